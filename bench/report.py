@@ -1,0 +1,205 @@
+#!/usr/bin/env python3
+"""One table from the benchmark results: each figure's median, its target, the ratio where
+the target is relative, and whether it holds. Always exits 0 once the table is printed: a
+missed target is a finding, not a failure of the run."""
+import argparse
+import json
+import sys
+
+MODEL_EVENT_US = 20.0
+FORM_PICK_MS = 2.0
+FORM_FLOOR_FACTOR = 5.0
+STARTUP_TIME_FACTOR = 1.5
+STARTUP_RSS_FACTOR = 1.3
+
+TO_NS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
+
+
+def load_gbench(path):
+    """{run name: {"median_ns", "cv", "reps"} or {"error"}} from Google Benchmark JSON."""
+    with open(path, encoding="utf-8") as f:
+        data = json.load(f)
+    results = {}
+    for entry in data.get("benchmarks", []):
+        name = entry.get("run_name", entry["name"])
+        row = results.setdefault(name, {})
+        if entry.get("error_occurred"):
+            row["error"] = entry.get("error_message", "error")
+            continue
+        aggregate = entry.get("aggregate_name")
+        if aggregate == "median":
+            row["median_ns"] = entry["real_time"] * TO_NS[entry["time_unit"]]
+            row["reps"] = entry.get("repetitions")
+        elif aggregate == "cv":
+            row["cv"] = entry["real_time"]
+    return results
+
+
+def fmt_time(ns):
+    if ns < 1e3:
+        return f"{ns:.0f} ns"
+    if ns < 1e6:
+        return f"{ns / 1e3:.2f} µs"
+    if ns < 1e9:
+        return f"{ns / 1e6:.3f} ms"
+    return f"{ns / 1e9:.3f} s"
+
+
+def short(name):
+    for prefix in ("BM_", "Form/"):
+        if name.startswith(prefix):
+            name = name[len(prefix):]
+    return name.replace("/manual_time", "").replace("/iterations:40", "")
+
+
+class Table:
+    def __init__(self):
+        self.rows = []
+        self.misses = 0
+
+    def add(self, figure, median, spread="", target="", ratio="", holds=None):
+        if holds is False:
+            self.misses += 1
+        mark = "" if holds is None else ("yes" if holds else "NO")
+        self.rows.append((figure, median, spread, target, ratio, mark))
+
+    def rule(self):
+        self.rows.append(None)
+
+    def print(self):
+        head = ("Figure", "Median", "Spread", "Target", "Ratio", "Holds")
+        body = [r for r in self.rows if r is not None]
+        widths = [max(len(str(r[i])) for r in [head] + body) for i in range(len(head))]
+        line = "-+-".join("-" * w for w in widths)
+
+        def show(r):
+            print(" | ".join(str(c).ljust(w) for c, w in zip(r, widths)).rstrip())
+
+        show(head)
+        print(line)
+        for r in self.rows:
+            if r is None:
+                print(line)
+            else:
+                show(r)
+
+
+def cv_text(row):
+    return f"cv {row['cv'] * 100:.1f}%" if "cv" in row else ""
+
+
+def add_model(table, results):
+    heaviest = None
+    for name, row in results.items():
+        if "error" in row or "median_ns" not in row:
+            table.add(f"model: {short(name)}", "ERROR", row.get("error", "no median"),
+                      holds=False)
+            continue
+        # The round trip is two product changes; every other benchmark is one event.
+        events = 2 if name == "BM_ProductAvloIvrelAndBack" else 1
+        limit_ns = MODEL_EVENT_US * 1e3 * events
+        holds = row["median_ns"] <= limit_ns
+        label = f"model: {short(name)}" + (" (2 events)" if events == 2 else "")
+        table.add(label, fmt_time(row["median_ns"]), cv_text(row), f"≤ {fmt_time(limit_ns)}",
+                  holds=holds)
+        if events == 1 and (heaviest is None or row["median_ns"] > heaviest[1]):
+            heaviest = (name, row["median_ns"])
+    if heaviest:
+        limit_ns = MODEL_EVENT_US * 1e3
+        table.add(f"model: heaviest event ({short(heaviest[0])})", fmt_time(heaviest[1]), "",
+                  f"≤ {fmt_time(limit_ns)}", holds=heaviest[1] <= limit_ns)
+
+
+def add_form(table, results):
+    floor = results.get("Form/RepaintUnchanged/manual_time", {})
+    floor_ns = floor.get("median_ns")
+    if floor_ns is None:
+        table.add("form: repaint, unchanged (floor)", "ERROR", floor.get("error", "no median"),
+                  holds=False)
+    else:
+        table.add("form: repaint, unchanged (floor)", fmt_time(floor_ns), cv_text(floor))
+    heaviest = None
+    for name, row in results.items():
+        if name == "Form/RepaintUnchanged/manual_time":
+            continue
+        label = f"form: {short(name)} + repaint"
+        if "error" in row or "median_ns" not in row:
+            table.add(label, "ERROR", row.get("error", "no median"), holds=False)
+            continue
+        median = row["median_ns"]
+        ratio = median / floor_ns if floor_ns else None
+        holds = median <= FORM_PICK_MS * 1e6 and ratio is not None and ratio <= FORM_FLOOR_FACTOR
+        table.add(label, fmt_time(median), cv_text(row),
+                  f"≤ {FORM_PICK_MS:g} ms and ≤ {FORM_FLOOR_FACTOR:g}× floor",
+                  f"{ratio:.2f}× floor" if ratio else "", holds)
+        if heaviest is None or median > heaviest[1]:
+            heaviest = (name, median, ratio, holds)
+    if heaviest:
+        name, median, ratio, holds = heaviest
+        table.add(f"form: heaviest pick + repaint ({short(name)})", fmt_time(median), "",
+                  f"≤ {FORM_PICK_MS:g} ms and ≤ {FORM_FLOOR_FACTOR:g}× floor",
+                  f"{ratio:.2f}× floor" if ratio else "", holds)
+
+
+def add_startup(table, data):
+    probe = data["programs"]["probe"]
+    base = data["programs"]["baseline"]
+    n = data["runs_each"]
+
+    def iqr(s, scale=1.0, unit="ms", digits=1):
+        return f"IQR {s['q1'] * scale:.{digits}f}–{s['q3'] * scale:.{digits}f} {unit}"
+
+    for key, what in (("first_paint_ms", "first paint"), ("total_ms", "exit")):
+        limit = STARTUP_TIME_FACTOR * base[key]["median"]
+        ratio = probe[key]["median"] / base[key]["median"]
+        table.add(f"start-up: {what}, form ({n} runs)", f"{probe[key]['median']:.1f} ms",
+                  iqr(probe[key]), f"≤ {STARTUP_TIME_FACTOR:g}× baseline ({limit:.1f} ms)",
+                  f"{ratio:.2f}×", ratio <= STARTUP_TIME_FACTOR)
+        table.add(f"start-up: {what}, empty dialog ({n} runs)", f"{base[key]['median']:.1f} ms",
+                  iqr(base[key]), "baseline")
+    key = "maxrss_kb"
+    limit = STARTUP_RSS_FACTOR * base[key]["median"]
+    ratio = probe[key]["median"] / base[key]["median"]
+    table.add("start-up: peak RSS, form", f"{probe[key]['median'] / 1024:.1f} MiB",
+              iqr(probe[key], 1 / 1024, "MiB"),
+              f"≤ {STARTUP_RSS_FACTOR:g}× baseline ({limit / 1024:.1f} MiB)", f"{ratio:.2f}×",
+              ratio <= STARTUP_RSS_FACTOR)
+    table.add("start-up: peak RSS, empty dialog", f"{base[key]['median'] / 1024:.1f} MiB",
+              iqr(base[key], 1 / 1024, "MiB"), "baseline")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--model")
+    parser.add_argument("--form")
+    parser.add_argument("--startup")
+    options = parser.parse_args()
+
+    table = Table()
+    sections = [
+        (options.model, lambda p: add_model(table, load_gbench(p))),
+        (options.form, lambda p: add_form(table, load_gbench(p))),
+        (options.startup, lambda p: add_startup(table, json.load(open(p, encoding="utf-8")))),
+    ]
+    first = True
+    for path, add in sections:
+        if not path:
+            continue
+        if not first:
+            table.rule()
+        first = False
+        try:
+            add(path)
+        except (OSError, ValueError, KeyError) as e:
+            table.add(f"results in {path}", "ERROR", str(e), holds=False)
+    table.print()
+    print()
+    if table.misses:
+        print(f"TARGETS MISSED: {table.misses} (rows marked NO)")
+    else:
+        print("All targets hold.")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
