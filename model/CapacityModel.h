@@ -1,8 +1,11 @@
 #pragma once
 
+#include "model/BoundReason.h"
 #include "model/ChoiceList.h"
+#include "model/Choices.h"
 #include "model/FormLink.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -50,6 +53,25 @@ public:
     void RefillAaCalls();
     void RefillVmSessions();
     void RefillRecordingSessions();
+
+    // The bound each mix rule would set now, and why; they change nothing. The Refill rules
+    // rebuild their list to exactly this bound.
+    CBoundReason IpPhonesBound() const;
+    CBoundReason AnalogPhonesBound() const;
+    CBoundReason AaBound() const;
+    CBoundReason VirtualExtBound() const;
+    CBoundReason TrunkCallsBound() const;
+    CBoundReason WanCallsBound() const;
+    CBoundReason FaxSessionsBound() const;
+    CBoundReason AaCallsBound() const;
+    CBoundReason VmSessionsBound() const;
+    CBoundReason RecordingSessionsBound() const;
+
+    // Why a mix list offers what it offers: what its rule recorded when it last rebuilt it.
+    const CBoundReason& BoundReason(EChoice mixList) const;
+    // True when the list's rule would now offer more than the list does: it was rebuilt
+    // before a choice it reads dropped, and its next rebuild will widen it.
+    bool WouldWiden(EChoice mixList) const;
 
     // WAN traffic; ends with a state-to-form exchange.
     void UpdateTraffic();
@@ -119,6 +141,9 @@ private:
     void BindLists();
     void RequestUpdateData(bool bSaveAndValidate);
     void RequestLabelRefresh();
+    // Rebuilds a mix list to its rule's bound and keeps the reason.
+    void Rebuild(EChoice mixList, CChoiceList& list, const CBoundReason& reason);
 
     CFormLink* m_pFormLink = nullptr;
+    std::array<CBoundReason, kMixListCount> m_boundReasons{};
 };

@@ -26,9 +26,6 @@ public:
     bool IsEnabled() const { return m_bEnabled; }
 
     const std::vector<std::string>& Items() const { return m_items; }
-    // Changes whenever the items are touched (copies included) and is never shared by two
-    // item states, so a viewer can skip comparing a list whose revision it has seen.
-    uint64_t GetItemsRevision() const { return m_nItemsRevision; }
 
     // Ties an integer to the current index: every change of the selection writes it too,
     // whoever makes it, so the two can never drift apart.
@@ -43,7 +40,6 @@ private:
     int32_t m_nCurSel = -1;
     bool m_bEnabled = true;
     Order m_order;
-    uint64_t m_nItemsRevision = 0;
     int32_t* m_pIndexMirror = nullptr;
     std::string* m_pTextMirror = nullptr;
 };

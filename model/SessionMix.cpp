@@ -1,8 +1,8 @@
 #include "model/CapacityModel.h"
 
+#include "model/BoundBuilder.h"
 #include "model/Refill.h"
 
-#include <algorithm>
 #include <initializer_list>
 
 // Every call or session counts once against the model's maximum of concurrent calls, a call
@@ -27,82 +27,146 @@ int32_t Truncated(float x) {
     return static_cast<int32_t>(x);
 }
 
-// Lowers a bound to each further term in turn; a negative term counts as 0.
-int32_t Limited(int32_t nBound, std::initializer_list<int32_t> terms) {
-    int32_t b = std::max(nBound, 0);
-    for (int32_t term : terms) {
-        b = std::min(b, std::max(term, 0));
-    }
-    return b;
-}
-
 } // namespace
 
-void CCapacityModel::RefillTrunkCalls() {
-    const int32_t WC = m_listWanCalls.GetCurSel(), FX = m_listFaxSessions.GetCurSel();
-    const int32_t AC = m_listAaCalls.GetCurSel(), VM = m_listVmSessions.GetCurSel();
-    const int32_t RS = m_listRecordingSessions.GetCurSel();
-    const int32_t IP = m_listIpPhones.GetCurSel(), AN = m_listAnalogPhones.GetCurSel();
-    const int32_t VE = m_listVirtualExt.GetCurSel();
+CBoundReason CCapacityModel::TrunkCallsBound() const {
+    const CMixChoices seen = CurrentMix(*this);
+    const int32_t WC = seen[EChoice::WanCalls], FX = seen[EChoice::FaxSessions];
+    const int32_t AC = seen[EChoice::AaCalls], VM = seen[EChoice::VmSessions];
+    const int32_t RS = seen[EChoice::RecordingSessions];
+    const int32_t IP = seen[EChoice::IpPhones], AN = seen[EChoice::AnalogPhones];
+    const int32_t VE = seen[EChoice::VirtualExt];
 
+    CBoundBuilder b(seen);
     const float x = BudgetLeft(m_nMaxCalls - FX - WC, AC, {VM, RS});
     const int32_t channels = TrunkChannels();
-    const int32_t b = static_cast<float>(channels) <= x ? channels : Truncated(x);
-    RefillUpTo(m_listTrunkCalls, Limited(b, {IP + AN - WC, IP + AN + VE - WC - FX - VM}));
+    if (static_cast<float>(channels) <= x) {
+        b.Set(EBoundTerm::TrunkChannels, channels, channels);
+    } else {
+        b.Set(EBoundTerm::CallBudget, Truncated(x), m_nMaxCalls);
+    }
+    b.ClampAtZero();
+    b.LowerTo(EBoundTerm::PhonesLessCalls, IP + AN - WC);
+    b.LowerTo(EBoundTerm::UsersLessSessions, IP + AN + VE - WC - FX - VM);
+    return b.Done();
+}
+
+CBoundReason CCapacityModel::WanCallsBound() const {
+    const CMixChoices seen = CurrentMix(*this);
+    const int32_t TC = seen[EChoice::TrunkCalls], FX = seen[EChoice::FaxSessions];
+    const int32_t AC = seen[EChoice::AaCalls], VM = seen[EChoice::VmSessions];
+    const int32_t RS = seen[EChoice::RecordingSessions];
+    const int32_t IP = seen[EChoice::IpPhones], AN = seen[EChoice::AnalogPhones];
+    const int32_t VE = seen[EChoice::VirtualExt];
+
+    CBoundBuilder b(seen);
+    b.Set(EBoundTerm::CallBudget, Truncated(BudgetLeft(m_nMaxCalls - FX - TC, AC, {VM, RS})),
+          m_nMaxCalls);
+    b.ClampAtZero();
+    b.LowerTo(EBoundTerm::PhonesLessCalls, IP + AN - TC);
+    b.LowerTo(EBoundTerm::UsersLessSessions, IP + AN + VE - TC - FX - VM);
+    return b.Done();
+}
+
+CBoundReason CCapacityModel::FaxSessionsBound() const {
+    const CMixChoices seen = CurrentMix(*this);
+    const int32_t TC = seen[EChoice::TrunkCalls], WC = seen[EChoice::WanCalls];
+    const int32_t AC = seen[EChoice::AaCalls], VM = seen[EChoice::VmSessions];
+    const int32_t RS = seen[EChoice::RecordingSessions];
+    const int32_t IP = seen[EChoice::IpPhones], AN = seen[EChoice::AnalogPhones];
+    const int32_t VE = seen[EChoice::VirtualExt];
+
+    CBoundBuilder b(seen);
+    const int32_t t = Truncated(BudgetLeft(m_nMaxCalls - WC - TC, AC, {VM, RS}));
+    if (m_nMaxFaxSessions <= t) {
+        b.Set(EBoundTerm::MaxFaxSessions, m_nMaxFaxSessions, m_nMaxFaxSessions);
+    } else {
+        b.Set(EBoundTerm::CallBudget, t, m_nMaxCalls);
+    }
+    b.ClampAtZero();
+    b.LowerTo(EBoundTerm::UsersLessSessions, IP + AN + VE - TC - WC - VM);
+    return b.Done();
+}
+
+CBoundReason CCapacityModel::AaCallsBound() const {
+    const CMixChoices seen = CurrentMix(*this);
+    const int32_t TC = seen[EChoice::TrunkCalls], WC = seen[EChoice::WanCalls];
+    const int32_t FX = seen[EChoice::FaxSessions], VM = seen[EChoice::VmSessions];
+    const int32_t RS = seen[EChoice::RecordingSessions];
+    const int32_t AA = seen[EChoice::Aa];
+
+    // Calls to the AA solve the budget by division, in double precision only.
+    CBoundBuilder b(seen);
+    const int32_t N = m_nMaxCalls - RS - VM - FX - TC - WC;
+    const int32_t t = static_cast<int32_t>(static_cast<double>(N) / kAaCallWeight);
+    if (m_nMaxAaCalls <= t) {
+        b.Set(EBoundTerm::MaxAaCalls, m_nMaxAaCalls, m_nMaxAaCalls);
+    } else {
+        b.Set(EBoundTerm::CallBudget, t, m_nMaxCalls);
+    }
+    b.ClampAtZero();
+    b.LowerTo(EBoundTerm::AaInstances, AA);
+    return b.Done();
+}
+
+CBoundReason CCapacityModel::VmSessionsBound() const {
+    const CMixChoices seen = CurrentMix(*this);
+    const int32_t TC = seen[EChoice::TrunkCalls], WC = seen[EChoice::WanCalls];
+    const int32_t FX = seen[EChoice::FaxSessions], AC = seen[EChoice::AaCalls];
+    const int32_t RS = seen[EChoice::RecordingSessions];
+    const int32_t IP = seen[EChoice::IpPhones], AN = seen[EChoice::AnalogPhones];
+    const int32_t VE = seen[EChoice::VirtualExt];
+
+    CBoundBuilder b(seen);
+    const int32_t t = Truncated(BudgetLeft(m_nMaxCalls - WC - TC, AC, {FX, RS}));
+    if (m_nMaxVmSessions <= t) {
+        b.Set(EBoundTerm::MaxVmSessions, m_nMaxVmSessions, m_nMaxVmSessions);
+    } else {
+        b.Set(EBoundTerm::CallBudget, t, m_nMaxCalls);
+    }
+    b.ClampAtZero();
+    b.LowerTo(EBoundTerm::UsersLessSessions, IP + AN + VE - WC - FX - TC);
+    return b.Done();
+}
+
+CBoundReason CCapacityModel::RecordingSessionsBound() const {
+    const CMixChoices seen = CurrentMix(*this);
+    const int32_t TC = seen[EChoice::TrunkCalls], WC = seen[EChoice::WanCalls];
+    const int32_t FX = seen[EChoice::FaxSessions], AC = seen[EChoice::AaCalls];
+    const int32_t VM = seen[EChoice::VmSessions];
+
+    CBoundBuilder b(seen);
+    const int32_t t = Truncated(BudgetLeft(m_nMaxCalls - FX - WC - TC, AC, {VM}));
+    if (m_nKeyRecording <= t) {
+        b.Set(EBoundTerm::RecordingKey, m_nKeyRecording, m_nKeyRecording);
+    } else {
+        b.Set(EBoundTerm::CallBudget, t, m_nMaxCalls);
+    }
+    b.ClampAtZero();
+    b.LowerTo(EBoundTerm::CallsToRecord, WC + TC);
+    return b.Done();
+}
+
+void CCapacityModel::RefillTrunkCalls() {
+    Rebuild(EChoice::TrunkCalls, m_listTrunkCalls, TrunkCallsBound());
 }
 
 void CCapacityModel::RefillWanCalls() {
-    const int32_t TC = m_listTrunkCalls.GetCurSel(), FX = m_listFaxSessions.GetCurSel();
-    const int32_t AC = m_listAaCalls.GetCurSel(), VM = m_listVmSessions.GetCurSel();
-    const int32_t RS = m_listRecordingSessions.GetCurSel();
-    const int32_t IP = m_listIpPhones.GetCurSel(), AN = m_listAnalogPhones.GetCurSel();
-    const int32_t VE = m_listVirtualExt.GetCurSel();
-
-    const int32_t b = Truncated(BudgetLeft(m_nMaxCalls - FX - TC, AC, {VM, RS}));
-    RefillUpTo(m_listWanCalls, Limited(b, {IP + AN - TC, IP + AN + VE - TC - FX - VM}));
+    Rebuild(EChoice::WanCalls, m_listWanCalls, WanCallsBound());
 }
 
 void CCapacityModel::RefillFaxSessions() {
-    const int32_t TC = m_listTrunkCalls.GetCurSel(), WC = m_listWanCalls.GetCurSel();
-    const int32_t AC = m_listAaCalls.GetCurSel(), VM = m_listVmSessions.GetCurSel();
-    const int32_t RS = m_listRecordingSessions.GetCurSel();
-    const int32_t IP = m_listIpPhones.GetCurSel(), AN = m_listAnalogPhones.GetCurSel();
-    const int32_t VE = m_listVirtualExt.GetCurSel();
-
-    const int32_t t = Truncated(BudgetLeft(m_nMaxCalls - WC - TC, AC, {VM, RS}));
-    RefillUpTo(m_listFaxSessions,
-               Limited(std::min(m_nMaxFaxSessions, t), {IP + AN + VE - TC - WC - VM}));
+    Rebuild(EChoice::FaxSessions, m_listFaxSessions, FaxSessionsBound());
 }
 
 void CCapacityModel::RefillAaCalls() {
-    const int32_t TC = m_listTrunkCalls.GetCurSel(), WC = m_listWanCalls.GetCurSel();
-    const int32_t FX = m_listFaxSessions.GetCurSel(), VM = m_listVmSessions.GetCurSel();
-    const int32_t RS = m_listRecordingSessions.GetCurSel();
-    const int32_t AA = m_listAa.GetCurSel();
-
-    // Calls to the AA solve the budget by division, in double precision only.
-    const int32_t N = m_nMaxCalls - RS - VM - FX - TC - WC;
-    const int32_t t = static_cast<int32_t>(static_cast<double>(N) / kAaCallWeight);
-    RefillUpTo(m_listAaCalls, Limited(std::min(m_nMaxAaCalls, t), {AA}));
+    Rebuild(EChoice::AaCalls, m_listAaCalls, AaCallsBound());
 }
 
 void CCapacityModel::RefillVmSessions() {
-    const int32_t TC = m_listTrunkCalls.GetCurSel(), WC = m_listWanCalls.GetCurSel();
-    const int32_t FX = m_listFaxSessions.GetCurSel(), AC = m_listAaCalls.GetCurSel();
-    const int32_t RS = m_listRecordingSessions.GetCurSel();
-    const int32_t IP = m_listIpPhones.GetCurSel(), AN = m_listAnalogPhones.GetCurSel();
-    const int32_t VE = m_listVirtualExt.GetCurSel();
-
-    const int32_t t = Truncated(BudgetLeft(m_nMaxCalls - WC - TC, AC, {FX, RS}));
-    RefillUpTo(m_listVmSessions,
-               Limited(std::min(m_nMaxVmSessions, t), {IP + AN + VE - WC - FX - TC}));
+    Rebuild(EChoice::VmSessions, m_listVmSessions, VmSessionsBound());
 }
 
 void CCapacityModel::RefillRecordingSessions() {
-    const int32_t TC = m_listTrunkCalls.GetCurSel(), WC = m_listWanCalls.GetCurSel();
-    const int32_t FX = m_listFaxSessions.GetCurSel(), AC = m_listAaCalls.GetCurSel();
-    const int32_t VM = m_listVmSessions.GetCurSel();
-
-    const int32_t t = Truncated(BudgetLeft(m_nMaxCalls - FX - WC - TC, AC, {VM}));
-    RefillUpTo(m_listRecordingSessions, Limited(std::min(m_nKeyRecording, t), {WC + TC}));
+    Rebuild(EChoice::RecordingSessions, m_listRecordingSessions, RecordingSessionsBound());
 }

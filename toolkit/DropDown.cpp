@@ -65,15 +65,9 @@ void CDropDown::showPopup() {
 }
 
 void CDropDown::ShowList(const CChoiceList& list) {
-    const bool bSameRevision = m_bFilled && m_pShownList == &list &&
-                               m_nShownRevision == list.GetItemsRevision() &&
-                               count() == static_cast<int>(m_shownItems.size());
-    if (!bSameRevision) {
-        if (!m_bFilled || count() != list.GetCount() || m_shownItems != list.Items()) {
-            Refill(list.Items());
-        }
-        m_pShownList = &list;
-        m_nShownRevision = list.GetItemsRevision();
+    // Comparing at most a few hundred short texts costs far less than touching the widget.
+    if (!m_bFilled || count() != list.GetCount() || m_shownItems != list.Items()) {
+        Refill(list.Items());
     }
     ShowCurrent(list.GetCurSel());
     // The widget's own flag, not isEnabled(): a disabled parent must not trigger writes.

@@ -28,9 +28,7 @@ public:
 private:
     void Refill(const std::vector<std::string>& items);
 
-    // What the rows were last filled from; valid once m_bFilled.
+    // The rows as last filled; valid once m_bFilled.
     bool m_bFilled = false;
-    const CChoiceList* m_pShownList = nullptr;
-    uint64_t m_nShownRevision = 0;
     std::vector<std::string> m_shownItems;
 };

@@ -43,7 +43,7 @@ void ExchangeListText(CExchange& ex, int id, std::string& value, CChoiceList& li
 void ValidateMaxChars(CExchange& ex, const std::string& value, int nMax);
 
 // Load direction only: the drop-down shows list's rows, current row and enabled flag. An
-// unchanged list costs a comparison of its revision and touches nothing.
+// unchanged list costs a comparison of its rows and touches nothing.
 void ExchangeChoiceList(CExchange& ex, int id, const CChoiceList& list);
 
 // Current row (-1: none). Save: list's current index; load: the drop-down shows row index.

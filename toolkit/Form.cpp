@@ -53,6 +53,7 @@ CForm::CForm(const FormTemplate& tmpl, QWidget* pParent)
     auto* pMenuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
     connect(pMenuKey, &QShortcut::activated, this,
             [this] { OpenSystemMenu(mapToGlobal(QPoint(0, 0))); });
+    InstallHelpKeys();
 }
 
 CForm::~CForm() {

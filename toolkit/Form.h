@@ -61,6 +61,11 @@ public:
     // current row (read only).
     void SetItemText(int id, const QString& text);
     QString ItemText(int id) const;
+    // What a control is for or why it shows what it shows: its tooltip and its accessible
+    // description, each set only where it differs. F1 shows it for the focused control.
+    void SetItemExplanation(int id, const QString& text);
+    // Shows the control's explanation now, as hovering it would.
+    void ShowItemExplanation(int id);
 
     const FormTemplate& Template() const { return m_template; }
     CBaseUnits BaseUnits() const { return BaseUnitsOf(font()); }
@@ -123,6 +128,8 @@ private:
     void ButtonClicked(int id);
     void FocusFirstTabStop();
     void PlaceCentred();
+    void InstallHelpKeys();
+    void ShowExplanation(QWidget* pControl);
 
     FormTemplate m_template;
     bool m_bControlsCreated = false;

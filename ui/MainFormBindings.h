@@ -78,6 +78,12 @@ inline constexpr std::array<IntBinding, 16> kNumbers = {{
     {1073, &CCapacityModel::m_nAudioLineOut},
 }};
 
+// The control that shows each choice the rules can lower, by Slot of EChoice.
+inline constexpr std::array<int, kChoiceCount> kChoiceControls = {
+    1011, 1017, 1068, 1016, 1025, 1028, 1029, 1015, 1018, 1030, 1010, 1009, 1007,
+};
+inline constexpr int kExternalMemoryId = 1014;
+
 // Each drop-down list and number field with the label that names it, for screen readers.
 struct NamedBy {
     int control;

@@ -3,6 +3,7 @@
 #include "toolkit/Exchange.h"
 #include "toolkit/Icons.h"
 #include "ui/AboutDlg.h"
+#include "ui/Explanations.h"
 #include "ui/LabelSets.h"
 #include "ui/MainFormBindings.h"
 #include "ui/MainFormTemplate.h"
@@ -65,6 +66,7 @@ bool COrvane_CalcDlg::OnInitDialog() {
     SetIcon(m_hIcon, false);
 
     m_model.StartUp();
+    RefreshExplanations();
     return true;
 }
 
@@ -108,11 +110,22 @@ void COrvane_CalcDlg::OnPick(int nId) {
             continue;
         }
         QComboBox* pList = DropDown(nId);
+        const CChoiceSnapshot before = TakeChoices(m_model);
         (m_model.*binding.list).SetCurSel(pList != nullptr ? pList->currentIndex() : -1);
         if (binding.event != nullptr) {
             (m_model.*binding.event)();
         } else {
             OnLanguageChanged();
+        }
+        // The user's own pick is not news; what the rules lowered beside it is.
+        m_lowered = LoweredSince(before, m_model);
+        std::erase_if(m_lowered, [nId](const CLoweredChoice& l) {
+            return kChoiceControls[static_cast<size_t>(Slot(l.choice))] == nId;
+        });
+        m_nLoweredBy = nId;
+        RefreshExplanations();
+        if (!m_lowered.empty()) {
+            ShowItemExplanation(nId);
         }
         return;
     }
@@ -121,6 +134,9 @@ void COrvane_CalcDlg::OnPick(int nId) {
 void COrvane_CalcDlg::OnClicked(int nId) {
     if (nId == kClearId) {
         m_model.OnClear();
+        // Clear resets on purpose; what it lowers needs no note.
+        m_lowered.clear();
+        RefreshExplanations();
     }
     // The "G.729 (Basic)" label takes clicks and does nothing with them.
 }
@@ -146,6 +162,15 @@ void COrvane_CalcDlg::OnLanguageChanged() {
     UpdateData(false);
     // The label texts change only here, so the names screen readers announce follow here.
     UpdateAccessibleNames();
+}
+
+void COrvane_CalcDlg::RefreshExplanations() {
+    const int nLanguage = m_model.m_listLanguage.GetCurSel();
+    const QString note = Explain::ExplainLowered(m_lowered, nLanguage);
+    for (const Explain::CExplanation& e : Explain::ExplainAll(m_model, nLanguage)) {
+        SetItemExplanation(e.id, !note.isEmpty() && e.id == m_nLoweredBy ? note + u'\n' + e.text
+                                                                         : e.text);
+    }
 }
 
 QBrush COrvane_CalcDlg::OnCtlColor(CCtlColor& dc, QWidget* pControl, ControlKind kind) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/CapacityModel.h"
+#include "model/LoweredChoices.h"
 #include "toolkit/Form.h"
 
 #include <QBrush>
@@ -8,6 +9,7 @@
 #include <QString>
 
 #include <map>
+#include <vector>
 
 // The calculator's main form. It shows the model's whole state, turns each user pick into
 // SetCurSel on the model's list followed by that list's event, and holds the label texts.
@@ -38,9 +40,15 @@ protected:
 
 private:
     void UpdateAccessibleNames();
+    // Shows why each list and capacity field reads as it does, and on the list just picked
+    // what the pick lowered. Runs once after each user action, not on every exchange.
+    void RefreshExplanations();
 
     CCapacityModel m_model;
     std::map<int, QString> m_strLabels;
     QIcon m_hIcon;
     QBrush m_brushBtnFace;
+    // What the last user action lowered, and the control it was made in.
+    std::vector<CLoweredChoice> m_lowered;
+    int m_nLoweredBy = 0;
 };

@@ -80,14 +80,3 @@ TEST(ChoiceList, BoundIndexAndTextFollowEverySelectionChange) {
     EXPECT_EQ(index, 0);
     EXPECT_EQ(copy.GetCurSel(), 1);
 }
-
-TEST(ChoiceList, RevisionMovesWhenItemsAreTouchedOnly) {
-    CChoiceList list({"0"});
-    const uint64_t start = list.GetItemsRevision();
-    list.SetCurSel(0);
-    list.Enable(false);
-    EXPECT_EQ(list.GetItemsRevision(), start);
-    list.Reset();
-    list.Add("0");
-    EXPECT_GT(list.GetItemsRevision(), start);
-}
