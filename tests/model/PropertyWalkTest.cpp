@@ -71,6 +71,32 @@ void ExpectInvariants(const CCapacityModel& m, uint64_t step) {
     }
 }
 
+// Each mix list's rule, to ask what it would allow now.
+using BoundRule = CBoundReason (CCapacityModel::*)() const;
+const BoundRule kBoundRules[kMixListCount] = {
+    &CCapacityModel::IpPhonesBound,    &CCapacityModel::AnalogPhonesBound,
+    &CCapacityModel::AaBound,          &CCapacityModel::VirtualExtBound,
+    &CCapacityModel::TrunkCallsBound,  &CCapacityModel::WanCallsBound,
+    &CCapacityModel::FaxSessionsBound, &CCapacityModel::AaCallsBound,
+    &CCapacityModel::VmSessionsBound,  &CCapacityModel::RecordingSessionsBound,
+};
+
+// Every mix list's recorded reason matches what it offers, and no list offers more than its
+// rule would allow now (a range can only be left narrow, never wide).
+void ExpectReasons(const CCapacityModel& m, uint64_t step) {
+    for (int i = 0; i < kMixListCount; ++i) {
+        const auto list = static_cast<EChoice>(i);
+        const CBoundReason& r = m.BoundReason(list);
+        const int32_t top = ChoiceListOf(m, list).GetCount() - 1;
+        ASSERT_NE(r.term, EBoundTerm::None) << "step " << step << " list " << i;
+        ASSERT_EQ(r.nBound, top) << "step " << step << " list " << i;
+        ASSERT_EQ(r.nValue, r.nBound) << "step " << step << " list " << i;
+        const int32_t now = (m.*kBoundRules[i])().nBound;
+        ASSERT_GE(now, top) << "step " << step << " list " << i;
+        ASSERT_EQ(m.WouldWiden(list), now > top) << "step " << step << " list " << i;
+    }
+}
+
 uint64_t WalkLength() {
     const char* text = std::getenv("ORVANE_WALK_STEPS");
     return text != nullptr ? std::strtoull(text, nullptr, 10) : 100000;
@@ -85,6 +111,7 @@ TEST(PropertyWalk, RandomUserPicksKeepEveryInvariant) {
     model.SetFormLink(&link);
     model.StartUp();
     ExpectInvariants(model, 0);
+    ExpectReasons(model, 0);
 
     const uint64_t steps = WalkLength();
     for (uint64_t step = 1; step <= steps; ++step) {
@@ -102,6 +129,7 @@ TEST(PropertyWalk, RandomUserPicksKeepEveryInvariant) {
             }
         }
         ExpectInvariants(model, step);
+        ExpectReasons(model, step);
         if (::testing::Test::HasFatalFailure()) {
             return;
         }
