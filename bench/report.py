@@ -7,12 +7,26 @@ import json
 import sys
 
 MODEL_EVENT_US = 20.0
+MODEL_BEFORE_FACTOR = 1.3
 FORM_PICK_MS = 2.0
 FORM_FLOOR_FACTOR = 5.0
 STARTUP_TIME_FACTOR = 1.5
 STARTUP_RSS_FACTOR = 1.3
 
 TO_NS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
+
+
+def load_gbench_runs(paths):
+    """Several runs of the same benchmarks, interleaved with another program's: each
+    benchmark keeps its least disturbed run (the lowest median)."""
+    merged = {}
+    for path in paths:
+        for name, row in load_gbench(path).items():
+            kept = merged.get(name)
+            if kept is None or ("median_ns" in row and
+                                row["median_ns"] < kept.get("median_ns", float("inf"))):
+                merged[name] = row
+    return merged
 
 
 def load_gbench(path):
@@ -90,7 +104,9 @@ def cv_text(row):
     return f"cv {row['cv'] * 100:.1f}%" if "cv" in row else ""
 
 
-def add_model(table, results):
+def add_model(table, results, before=None):
+    """before: the same benchmarks built from the model before its bound reasons; each event
+    may take at most MODEL_BEFORE_FACTOR times its time there."""
     heaviest = None
     for name, row in results.items():
         if "error" in row or "median_ns" not in row:
@@ -101,9 +117,16 @@ def add_model(table, results):
         events = 2 if name == "BM_ProductAvloIvrelAndBack" else 1
         limit_ns = MODEL_EVENT_US * 1e3 * events
         holds = row["median_ns"] <= limit_ns
+        target = f"≤ {MODEL_EVENT_US * events:g} µs"
+        ratio_text = ""
+        old = (before or {}).get(name, {}).get("median_ns")
+        if old:
+            ratio = row["median_ns"] / old
+            holds = holds and ratio <= MODEL_BEFORE_FACTOR
+            target += f" and ≤ {MODEL_BEFORE_FACTOR:g}× before"
+            ratio_text = f"{ratio:.2f}× (before {fmt_time(old)})"
         label = f"model: {short(name)}" + (" (2 events)" if events == 2 else "")
-        table.add(label, fmt_time(row["median_ns"]), cv_text(row),
-                  f"≤ {MODEL_EVENT_US * events:g} µs", holds=holds)
+        table.add(label, fmt_time(row["median_ns"]), cv_text(row), target, ratio_text, holds)
         if events == 1 and (heaviest is None or row["median_ns"] > heaviest[1]):
             heaviest = (name, row["median_ns"])
     if heaviest:
@@ -183,14 +206,16 @@ def add_startup(table, data):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--model")
+    parser.add_argument("--model", nargs="+")
+    parser.add_argument("--model-before", nargs="*", default=[])
     parser.add_argument("--form")
     parser.add_argument("--startup")
     options = parser.parse_args()
 
     table = Table()
     sections = [
-        (options.model, lambda p: add_model(table, load_gbench(p))),
+        (options.model, lambda p: add_model(table, load_gbench_runs(p),
+                                            load_gbench_runs(options.model_before))),
         (options.form, lambda p: add_form(table, load_gbench(p))),
         (options.startup, lambda p: add_startup(table, json.load(open(p, encoding="utf-8")))),
     ]

@@ -2,6 +2,7 @@
 #include "FormStateCheck.h"
 #include "ModalRun.h"
 
+#include "ui/Explanations.h"
 #include "ui/LabelSets.h"
 #include "ui/MainFormBindings.h"
 #include "ui/Orvane_CalcDlg.h"
@@ -55,6 +56,13 @@ TEST(FormWalk, FormAlwaysShowsTheModelsWholeState) {
                       QString::fromUtf8(Labels::kClearButton.Text(language)));
             ASSERT_EQ(dlg.Button(kCloseId)->text(),
                       QString::fromUtf8(Labels::kCloseButton.Text(language)));
+            // Every explanation is current (a lowered note may stand before it).
+            for (const Explain::CExplanation& e : Explain::ExplainAll(reference, language)) {
+                const QString shown = dlg.Item(e.id)->accessibleDescription();
+                ASSERT_TRUE(shown == e.text || shown.endsWith(u'\n' + e.text))
+                    << "step " << step << " control " << e.id << ": " << shown.toStdString();
+                ASSERT_EQ(dlg.Item(e.id)->toolTip(), shown) << "step " << step;
+            }
         }
         dlg.EndDialog(CForm::kCancel);
     });
