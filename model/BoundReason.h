@@ -33,6 +33,7 @@ struct CBoundReason {
     int32_t nCapacity = 0;   // the figure the term starts from (pool, max calls, cap, key)
     int32_t nKeyPart = 0;    // IP phone licence: the part added by the key
     CMixChoices seen;        // every mix choice as the rule read it
+    bool operator==(const CBoundReason&) const = default;
 };
 
 // True when the rule that rebuilds mixList reads choice.

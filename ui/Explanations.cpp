@@ -131,10 +131,22 @@ void MinusOthers(CExpression& e, const CMixChoices& seen, EChoice own, const Lis
     }
 }
 
+// Fills %1 to %9 in one pass (QString::arg would scan the pattern once per argument).
 QString Arg(const QString& pattern, std::initializer_list<QString> args) {
-    QString text = pattern;
-    for (const QString& a : args) {
-        text = text.arg(a);
+    QString text;
+    text.reserve(pattern.size() + 64);
+    const qsizetype n = pattern.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = pattern[i];
+        if (c == u'%' && i + 1 < n && pattern[i + 1] >= u'1' && pattern[i + 1] <= u'9') {
+            const auto k = static_cast<size_t>(pattern[i + 1].unicode() - u'1');
+            if (k < args.size()) {
+                text += *(args.begin() + k);
+                ++i;
+                continue;
+            }
+        }
+        text += c;
     }
     return text;
 }
@@ -241,104 +253,251 @@ QString ExplainMixList(const CCapacityModel& m, EChoice list, const CWriter& w) 
     return text;
 }
 
-void ExplainKeysAndMemory(const CCapacityModel& m, const CWriter& w,
-                          std::vector<CExplanation>& out) {
-    const ProductRow* row = FindProduct(m.m_listProduct.GetCurSel());
-    if (row == nullptr) {
-        return;
-    }
+QString ProductSays(const CCapacityModel& m, const CWriter& w) {
+    return Arg(w(kProduct),
+               {ModelName(m.m_listProduct.GetCurSel()), N(m.m_nVirtualExtMax), N(m.m_nMaxCalls)});
+}
+
+QString IpPhonesKeySays(const CCapacityModel& m, const CWriter& w, const ProductRow& row) {
+    return Arg(w(kIpPhonesKeyOffer),
+               {ModelName(m.m_listProduct.GetCurSel()), N(Largest(row.ipPhonesKeyAmounts))});
+}
+
+QString RecordingKeySays(const CCapacityModel& m, const CWriter& w, const ProductRow& row) {
     const QString model = ModelName(m.m_listProduct.GetCurSel());
-    const auto control = [](EChoice c) { return kChoiceControls[static_cast<size_t>(Slot(c))]; };
+    if (row.recordingKeyAmounts.empty()) {
+        return Arg(w(kRecordingKeyNone), {model, ModelsWhere(w, [](const ProductRow& r) {
+                                              return !r.recordingKeyAmounts.empty();
+                                          })});
+    }
+    return Arg(w(kRecordingKeyOffer), {model, N(Largest(row.recordingKeyAmounts))});
+}
 
-    out.push_back({MainFormBindings::kProductId,
-                   Arg(w(kProduct), {model, N(m.m_nVirtualExtMax), N(m.m_nMaxCalls)})});
+QString G729KeySays(const CCapacityModel& m, const CWriter& w, const ProductRow& row) {
+    const QString model = ModelName(m.m_listProduct.GetCurSel());
+    if (row.g729KeyAmounts.empty()) {
+        return Arg(w(kG729KeyNone), {model, ModelsWhere(w, [](const ProductRow& r) {
+                                         return !r.g729KeyAmounts.empty();
+                                     })});
+    }
+    return Arg(w(kG729KeyOffer), {model, N(Largest(row.g729KeyAmounts)), N(m.m_nG729Basic)});
+}
 
-    out.push_back({control(EChoice::IpPhonesKey),
-                   Arg(w(kIpPhonesKeyOffer), {model, N(Largest(row->ipPhonesKeyAmounts))})});
+QString ExternalMemorySays(const CCapacityModel& m, const CWriter& w, const ProductRow& row) {
+    if (row.externalMemory) {
+        return Arg(w(kExternalMemoryOffer), {ModelName(m.m_listProduct.GetCurSel())});
+    }
+    QString text = Arg(w(kExternalMemoryNone),
+                       {ModelsWhere(w, [](const ProductRow& r) { return r.externalMemory; })});
+    if (m.m_listExternalMemory.GetCurSel() > 0) {
+        const std::string size = m.m_listExternalMemory.GetText(m.m_listExternalMemory.GetCurSel());
+        text += u' ' + Arg(w(kExternalMemoryHeld), {QString::fromStdString(size)});
+    }
+    return text;
+}
 
-    const QString recordingModels =
-        ModelsWhere(w, [](const ProductRow& r) { return !r.recordingKeyAmounts.empty(); });
-    out.push_back(
-        {control(EChoice::RecordingKey),
-         row->recordingKeyAmounts.empty()
-             ? Arg(w(kRecordingKeyNone), {model, recordingModels})
-             : Arg(w(kRecordingKeyOffer), {model, N(Largest(row->recordingKeyAmounts))})});
+QString PoolSays(const CCapacityModel& m, const CWriter& w) {
+    const CMixChoices mix = CurrentMix(m);
+    QStringList users;
+    for (EChoice c : {EChoice::IpPhones, EChoice::AnalogPhones, EChoice::Aa, EChoice::VirtualExt}) {
+        users.append(w.Count(mix[c], c));
+    }
+    return Arg(w(kPoolInUse), {N(BudgetUseOf(m).nPoolInUse), N(m.m_nVirtualExtMax),
+                               users.join(QStringLiteral(", "))});
+}
 
-    const QString g729Models =
-        ModelsWhere(w, [](const ProductRow& r) { return !r.g729KeyAmounts.empty(); });
-    out.push_back(
-        {control(EChoice::G729Key),
-         row->g729KeyAmounts.empty()
-             ? Arg(w(kG729KeyNone), {model, g729Models})
-             : Arg(w(kG729KeyOffer), {model, N(Largest(row->g729KeyAmounts)), N(m.m_nG729Basic)})});
+QString MaxCallsSays(const CCapacityModel& m, const CWriter& w) {
+    const CMixChoices mix = CurrentMix(m);
+    const CExpression calls = CExpression::Sum(w, mix, kSessions);
+    const QString terms =
+        calls.Text() + QStringLiteral(" + ") + calls.AaTerm(mix[EChoice::AaCalls]);
+    return Arg(w(kCallsInUse),
+               {w.Fifths(BudgetUseOf(m).nCallsInUseFifths), N(m.m_nMaxCalls), terms});
+}
 
-    QString memory;
-    if (row->externalMemory) {
-        memory = Arg(w(kExternalMemoryOffer), {model});
-    } else {
-        memory = Arg(w(kExternalMemoryNone),
-                     {ModelsWhere(w, [](const ProductRow& r) { return r.externalMemory; })});
-        if (m.m_listExternalMemory.GetCurSel() > 0) {
-            const std::string size =
-                m.m_listExternalMemory.GetText(m.m_listExternalMemory.GetCurSel());
-            memory += u' ' + Arg(w(kExternalMemoryHeld), {QString::fromStdString(size)});
+QString MaxFaxSays(const CCapacityModel& m, const CWriter& w) {
+    return Arg(w(kFaxInUse), {N(m.m_listFaxSessions.GetCurSel()), N(m.m_nMaxFaxSessions)});
+}
+
+QString MaxAaCallsSays(const CCapacityModel& m, const CWriter& w) {
+    return Arg(w(kAaCallsInUse), {N(m.m_listAaCalls.GetCurSel()), N(m.m_nMaxAaCalls)});
+}
+
+QString MaxVmSays(const CCapacityModel& m, const CWriter& w) {
+    return Arg(w(kVmInUse), {N(m.m_listVmSessions.GetCurSel()), N(m.m_nMaxVmSessions)});
+}
+
+QString IpPhonesBasicSays(const CCapacityModel& m, const CWriter& w) {
+    return Arg(w(kIpPhonesInUse),
+               {N(m.m_nIpPhonesBasic), N(m.m_nKeyIpPhones), N(BudgetUseOf(m).nIpPhonesAllowed),
+                N(m.m_listIpPhones.GetCurSel())});
+}
+
+QString FxsPortsSay(const CCapacityModel& m, const CWriter& w) {
+    if (m.m_nFxsPorts == 0) {
+        return Arg(w(kFxsNone), {ModelName(m.m_listProduct.GetCurSel())});
+    }
+    return Arg(w(kFxsInUse), {N(m.m_nFxsPorts), N(m.m_listAnalogPhones.GetCurSel())});
+}
+
+QString TrafficSays(const CCapacityModel& m, const CWriter& w, int32_t nPerCall, int32_t nFigure) {
+    const QString calls = N(m.m_listWanCalls.GetCurSel()) + QStringLiteral(" + ") +
+                          N(m.m_listAaCalls.GetCurSel()) + QStringLiteral(" + ") +
+                          N(m.m_listVmSessions.GetCurSel());
+    return Arg(w(kTraffic), {N(nPerCall), N(kPerFaxSession), calls,
+                             N(m.m_listFaxSessions.GetCurSel()), N(nFigure)});
+}
+
+QString G729TrafficSays(const CCapacityModel& m, const CWriter& w) {
+    return TrafficSays(m, w, kG729PerCall, m.m_nTrafficG729);
+}
+
+QString G711TrafficSays(const CCapacityModel& m, const CWriter& w) {
+    return TrafficSays(m, w, kG711PerCall, m.m_nTrafficG711);
+}
+
+using E = EChoice;
+
+constexpr uint16_t Bits(std::initializer_list<EChoice> choices) {
+    uint16_t bits = 0;
+    for (EChoice c : choices) {
+        bits = static_cast<uint16_t>(bits | (1U << Slot(c)));
+    }
+    return bits;
+}
+
+// The controls explained besides the mix lists, what they say and the choices they read;
+// everything else they read follows from the model and the language.
+struct CExplained {
+    int id;
+    uint16_t mixRead;
+    QString (*says)(const CCapacityModel&, const CWriter&);
+    QString (*rowSays)(const CCapacityModel&, const CWriter&, const ProductRow&);
+};
+
+const std::array<CExplained, 14> kExplained = {{
+    {MainFormBindings::kProductId, 0, ProductSays, nullptr},
+    {1010, 0, nullptr, IpPhonesKeySays},
+    {1009, 0, nullptr, RecordingKeySays},
+    {1007, 0, nullptr, G729KeySays},
+    {MainFormBindings::kExternalMemoryId, 0, nullptr, ExternalMemorySays},
+    {1006, Bits({E::IpPhones, E::AnalogPhones, E::Aa, E::VirtualExt}), PoolSays, nullptr},
+    {1019,
+     Bits({E::TrunkCalls, E::WanCalls, E::FaxSessions, E::AaCalls, E::VmSessions,
+           E::RecordingSessions}),
+     MaxCallsSays, nullptr},
+    {1021, Bits({E::FaxSessions}), MaxFaxSays, nullptr},
+    {1023, Bits({E::AaCalls}), MaxAaCallsSays, nullptr},
+    {1024, Bits({E::VmSessions}), MaxVmSays, nullptr},
+    {1005, Bits({E::IpPhones}), IpPhonesBasicSays, nullptr},
+    {1003, Bits({E::AnalogPhones}), FxsPortsSay, nullptr},
+    {1026, Bits({E::WanCalls, E::AaCalls, E::VmSessions, E::FaxSessions}), G729TrafficSays,
+     nullptr},
+    {1036, Bits({E::WanCalls, E::AaCalls, E::VmSessions, E::FaxSessions}), G711TrafficSays,
+     nullptr},
+}};
+
+CMixChoices Masked(const CMixChoices& mix, uint16_t bits) {
+    CMixChoices masked;
+    for (int i = 0; i < kMixListCount; ++i) {
+        if ((bits >> i & 1U) != 0) {
+            masked.n[static_cast<size_t>(i)] = mix.n[static_cast<size_t>(i)];
         }
     }
-    out.push_back({MainFormBindings::kExternalMemoryId, memory});
+    return masked;
 }
 
-void ExplainFields(const CCapacityModel& m, const CWriter& w, std::vector<CExplanation>& out) {
-    const CMixChoices mix = CurrentMix(m);
-    const CBudgetUse use = BudgetUseOf(m);
-    const QString model = ModelName(m.m_listProduct.GetCurSel());
-
-    const CExpression users = CExpression::Sum(
-        w, mix,
-        Choices{EChoice::IpPhones, EChoice::AnalogPhones, EChoice::Aa, EChoice::VirtualExt});
-    out.push_back(
-        {1006, Arg(w(kPoolInUse),
-                   {N(use.nPoolInUse), N(m.m_nVirtualExtMax),
-                    QString(users.Text()).replace(QStringLiteral(" + "), QStringLiteral(", "))})});
-
-    CExpression calls = CExpression::Sum(w, mix, kSessions);
-    QString terms = calls.Text() + QStringLiteral(" + ") + calls.AaTerm(mix[EChoice::AaCalls]);
-    out.push_back(
-        {1019, Arg(w(kCallsInUse), {w.Fifths(use.nCallsInUseFifths), N(m.m_nMaxCalls), terms})});
-
-    out.push_back(
-        {1021, Arg(w(kFaxInUse), {N(mix[EChoice::FaxSessions]), N(m.m_nMaxFaxSessions)})});
-    out.push_back({1023, Arg(w(kAaCallsInUse), {N(mix[EChoice::AaCalls]), N(m.m_nMaxAaCalls)})});
-    out.push_back({1024, Arg(w(kVmInUse), {N(mix[EChoice::VmSessions]), N(m.m_nMaxVmSessions)})});
-    out.push_back(
-        {1005, Arg(w(kIpPhonesInUse), {N(m.m_nIpPhonesBasic), N(m.m_nKeyIpPhones),
-                                       N(use.nIpPhonesAllowed), N(mix[EChoice::IpPhones])})});
-    out.push_back({1003, m.m_nFxsPorts == 0 ? Arg(w(kFxsNone), {model})
-                                            : Arg(w(kFxsInUse), {N(m.m_nFxsPorts),
-                                                                 N(mix[EChoice::AnalogPhones])})});
-
-    const QString trafficCalls = N(mix[EChoice::WanCalls]) + QStringLiteral(" + ") +
-                                 N(mix[EChoice::AaCalls]) + QStringLiteral(" + ") +
-                                 N(mix[EChoice::VmSessions]);
-    const QString fax = N(mix[EChoice::FaxSessions]);
-    out.push_back({1026, Arg(w(kTraffic), {N(kG729PerCall), N(kPerFaxSession), trafficCalls, fax,
-                                           N(m.m_nTrafficG729)})});
-    out.push_back({1036, Arg(w(kTraffic), {N(kG711PerCall), N(kPerFaxSession), trafficCalls, fax,
-                                           N(m.m_nTrafficG711)})});
-}
+// The choices each term's sentence prints, by EBoundTerm.
+const std::array<uint16_t, 14> kTermPrints = {
+    0,
+    Bits({E::IpPhones, E::AnalogPhones, E::Aa, E::VirtualExt}),
+    0,
+    0,
+    Bits({E::TrunkCalls, E::WanCalls, E::FaxSessions, E::AaCalls, E::VmSessions,
+          E::RecordingSessions}),
+    0,
+    0,
+    0,
+    0,
+    0,
+    Bits({E::IpPhones, E::AnalogPhones, E::TrunkCalls, E::WanCalls}),
+    Bits({E::IpPhones, E::AnalogPhones, E::VirtualExt, E::TrunkCalls, E::WanCalls, E::FaxSessions,
+          E::VmSessions}),
+    Bits({E::Aa}),
+    Bits({E::TrunkCalls, E::WanCalls}),
+};
 
 } // namespace
 
-std::vector<CExplanation> ExplainAll(const CCapacityModel& model, int language) {
-    const CWriter w(language);
-    std::vector<CExplanation> out;
-    out.reserve(24);
-    for (int i = 0; i < kMixListCount; ++i) {
-        const auto list = static_cast<EChoice>(i);
-        out.push_back({kChoiceControls[static_cast<size_t>(i)], ExplainMixList(model, list, w)});
+// Everything one control's text depends on besides the model's fixed values; equal inputs
+// give the same text.
+struct CExplanationCache::CInputs {
+    int nLanguage = -1;
+    int32_t nProduct = -1;
+    int32_t nExternalMemory = -1;
+    int32_t nKeyIpPhones = 0;
+    CMixChoices mix;
+    CBoundReason reason;
+    bool bNarrow = false;
+    bool operator==(const CInputs&) const = default;
+};
+
+CExplanationCache::CExplanationCache() = default;
+CExplanationCache::~CExplanationCache() = default;
+
+const std::vector<CExplanation>& CExplanationCache::Explain(const CCapacityModel& m, int language) {
+    constexpr size_t kCount = kMixListCount + kExplained.size();
+    if (m_out.empty()) {
+        m_out.resize(kCount);
+        m_inputs.resize(kCount);
     }
-    ExplainKeysAndMemory(model, w, out);
-    ExplainFields(model, w, out);
-    return out;
+    const CWriter w(language);
+    const CMixChoices mix = CurrentMix(m);
+    CInputs common;
+    common.nLanguage = language;
+    common.nProduct = m.m_listProduct.GetCurSel();
+    common.nExternalMemory = m.m_listExternalMemory.GetCurSel();
+    common.nKeyIpPhones = m.m_nKeyIpPhones;
+    const ProductRow* row = FindProduct(common.nProduct);
+
+    // Formats an entry again only where its inputs changed.
+    const auto update = [&](size_t i, int id, const CInputs& inputs, auto&& format) {
+        if (m_out[i].id == id && m_inputs[i] == inputs) {
+            return;
+        }
+        m_inputs[i] = inputs;
+        m_out[i] = {id, format()};
+    };
+
+    for (int slot = 0; slot < kMixListCount; ++slot) {
+        const auto list = static_cast<EChoice>(slot);
+        CInputs inputs = common;
+        inputs.reason = m.BoundReason(list);
+        inputs.reason.seen =
+            Masked(inputs.reason.seen, kTermPrints[static_cast<size_t>(inputs.reason.term)]);
+        inputs.bNarrow = m.WouldWiden(list);
+        // Only a narrow range's note reads the current choices, to say what dropped.
+        inputs.mix = inputs.bNarrow ? mix : CMixChoices{};
+        update(static_cast<size_t>(slot), kChoiceControls[static_cast<size_t>(slot)], inputs,
+               [&] { return ExplainMixList(m, list, w); });
+    }
+    for (size_t k = 0; k < kExplained.size(); ++k) {
+        const CExplained& e = kExplained[k];
+        CInputs inputs = common;
+        inputs.mix = Masked(mix, e.mixRead);
+        update(kMixListCount + k, e.id, inputs, [&] {
+            if (e.says != nullptr) {
+                return e.says(m, w);
+            }
+            return row != nullptr ? e.rowSays(m, w, *row) : QString();
+        });
+    }
+    return m_out;
+}
+
+std::vector<CExplanation> ExplainAll(const CCapacityModel& model, int language) {
+    CExplanationCache cache;
+    return cache.Explain(model, language);
 }
 
 QString ExplainLowered(const std::vector<CLoweredChoice>& lowered, int language) {

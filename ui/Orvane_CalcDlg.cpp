@@ -167,7 +167,7 @@ void COrvane_CalcDlg::OnLanguageChanged() {
 void COrvane_CalcDlg::RefreshExplanations() {
     const int nLanguage = m_model.m_listLanguage.GetCurSel();
     const QString note = Explain::ExplainLowered(m_lowered, nLanguage);
-    for (const Explain::CExplanation& e : Explain::ExplainAll(m_model, nLanguage)) {
+    for (const Explain::CExplanation& e : m_explanations.Explain(m_model, nLanguage)) {
         SetItemExplanation(e.id, !note.isEmpty() && e.id == m_nLoweredBy ? note + u'\n' + e.text
                                                                          : e.text);
     }

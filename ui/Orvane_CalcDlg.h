@@ -3,6 +3,7 @@
 #include "model/CapacityModel.h"
 #include "model/LoweredChoices.h"
 #include "toolkit/Form.h"
+#include "ui/Explanations.h"
 
 #include <QBrush>
 #include <QIcon>
@@ -48,6 +49,7 @@ private:
     std::map<int, QString> m_strLabels;
     QIcon m_hIcon;
     QBrush m_brushBtnFace;
+    Explain::CExplanationCache m_explanations;
     // What the last user action lowered, and the control it was made in.
     std::vector<CLoweredChoice> m_lowered;
     int m_nLoweredBy = 0;
