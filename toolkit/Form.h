@@ -66,6 +66,8 @@ public:
     void SetItemExplanation(int id, const QString& text);
     // Shows the control's explanation now, as hovering it would.
     void ShowItemExplanation(int id);
+    // The tooltip an explanation is shown in.
+    static QString ExplanationToolTip(const QString& text);
 
     const FormTemplate& Template() const { return m_template; }
     CBaseUnits BaseUnits() const { return BaseUnitsOf(font()); }

@@ -38,7 +38,7 @@ void ExpectMixListsExplained(const COrvane_CalcDlg& dlg, const QString& upTo) {
         const QString expected = upTo + u' ' + QString::number(List(dlg, id)->count() - 1) + u':';
         EXPECT_TRUE(Described(dlg, id).startsWith(expected))
             << id << ": " << Described(dlg, id).toStdString();
-        EXPECT_EQ(dlg.Item(id)->toolTip(), Described(dlg, id)) << id;
+        EXPECT_EQ(dlg.Item(id)->toolTip(), CForm::ExplanationToolTip(Described(dlg, id))) << id;
     }
 }
 

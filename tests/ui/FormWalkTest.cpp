@@ -61,7 +61,8 @@ TEST(FormWalk, FormAlwaysShowsTheModelsWholeState) {
                 const QString shown = dlg.Item(e.id)->accessibleDescription();
                 ASSERT_TRUE(shown == e.text || shown.endsWith(u'\n' + e.text))
                     << "step " << step << " control " << e.id << ": " << shown.toStdString();
-                ASSERT_EQ(dlg.Item(e.id)->toolTip(), shown) << "step " << step;
+                ASSERT_EQ(dlg.Item(e.id)->toolTip(), CForm::ExplanationToolTip(shown))
+                    << "step " << step;
             }
         }
         dlg.EndDialog(CForm::kCancel);
