@@ -53,6 +53,7 @@ bool COrvane_CalcDlg::OnInitDialog() {
         return false;
     }
 
+    AddCompareEntries();
     if (CSystemMenu* pSysMenu = GetSystemMenu()) {
         const QString strAboutMenu = LoadStringResource(kAboutMenuStringId);
         if (!strAboutMenu.isEmpty()) {
@@ -121,6 +122,8 @@ void COrvane_CalcDlg::OnPick(int nId) {
 void COrvane_CalcDlg::OnClicked(int nId) {
     if (nId == kClearId) {
         m_model.OnClear();
+    } else if (nId == kCompareButtonId) {
+        OpenCompareModels();
     }
     // The "G.729 (Basic)" label takes clicks and does nothing with them.
 }
@@ -146,6 +149,7 @@ void COrvane_CalcDlg::OnLanguageChanged() {
     UpdateData(false);
     // The label texts change only here, so the names screen readers announce follow here.
     UpdateAccessibleNames();
+    UpdateCompareTexts();
 }
 
 QBrush COrvane_CalcDlg::OnCtlColor(CCtlColor& dc, QWidget* pControl, ControlKind kind) {
@@ -162,7 +166,7 @@ void COrvane_CalcDlg::OnSysCommand(unsigned nID, intptr_t lParam) {
     if ((nID & 0xFFF0) == kAboutCommand) {
         CAboutDlg dlgAbout(this);
         dlgAbout.DoModal();
-    } else {
+    } else if (!OnCompareCommand(nID)) {
         CForm::OnSysCommand(nID, lParam);
     }
 }
