@@ -45,7 +45,12 @@ void COrvane_CalcDlg::AddCompareEntries() {
         pSysMenu->AppendItem(kCopySummaryCommand, QString());
     }
     auto* pCompareKey = new QShortcut(CompareKey(), this);
-    connect(pCompareKey, &QShortcut::activated, this, [this] { OpenCompareModels(); });
+    // Opened once the key has been handled: a modal loop run inside the shortcut's dispatch
+    // would leave the window's own access keys dead.
+    connect(pCompareKey, &QShortcut::activated, this, [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { OpenCompareModels(); }, Qt::QueuedConnection);
+    });
     // A focused field holds on to Ctrl+C (see eventFilter); everywhere else it copies the
     // summary.
     auto* pCopyKey = new QShortcut(QKeySequence::Copy, this);

@@ -106,6 +106,13 @@ CModelCompareDlg::CModelCompareDlg(const CCapacityModel& model,
     resize(wanted);
 }
 
+void CModelCompareDlg::showEvent(QShowEvent* pEvent) {
+    QDialog::showEvent(pEvent);
+    // The user asked for it: it takes the keyboard at once, on every platform (offscreen and
+    // some window managers leave a second window of the program inactive).
+    activateWindow();
+}
+
 void CModelCompareDlg::Fill() {
     const QFontMetrics metrics(m_pTable->font());
     const int charWidth = metrics.averageCharWidth();

@@ -31,6 +31,9 @@ public:
     // The summary of the sizing with the comparison, onto the clipboard.
     void CopySummary();
 
+protected:
+    void showEvent(QShowEvent* pEvent) override;
+
 private:
     void Fill();
     void UseSelectedModel();

@@ -34,16 +34,26 @@ namespace {
 constexpr int kCompareId = COrvane_CalcDlg::kCompareButtonId;
 
 // Runs inspect once the comparison window is open in its own modal loop.
-void WhenCompareOpens(std::function<void(CModelCompareDlg*)> inspect) {
+void WhenCompareOpens(std::function<void(CModelCompareDlg*)> inspect, bool* pDone = nullptr) {
     auto* poll = new QTimer;
     poll->setInterval(5);
     int tries = 0;
-    QObject::connect(poll, &QTimer::timeout, [poll, inspect, tries]() mutable {
+    QObject::connect(poll, &QTimer::timeout, [poll, inspect, tries, pDone]() mutable {
         auto* dlg = qobject_cast<CModelCompareDlg*>(QApplication::activeModalWidget());
         if (dlg != nullptr && dlg->isVisible()) {
             poll->stop();
             poll->deleteLater();
+            // Access keys and shortcuts reach only the active window.
+            EXPECT_TRUE(QTest::qWaitFor([dlg] { return QApplication::activeWindow() == dlg; }));
             inspect(dlg);
+            // Access keys click after a short animation.
+            if (!QTest::qWaitFor([dlg] { return !dlg->isVisible(); }, 3000)) {
+                ADD_FAILURE() << "the comparison stayed open";
+                dlg->reject();
+            }
+            if (pDone != nullptr) {
+                *pDone = true;
+            }
         } else if (++tries > 1000) {
             poll->stop();
             poll->deleteLater();
@@ -108,7 +118,7 @@ TEST(Compare, OpensFromTheFormShowsNineRowsAndClosesWithEscapeChangingNothing) {
                 << Cell(table, 6, 14).toStdString();
             EXPECT_EQ(Cell(table, 4, 14), QStringLiteral("nothing"));
             // The keyboard starts in the table, on the current model.
-            EXPECT_EQ(compare->focusWidget(), table);
+            EXPECT_EQ(QApplication::focusWidget(), table);
             EXPECT_EQ(table->currentRow(), 4);
             QTest::keyClick(compare, Qt::Key_Escape);
         });
@@ -128,12 +138,16 @@ TEST(Compare, UseThisModelIsTheUsersOwnPickOfTheRow) {
         CCapacityModel expected(dlg.Model());
         expected.SetFormLink(nullptr);
         drive::ApplyToModel(expected, kProductId, 6);
-        WhenCompareOpens([&](CModelCompareDlg* compare) {
-            compare->Table()->setCurrentCell(6, 0);
-            // Its access key, from the keyboard.
-            QTest::keyClick(compare, Qt::Key_U, Qt::AltModifier);
-        });
+        bool bDone = false;
+        WhenCompareOpens(
+            [&](CModelCompareDlg* compare) {
+                compare->Table()->setCurrentCell(6, 0);
+                // Its access key, from the keyboard.
+                QTest::keyClick(compare, Qt::Key_U, Qt::AltModifier);
+            },
+            &bDone);
         QTest::keyClick(&dlg, Qt::Key_M, Qt::ControlModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return bDone; }, 5000));
         EXPECT_EQ(List(dlg, kProductId)->currentText(), QStringLiteral("Gurin"));
         EXPECT_EQ(ModelStateDifference(dlg.Model(), expected), QString());
         EXPECT_EQ(FormStateDifference(dlg), QString());
@@ -199,14 +213,27 @@ TEST(Compare, CompareWindowCopiesTheComparisonToo) {
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
         PickElvarMix(dlg);
-        WhenCompareOpens([&](CModelCompareDlg* compare) {
-            QTest::keyClick(compare, Qt::Key_C, Qt::AltModifier);
-            const QMimeData* data = QApplication::clipboard()->mimeData();
-            EXPECT_TRUE(data->text().contains(QStringLiteral("Smallest model that fits: Elvar")));
-            EXPECT_TRUE(data->html().contains(QStringLiteral("<th>Switching now lowers</th>")));
-            QTest::keyClick(compare, Qt::Key_Escape);
-        });
+        QApplication::clipboard()->clear();
+        bool bDone = false;
+        WhenCompareOpens(
+            [&](CModelCompareDlg* compare) {
+                QTest::keyClick(compare, Qt::Key_C, Qt::AltModifier);
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [] {
+                        return QApplication::clipboard()->text().contains(
+                            QStringLiteral("Smallest model that fits: Elvar"));
+                    },
+                    3000))
+                    << QApplication::clipboard()->text().toStdString();
+                const QMimeData* data = QApplication::clipboard()->mimeData();
+                EXPECT_TRUE(data->text().contains(QStringLiteral("  Product Type: Elvar\n")));
+                EXPECT_TRUE(data->html().contains(QStringLiteral("<th>Switching now lowers</th>")));
+                QTest::keyClick(compare, Qt::Key_Escape);
+            },
+            &bDone);
+        // The button's access key on the form.
         QTest::keyClick(&dlg, Qt::Key_D, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return bDone; }, 5000));
         dlg.EndDialog(CForm::kCancel);
     });
 }
