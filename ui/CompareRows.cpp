@@ -100,7 +100,7 @@ QString MixInWords(const CCapacityModel& model, int nLanguage) {
     }
     const int nMemory = model.m_listExternalMemory.GetCurSel();
     if (nMemory > 0) {
-        words << Tr(kColumns[12], nLanguage) + QLatin1Char(' ') +
+        words << Tr(kMixMemory, nLanguage) + QLatin1Char(' ') +
                      QString::fromStdString(model.m_listExternalMemory.GetText(nMemory));
     }
     return words.join(QStringLiteral(", "));
@@ -158,6 +158,8 @@ CCompareTable CompareTable(const CCapacityModel& model,
             name,
             Tr(fit.bFits ? kYes : kNo, nLanguage),
             fit.bFits ? SmallestKeys(fit, row, nLanguage) : QString(),
+            exceeded.join(QLatin1Char('\n')),
+            lowered.isEmpty() ? Tr(kNothingLowered, nLanguage) : lowered.join(QLatin1Char('\n')),
             QString::number(row.virtualExtMax),
             QString::number(row.ipPhonesBasic),
             QString::number(row.fxsPorts),
@@ -168,8 +170,6 @@ CCompareTable CompareTable(const CCapacityModel& model,
             QString::number(row.maxVmSessions),
             KeysTaken(row, nLanguage),
             memoryCell,
-            exceeded.join(QStringLiteral("; ")),
-            lowered.isEmpty() ? Tr(kNothingLowered, nLanguage) : lowered.join(QStringLiteral("; ")),
         };
     }
     return table;

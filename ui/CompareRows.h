@@ -10,6 +10,7 @@
 
 // The comparison of the nine models as texts in one label language: one row of cells per
 // model, in the columns of CompareTexts::kColumns. The window and the summary both show it.
+// A cell that lists several things puts each on a line of its own.
 struct CCompareTable {
     QStringList headers;
     std::array<QStringList, kProductCount> rows;

@@ -24,6 +24,8 @@ const Text kColumns[kColumnCount] = {
     {"Model", "Modelo"},
     {"Fits", "Admite"},
     {"Smallest keys", "Llaves minimas"},
+    {"What does not fit", "Lo que no cabe"},
+    {"Switching now lowers", "Al cambiar ahora baja"},
     {"Extension pool", "Extensiones (max)"},
     {"Basic IP phones", "Telefonos IP basicos"},
     {"FXS ports", "Puertos FXS"},
@@ -34,8 +36,6 @@ const Text kColumns[kColumnCount] = {
     {"VM sessions", "Sesiones VM"},
     {"Keys it takes", "Llaves que admite"},
     {"External memory", "Memoria externa"},
-    {"What does not fit", "Lo que no cabe"},
-    {"Switching now lowers", "Al cambiar ahora baja"},
 };
 
 const Text kYes = {"yes", "si"};
@@ -51,6 +51,7 @@ const Text kTakesG729 = {"G.729 %1", "G.729 %1"};
 const Text kMemoryCounts = {"counts", "cuenta"};
 const Text kMemoryNotTaken = {"not taken", "no admite"};
 const Text kMemoryNotCounted = {"not taken: %1 not counted", "no admite: %1 no cuenta"};
+const Text kMixMemory = {"external memory", "memoria externa"};
 const Text kNothingLowered = {"nothing", "nada"};
 const Text kLoweredFormat = {"%1 %2 \u2192 %3", "%1 %2 \u2192 %3"};
 const Text kExceededFormat = {"%1: %2 > %3", "%1: %2 > %3"};

@@ -45,6 +45,7 @@ extern const Text kTakesG729;
 extern const Text kMemoryCounts;
 extern const Text kMemoryNotTaken;
 extern const Text kMemoryNotCounted; // %1: the size chosen
+extern const Text kMixMemory;
 extern const Text kNothingLowered;
 extern const Text kLoweredFormat;  // %1 name, %2 before, %3 after
 extern const Text kExceededFormat; // %1 name, %2 needed, %3 allowed

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -24,7 +25,7 @@ QString Tr(const Text& text, int nLanguage) {
 
 // Columns holding sentences wrap at these widths (in average characters); the numbers and
 // short words take what they need.
-constexpr int kWrapChars[kColumnCount] = {0, 0, 18, 0, 0, 0, 0, 0, 0, 0, 0, 22, 16, 34, 30};
+constexpr int kWrapChars[kColumnCount] = {0, 0, 18, 60, 34, 0, 0, 0, 0, 0, 0, 0, 0, 40, 30};
 
 QPushButton* MakeButton(const QString& text, QWidget* pParent) {
     auto* pButton = new QPushButton(text, pParent);
@@ -91,19 +92,26 @@ CModelCompareDlg::CModelCompareDlg(const CCapacityModel& model,
     m_pTable->setFocus();
 
     // Wide enough for the whole table where the screen allows it.
-    int width = m_pTable->frameWidth() * 2;
-    for (int c = 0; c < kColumnCount; ++c) {
-        width += m_pTable->columnWidth(c);
-    }
-    int height = m_pTable->horizontalHeader()->height() + m_pTable->frameWidth() * 2;
-    for (int r = 0; r < kProductCount; ++r) {
-        height += m_pTable->rowHeight(r);
-    }
-    QSize wanted(width + 40, height + 140);
+    QSize wanted = WholeTableSize();
     if (QScreen* pScreen = pParent != nullptr ? pParent->screen() : QApplication::primaryScreen()) {
         wanted = wanted.boundedTo(pScreen->availableGeometry().size() * 0.95);
     }
     resize(wanted);
+}
+
+QSize CModelCompareDlg::WholeTableSize() const {
+    int width = m_pTable->frameWidth() * 2;
+    for (int c = 0; c < kColumnCount; ++c) {
+        width += m_pTable->columnWidth(c);
+    }
+    int height = m_pTable->horizontalHeader()->sizeHint().height() + m_pTable->frameWidth() * 2;
+    for (int r = 0; r < kProductCount; ++r) {
+        height += m_pTable->rowHeight(r);
+    }
+    const QMargins margins = layout()->contentsMargins();
+    const int rest = sizeHint().height() - m_pTable->sizeHint().height();
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return {width + margins.left() + margins.right() + scrollBar, height + std::max(rest, 0) + 2};
 }
 
 void CModelCompareDlg::showEvent(QShowEvent* pEvent) {

@@ -27,6 +27,8 @@ public:
     int ChosenModel() const { return m_nChosen; }
     QTableWidget* Table() const { return m_pTable; }
     const CCompareTable& Comparison() const { return m_table; }
+    // The size that shows every row and column without scrolling.
+    QSize WholeTableSize() const;
 
     // The summary of the sizing with the comparison, onto the clipboard.
     void CopySummary();

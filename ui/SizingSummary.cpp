@@ -47,7 +47,8 @@ std::vector<CSection> Sections(const CCapacityModel& m, const std::map<int, QStr
     auto number = [&](int id, int32_t n) { return row(id, QString::number(n)); };
     auto index = [&](int id, const CChoiceList& list) { return number(id, list.GetCurSel()); };
     return {
-        {Caption(labels, 1038), {row(1038, QString::fromStdString(m.m_strProduct))}},
+        // The model opens the summary on a line of its own, without a heading.
+        {QString(), {row(1038, QString::fromStdString(m.m_strProduct))}},
         {Caption(labels, 1045),
          {number(1046, m.m_nG729Basic), row(1047, Chosen(m.m_listG729Key, nLanguage)),
           row(1048, Chosen(m.m_listIpPhonesKey, nLanguage)),
@@ -86,8 +87,10 @@ void AddComparisonText(QString& text, const CCompareTable& table) {
             if (cells[i].isEmpty()) {
                 continue;
             }
-            text += QStringLiteral("  ") + table.headers.value(i) + QStringLiteral(": ") +
-                    cells[i] + QLatin1Char('\n');
+            QString cell = cells[i];
+            cell.replace(QLatin1Char('\n'), QStringLiteral("; "));
+            text += QStringLiteral("  ") + table.headers.value(i) + QStringLiteral(": ") + cell +
+                    QLatin1Char('\n');
         }
     }
 }
@@ -103,7 +106,9 @@ void AddComparisonHtml(QString& html, const CCompareTable& table) {
     for (const QStringList& cells : table.rows) {
         html += QStringLiteral("<tr>");
         for (const QString& cell : cells) {
-            html += QStringLiteral("<td>") + Escaped(cell) + QStringLiteral("</td>");
+            QString escaped = Escaped(cell);
+            escaped.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+            html += QStringLiteral("<td>") + escaped + QStringLiteral("</td>");
         }
         html += QStringLiteral("</tr>\n");
     }
@@ -121,10 +126,13 @@ CSizingSummary SizingSummary(const CCapacityModel& model, const std::map<int, QS
     QString& text = summary.text;
     text = title + QLatin1Char('\n');
     for (const CSection& section : sections) {
-        text += QLatin1Char('\n') + section.title + QLatin1Char('\n');
+        text += QLatin1Char('\n');
+        if (!section.title.isEmpty()) {
+            text += section.title + QLatin1Char('\n');
+        }
+        const QString indent = section.title.isEmpty() ? QString() : QStringLiteral("  ");
         for (const CRow& row : section.rows) {
-            text += QStringLiteral("  ") + row.label + QStringLiteral(": ") + row.value +
-                    QLatin1Char('\n');
+            text += indent + row.label + QStringLiteral(": ") + row.value + QLatin1Char('\n');
         }
     }
 
@@ -136,8 +144,10 @@ CSizingSummary SizingSummary(const CCapacityModel& model, const std::map<int, QS
             QStringLiteral("</th><th>") + Escaped(Tr(kValue, nLanguage)) +
             QStringLiteral("</th></tr>\n");
     for (const CSection& section : sections) {
-        html += QStringLiteral("<tr><th colspan=\"2\" align=\"left\">") + Escaped(section.title) +
-                QStringLiteral("</th></tr>\n");
+        if (!section.title.isEmpty()) {
+            html += QStringLiteral("<tr><th colspan=\"2\" align=\"left\">") +
+                    Escaped(section.title) + QStringLiteral("</th></tr>\n");
+        }
         for (const CRow& row : section.rows) {
             html += QStringLiteral("<tr><td>") + Escaped(row.label) + QStringLiteral("</td><td>") +
                     Escaped(row.value) + QStringLiteral("</td></tr>\n");

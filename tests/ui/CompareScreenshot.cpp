@@ -52,6 +52,8 @@ int main(int argc, char** argv) {
         QTimer::singleShot(0, &dlg, [&] {
             auto* compare = qobject_cast<CModelCompareDlg*>(QApplication::activeModalWidget());
             if (compare != nullptr) {
+                // The whole table, whatever the size of the offscreen screen.
+                compare->resize(compare->WholeTableSize());
                 bSaved = compare->grab().save(file);
                 if (!summaryFile.isEmpty()) {
                     const CSizingSummary summary = SizingSummary(

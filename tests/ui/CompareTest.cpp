@@ -97,7 +97,7 @@ TEST(Compare, OpensFromTheFormShowsNineRowsAndClosesWithEscapeChangingNothing) {
             ASSERT_EQ(table->rowCount(), 9);
             ASSERT_EQ(table->columnCount(), 15);
             EXPECT_EQ(table->horizontalHeaderItem(0)->text(), QStringLiteral("Model"));
-            EXPECT_EQ(table->horizontalHeaderItem(13)->text(), QStringLiteral("What does not fit"));
+            EXPECT_EQ(table->horizontalHeaderItem(3)->text(), QStringLiteral("What does not fit"));
             const char* names[] = {"Avlo", "Brenic", "Casko", "Dremi", "Elvar",
                                    "Fosk", "Gurin",  "Hadel", "Ivrel"};
             for (int r = 0; r < 9; ++r) {
@@ -107,16 +107,16 @@ TEST(Compare, OpensFromTheFormShowsNineRowsAndClosesWithEscapeChangingNothing) {
             EXPECT_EQ(Cell(table, 4, 0), QStringLiteral("Elvar (current, smallest that fits)"));
             EXPECT_EQ(Cell(table, 4, 1), QStringLiteral("yes"));
             EXPECT_EQ(Cell(table, 0, 1), QStringLiteral("no"));
-            EXPECT_TRUE(Cell(table, 0, 13).contains(QStringLiteral("extension pool: 137 > 100")))
-                << Cell(table, 0, 13).toStdString();
-            EXPECT_EQ(Cell(table, 0, 12), QStringLiteral("not taken: 1 GB not counted"));
+            EXPECT_TRUE(Cell(table, 0, 3).contains(QStringLiteral("extension pool: 137 > 100")))
+                << Cell(table, 0, 3).toStdString();
+            EXPECT_EQ(Cell(table, 0, 14), QStringLiteral("not taken: 1 GB not counted"));
             // Gurin carries the mix with its 32 IP phones key, but switching now keeps the key
             // at "0" and lowers the IP phones to Gurin's 16 basic ones.
             EXPECT_EQ(Cell(table, 6, 1), QStringLiteral("yes"));
             EXPECT_EQ(Cell(table, 6, 2), QStringLiteral("IP phones by key 32"));
-            EXPECT_TRUE(Cell(table, 6, 14).startsWith(QStringLiteral("IP phones 30 \u2192 16")))
-                << Cell(table, 6, 14).toStdString();
-            EXPECT_EQ(Cell(table, 4, 14), QStringLiteral("nothing"));
+            EXPECT_TRUE(Cell(table, 6, 4).startsWith(QStringLiteral("IP phones 30 \u2192 16")))
+                << Cell(table, 6, 4).toStdString();
+            EXPECT_EQ(Cell(table, 4, 4), QStringLiteral("nothing"));
             // The keyboard starts in the table, on the current model.
             EXPECT_EQ(QApplication::focusWidget(), table);
             EXPECT_EQ(table->currentRow(), 4);
@@ -170,7 +170,7 @@ TEST(Compare, SummaryGoesToTheClipboardAsTextAndHtmlAndFieldSelectionsCopyAsUsua
         const QString text = data->text();
         EXPECT_TRUE(text.startsWith(QStringLiteral("Orvane_Calc sizing summary\n")));
         for (const char* line :
-             {"  Product Type: Elvar\n", "  IP phones (By Key): 0\n", "  IP Phones: 30\n",
+             {"\nProduct Type: Elvar\n", "  IP phones (By Key): 0\n", "  IP Phones: 30\n",
               "  External Memory: 1 GB\n", "  Max Calls: 45\n", "  Calls to AA: 5\n",
               "  MAX WAN Generated Traffic (G.729 Codec): 725\n",
               "  Max MWI/BLF Subscriptions (Recommended): 650\n",
@@ -195,7 +195,7 @@ TEST(Compare, SummaryGoesToTheClipboardAsTextAndHtmlAndFieldSelectionsCopyAsUsua
         field->setFocus();
         field->deselect();
         QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
-        EXPECT_TRUE(clipboard->text().contains(QStringLiteral("  Tipo de producto: Elvar\n")))
+        EXPECT_TRUE(clipboard->text().contains(QStringLiteral("\nTipo de producto: Elvar\n")))
             << clipboard->text().toStdString();
         clipboard->clear();
         for (QAction* action : dlg.GetSystemMenu()->Menu()->actions()) {
@@ -226,7 +226,7 @@ TEST(Compare, CompareWindowCopiesTheComparisonToo) {
                     3000))
                     << QApplication::clipboard()->text().toStdString();
                 const QMimeData* data = QApplication::clipboard()->mimeData();
-                EXPECT_TRUE(data->text().contains(QStringLiteral("  Product Type: Elvar\n")));
+                EXPECT_TRUE(data->text().contains(QStringLiteral("\nProduct Type: Elvar\n")));
                 EXPECT_TRUE(data->html().contains(QStringLiteral("<th>Switching now lowers</th>")));
                 QTest::keyClick(compare, Qt::Key_Escape);
             },
