@@ -9,6 +9,7 @@
 #include "ui/ModelCompareDlg.h"
 #include "ui/Orvane_CalcDlg.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -117,6 +118,21 @@ TEST(Compare, OpensFromTheFormShowsNineRowsAndClosesWithEscapeChangingNothing) {
             EXPECT_TRUE(Cell(table, 6, 4).startsWith(QStringLiteral("IP phones 30 \u2192 16")))
                 << Cell(table, 6, 4).toStdString();
             EXPECT_EQ(Cell(table, 4, 4), QStringLiteral("nothing"));
+            // A screen reader finds a table with its column headers, not painted text.
+            QAccessibleInterface* access = QAccessible::queryAccessibleInterface(table);
+            ASSERT_NE(access, nullptr);
+            EXPECT_EQ(access->role(), QAccessible::Table);
+            QAccessibleTableInterface* accessTable = access->tableInterface();
+            ASSERT_NE(accessTable, nullptr);
+            EXPECT_EQ(accessTable->rowCount(), 9);
+            EXPECT_EQ(accessTable->columnCount(), 15);
+            QAccessibleInterface* accessCell = accessTable->cellAt(6, 2);
+            ASSERT_NE(accessCell, nullptr);
+            EXPECT_EQ(accessCell->text(QAccessible::Name), QStringLiteral("IP phones by key 32"));
+            const QList<QAccessibleInterface*> headers =
+                accessCell->tableCellInterface()->columnHeaderCells();
+            ASSERT_EQ(headers.size(), 1);
+            EXPECT_EQ(headers[0]->text(QAccessible::Name), QStringLiteral("Smallest keys"));
             // The keyboard starts in the table, on the current model.
             EXPECT_EQ(QApplication::focusWidget(), table);
             EXPECT_EQ(table->currentRow(), 4);
