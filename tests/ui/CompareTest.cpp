@@ -34,19 +34,19 @@ namespace {
 
 constexpr int kCompareId = COrvane_CalcDlg::kCompareButtonId;
 
-// Runs inspect once the comparison window is open in its own modal loop.
-void WhenCompareOpens(std::function<void(CModelCompareDlg*)> inspect, bool* pDone = nullptr) {
+// Runs check once the comparison window is open in its own modal loop.
+void WhenCompareOpens(std::function<void(CModelCompareDlg*)> check, bool* pDone = nullptr) {
     auto* poll = new QTimer;
     poll->setInterval(5);
     int tries = 0;
-    QObject::connect(poll, &QTimer::timeout, [poll, inspect, tries, pDone]() mutable {
+    QObject::connect(poll, &QTimer::timeout, [poll, check, tries, pDone]() mutable {
         auto* dlg = qobject_cast<CModelCompareDlg*>(QApplication::activeModalWidget());
         if (dlg != nullptr && dlg->isVisible()) {
             poll->stop();
             poll->deleteLater();
             // Access keys and shortcuts reach only the active window.
             EXPECT_TRUE(QTest::qWaitFor([dlg] { return QApplication::activeWindow() == dlg; }));
-            inspect(dlg);
+            check(dlg);
             // Access keys click after a short animation.
             if (!QTest::qWaitFor([dlg] { return !dlg->isVisible(); }, 3000)) {
                 ADD_FAILURE() << "the comparison stayed open";
@@ -64,9 +64,9 @@ void WhenCompareOpens(std::function<void(CModelCompareDlg*)> inspect, bool* pDon
     poll->start();
 }
 
-// Elvar with a mix that Elvar carries only with the 32 IP phones key... and then lowered to
-// its basic phones: 30 IP phones, 2 analog, 5 AA, 100 virtual extensions, 8 trunk calls,
-// 20 WAN calls, 5 calls to the AA, 1 GB external memory.
+// Elvar with 30 IP phones, 2 analog phones, 5 AA, 100 virtual extensions, 8 trunk calls,
+// 20 WAN calls, 5 calls to the AA and 1 GB external memory: Elvar is the smallest model that
+// carries it, Gurin and Hadel need their 32 IP phones key.
 void PickElvarMix(COrvane_CalcDlg& dlg) {
     PickRow(List(dlg, kProductId), 4);
     PickRow(List(dlg, 1011), 30);
