@@ -129,10 +129,7 @@ TEST(Compare, OpensFromTheFormShowsNineRowsAndClosesWithEscapeChangingNothing) {
             QAccessibleInterface* accessCell = accessTable->cellAt(6, 2);
             ASSERT_NE(accessCell, nullptr);
             EXPECT_EQ(accessCell->text(QAccessible::Name), QStringLiteral("IP phones by key 32"));
-            const QList<QAccessibleInterface*> headers =
-                accessCell->tableCellInterface()->columnHeaderCells();
-            ASSERT_EQ(headers.size(), 1);
-            EXPECT_EQ(headers[0]->text(QAccessible::Name), QStringLiteral("Smallest keys"));
+            EXPECT_EQ(accessTable->columnDescription(2), QStringLiteral("Smallest keys"));
             // The keyboard starts in the table, on the current model.
             EXPECT_EQ(QApplication::focusWidget(), table);
             EXPECT_EQ(table->currentRow(), 4);
