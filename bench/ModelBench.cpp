@@ -1,6 +1,8 @@
 // The model's events from heavy states: start-up, Clear on Ivrel, the product change with
-// the largest lists selected, and a pick in each phone-mix and session list at a full mix.
+// the largest lists selected, a pick in each phone-mix and session list at a full mix, and
+// the comparison of the nine models.
 #include "model/CapacityModel.h"
+#include "model/ModelFit.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,6 +34,18 @@ void FullIvrel(CCapacityModel& m) {
     Pick(m, &CCapacityModel::m_listRecordingSessions, &CCapacityModel::OnRecordingSessionsChanged,
          5);
 }
+
+// The nine models compared for a full mix, each with the real model change on a copy: what
+// the comparison window computes when it opens.
+void BM_CompareNineModels(benchmark::State& state) {
+    CCapacityModel m;
+    FullIvrel(m);
+    for (auto _ : state) {
+        auto fits = CompareModels(m);
+        benchmark::DoNotOptimize(fits);
+    }
+}
+BENCHMARK(BM_CompareNineModels);
 
 void BM_StartUp(benchmark::State& state) {
     for (auto _ : state) {

@@ -8,6 +8,8 @@ import sys
 
 MODEL_EVENT_US = 20.0
 MODEL_BEFORE_FACTOR = 1.3
+COMPARE_MS = 2.0
+COMPARE_BENCH = "BM_CompareNineModels"
 FORM_PICK_MS = 2.0
 FORM_FLOOR_FACTOR = 5.0
 STARTUP_TIME_FACTOR = 1.5
@@ -112,6 +114,12 @@ def add_model(table, results, before=None):
         if "error" in row or "median_ns" not in row:
             table.add(f"model: {short(name)}", "ERROR", row.get("error", "no median"),
                       holds=False)
+            continue
+        if name == COMPARE_BENCH:
+            # Not an event: the comparison window's whole computation, nine model changes.
+            table.add("model: compare the nine models", fmt_time(row["median_ns"]),
+                      cv_text(row), f"≤ {COMPARE_MS:g} ms",
+                      holds=row["median_ns"] <= COMPARE_MS * 1e6)
             continue
         # The round trip is two product changes; every other benchmark is one event.
         events = 2 if name == "BM_ProductAvloIvrelAndBack" else 1

@@ -12,7 +12,6 @@ constexpr std::array<CChoiceList CCapacityModel::*, kChoiceCount> kChoiceLists =
     &CCapacityModel::m_listFaxSessions, &CCapacityModel::m_listAaCalls,
     &CCapacityModel::m_listVmSessions,  &CCapacityModel::m_listRecordingSessions,
     &CCapacityModel::m_listIpPhonesKey, &CCapacityModel::m_listRecordingKey,
-    &CCapacityModel::m_listG729Key,
 };
 
 } // namespace

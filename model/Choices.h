@@ -8,7 +8,7 @@ class CCapacityModel;
 class CChoiceList;
 
 // The user's choices that rules can lower: the ten mix lists, whose chosen number is their
-// current index, and the three feature-key lists, whose choice is a key amount.
+// current index, and the two feature keys that count, whose choice is the amount they add.
 enum class EChoice : uint8_t {
     IpPhones,
     AnalogPhones,
@@ -22,11 +22,10 @@ enum class EChoice : uint8_t {
     RecordingSessions,
     IpPhonesKey,
     RecordingKey,
-    G729Key,
 };
 
 inline constexpr int kMixListCount = 10;
-inline constexpr int kChoiceCount = 13;
+inline constexpr int kChoiceCount = 12;
 
 constexpr int Slot(EChoice choice) {
     return static_cast<int>(choice);

@@ -2,21 +2,19 @@
 
 #include "model/CapacityModel.h"
 
-#include <charconv>
-
 namespace {
 
 int32_t ChoiceNumber(const CCapacityModel& model, EChoice choice) {
-    const CChoiceList& list = ChoiceListOf(model, choice);
-    if (IsMixList(choice) || list.GetCurSel() < 0) {
-        return list.GetCurSel();
+    // A key counts by what it adds: the same row is another amount on another model, and a
+    // greyed key list keeps its row but adds nothing.
+    switch (choice) {
+    case EChoice::IpPhonesKey:
+        return model.m_nKeyIpPhones;
+    case EChoice::RecordingKey:
+        return model.m_nKeyRecording;
+    default:
+        return ChoiceListOf(model, choice).GetCurSel();
     }
-    // A key list's rows are its amounts; the same row index means another amount on
-    // another model.
-    const std::string text = list.GetText(list.GetCurSel());
-    int32_t amount = -1;
-    std::from_chars(text.data(), text.data() + text.size(), amount);
-    return amount;
 }
 
 } // namespace

@@ -8,8 +8,8 @@
 
 class CCapacityModel;
 
-// Every choice as a number: a mix list's chosen number, a key list's key amount; -1 where a
-// list has no current item.
+// Every choice as a number: a mix list's chosen number (-1 where the list has no current
+// item), a key's amount.
 struct CChoiceSnapshot {
     std::array<int32_t, kChoiceCount> n{};
 };

@@ -69,6 +69,14 @@ public:
     // The tooltip an explanation is shown in.
     static QString ExplanationToolTip(const QString& text);
 
+    // A push button beside the template's controls: placed in dialog units, stacked above
+    // them and last in the tab order. Its clicks reach OnClicked(id) like a template button's.
+    QPushButton* AddButton(int id, const QString& text, int x, int y, int w, int h);
+    // Exactly a user's pick of row in drop-down id: the row becomes current and OnPick runs
+    // through the same path as a pick with the mouse or keyboard. Rows it does not offer and
+    // disabled lists are left alone, as a user could not pick them either.
+    void PickAsUser(int id, int row);
+
     const FormTemplate& Template() const { return m_template; }
     CBaseUnits BaseUnits() const { return BaseUnitsOf(font()); }
 

@@ -154,6 +154,37 @@ QWidget* CForm::MakeControl(const ControlTemplate& control, CBaseUnits units) {
     return pWidget;
 }
 
+QPushButton* CForm::AddButton(int id, const QString& text, int x, int y, int w, int h) {
+    CreateControls();
+    auto* pButton = new QPushButton(text, this);
+    pButton->setObjectName(QString::number(id));
+    pButton->setAutoDefault(false);
+    pButton->setGeometry(DialogToPixels(x, y, w, h, BaseUnits()));
+    connect(pButton, &QPushButton::clicked, this, [this, id] { ButtonClicked(id); });
+    SetTabStop(pButton, true);
+    for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it) {
+        if ((it->nFlags & kTabStop) != 0 && !IsPassive(it->kind)) {
+            setTabOrder(it->pWidget, pButton);
+            break;
+        }
+    }
+    pButton->raise();
+    if (!m_indexById.contains(id)) {
+        m_indexById.insert(id, static_cast<qsizetype>(m_controls.size()));
+    }
+    m_controls.push_back({id, ControlKind::PushButton, kTabStop, pButton});
+    return pButton;
+}
+
+void CForm::PickAsUser(int id, int row) {
+    QComboBox* pList = DropDown(id);
+    if (pList == nullptr || !pList->isEnabled() || row < 0 || row >= pList->count()) {
+        return;
+    }
+    pList->setCurrentIndex(row);
+    emit pList->activated(row);
+}
+
 const CForm::CControl* CForm::Find(int id) const {
     const auto it = m_indexById.constFind(id);
     return it != m_indexById.constEnd() ? &m_controls[static_cast<size_t>(*it)] : nullptr;

@@ -17,6 +17,14 @@ void CSystemMenu::AppendItem(unsigned nID, const QString& text) {
     pAction->setData(nID);
 }
 
+void CSystemMenu::SetItemText(unsigned nID, const QString& text) {
+    for (QAction* pAction : m_pMenu->actions()) {
+        if (!pAction->isSeparator() && CommandOf(pAction) == nID && pAction->text() != text) {
+            pAction->setText(text);
+        }
+    }
+}
+
 unsigned CSystemMenu::CommandOf(const QAction* pAction) {
     return pAction != nullptr ? pAction->data().toUInt() : 0;
 }

@@ -20,6 +20,8 @@ public:
     void AppendSeparator();
     // "&" in text marks the access key.
     void AppendItem(unsigned nID, const QString& text);
+    // Relabels every entry with command nID (a form's language may change while it runs).
+    void SetItemText(unsigned nID, const QString& text);
     QMenu* Menu() const { return m_pMenu; }
 
     // The command id an entry of Menu() carries.

@@ -28,7 +28,6 @@ const Noun kTrunkChannels = {{"trunk channel", "canal troncal"}, {"trunk channel
 const std::array<Text, kChoiceCount - kMixListCount> kKeyNames = {{
     {"IP phones by key", "teléfonos IP con llave"},
     {"recording by key", "grabación con llave"},
-    {"G.729 by key", "G.729 con llave"},
 }};
 
 // By EBoundTerm.

@@ -25,7 +25,7 @@ struct Noun {
 extern const std::array<Noun, kMixListCount> kMixNouns;
 extern const Noun kMaxCalls;
 extern const Noun kTrunkChannels;
-// The names of the three key lists, for the lowered note (IP phones, recording, G.729).
+// The names of the two keys that count, for the lowered note (IP phones, recording).
 extern const std::array<Text, kChoiceCount - kMixListCount> kKeyNames;
 
 // Why a mix list stops where it does, by EBoundTerm: %1 the bound, then the term's figures.

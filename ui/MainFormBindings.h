@@ -80,7 +80,7 @@ inline constexpr std::array<IntBinding, 16> kNumbers = {{
 
 // The control that shows each choice the rules can lower, by Slot of EChoice.
 inline constexpr std::array<int, kChoiceCount> kChoiceControls = {
-    1011, 1017, 1068, 1016, 1025, 1028, 1029, 1015, 1018, 1030, 1010, 1009, 1007,
+    1011, 1017, 1068, 1016, 1025, 1028, 1029, 1015, 1018, 1030, 1010, 1009,
 };
 inline constexpr int kExternalMemoryId = 1014;
 

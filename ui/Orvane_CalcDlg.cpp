@@ -54,6 +54,7 @@ bool COrvane_CalcDlg::OnInitDialog() {
         return false;
     }
 
+    AddCompareEntries();
     if (CSystemMenu* pSysMenu = GetSystemMenu()) {
         const QString strAboutMenu = LoadStringResource(kAboutMenuStringId);
         if (!strAboutMenu.isEmpty()) {
@@ -137,6 +138,8 @@ void COrvane_CalcDlg::OnClicked(int nId) {
         // Clear resets on purpose; what it lowers needs no note.
         m_lowered.clear();
         RefreshExplanations();
+    } else if (nId == kCompareButtonId) {
+        OpenCompareModels();
     }
     // The "G.729 (Basic)" label takes clicks and does nothing with them.
 }
@@ -162,6 +165,7 @@ void COrvane_CalcDlg::OnLanguageChanged() {
     UpdateData(false);
     // The label texts change only here, so the names screen readers announce follow here.
     UpdateAccessibleNames();
+    UpdateCompareTexts();
 }
 
 void COrvane_CalcDlg::RefreshExplanations() {
@@ -187,7 +191,7 @@ void COrvane_CalcDlg::OnSysCommand(unsigned nID, intptr_t lParam) {
     if ((nID & 0xFFF0) == kAboutCommand) {
         CAboutDlg dlgAbout(this);
         dlgAbout.DoModal();
-    } else {
+    } else if (!OnCompareCommand(nID)) {
         CForm::OnSysCommand(nID, lParam);
     }
 }

@@ -19,6 +19,12 @@ class COrvane_CalcDlg : public CForm, public CFormLink {
     Q_OBJECT
 
 public:
+    // The button and the system-menu commands that reach the model comparison and the
+    // summary (commands keep the low four bits clear, below the standard ones).
+    static constexpr int kCompareButtonId = 1080;
+    static constexpr unsigned kCompareCommand = 0x0020;
+    static constexpr unsigned kCopySummaryCommand = 0x0030;
+
     explicit COrvane_CalcDlg(QWidget* pParent = nullptr);
 
     // CFormLink: the model's requests.
@@ -30,6 +36,12 @@ public:
     const CCapacityModel& Model() const { return m_model; }
     const std::map<int, QString>& LabelTexts() const { return m_strLabels; }
 
+    // The nine models side by side for the current mix (a modal window that changes
+    // nothing; "Use this model" then picks the model as the user would).
+    void OpenCompareModels();
+    // The sizing summary onto the clipboard, as plain text and as an HTML table.
+    void CopySummary();
+
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(CExchange& ex) override;
@@ -39,11 +51,18 @@ protected:
     void OnSysCommand(unsigned nID, intptr_t lParam) override;
     void OnPaint(QPainter& painter) override;
 
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+
 private:
     void UpdateAccessibleNames();
     // Shows why each list and capacity field reads as it does, and on the list just picked
     // what the pick lowered. Runs once after each user action, not on every exchange.
     void RefreshExplanations();
+    // CompareEntry.cpp: the button, menu entries and shortcuts, and their texts.
+    void AddCompareEntries();
+    void UpdateCompareTexts();
+    bool OnCompareCommand(unsigned nID);
+    int LabelLanguage() const;
 
     CCapacityModel m_model;
     std::map<int, QString> m_strLabels;

@@ -1,0 +1,159 @@
+#include "model/ModelFit.h"
+
+#include "model/Catalogue.h"
+
+#include <algorithm>
+
+namespace {
+
+int32_t AmountAt(const std::vector<int32_t>& amounts, int32_t nIndex) {
+    if (nIndex < 0 || nIndex >= static_cast<int32_t>(amounts.size())) {
+        return 0;
+    }
+    return amounts[static_cast<size_t>(nIndex)];
+}
+
+// The first key index whose amount reaches nNeeded; -1 when none does.
+int32_t SmallestKey(const std::vector<int32_t>& amounts, int32_t nNeeded) {
+    for (size_t i = 0; i < amounts.size(); ++i) {
+        if (amounts[i] >= nNeeded) {
+            return static_cast<int32_t>(i);
+        }
+    }
+    return -1;
+}
+
+int32_t LargestAmount(const std::vector<int32_t>& amounts) {
+    return amounts.empty() ? 0 : amounts.back();
+}
+
+void Check(std::vector<CLimitExceeded>& out, ELimit limit, int32_t nNeeded, int32_t nAllowed) {
+    if (nNeeded > nAllowed) {
+        out.push_back({limit, nNeeded, nAllowed});
+    }
+}
+
+} // namespace
+
+CMix MixOf(const CCapacityModel& m) {
+    CMix mix;
+    mix.nIpPhones = m.m_listIpPhones.GetCurSel();
+    mix.nAnalogPhones = m.m_listAnalogPhones.GetCurSel();
+    mix.nAa = m.m_listAa.GetCurSel();
+    mix.nVirtualExt = m.m_listVirtualExt.GetCurSel();
+    mix.nTrunkCalls = m.m_listTrunkCalls.GetCurSel();
+    mix.nWanCalls = m.m_listWanCalls.GetCurSel();
+    mix.nFaxSessions = m.m_listFaxSessions.GetCurSel();
+    mix.nAaCalls = m.m_listAaCalls.GetCurSel();
+    mix.nVmSessions = m.m_listVmSessions.GetCurSel();
+    mix.nRecordingSessions = m.m_listRecordingSessions.GetCurSel();
+    mix.nExternalMemoryIndex = m.m_listExternalMemory.GetCurSel();
+    return mix;
+}
+
+std::vector<CLimitExceeded> ExceededLimits(const CMix& mix, int32_t nProduct, int32_t nKeyIpPhones,
+                                           int32_t nKeyRecording) {
+    std::vector<CLimitExceeded> out;
+    const ProductRow* row = FindProduct(nProduct);
+    if (row == nullptr) {
+        return out;
+    }
+    const int32_t IP = mix.nIpPhones, AN = mix.nAnalogPhones, AA = mix.nAa;
+    const int32_t VE = mix.nVirtualExt, TC = mix.nTrunkCalls, WC = mix.nWanCalls;
+    const int32_t FX = mix.nFaxSessions, AC = mix.nAaCalls, VM = mix.nVmSessions;
+    const int32_t RS = mix.nRecordingSessions;
+
+    Check(out, ELimit::ExtensionPool, IP + AN + AA + VE, row->virtualExtMax);
+    Check(out, ELimit::IpPhones, IP, row->ipPhonesBasic + nKeyIpPhones);
+    Check(out, ELimit::FxsPorts, AN, row->fxsPorts);
+    // A call to the AA weighs 1.2: counted in fifths, the budget is exact in integers.
+    Check(out, ELimit::CallBudget, 5 * (TC + WC + FX + VM + RS) + 6 * AC, 5 * row->maxCalls);
+    Check(out, ELimit::TrunkChannels, TC, row->trunkChannels);
+    Check(out, ELimit::FaxSessions, FX, row->maxFaxSessions);
+    Check(out, ELimit::AaCalls, AC, row->maxAaCalls);
+    Check(out, ELimit::VmSessions, VM, row->maxVmSessions);
+    Check(out, ELimit::RecordingSessions, RS, nKeyRecording);
+    Check(out, ELimit::CallsForPhones, TC + WC, IP + AN);
+    Check(out, ELimit::SessionsForUsers, TC + WC + FX + VM, IP + AN + VE);
+    Check(out, ELimit::RecordingForCalls, RS, TC + WC);
+    Check(out, ELimit::AaCallsForInstances, AC, AA);
+    return out;
+}
+
+std::vector<CLimitExceeded> ExceededLimitsWithKeys(const CMix& mix, int32_t nProduct,
+                                                   int32_t nIpPhonesKeyIndex,
+                                                   int32_t nRecordingKeyIndex) {
+    const ProductRow* row = FindProduct(nProduct);
+    if (row == nullptr) {
+        return {};
+    }
+    return ExceededLimits(mix, nProduct, AmountAt(row->ipPhonesKeyAmounts, nIpPhonesKeyIndex),
+                          AmountAt(row->recordingKeyAmounts, nRecordingKeyIndex));
+}
+
+CModelFit FitMix(const CMix& mix, int32_t nProduct) {
+    CModelFit fit;
+    fit.nProduct = nProduct;
+    const ProductRow* row = FindProduct(nProduct);
+    if (row == nullptr) {
+        return fit;
+    }
+    fit.bExternalMemoryCounts = row->externalMemory;
+
+    const int32_t nIpNeeded = std::max(mix.nIpPhones - row->ipPhonesBasic, 0);
+    fit.nIpPhonesKeyIndex = SmallestKey(row->ipPhonesKeyAmounts, nIpNeeded);
+    fit.nRecordingKeyIndex = SmallestKey(row->recordingKeyAmounts, mix.nRecordingSessions);
+
+    // Where no key is enough, the largest one is assumed and the key itself is the limit.
+    const int32_t nKeyIp = fit.nIpPhonesKeyIndex >= 0
+                               ? AmountAt(row->ipPhonesKeyAmounts, fit.nIpPhonesKeyIndex)
+                               : LargestAmount(row->ipPhonesKeyAmounts);
+    const int32_t nKeyRec = fit.nRecordingKeyIndex >= 0
+                                ? AmountAt(row->recordingKeyAmounts, fit.nRecordingKeyIndex)
+                                : LargestAmount(row->recordingKeyAmounts);
+    for (const CLimitExceeded& e : ExceededLimits(mix, nProduct, nKeyIp, nKeyRec)) {
+        if (e.limit == ELimit::IpPhones) {
+            fit.exceeded.push_back({ELimit::IpPhonesByKey, nIpNeeded, nKeyIp});
+        } else if (e.limit == ELimit::RecordingSessions) {
+            fit.exceeded.push_back({ELimit::RecordingByKey, e.nNeeded, e.nAllowed});
+        } else {
+            fit.exceeded.push_back(e);
+        }
+    }
+    fit.bFits = fit.exceeded.empty();
+    return fit;
+}
+
+CModelFit FitModel(const CCapacityModel& model, int32_t nProduct) {
+    CModelFit fit = FitMix(MixOf(model), nProduct);
+    fit.lowered = LoweredBySwitch(model, nProduct);
+    return fit;
+}
+
+std::array<CModelFit, kProductCount> CompareModels(const CCapacityModel& model) {
+    std::array<CModelFit, kProductCount> fits;
+    for (int32_t i = 0; i < kProductCount; ++i) {
+        fits[static_cast<size_t>(i)] = FitModel(model, i);
+    }
+    return fits;
+}
+
+int32_t SmallestFit(const std::array<CModelFit, kProductCount>& fits) {
+    for (const CModelFit& fit : fits) {
+        if (fit.bFits) {
+            return fit.nProduct;
+        }
+    }
+    return -1;
+}
+
+std::vector<CLoweredChoice> LoweredBySwitch(const CCapacityModel& model, int32_t nProduct) {
+    // The real model change, as a user's pick in the product list runs it, on a copy that
+    // reaches no form.
+    CCapacityModel copy(model);
+    copy.SetFormLink(nullptr);
+    copy.m_listProduct.SetCurSel(nProduct);
+    copy.OnProductChanged();
+
+    return LoweredSince(TakeChoices(model), copy);
+}
