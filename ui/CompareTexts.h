@@ -1,16 +1,13 @@
 #pragma once
 
 #include "model/ModelFit.h"
+#include "ui/BilingualText.h"
 
 // The texts of the model comparison and the sizing summary, in the form's two languages.
 // Texts are UTF-8; "&" marks an access key; %1, %2 ... are filled in by the window.
 namespace CompareTexts {
 
-struct Text {
-    const char* english;
-    const char* spanish;
-    const char* In(int language) const { return language == 1 ? spanish : english; }
-};
+using Text = CBilingualText;
 
 // Reaching the comparison and the summary from the form.
 extern const Text kCompareButton;

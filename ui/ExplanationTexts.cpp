@@ -1,12 +1,6 @@
 #include "ui/ExplanationTexts.h"
 
-#include "ui/LabelSets.h"
-
 namespace Explain {
-
-const char* Text::In(int language) const {
-    return language == Labels::kSpanish ? spanish : english;
-}
 
 // clang-format off
 const std::array<Noun, kMixListCount> kMixNouns = {{

@@ -2,6 +2,7 @@
 
 #include "model/BoundReason.h"
 #include "model/Choices.h"
+#include "ui/BilingualText.h"
 
 #include <array>
 
@@ -9,11 +10,7 @@
 // filled in by ui/Explanations.cpp.
 namespace Explain {
 
-struct Text {
-    const char* english;
-    const char* spanish;
-    const char* In(int language) const;
-};
+using Text = CBilingualText;
 
 // A counted thing, as "1 trunk call" or "4 trunk calls".
 struct Noun {
