@@ -15,7 +15,7 @@ fail() {
 
 # A machine without these cannot run the test: say what is missing instead of skipping.
 missing=()
-for tool in Xvfb dbus-daemon openbox xdotool /usr/bin/python3; do
+for tool in Xvfb xprop dbus-daemon openbox xdotool /usr/bin/python3; do
     command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
 done
 launcher=/usr/libexec/at-spi-bus-launcher
@@ -25,7 +25,8 @@ if ! /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0"); from gi
     missing+=("python3 Atspi bindings")
 fi
 if [ ${#missing[@]} -ne 0 ]; then
-    fail "missing ${missing[*]} (scripts/test installs xvfb dbus at-spi2-core openbox xdotool python3-pyatspi gir1.2-atspi-2.0)"
+    fail "missing ${missing[*]}; scripts/test installs them (Debian: xvfb x11-utils openbox" \
+        "dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 xdotool)"
 fi
 
 run_dir="$(mktemp -d)"
@@ -94,6 +95,16 @@ pids+=("$program_pid")
 
 /usr/bin/python3 "$checker" "$program_pid"
 status=$?
+if [ "$status" -eq 0 ]; then
+    # The checker saw the program end; it must also have ended cleanly (sanitizers included).
+    wait "$program_pid"
+    program_status=$?
+    unset 'pids[-1]' # reaped: its pid may belong to someone else by now
+    if [ "$program_status" -ne 0 ]; then
+        echo "atspi test: the program exited with status $program_status" >&2
+        status=1
+    fi
+fi
 if [ "$status" -ne 0 ]; then
     echo "--- program output:" >&2
     cat "$run_dir/program.log" >&2
