@@ -208,6 +208,15 @@ def tab_stops(form, count):
     return said
 
 
+def check_first_stops(form, language, expected):
+    """The focus starts on Close; what the first tab stops say."""
+    said = tab_stops(form, len(expected))
+    for line in said:
+        print("%s tab stop: %s" % (language, line), flush=True)
+    if said != expected:
+        fault("%s: the first tab stops say %s, expected %s" % (language, said, expected))
+
+
 def visible_windows():
     result = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(PROGRAM_PID)],
                             capture_output=True, text=True)
@@ -289,8 +298,8 @@ def main():
 
     check_labels(form, ENGLISH, "English")
     check_pictures_and_buttons(form, "English", "Close", "Clear")
-    for line in tab_stops(form, 3):
-        print("English tab stop:", line, flush=True)
+    check_first_stops(form, "English", ["Close, push button", "Product Type, combo box, Avlo",
+                                        "FXO, text, 1"])
 
     # Spanish, picked as a user does: focus on the language list, Down.
     language = focus_by_tab(form, 1031, 1001)
@@ -300,8 +309,8 @@ def main():
     check_labels(form, SPANISH, "Spanish")
     check_pictures_and_buttons(form, "Spanish", "Cerrar", "Claro")
     focus_by_tab(form, 2, 1031)
-    for line in tab_stops(form, 3):
-        print("Spanish tab stop:", line, flush=True)
+    check_first_stops(form, "Spanish", ["Cerrar, push button",
+                                        "Tipo de producto, combo box, Avlo", "FXO, text, 1"])
 
     # The wheel over a list without the focus changes nothing; with the focus it picks.
     ip_phones, memory = by_id(form, 1011), by_id(form, 1013)
