@@ -21,14 +21,18 @@ ensure_packages() {
         fi
         as_root=(sudo)
     fi
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq || return 1
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-        "${missing[@]}" || return 1
+    # Wait for another apt run (a second script, the system's own) instead of failing at once.
+    local wait_lock=(-o DPkg::Lock::Timeout=300)
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${wait_lock[@]}" update -qq || return 1
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${wait_lock[@]}" install -y -qq \
+        --no-install-recommends "${missing[@]}" || return 1
 }
 
-# What building and testing the program needs.
+# What building and testing the program needs; the last line is the screen-reader test's
+# session (virtual display, window manager, buses, libatspi, key and wheel events).
 BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev qt6-base-dev
-    libgl-dev fonts-liberation2 desktop-file-utils)
+    libgl-dev fonts-liberation2 desktop-file-utils
+    xvfb x11-utils openbox dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 xdotool)
 
 ROOT_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 JOBS="${JOBS:-2}"

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 namespace {
 
@@ -38,6 +39,8 @@ QStyle* DropBelowStyle() {
 
 CDropDown::CDropDown(QWidget* pParent) : QComboBox(pParent) {
     setEditable(false);
+    // Not Qt's wheel focus: a wheel turn over the list would focus it and then pick a row.
+    setFocusPolicy(Qt::StrongFocus);
     // The combo's own item model stays: replacing it (setModel) rewires a dozen signals by
     // name for every drop-down at start-up, which costs more than all later refills.
     // No view(), setStyle() or setSizeAdjustPolicy() here: each of them makes the popup (a
@@ -62,6 +65,16 @@ void CDropDown::showPopup() {
         view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     }
     QComboBox::showPopup();
+}
+
+void CDropDown::wheelEvent(QWheelEvent* pEvent) {
+    // A closed list changes with the wheel only while it has the focus, so scrolling past it
+    // changes nothing. The event goes on to the form, which ignores it too.
+    if (!hasFocus()) {
+        pEvent->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(pEvent);
 }
 
 void CDropDown::ShowList(const CChoiceList& list) {

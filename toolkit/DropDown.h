@@ -25,6 +25,9 @@ public:
     QSize minimumSizeHint() const override;
     void showPopup() override;
 
+protected:
+    void wheelEvent(QWheelEvent* pEvent) override;
+
 private:
     void Refill(const std::vector<std::string>& items);
 

@@ -54,6 +54,14 @@ CForm::CForm(const FormTemplate& tmpl, QWidget* pParent)
     connect(pMenuKey, &QShortcut::activated, this,
             [this] { OpenSystemMenu(mapToGlobal(QPoint(0, 0))); });
     InstallHelpKeys();
+    // Window managers keep Alt+Space for their own menu; the context-menu keys always reach
+    // the form. On X11 the Menu key arrives as a context-menu request (contextMenuEvent,
+    // eventFilter); the shortcut serves platforms that pass it on as a plain key.
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)}) {
+        auto* pContextKey = new QShortcut(keys, this);
+        connect(pContextKey, &QShortcut::activated, this, [this] { OpenSystemMenuAtFocus(); });
+    }
 }
 
 CForm::~CForm() {
@@ -183,6 +191,10 @@ void CForm::FocusFirstTabStop() {
     for (const CControl& control : m_controls) {
         if ((control.nFlags & kTabStop) != 0 && control.pWidget->isEnabled()) {
             control.pWidget->setFocus(Qt::TabFocusReason);
+            // Styles draw the focus indicator only after keyboard navigation; the form opens
+            // with the focus on a control that Enter or Space acts on, so it shows it at once
+            // (eventFilter, when the focus arrives: activating the window resets the flag).
+            m_bShowFocusAtStart = true;
             return;
         }
     }

@@ -15,9 +15,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CExchange;
+class QLabel;
 class QPainter;
 
 // A modal dialog form built from a FormTemplate. Subclasses bind their data in
@@ -82,6 +84,13 @@ public:
 
     CSystemMenu* GetSystemMenu() { return m_pSystemMenu.get(); }
     void OpenSystemMenu(const QPoint& globalPos);
+    // The keyboard's way (Shift+F10, the Menu key): just below the focused control.
+    void OpenSystemMenuAtFocus();
+
+    // Screen readers announce control controlId by the caption of labelId (a label or a
+    // group box), following every later change of that caption. Call once the controls
+    // exist; a caption labels each control once.
+    void SetLabelFor(int labelId, int controlId);
 
     bool IsIconic() const { return isMinimized(); }
     static int SystemIconWidth() { return 32; }
@@ -124,6 +133,7 @@ protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
     void paintEvent(QPaintEvent* pEvent) override;
     void contextMenuEvent(QContextMenuEvent* pEvent) override;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
     struct CControl {
@@ -140,6 +150,7 @@ private:
     void PlaceCentred();
     void InstallHelpKeys();
     void ShowExplanation(QWidget* pControl);
+    void UpdateCaptionMirrors(int groupId, const QString& caption);
 
     FormTemplate m_template;
     bool m_bControlsCreated = false;
@@ -148,8 +159,11 @@ private:
     QPushButton* m_pDefaultButton = nullptr;
     int m_nExchangeDepth = 0;
     bool m_bEnded = false;
+    bool m_bShowFocusAtStart = false;
     int m_nResult = 0;
     std::unique_ptr<CSystemMenu> m_pSystemMenu;
+    // Hidden labels that repeat a group box's caption for a control it names (group id, label).
+    std::vector<std::pair<int, QLabel*>> m_captionMirrors;
     QIcon m_iconBig;
     QIcon m_iconSmall;
 };

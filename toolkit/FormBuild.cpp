@@ -58,6 +58,12 @@ void CForm::CreateControls() {
         }
     }
 
+    for (const CControl& control : m_controls) {
+        if (!IsPassive(control.kind)) {
+            control.pWidget->installEventFilter(this); // the Menu key, see eventFilter
+        }
+    }
+
     QWidget* pPrevious = nullptr;
     for (const CControl& control : m_controls) {
         if ((control.nFlags & kTabStop) != 0 && !IsPassive(control.kind)) {
@@ -140,7 +146,7 @@ QWidget* CForm::MakeControl(const ControlTemplate& control, CBaseUnits units) {
         break;
     }
     case ControlKind::Image: {
-        auto* pImage = new QLabel(this);
+        auto* pImage = new CFormImage(this);
         const QPixmap pixmap = LoadImageResource(control.iconId);
         pImage->setPixmap(pixmap);
         pImage->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -215,6 +221,7 @@ void CForm::SetItemText(int id, const QString& text) {
     switch (pControl->kind) {
     case ControlKind::GroupBox:
         static_cast<QGroupBox*>(pControl->pWidget)->setTitle(text);
+        UpdateCaptionMirrors(id, text);
         break;
     case ControlKind::Label:
         static_cast<QLabel*>(pControl->pWidget)->setText(text);

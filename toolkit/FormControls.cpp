@@ -3,6 +3,8 @@
 #include "toolkit/CaptionLayout.h"
 #include "toolkit/Form.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -34,6 +36,16 @@ void PrepareControlPaint(QWidget& control, CForm& form, ControlKind kind) {
     }
     // No-op when nothing changed; otherwise the control repaints once more with it.
     control.setPalette(palette);
+}
+
+// AT-SPI has no role for decoration; its filler ("space") is what screen readers skip, where
+// an image without a name would be announced as "image".
+QAccessibleInterface* DecorationAccessible(const QString& className, QObject* pObject) {
+    if (pObject != nullptr && pObject->isWidgetType() &&
+        className == QLatin1String(CFormImage::staticMetaObject.className())) {
+        return new QAccessibleWidget(static_cast<QWidget*>(pObject), QAccessible::Whitespace);
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -124,4 +136,12 @@ CFormField::CFormField(CForm* pForm) : QLineEdit(pForm), m_pForm(pForm) {
 void CFormField::paintEvent(QPaintEvent* pEvent) {
     PrepareControlPaint(*this, *m_pForm, ControlKind::NumberField);
     QLineEdit::paintEvent(pEvent);
+}
+
+CFormImage::CFormImage(QWidget* pParent) : QLabel(pParent) {
+    static const bool s_bFactoryInstalled = [] {
+        QAccessible::installFactory(DecorationAccessible);
+        return true;
+    }();
+    static_cast<void>(s_bFactoryInstalled);
 }

@@ -61,3 +61,11 @@ protected:
 private:
     CForm* m_pForm;
 };
+
+// A picture on a form. Screen readers pass over it as decoration: the form's texts say
+// everything it shows.
+class CFormImage : public QLabel {
+    Q_OBJECT
+public:
+    explicit CFormImage(QWidget* pParent);
+};

@@ -12,7 +12,21 @@ void CForm::OpenSystemMenu(const QPoint& globalPos) {
     m_pSystemMenu->Menu()->popup(globalPos);
 }
 
+void CForm::OpenSystemMenuAtFocus() {
+    QWidget* pFocus = focusWidget();
+    if (pFocus != nullptr && pFocus != this && isAncestorOf(pFocus)) {
+        OpenSystemMenu(pFocus->mapToGlobal(QPoint(0, pFocus->height())));
+    } else {
+        OpenSystemMenu(mapToGlobal(QPoint(0, 0)));
+    }
+}
+
 void CForm::contextMenuEvent(QContextMenuEvent* pEvent) {
+    if (pEvent->reason() == QContextMenuEvent::Keyboard) {
+        OpenSystemMenuAtFocus();
+        pEvent->accept();
+        return;
+    }
     // Only the background: a control's own right-click stays the control's. Frames and texts
     // let the mouse through, so childAt() skips them and they count as background.
     if (pEvent->reason() == QContextMenuEvent::Mouse && childAt(pEvent->pos()) == nullptr) {
@@ -21,6 +35,23 @@ void CForm::contextMenuEvent(QContextMenuEvent* pEvent) {
         return;
     }
     QDialog::contextMenuEvent(pEvent);
+}
+
+bool CForm::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    if (pEvent->type() == QEvent::FocusIn && m_bShowFocusAtStart) {
+        m_bShowFocusAtStart = false;
+        setAttribute(Qt::WA_KeyboardFocusChange);
+    }
+    // The Menu key reaches the focused control as a context-menu request, which a number
+    // field would answer with its own edit menu. From the keyboard the menu is the form's;
+    // the mouse keeps each control's own.
+    if (pEvent->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent*>(pEvent)->reason() == QContextMenuEvent::Keyboard) {
+        OpenSystemMenuAtFocus();
+        pEvent->accept();
+        return true;
+    }
+    return QDialog::eventFilter(pWatched, pEvent);
 }
 
 void CForm::OnSysCommand(unsigned nID, intptr_t lParam) {

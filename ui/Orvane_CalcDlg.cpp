@@ -66,6 +66,12 @@ bool COrvane_CalcDlg::OnInitDialog() {
     SetIcon(m_hIcon, true);
     SetIcon(m_hIcon, false);
 
+    // Which caption names which control never changes; the captions' texts follow the label
+    // refresh, and screen readers read them from there.
+    for (const NamedBy& named : kAccessibleNames) {
+        SetLabelFor(named.label, named.control);
+    }
+
     m_model.StartUp();
     RefreshExplanations();
     return true;
