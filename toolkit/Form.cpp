@@ -5,6 +5,7 @@
 #include "toolkit/Exchange.h"
 #include "toolkit/SystemMenu.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -12,6 +13,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -69,9 +74,17 @@ int CForm::DoModal() {
     if (m_bEnded) {
         return m_nResult;
     }
-    const CBaseUnits units = BaseUnits();
-    setFixedSize(MulDiv(m_template.cx, units.cx, 4), MulDiv(m_template.cy, units.cy, 8));
-    PlaceCentred();
+    m_bPlacedWithFrame = false;
+    FitAndPlace(FrameMargins());
+    // Where the platform reports the frame as soon as the window exists (Wayland), place
+    // again with it; on X11 the window manager reports it later, see moveEvent.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_bPlacedWithFrame && windowHandle() != nullptr &&
+            !windowHandle()->frameMargins().isNull()) {
+            m_bPlacedWithFrame = true;
+            FitAndPlace(windowHandle()->frameMargins());
+        }
+    });
     if (bFocusFirst) {
         FocusFirstTabStop();
     }
@@ -187,15 +200,91 @@ void CForm::FocusFirstTabStop() {
     }
 }
 
-void CForm::PlaceCentred() {
-    QRect area;
+QSize CForm::TemplateSize() const {
+    const CBaseUnits units = BaseUnits();
+    return {MulDiv(m_template.cx, units.cx, 4), MulDiv(m_template.cy, units.cy, 8)};
+}
+
+QRect CForm::AvailableArea() const {
+    const QScreen* pScreen = screen();
+    return pScreen != nullptr ? pScreen->availableGeometry() : QRect();
+}
+
+QMargins CForm::FrameMargins() const {
+    if (const QWindow* pWindow = windowHandle(); pWindow != nullptr) {
+        const QMargins margins = pWindow->frameMargins();
+        if (!margins.isNull()) {
+            return margins;
+        }
+    }
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
+        return {};
+    }
+    // Not known before the window manager has framed the window: a title bar is about two
+    // lines of the desktop's font high, the borders a few pixels.
+    const int nLine = QFontMetrics(QGuiApplication::font()).height();
+    return {nLine / 4, 2 * nLine, nLine / 4, nLine / 4};
+}
+
+void CForm::FitAndPlace(const QMargins& frame) {
+    const QRect area = AvailableArea();
+    if (!area.isEmpty()) {
+        // A smaller font makes smaller dialog units, so the whole form shrinks alike and
+        // keeps its layout. Half points down to the legible minimum, no further.
+        const QSize room = area.size().shrunkBy(frame);
+        QFont fitted = font();
+        const auto fits = [&](const QFont& candidate) {
+            const CBaseUnits units = BaseUnitsOf(candidate);
+            return MulDiv(m_template.cx, units.cx, 4) <= room.width() &&
+                   MulDiv(m_template.cy, units.cy, 8) <= room.height();
+        };
+        while (!fits(fitted) && fitted.pointSizeF() - 0.5 >= kMinPointSize) {
+            fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
+        }
+        if (fitted != font()) {
+            setFont(fitted);
+            LayOutControls(BaseUnits());
+        }
+    }
+    setFixedSize(TemplateSize());
+
+    QRect centreOn = area;
     if (QWidget* pOwner = parentWidget(); pOwner != nullptr) {
-        area = pOwner->window()->frameGeometry();
-    } else if (QScreen* pScreen = screen(); pScreen != nullptr) {
-        area = pScreen->availableGeometry();
-    } else {
+        centreOn = pOwner->window()->frameGeometry();
+    }
+    if (centreOn.isEmpty()) {
         return;
     }
-    const QSize size = frameGeometry().size();
-    move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+    const QSize outer = size().grownBy(frame);
+    QPoint topLeft = centreOn.center() - QPoint(outer.width() / 2, outer.height() / 2);
+    if (!area.isEmpty()) {
+        // Inside the area; where it is too small even so, the title bar stays reachable.
+        topLeft.setX(
+            std::max(area.left(), std::min(topLeft.x(), area.right() + 1 - outer.width())));
+        topLeft.setY(
+            std::max(area.top(), std::min(topLeft.y(), area.bottom() + 1 - outer.height())));
+    }
+    // A window's position is that of its frame.
+    move(topLeft);
+}
+
+void CForm::moveEvent(QMoveEvent* pEvent) {
+    QDialog::moveEvent(pEvent);
+    // The first move after the window manager framed the window: place it again with the
+    // real frame, once.
+    if (!m_bPlacedWithFrame && isVisible() && windowHandle() != nullptr &&
+        !windowHandle()->frameMargins().isNull()) {
+        m_bPlacedWithFrame = true;
+        FitAndPlace(windowHandle()->frameMargins());
+    }
+}
+
+void CForm::changeEvent(QEvent* pEvent) {
+    QDialog::changeEvent(pEvent);
+    // The frame offers no maximise box, but a title bar drawn by Qt itself (Wayland) has one
+    // that does not read the window flags; a fixed-size form stays as it is.
+    if (pEvent->type() == QEvent::WindowStateChange && isMaximized()) {
+        QTimer::singleShot(0, this, [this] { showNormal(); });
+    }
 }

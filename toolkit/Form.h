@@ -64,6 +64,16 @@ public:
 
     const FormTemplate& Template() const { return m_template; }
     CBaseUnits BaseUnits() const { return BaseUnitsOf(font()); }
+    // The client size the template asks for with the form's current font.
+    QSize TemplateSize() const;
+
+    // The smallest point size the form shrinks its font to on a screen too small for it.
+    static constexpr double kMinPointSize = 6.0;
+    // Where the form may lie, frame included: the screen's area without panels.
+    virtual QRect AvailableArea() const;
+    // The window frame's width on each side: the platform's figure once it has one, an
+    // estimate before the window manager has framed the window.
+    virtual QMargins FrameMargins() const;
 
     CSystemMenu* GetSystemMenu() { return m_pSystemMenu.get(); }
     void OpenSystemMenu(const QPoint& globalPos);
@@ -108,6 +118,8 @@ protected:
     void reject() override;
     void keyPressEvent(QKeyEvent* pEvent) override;
     void paintEvent(QPaintEvent* pEvent) override;
+    void moveEvent(QMoveEvent* pEvent) override;
+    void changeEvent(QEvent* pEvent) override;
     void contextMenuEvent(QContextMenuEvent* pEvent) override;
 
 private:
@@ -122,7 +134,9 @@ private:
     const CControl* Find(int id) const;
     void ButtonClicked(int id);
     void FocusFirstTabStop();
-    void PlaceCentred();
+    void LayOutControls(CBaseUnits units);
+    // Shrinks the font until the form and its frame fit the available area, then centres it.
+    void FitAndPlace(const QMargins& frame);
 
     FormTemplate m_template;
     bool m_bControlsCreated = false;
@@ -132,6 +146,7 @@ private:
     int m_nExchangeDepth = 0;
     bool m_bEnded = false;
     int m_nResult = 0;
+    bool m_bPlacedWithFrame = false;
     std::unique_ptr<CSystemMenu> m_pSystemMenu;
     QIcon m_iconBig;
     QIcon m_iconSmall;
