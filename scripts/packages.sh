@@ -1,5 +1,6 @@
 # Sourced by the other scripts: installs the Debian packages they need, skipping those
-# already present. Uses apt-get directly as root, otherwise through sudo.
+# already present. Uses apt-get directly as root, otherwise through sudo. Everything it
+# prints goes to stderr, so a script's stdout stays its own.
 
 ensure_packages() {
     local missing=()
@@ -12,7 +13,7 @@ ensure_packages() {
     if [ ${#missing[@]} -eq 0 ]; then
         return 0
     fi
-    echo "Installing: ${missing[*]}"
+    echo "Installing: ${missing[*]}" >&2
     local as_root=()
     if [ "$(id -u)" -ne 0 ]; then
         if ! command -v sudo >/dev/null 2>&1; then
@@ -21,14 +22,17 @@ ensure_packages() {
         fi
         as_root=(sudo)
     fi
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq || return 1
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq >&2 || return 1
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-        "${missing[@]}" || return 1
+        "${missing[@]}" >&2 || return 1
 }
 
 # What building and testing the program needs.
+# adwaita-qt6: the styles the tests check besides Qt's own; dpkg-dev, file, lintian and
+# appstream: the package test.
 BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev qt6-base-dev
-    libgl-dev fonts-liberation2 desktop-file-utils)
+    libgl-dev fonts-liberation2 desktop-file-utils adwaita-qt6
+    dpkg-dev file lintian appstream)
 
 ROOT_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 JOBS="${JOBS:-2}"
