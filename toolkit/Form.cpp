@@ -76,15 +76,6 @@ int CForm::DoModal() {
     }
     m_bPlacedWithFrame = false;
     FitAndPlace(FrameMargins());
-    // Where the platform reports the frame as soon as the window exists (Wayland), place
-    // again with it; on X11 the window manager reports it later, see moveEvent.
-    QTimer::singleShot(0, this, [this] {
-        if (!m_bPlacedWithFrame && windowHandle() != nullptr &&
-            !windowHandle()->frameMargins().isNull()) {
-            m_bPlacedWithFrame = true;
-            FitAndPlace(windowHandle()->frameMargins());
-        }
-    });
     if (bFocusFirst) {
         FocusFirstTabStop();
     }
@@ -269,15 +260,28 @@ void CForm::FitAndPlace(const QMargins& frame) {
     move(topLeft);
 }
 
+void CForm::showEvent(QShowEvent* pEvent) {
+    QDialog::showEvent(pEvent);
+    // Where the platform knows the frame as soon as the window exists (Wayland, offscreen).
+    PlaceWithRealFrame();
+}
+
 void CForm::moveEvent(QMoveEvent* pEvent) {
     QDialog::moveEvent(pEvent);
-    // The first move after the window manager framed the window: place it again with the
-    // real frame, once.
-    if (!m_bPlacedWithFrame && isVisible() && windowHandle() != nullptr &&
-        !windowHandle()->frameMargins().isNull()) {
-        m_bPlacedWithFrame = true;
-        FitAndPlace(windowHandle()->frameMargins());
+    // On X11 the window manager reports the frame later, with a move.
+    PlaceWithRealFrame();
+}
+
+void CForm::PlaceWithRealFrame() {
+    if (m_bPlacedWithFrame || windowHandle() == nullptr) {
+        return;
     }
+    if (windowHandle()->frameMargins().isNull()) {
+        return; // not known yet
+    }
+    // Once: afterwards the window is the user's to move.
+    m_bPlacedWithFrame = true;
+    FitAndPlace(FrameMargins());
 }
 
 void CForm::changeEvent(QEvent* pEvent) {

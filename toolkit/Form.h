@@ -118,6 +118,7 @@ protected:
     void reject() override;
     void keyPressEvent(QKeyEvent* pEvent) override;
     void paintEvent(QPaintEvent* pEvent) override;
+    void showEvent(QShowEvent* pEvent) override;
     void moveEvent(QMoveEvent* pEvent) override;
     void changeEvent(QEvent* pEvent) override;
     void contextMenuEvent(QContextMenuEvent* pEvent) override;
@@ -137,6 +138,8 @@ private:
     void LayOutControls(CBaseUnits units);
     // Shrinks the font until the form and its frame fit the available area, then centres it.
     void FitAndPlace(const QMargins& frame);
+    // Places the form again once the platform reports its frame.
+    void PlaceWithRealFrame();
 
     FormTemplate m_template;
     bool m_bControlsCreated = false;

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleFactory>
@@ -142,6 +143,27 @@ TEST(ScreenFit, SmallScreenAtLargeTextShrinksTheFormInsideTheArea) {
             dlg.EndDialog(CForm::kCancel);
         });
     }
+}
+
+// On whatever screen the test runs (also a 1366 x 768 one at 120 dpi, see CMakeLists.txt).
+TEST(ScreenFit, FitsTheScreenItRunsOn) {
+    COrvane_CalcDlg dlg;
+    const double points = dlg.font().pointSizeF();
+    const QSize asked = dlg.TemplateSize();
+    RunModal(dlg, [&] {
+        const QRect area = dlg.screen()->availableGeometry();
+        const QRect frame = dlg.frameGeometry();
+        std::printf("screen %dx%d at %.0f dpi: asked %dx%d at %.1f pt; shown %dx%d at %.1f pt, "
+                    "frame (%d,%d) %dx%d\n",
+                    area.width(), area.height(), dlg.screen()->logicalDotsPerInch(), asked.width(),
+                    asked.height(), points, dlg.width(), dlg.height(), dlg.font().pointSizeF(),
+                    frame.x(), frame.y(), frame.width(), frame.height());
+        EXPECT_TRUE(area.contains(frame));
+        EXPECT_GE(dlg.font().pointSizeF(), CForm::kMinPointSize);
+        EXPECT_LE(std::abs(frame.center().x() - area.center().x()), 1);
+        EXPECT_LE(std::abs(frame.center().y() - area.center().y()), 1);
+        dlg.EndDialog(CForm::kCancel);
+    });
 }
 
 TEST(ScreenFit, ALargeScreenKeepsTheFontAndCentresTheFrame) {
