@@ -29,10 +29,10 @@ ensure_packages() {
 
 # What building and testing the program needs.
 # adwaita-qt6: the styles the tests check besides Qt's own; dpkg-dev, file, lintian and
-# appstream: the package test.
+# appstream: the package test; weston and qt6-wayland: the test under Wayland.
 BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev qt6-base-dev
     libgl-dev fonts-liberation2 desktop-file-utils adwaita-qt6
-    dpkg-dev file lintian appstream)
+    dpkg-dev file lintian appstream weston qt6-wayland)
 
 ROOT_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 JOBS="${JOBS:-2}"

@@ -238,7 +238,7 @@ void CForm::FitAndPlace(const QMargins& frame) {
             LayOutControls(BaseUnits());
         }
     }
-    setFixedSize(TemplateSize());
+    ApplyFixedSize();
 
     QRect centreOn = area;
     if (QWidget* pOwner = parentWidget(); pOwner != nullptr) {
@@ -264,6 +264,37 @@ void CForm::showEvent(QShowEvent* pEvent) {
     QDialog::showEvent(pEvent);
     // Where the platform knows the frame as soon as the window exists (Wayland, offscreen).
     PlaceWithRealFrame();
+}
+
+bool CForm::IsWayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void CForm::ApplyFixedSize() {
+    const QSize size = TemplateSize();
+    if (!IsWayland()) {
+        setFixedSize(size);
+        return;
+    }
+    // Qt 6.4 draws its own title bar on Wayland with a maximise button whatever the window
+    // flags say; a compositor that maximises a window whose maximum size is fixed ends the
+    // connection (weston: "does not match the configured maximized state"). So the form
+    // leaves its maximum open there and takes its size back itself (changeEvent,
+    // resizeEvent).
+    setMinimumSize(size);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(size);
+}
+
+void CForm::resizeEvent(QResizeEvent* pEvent) {
+    QDialog::resizeEvent(pEvent);
+    if (IsWayland() && !isMaximized() && m_bControlsCreated && size() != TemplateSize()) {
+        QTimer::singleShot(0, this, [this] {
+            if (!isMaximized() && size() != TemplateSize()) {
+                resize(TemplateSize());
+            }
+        });
+    }
 }
 
 void CForm::moveEvent(QMoveEvent* pEvent) {

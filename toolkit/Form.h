@@ -120,6 +120,7 @@ protected:
     void paintEvent(QPaintEvent* pEvent) override;
     void showEvent(QShowEvent* pEvent) override;
     void moveEvent(QMoveEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
     void changeEvent(QEvent* pEvent) override;
     void contextMenuEvent(QContextMenuEvent* pEvent) override;
 
@@ -138,6 +139,9 @@ private:
     void LayOutControls(CBaseUnits units);
     // Shrinks the font until the form and its frame fit the available area, then centres it.
     void FitAndPlace(const QMargins& frame);
+    static bool IsWayland();
+    // The template's size, fixed (see the Wayland exception in the definition).
+    void ApplyFixedSize();
     // Places the form again once the platform reports its frame.
     void PlaceWithRealFrame();
 
