@@ -212,10 +212,10 @@ QMargins CForm::FrameMargins() const {
     if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
         return {};
     }
-    // Not known before the window manager has framed the window: a title bar is about two
-    // lines of the desktop's font high, the borders a few pixels.
+    // Not known before the window manager has framed the window: a title bar is about one
+    // and a half lines of the desktop's font high, the borders a few pixels.
     const int nLine = QFontMetrics(QGuiApplication::font()).height();
-    return {nLine / 4, 2 * nLine, nLine / 4, nLine / 4};
+    return {nLine / 4, 3 * nLine / 2, nLine / 4, nLine / 4};
 }
 
 void CForm::FitAndPlace(const QMargins& frame) {
@@ -224,7 +224,13 @@ void CForm::FitAndPlace(const QMargins& frame) {
         // A smaller font makes smaller dialog units, so the whole form shrinks alike and
         // keeps its layout. Half points down to the legible minimum, no further.
         const QSize room = area.size().shrunkBy(frame);
+        // From the size the form asked for, so that placing again with the real frame may
+        // also give back what an estimate too large took.
+        if (m_dAskedPointSize <= 0) {
+            m_dAskedPointSize = font().pointSizeF();
+        }
         QFont fitted = font();
+        fitted.setPointSizeF(m_dAskedPointSize);
         const auto fits = [&](const QFont& candidate) {
             const CBaseUnits units = BaseUnitsOf(candidate);
             return MulDiv(m_template.cx, units.cx, 4) <= room.width() &&

@@ -154,6 +154,8 @@ private:
     bool m_bEnded = false;
     int m_nResult = 0;
     bool m_bPlacedWithFrame = false;
+    double m_dAskedPointSize = 0; // the font's size before any fitting
+
     std::unique_ptr<CSystemMenu> m_pSystemMenu;
     QIcon m_iconBig;
     QIcon m_iconSmall;
