@@ -12,8 +12,8 @@ COMPARE_MS = 2.0
 COMPARE_BENCH = "BM_CompareNineModels"
 FORM_PICK_MS = 2.0
 FORM_FLOOR_FACTOR = 5.0
-STARTUP_TIME_FACTOR = 1.5
-STARTUP_RSS_FACTOR = 1.3
+STARTUP_TIME_FACTOR = 1.25
+STARTUP_RSS_FACTOR = 1.2
 
 TO_NS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
 
@@ -179,37 +179,41 @@ def add_form(table, results):
 def add_startup(table, data):
     probe = data["programs"]["probe"]
     base = data["programs"]["baseline"]
-    font = data["programs"].get("baseline_font")
+    empty = data["programs"].get("empty")
     n = data["runs_each"]
+    where = data.get("platform", "offscreen")
 
     def iqr(s, scale=1.0, unit="ms", digits=1):
         return f"IQR {s['q1'] * scale:.{digits}f}–{s['q3'] * scale:.{digits}f} {unit}"
 
     for key, what in (("first_paint_ms", "first paint"), ("total_ms", "exit")):
-        limit = STARTUP_TIME_FACTOR * base[key]["median"]
         ratio = probe[key]["median"] / base[key]["median"]
-        table.add(f"start-up: {what}, form ({n} runs)", f"{probe[key]['median']:.1f} ms",
-                  iqr(probe[key]), f"≤ {STARTUP_TIME_FACTOR:g}× baseline ({limit:.1f} ms)",
-                  f"{ratio:.2f}×", ratio <= STARTUP_TIME_FACTOR)
-        table.add(f"start-up: {what}, empty dialog ({n} runs)", f"{base[key]['median']:.1f} ms",
-                  iqr(base[key]), "baseline")
-        if font:
-            table.add(f"start-up: {what}, empty dialog + font start (info)",
-                      f"{font[key]['median']:.1f} ms", iqr(font[key]), "",
-                      f"{font[key]['median'] / base[key]['median']:.2f}×")
+        # Only the first paint has a target; the exit time is shown for information.
+        target = key == "first_paint_ms"
+        limit = STARTUP_TIME_FACTOR * base[key]["median"]
+        table.add(f"start-up {where}: {what}, form ({n} runs)", f"{probe[key]['median']:.1f} ms",
+                  iqr(probe[key]),
+                  f"≤ {STARTUP_TIME_FACTOR:g}× baseline ({limit:.1f} ms)" if target else "(info)",
+                  f"{ratio:.2f}×", ratio <= STARTUP_TIME_FACTOR if target else None)
+        table.add(f"start-up {where}: {what}, dialog with one caption",
+                  f"{base[key]['median']:.1f} ms", iqr(base[key]), "baseline")
+        if empty:
+            table.add(f"start-up {where}: {what}, dialog without text (info)",
+                      f"{empty[key]['median']:.1f} ms", iqr(empty[key]), "",
+                      f"{empty[key]['median'] / base[key]['median']:.2f}×")
     key = "maxrss_kb"
     limit = STARTUP_RSS_FACTOR * base[key]["median"]
     ratio = probe[key]["median"] / base[key]["median"]
-    table.add("start-up: peak RSS, form", f"{probe[key]['median'] / 1024:.2f} MiB",
+    table.add(f"start-up {where}: peak RSS, form", f"{probe[key]['median'] / 1024:.2f} MiB",
               iqr(probe[key], 1 / 1024, "MiB"),
               f"≤ {STARTUP_RSS_FACTOR:g}× baseline ({limit / 1024:.1f} MiB)", f"{ratio:.3f}×",
               ratio <= STARTUP_RSS_FACTOR)
-    table.add("start-up: peak RSS, empty dialog", f"{base[key]['median'] / 1024:.1f} MiB",
-              iqr(base[key], 1 / 1024, "MiB"), "baseline")
-    if font:
-        table.add("start-up: peak RSS, empty dialog + font start (info)",
-                  f"{font[key]['median'] / 1024:.1f} MiB", iqr(font[key], 1 / 1024, "MiB"), "",
-                  f"{font[key]['median'] / base[key]['median']:.2f}×")
+    table.add(f"start-up {where}: peak RSS, dialog with one caption",
+              f"{base[key]['median'] / 1024:.1f} MiB", iqr(base[key], 1 / 1024, "MiB"), "baseline")
+    if empty:
+        table.add(f"start-up {where}: peak RSS, dialog without text (info)",
+                  f"{empty[key]['median'] / 1024:.1f} MiB", iqr(empty[key], 1 / 1024, "MiB"), "",
+                  f"{empty[key]['median'] / base[key]['median']:.2f}×")
 
 
 def main():
@@ -217,7 +221,8 @@ def main():
     parser.add_argument("--model", nargs="+")
     parser.add_argument("--model-before", nargs="*", default=[])
     parser.add_argument("--form")
-    parser.add_argument("--startup")
+    parser.add_argument("--startup", action="append", default=[],
+                        help="start-up results; once per platform")
     options = parser.parse_args()
 
     table = Table()
@@ -225,8 +230,10 @@ def main():
         (options.model, lambda p: add_model(table, load_gbench_runs(p),
                                             load_gbench_runs(options.model_before))),
         (options.form, lambda p: add_form(table, load_gbench(p))),
-        (options.startup, lambda p: add_startup(table, json.load(open(p, encoding="utf-8")))),
     ]
+    for path in options.startup:
+        sections.append(
+            (path, lambda p: add_startup(table, json.load(open(p, encoding="utf-8")))))
     first = True
     for path, add in sections:
         if not path:

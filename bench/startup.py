@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
-"""Start-up of the real form against an empty dialog of the same size.
+"""Start-up of the real form against a dialog of the same size showing one caption.
 
 Each run spawns one program and measures, from just before the spawn:
   - first paint: the CLOCK_MONOTONIC time the child prints after its first painted frame,
   - total: until the child has exited and been reaped,
   - peak resident memory of the child (wait4's ru_maxrss).
 The programs take turns in a rotating order (so a trend in the machine's load hits them
-alike), after one discarded warm-up run each. Besides the probe and the baseline, the
-baseline is also run with --font (starting the font system before its frame), to show how
-much of the difference any window with text pays. Writes the runs and their summaries as JSON.
+alike), after one discarded warm-up run each. The baseline is a dialog of the form's size
+that shows one caption in the form's font: any window with text starts the font system
+before its first frame. For comparison a dialog without any text runs too. Writes the runs
+and their summaries as JSON, labelled with the platform they ran on.
 """
 import argparse
 import json
@@ -75,6 +76,7 @@ def main():
     parser.add_argument("--baseline", required=True)
     parser.add_argument("--runs", type=int, default=20)
     parser.add_argument("--out", required=True)
+    parser.add_argument("--platform", default="offscreen", help="label for the results")
     options = parser.parse_args()
     if options.runs < 1:
         sys.exit("startup: --runs must be at least 1")
@@ -86,15 +88,15 @@ def main():
     # fonts, so both programs paint the same area.
     warm = run_once(options.probe, [], env)
     size = [str(n) for n in warm["size"]]
-    run_once(options.baseline, size, env)
-
     programs = {
         "probe": (options.probe, []),
-        "baseline": (options.baseline, size),
-        # For comparison only: the baseline plus starting the font system before its frame.
-        "baseline_font": (options.baseline, size + ["--font"]),
+        "baseline": (options.baseline, size + ["--caption"]),
+        # For comparison only: a dialog that draws no text and never starts the font system.
+        "empty": (options.baseline, size),
     }
-    run_once(options.baseline, size + ["--font"], env)
+    for name, (path, args) in programs.items():
+        if name != "probe":
+            run_once(path, args, env)
     runs = {name: [] for name in programs}
     names = list(programs)
     for i in range(options.runs):
@@ -110,7 +112,8 @@ def main():
     if len({tuple(s) for s in sizes.values()}) != 1:
         sys.exit(f"startup: the windows differ in size: {sizes}")
 
-    result = {"runs_each": options.runs, "size": sizes["probe"], "programs": {}}
+    result = {"runs_each": options.runs, "size": sizes["probe"], "platform": options.platform,
+              "programs": {}}
     for name, samples in runs.items():
         result["programs"][name] = {
             key: summary([s[key] for s in samples])

@@ -8,6 +8,10 @@
 #include <QProxyStyle>
 #include <QSignalBlocker>
 #include <QWheelEvent>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+
+#include <algorithm>
 
 namespace {
 
@@ -75,6 +79,49 @@ void CDropDown::wheelEvent(QWheelEvent* pEvent) {
         return;
     }
     QComboBox::wheelEvent(pEvent);
+}
+
+QRect CDropDown::LabelRect() const {
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QStyle* pStyle = style();
+    QRect label =
+        pStyle->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    const QRect arrow =
+        pStyle->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
+    // The room there is: inside the border, left of the arrow.
+    QRect room = rect().adjusted(2, 1, -2, -1);
+    if (arrow.isValid() && arrow.left() > room.left()) {
+        room.setRight(std::min(room.right(), arrow.left() - 1));
+    }
+    const QFontMetrics metrics = fontMetrics();
+    const int nHeight = std::min(metrics.height(), room.height());
+    if (label.height() < nHeight) {
+        label.setTop(room.top() + (room.height() - nHeight) / 2);
+        label.setHeight(nHeight);
+    }
+    const int nWidth = std::min(metrics.horizontalAdvance(currentText()) + 2, room.width());
+    if (label.width() < nWidth) {
+        label.setLeft(std::max(room.left(), std::min(label.left(), label.right() + 1 - nWidth)));
+    }
+    if (label.width() < nWidth) {
+        label.setRight(std::min(room.right(), label.left() + nWidth - 1));
+    }
+    return label;
+}
+
+void CDropDown::paintEvent(QPaintEvent* /*pEvent*/) {
+    // The style draws the box and its arrow; the text goes where LabelRect says, since some
+    // styles pad a drop-down more than a box of the form's size has room for.
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    const QRect label = LabelRect();
+    painter.setClipRect(label);
+    style()->drawItemText(&painter, label.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                          option.palette, isEnabled(), option.currentText, QPalette::ButtonText);
 }
 
 void CDropDown::ShowList(const CChoiceList& list) {

@@ -21,12 +21,17 @@ public:
     // Selects row nIndex (-1: none) without raising a pick.
     void ShowCurrent(int nIndex);
 
+    // Where the current row's text is drawn: the style's text box, widened into its padding
+    // (up to the border and the arrow) where that is too small for the text.
+    QRect LabelRect() const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     void showPopup() override;
 
 protected:
     void wheelEvent(QWheelEvent* pEvent) override;
+    void paintEvent(QPaintEvent* pEvent) override;
 
 private:
     void Refill(const std::vector<std::string>& items);

@@ -5,6 +5,7 @@
 #include "toolkit/Exchange.h"
 #include "toolkit/SystemMenu.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -12,6 +13,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -78,9 +83,8 @@ int CForm::DoModal() {
     if (m_bEnded) {
         return m_nResult;
     }
-    const CBaseUnits units = BaseUnits();
-    setFixedSize(MulDiv(m_template.cx, units.cx, 4), MulDiv(m_template.cy, units.cy, 8));
-    PlaceCentred();
+    m_bPlacedWithFrame = false;
+    FitAndPlace(FrameMargins());
     if (bFocusFirst) {
         FocusFirstTabStop();
     }
@@ -200,15 +204,141 @@ void CForm::FocusFirstTabStop() {
     }
 }
 
-void CForm::PlaceCentred() {
-    QRect area;
+QSize CForm::TemplateSize() const {
+    const CBaseUnits units = BaseUnits();
+    return {MulDiv(m_template.cx, units.cx, 4), MulDiv(m_template.cy, units.cy, 8)};
+}
+
+QRect CForm::AvailableArea() const {
+    const QScreen* pScreen = screen();
+    return pScreen != nullptr ? pScreen->availableGeometry() : QRect();
+}
+
+QMargins CForm::FrameMargins() const {
+    if (const QWindow* pWindow = windowHandle(); pWindow != nullptr) {
+        const QMargins margins = pWindow->frameMargins();
+        if (!margins.isNull()) {
+            return margins;
+        }
+    }
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
+        return {};
+    }
+    // Not known before the window manager has framed the window: a title bar is about one
+    // and a half lines of the desktop's font high, the borders a few pixels.
+    const int nLine = QFontMetrics(QGuiApplication::font()).height();
+    return {nLine / 4, 3 * nLine / 2, nLine / 4, nLine / 4};
+}
+
+void CForm::FitAndPlace(const QMargins& frame) {
+    const QRect area = AvailableArea();
+    if (!area.isEmpty()) {
+        // A smaller font makes smaller dialog units, so the whole form shrinks alike and
+        // keeps its layout. Half points down to the legible minimum, no further.
+        const QSize room = area.size().shrunkBy(frame);
+        // From the size the form asked for, so that placing again with the real frame may
+        // also give back what an estimate too large took.
+        if (m_dAskedPointSize <= 0) {
+            m_dAskedPointSize = font().pointSizeF();
+        }
+        QFont fitted = font();
+        fitted.setPointSizeF(m_dAskedPointSize);
+        const auto fits = [&](const QFont& candidate) {
+            const CBaseUnits units = BaseUnitsOf(candidate);
+            return MulDiv(m_template.cx, units.cx, 4) <= room.width() &&
+                   MulDiv(m_template.cy, units.cy, 8) <= room.height();
+        };
+        while (!fits(fitted) && fitted.pointSizeF() - 0.5 >= kMinPointSize) {
+            fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
+        }
+        if (fitted != font()) {
+            setFont(fitted);
+            LayOutControls(BaseUnits());
+        }
+    }
+    ApplyFixedSize();
+
+    QRect centreOn = area;
     if (QWidget* pOwner = parentWidget(); pOwner != nullptr) {
-        area = pOwner->window()->frameGeometry();
-    } else if (QScreen* pScreen = screen(); pScreen != nullptr) {
-        area = pScreen->availableGeometry();
-    } else {
+        centreOn = pOwner->window()->frameGeometry();
+    }
+    if (centreOn.isEmpty()) {
         return;
     }
-    const QSize size = frameGeometry().size();
-    move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+    const QSize outer = size().grownBy(frame);
+    QPoint topLeft = centreOn.center() - QPoint(outer.width() / 2, outer.height() / 2);
+    if (!area.isEmpty()) {
+        // Inside the area; where it is too small even so, the title bar stays reachable.
+        topLeft.setX(
+            std::max(area.left(), std::min(topLeft.x(), area.right() + 1 - outer.width())));
+        topLeft.setY(
+            std::max(area.top(), std::min(topLeft.y(), area.bottom() + 1 - outer.height())));
+    }
+    // A window's position is that of its frame.
+    move(topLeft);
+}
+
+void CForm::showEvent(QShowEvent* pEvent) {
+    QDialog::showEvent(pEvent);
+    // Where the platform knows the frame as soon as the window exists (Wayland, offscreen).
+    PlaceWithRealFrame();
+}
+
+bool CForm::IsWayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void CForm::ApplyFixedSize() {
+    const QSize size = TemplateSize();
+    if (!IsWayland()) {
+        setFixedSize(size);
+        return;
+    }
+    // Qt 6.4 draws its own title bar on Wayland with a maximise button whatever the window
+    // flags say; a compositor that maximises a window whose maximum size is fixed ends the
+    // connection (weston: "does not match the configured maximized state"). So the form
+    // leaves its maximum open there and takes its size back itself (changeEvent,
+    // resizeEvent).
+    setMinimumSize(size);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(size);
+}
+
+void CForm::resizeEvent(QResizeEvent* pEvent) {
+    QDialog::resizeEvent(pEvent);
+    if (IsWayland() && !isMaximized() && m_bControlsCreated && size() != TemplateSize()) {
+        QTimer::singleShot(0, this, [this] {
+            if (!isMaximized() && size() != TemplateSize()) {
+                resize(TemplateSize());
+            }
+        });
+    }
+}
+
+void CForm::moveEvent(QMoveEvent* pEvent) {
+    QDialog::moveEvent(pEvent);
+    // On X11 the window manager reports the frame later, with a move.
+    PlaceWithRealFrame();
+}
+
+void CForm::PlaceWithRealFrame() {
+    if (m_bPlacedWithFrame || windowHandle() == nullptr) {
+        return;
+    }
+    if (windowHandle()->frameMargins().isNull()) {
+        return; // not known yet
+    }
+    // Once: afterwards the window is the user's to move.
+    m_bPlacedWithFrame = true;
+    FitAndPlace(FrameMargins());
+}
+
+void CForm::changeEvent(QEvent* pEvent) {
+    QDialog::changeEvent(pEvent);
+    // The frame offers no maximise box, but a title bar drawn by Qt itself (Wayland) has one
+    // that does not read the window flags; a fixed-size form stays as it is.
+    if (pEvent->type() == QEvent::WindowStateChange && isMaximized()) {
+        QTimer::singleShot(0, this, [this] { showNormal(); });
+    }
 }

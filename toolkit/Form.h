@@ -81,6 +81,16 @@ public:
 
     const FormTemplate& Template() const { return m_template; }
     CBaseUnits BaseUnits() const { return BaseUnitsOf(font()); }
+    // The client size the template asks for with the form's current font.
+    QSize TemplateSize() const;
+
+    // The smallest point size the form shrinks its font to on a screen too small for it.
+    static constexpr double kMinPointSize = 6.0;
+    // Where the form may lie, frame included: the screen's area without panels.
+    virtual QRect AvailableArea() const;
+    // The window frame's width on each side: the platform's figure once it has one, an
+    // estimate before the window manager has framed the window.
+    virtual QMargins FrameMargins() const;
 
     CSystemMenu* GetSystemMenu() { return m_pSystemMenu.get(); }
     void OpenSystemMenu(const QPoint& globalPos);
@@ -132,6 +142,10 @@ protected:
     void reject() override;
     void keyPressEvent(QKeyEvent* pEvent) override;
     void paintEvent(QPaintEvent* pEvent) override;
+    void showEvent(QShowEvent* pEvent) override;
+    void moveEvent(QMoveEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
+    void changeEvent(QEvent* pEvent) override;
     void contextMenuEvent(QContextMenuEvent* pEvent) override;
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
@@ -147,10 +161,17 @@ private:
     const CControl* Find(int id) const;
     void ButtonClicked(int id);
     void FocusFirstTabStop();
-    void PlaceCentred();
     void InstallHelpKeys();
     void ShowExplanation(QWidget* pControl);
     void UpdateCaptionMirrors(int groupId, const QString& caption);
+    void LayOutControls(CBaseUnits units);
+    // Shrinks the font until the form and its frame fit the available area, then centres it.
+    void FitAndPlace(const QMargins& frame);
+    static bool IsWayland();
+    // The template's size, fixed (see the Wayland exception in the definition).
+    void ApplyFixedSize();
+    // Places the form again once the platform reports its frame.
+    void PlaceWithRealFrame();
 
     FormTemplate m_template;
     bool m_bControlsCreated = false;
@@ -161,6 +182,9 @@ private:
     bool m_bEnded = false;
     bool m_bShowFocusAtStart = false;
     int m_nResult = 0;
+    bool m_bPlacedWithFrame = false;
+    double m_dAskedPointSize = 0; // the font's size before any fitting
+
     std::unique_ptr<CSystemMenu> m_pSystemMenu;
     // Hidden labels that repeat a group box's caption for a control it names (group id, label).
     std::vector<std::pair<int, QLabel*>> m_captionMirrors;

@@ -75,6 +75,19 @@ void CForm::CreateControls() {
     }
 }
 
+void CForm::LayOutControls(CBaseUnits units) {
+    for (size_t i = 0; i < m_controls.size(); ++i) {
+        const ControlTemplate& control = m_template.controls[i];
+        const QRect geometry = DialogToPixels(control.x, control.y, control.w, control.h, units);
+        QWidget* pWidget = m_controls[i].pWidget;
+        if (m_controls[i].kind == ControlKind::Image) {
+            pWidget->move(geometry.topLeft()); // pictures keep their own size
+        } else {
+            pWidget->setGeometry(geometry);
+        }
+    }
+}
+
 QWidget* CForm::MakeControl(const ControlTemplate& control, CBaseUnits units) {
     const QString text = QString::fromUtf8(control.text != nullptr ? control.text : "");
     const QRect geometry = DialogToPixels(control.x, control.y, control.w, control.h, units);

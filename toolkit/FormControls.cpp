@@ -7,6 +7,10 @@
 #include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
 
 namespace {
 
@@ -24,6 +28,11 @@ void PrepareControlPaint(QWidget& control, CForm& form, ControlKind kind) {
         // Disabled controls keep their greyed text.
         palette.setColor(QPalette::Active, textRole, dc.textColor);
         palette.setColor(QPalette::Inactive, textRole, dc.textColor);
+    } else if (bField && brush == form.palette().brush(QPalette::Window)) {
+        // On the form's colour a field's text takes the colour made for it.
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            palette.setColor(group, QPalette::Text, palette.color(group, QPalette::WindowText));
+        }
     }
     if (bField) {
         if (brush != form.palette().brush(QPalette::Base)) {
@@ -144,4 +153,47 @@ CFormImage::CFormImage(QWidget* pParent) : QLabel(pParent) {
         return true;
     }();
     static_cast<void>(s_bFactoryInstalled);
+}
+
+void CFormField::resizeEvent(QResizeEvent* pEvent) {
+    QLineEdit::resizeEvent(pEvent);
+    FitTextMargins();
+}
+
+void CFormField::changeEvent(QEvent* pEvent) {
+    QLineEdit::changeEvent(pEvent);
+    if (pEvent->type() == QEvent::FontChange || pEvent->type() == QEvent::StyleChange) {
+        FitTextMargins();
+    }
+}
+
+QRect CFormField::TextRect() const {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    // What QLineEdit paints into: the style's contents box less the text margins.
+    return style()
+        ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+        .marginsRemoved(textMargins());
+}
+
+void CFormField::FitTextMargins() {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    // Inside the border line, and one line of text high (two pixels more for the
+    // widget's own vertical margin where there is room).
+    const QRect inner = rect().adjusted(1, 1, -1, -1);
+    const int nNeed = std::min(fontMetrics().height() + 2, inner.height());
+    const int nShort = std::max(0, nNeed - contents.height());
+    int nTop = -(nShort + 1) / 2;
+    int nBottom = -(nShort / 2);
+    // Never beyond the border.
+    nTop = std::max(nTop, inner.top() - contents.top());
+    nBottom = std::max(nBottom, contents.bottom() - inner.bottom());
+    // Across: digits start close to the left border, as in a plain text box.
+    const int nLeft = std::min(0, inner.left() + 2 - contents.left());
+    const QMargins margins(nLeft, nTop, 0, nBottom);
+    if (margins != textMargins()) {
+        setTextMargins(margins);
+    }
 }

@@ -55,8 +55,19 @@ class CFormField : public QLineEdit {
 public:
     explicit CFormField(CForm* pForm);
 
+    // Where the text is drawn: the style's contents box, widened into its padding where
+    // the style's margins leave less than one line of the font.
+    QRect TextRect() const;
+
 protected:
     void paintEvent(QPaintEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
+    void changeEvent(QEvent* pEvent) override;
+
+private:
+    // The box is the template's; the text's margins give way (some styles pad fields more
+    // than a small box has room for).
+    void FitTextMargins();
 
 private:
     CForm* m_pForm;

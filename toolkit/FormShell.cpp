@@ -110,6 +110,11 @@ QBrush CForm::OnCtlColor(CCtlColor& dc, QWidget* pControl, ControlKind kind) {
     return DefaultCtlColor(dc, pControl, kind);
 }
 
-QBrush CForm::DefaultCtlColor(CCtlColor&, QWidget*, ControlKind kind) const {
-    return palette().brush(kind == ControlKind::NumberField ? QPalette::Base : QPalette::Window);
+QBrush CForm::DefaultCtlColor(CCtlColor&, QWidget* pControl, ControlKind kind) const {
+    // Only a field the user can type into sits on the editable-text colour; read-only
+    // fields, like every passive control, on the form's own, so they read as not editable.
+    const auto* pField = qobject_cast<const QLineEdit*>(pControl);
+    const bool bEditable =
+        kind == ControlKind::NumberField && pField != nullptr && !pField->isReadOnly();
+    return palette().brush(bEditable ? QPalette::Base : QPalette::Window);
 }

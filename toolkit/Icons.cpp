@@ -1,5 +1,6 @@
 #include "toolkit/Icons.h"
 
+#include <QFile>
 #include <QImageReader>
 
 namespace {
@@ -23,7 +24,26 @@ QPixmap LoadImageResource(int id) {
 QIcon LoadIconResource(int id) {
     // Null when the picture is missing, so callers can tell.
     const QPixmap pixmap = LoadImageResource(id);
-    return pixmap.isNull() ? QIcon() : QIcon(pixmap);
+    if (pixmap.isNull()) {
+        return {};
+    }
+    QIcon icon(pixmap);
+    // Larger pictures of the same icon, "<id>-<size>.png", as an icon file holds several
+    // sizes: a shell that shows a large window icon then gets a crisp one.
+    for (const int nSize : {24, 32, 48, 64, 128, 256}) {
+        const QString file = Location() + QString::number(id) + QLatin1Char('-') +
+                             QString::number(nSize) + QStringLiteral(".png");
+        if (!QFile::exists(file)) {
+            continue;
+        }
+        QImageReader reader(file, "png");
+        reader.setAutoDetectImageFormat(false);
+        const QPixmap larger = QPixmap::fromImageReader(&reader);
+        if (!larger.isNull()) {
+            icon.addPixmap(larger);
+        }
+    }
+    return icon;
 }
 
 void SetIconLocation(const QString& location) {

@@ -1,10 +1,15 @@
 #include "toolkit/SystemMenu.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QMenu>
 
 CSystemMenu::CSystemMenu(QWidget* pOwner) : m_pMenu(new QMenu(pOwner)) {
-    AppendItem(kMove, QStringLiteral("&Move"));
+    // A Wayland compositor starts a move only from the press that is still held on the
+    // window itself; a command run after the menu closed has none, so Move is left out.
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        AppendItem(kMove, QStringLiteral("&Move"));
+    }
     AppendItem(kClose, QStringLiteral("&Close"));
 }
 

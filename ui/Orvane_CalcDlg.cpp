@@ -36,7 +36,9 @@ QString FromUtf8(const char* text) {
 
 COrvane_CalcDlg::COrvane_CalcDlg(QWidget* pParent)
     : CForm(TemplateWithResources(), pParent), m_hIcon(LoadIconResource(kWindowIconId)),
-      m_brushBtnFace(QApplication::palette().brush(QPalette::Button)) {
+      // The dialog's own colour: what the button-face colour stands for on the platform the
+      // form was drawn for. The palette's Button colour differs from it in many themes.
+      m_brushBtnFace(palette().brush(QPalette::Window)) {
     m_model.SetFormLink(this);
     for (const Labels::Caption& caption : Labels::kFixed) {
         m_strLabels[caption.id] = FromUtf8(caption.english);

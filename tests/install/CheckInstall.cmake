@@ -3,7 +3,8 @@ cmake_minimum_required(VERSION 3.25)
 # cmake -DBUILD_DIR=... -DSTAGE_DIR=... -DBINDIR=bin -DDATADIR=share -DPROGRAM=... [-DVALIDATE=...]
 #       -P CheckInstall.cmake
 # Runs `cmake --install` with DESTDIR=STAGE_DIR and prefix /usr, then checks the result:
-# exactly the program, its desktop entry and its icons, each of them usable.
+# exactly the program, its desktop entry, icons, metadata, manual page and copyright,
+# each of them usable.
 
 set(failures "")
 macro(fail text)
@@ -23,7 +24,10 @@ set(program "${BINDIR}/${PROGRAM}")
 set(entry "${DATADIR}/applications/orvane-calc.desktop")
 set(icon_dir "${DATADIR}/icons/hicolor")
 set(sizes 16 32 48 64 128 256)
-set(expected "${program}" "${entry}" "${icon_dir}/scalable/apps/orvane-calc.svg")
+set(expected "${program}" "${entry}" "${icon_dir}/scalable/apps/orvane-calc.svg"
+    "${DATADIR}/metainfo/org.orvanecalc.calculator.metainfo.xml"
+    "${DATADIR}/man/man1/Orvane_Calc.1.gz"
+    "${DATADIR}/doc/orvane-calc/copyright" "${DATADIR}/doc/orvane-calc/changelog.gz")
 foreach(size IN LISTS sizes)
     list(APPEND expected "${icon_dir}/${size}x${size}/apps/orvane-calc.png")
 endforeach()

@@ -1,5 +1,6 @@
 #include "ModelTestSupport.h"
 
+#include <array>
 #include <cstdlib>
 #include <random>
 
@@ -73,7 +74,7 @@ void ExpectInvariants(const CCapacityModel& m, uint64_t step) {
 
 // Each mix list's rule, to ask what it would allow now.
 using BoundRule = CBoundReason (CCapacityModel::*)() const;
-const BoundRule kBoundRules[kMixListCount] = {
+const std::array<BoundRule, kMixListCount> kBoundRules = {
     &CCapacityModel::IpPhonesBound,    &CCapacityModel::AnalogPhonesBound,
     &CCapacityModel::AaBound,          &CCapacityModel::VirtualExtBound,
     &CCapacityModel::TrunkCallsBound,  &CCapacityModel::WanCallsBound,
@@ -91,7 +92,8 @@ void ExpectReasons(const CCapacityModel& m, uint64_t step) {
         ASSERT_NE(r.term, EBoundTerm::None) << "step " << step << " list " << i;
         ASSERT_EQ(r.nBound, top) << "step " << step << " list " << i;
         ASSERT_EQ(r.nValue, r.nBound) << "step " << step << " list " << i;
-        const int32_t now = (m.*kBoundRules[i])().nBound;
+        const BoundRule rule = kBoundRules[static_cast<size_t>(i)];
+        const int32_t now = (m.*rule)().nBound;
         ASSERT_GE(now, top) << "step " << step << " list " << i;
         ASSERT_EQ(m.WouldWiden(list), now > top) << "step " << step << " list " << i;
     }

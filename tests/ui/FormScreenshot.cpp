@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <cstdio>
@@ -36,6 +37,13 @@ int main(int argc, char** argv) {
     QTimer::singleShot(0, &dlg, [&] {
         Pick(dlg, 1031, bSpanish ? 1 : 0);
         Pick(dlg, 1000, product);
+        // Drawn as the active window: some styles grey the texts of inactive ones.
+        dlg.activateWindow();
+        QElapsedTimer waited;
+        waited.start();
+        while (!dlg.isActiveWindow() && waited.elapsed() < 2000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
         bSaved = dlg.grab().save(file);
         dlg.EndDialog(CForm::kCancel);
     });
