@@ -7,9 +7,9 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QSignalBlocker>
-#include <QWheelEvent>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <QWheelEvent>
 
 #include <algorithm>
 
