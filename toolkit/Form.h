@@ -155,6 +155,7 @@ private:
         ControlKind kind;
         unsigned nFlags;
         QWidget* pWidget;
+        QRect dialogRect; // in dialog units: laid out again when the font changes
     };
 
     QWidget* MakeControl(const ControlTemplate& control, CBaseUnits units);

@@ -41,7 +41,8 @@ void CForm::CreateControls() {
                 m_indexById.insert(control.id, static_cast<qsizetype>(m_controls.size()));
             }
         }
-        m_controls.push_back({control.id, control.kind, control.flags, pWidget});
+        m_controls.push_back({control.id, control.kind, control.flags, pWidget,
+                              QRect(control.x, control.y, control.w, control.h)});
     }
 
     // Stacking: frames at the bottom, then texts and pictures, then the controls the user
@@ -76,11 +77,12 @@ void CForm::CreateControls() {
 }
 
 void CForm::LayOutControls(CBaseUnits units) {
-    for (size_t i = 0; i < m_controls.size(); ++i) {
-        const ControlTemplate& control = m_template.controls[i];
-        const QRect geometry = DialogToPixels(control.x, control.y, control.w, control.h, units);
-        QWidget* pWidget = m_controls[i].pWidget;
-        if (m_controls[i].kind == ControlKind::Image) {
+    // Every control, the template's and those added beside it, from its own dialog units.
+    for (const CControl& control : m_controls) {
+        const QRect& r = control.dialogRect;
+        const QRect geometry = DialogToPixels(r.x(), r.y(), r.width(), r.height(), units);
+        QWidget* pWidget = control.pWidget;
+        if (control.kind == ControlKind::Image) {
             pWidget->move(geometry.topLeft()); // pictures keep their own size
         } else {
             pWidget->setGeometry(geometry);
@@ -191,7 +193,7 @@ QPushButton* CForm::AddButton(int id, const QString& text, int x, int y, int w, 
     if (!m_indexById.contains(id)) {
         m_indexById.insert(id, static_cast<qsizetype>(m_controls.size()));
     }
-    m_controls.push_back({id, ControlKind::PushButton, kTabStop, pButton});
+    m_controls.push_back({id, ControlKind::PushButton, kTabStop, pButton, QRect(x, y, w, h)});
     return pButton;
 }
 

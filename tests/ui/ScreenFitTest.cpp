@@ -140,6 +140,9 @@ TEST(ScreenFit, SmallScreenAtLargeTextShrinksTheFormInsideTheArea) {
                         << control.id;
                 }
             }
+            // So does the comparison's button, which the form adds beside its template.
+            EXPECT_EQ(dlg.Button(COrvane_CalcDlg::kCompareButtonId)->geometry(),
+                      DialogToPixels(249, 404, 100, 15, units));
             dlg.EndDialog(CForm::kCancel);
         });
     }
