@@ -6,20 +6,10 @@
 #include "ui/SizingSummary.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QFile>
 #include <QTimer>
 
 #include <cstdio>
-
-namespace {
-
-// As a user's pick: the drop-down's row, then the form's handling of it.
-void Pick(COrvane_CalcDlg& dlg, int id, int row) {
-    dlg.PickAsUser(id, row);
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -37,8 +27,8 @@ int main(int argc, char** argv) {
     QTimer::singleShot(0, &dlg, [&] {
         // Elvar, 30 IP phones, 2 analog phones, 5 AA, 100 virtual extensions, 8 trunk calls,
         // 20 WAN calls, 5 calls to the AA, 1 GB external memory.
-        Pick(dlg, 1031, bSpanish ? 1 : 0);
-        Pick(dlg, 1000, 4);
+        dlg.PickAsUser(1031, bSpanish ? 1 : 0);
+        dlg.PickAsUser(1000, 4);
         for (const auto& [id, row] : {std::pair{1011, 30},
                                       {1017, 2},
                                       {1068, 5},
@@ -47,7 +37,7 @@ int main(int argc, char** argv) {
                                       {1028, 20},
                                       {1015, 5},
                                       {1014, 3}}) {
-            Pick(dlg, id, row);
+            dlg.PickAsUser(id, row);
         }
         QTimer::singleShot(0, &dlg, [&] {
             auto* compare = qobject_cast<CModelCompareDlg*>(QApplication::activeModalWidget());

@@ -6,7 +6,6 @@
 #include "ui/Orvane_CalcDlg.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QPainter>
 #include <QTimer>
 #include <QToolTip>
@@ -14,12 +13,6 @@
 #include <cstdio>
 
 namespace {
-
-void Pick(COrvane_CalcDlg& dlg, int id, int row) {
-    QComboBox* combo = dlg.DropDown(id);
-    combo->setCurrentIndex(row);
-    emit combo->activated(row);
-}
 
 // The tooltip is a window of its own: paint it over the form where it stands, on a canvas
 // large enough for both.
@@ -61,7 +54,7 @@ int main(int argc, char** argv) {
     COrvane_CalcDlg dlg;
     bool bSaved = false;
     QTimer::singleShot(0, &dlg, [&] {
-        Pick(dlg, 1031, bSpanish ? 1 : 0);
+        dlg.PickAsUser(1031, bSpanish ? 1 : 0);
         for (auto [id, row] : {std::pair{1011, 3},
                                {1017, 2},
                                {1016, 2},
@@ -69,7 +62,7 @@ int main(int argc, char** argv) {
                                {1025, 1},
                                {1028, 1},
                                {1015, 5}}) {
-            Pick(dlg, id, row);
+            dlg.PickAsUser(id, row);
         }
         dlg.ShowItemExplanation(1018);
         bSaved = FormWithToolTip(dlg).save(file);

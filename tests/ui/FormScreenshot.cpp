@@ -3,23 +3,11 @@
 #include "ui/Orvane_CalcDlg.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QElapsedTimer>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
-
-namespace {
-
-// As a user's pick: the drop-down's row, then the form's handling of it.
-void Pick(COrvane_CalcDlg& dlg, int id, int row) {
-    QComboBox* combo = dlg.DropDown(id);
-    combo->setCurrentIndex(row);
-    emit combo->activated(row);
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -35,8 +23,8 @@ int main(int argc, char** argv) {
     COrvane_CalcDlg dlg;
     bool bSaved = false;
     QTimer::singleShot(0, &dlg, [&] {
-        Pick(dlg, 1031, bSpanish ? 1 : 0);
-        Pick(dlg, 1000, product);
+        dlg.PickAsUser(1031, bSpanish ? 1 : 0);
+        dlg.PickAsUser(1000, product);
         // Drawn as the active window: some styles grey the texts of inactive ones.
         dlg.activateWindow();
         QElapsedTimer waited;
