@@ -4,6 +4,7 @@
 #include "model/LoweredChoices.h"
 #include "toolkit/Form.h"
 #include "ui/Explanations.h"
+#include "ui/form/SizingTarget.h"
 
 #include <QBrush>
 #include <QIcon>
@@ -41,6 +42,9 @@ public:
     void OpenCompareModels();
     // The sizing summary onto the clipboard, as plain text and as an HTML table.
     void CopySummary();
+    // Brings target to the form through the user's own picks, in an order in which no pick
+    // lowers what the target still wants; returns what the lists could not take.
+    std::vector<CNotTaken> ApplySizing(const CSizingTarget& target);
 
 protected:
     bool OnInitDialog() override;

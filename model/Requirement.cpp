@@ -1,0 +1,94 @@
+#include "model/Requirement.h"
+
+#include "model/Catalogue.h"
+#include "model/ErlangB.h"
+
+#include <cmath>
+
+namespace {
+
+int32_t Grow(int32_t n, int32_t nPercent) {
+    const int64_t scaled = static_cast<int64_t>(n) * (100 + nPercent);
+    return static_cast<int32_t>((scaled + 99) / 100);
+}
+
+bool InRange(double d, double lo, double hi) {
+    return std::isfinite(d) && d >= lo && d <= hi;
+}
+
+} // namespace
+
+CMix WithMargin(const CMix& mix, int32_t nPercent) {
+    CMix grown = mix;
+    for (int32_t CMix::*n : {&CMix::nIpPhones, &CMix::nAnalogPhones, &CMix::nAa, &CMix::nVirtualExt,
+                             &CMix::nTrunkCalls, &CMix::nWanCalls, &CMix::nFaxSessions,
+                             &CMix::nAaCalls, &CMix::nVmSessions, &CMix::nRecordingSessions}) {
+        grown.*n = Grow(mix.*n, nPercent);
+    }
+    return grown;
+}
+
+bool TrafficInputValid(const CTrafficInput& in) {
+    if (in.nUsers < 0 || in.nUsers > kRequirementMax || !InRange(in.dTrunkShare, 0.0, 1.0) ||
+        !std::isfinite(in.dGrade) || in.dGrade <= 0.0 || in.dGrade >= 1.0) {
+        return false;
+    }
+    if (in.bByCalls) {
+        return InRange(in.dCallsPerUser, 0.0, 3600.0) && InRange(in.dMinutesPerCall, 0.0, 60.0) &&
+               ErlangsPerUser(in) <= 1.0;
+    }
+    return InRange(in.dErlangsPerUser, 0.0, 1.0);
+}
+
+double ErlangsPerUser(const CTrafficInput& in) {
+    return in.bByCalls ? in.dCallsPerUser * in.dMinutesPerCall / 60.0 : in.dErlangsPerUser;
+}
+
+CTrafficChannels ChannelsForTraffic(const CTrafficInput& in) {
+    CTrafficChannels out;
+    if (!TrafficInputValid(in)) {
+        out.nTrunkCalls = out.nWanCalls = -1;
+        return out;
+    }
+    out.dErlangsPerUser = ErlangsPerUser(in);
+    const double dTotal = in.nUsers * out.dErlangsPerUser;
+    out.dTrunkErlangs = dTotal * in.dTrunkShare;
+    out.dWanErlangs = dTotal - out.dTrunkErlangs;
+    out.nTrunkCalls = ErlangBChannels(out.dTrunkErlangs, in.dGrade);
+    out.nWanCalls = ErlangBChannels(out.dWanErlangs, in.dGrade);
+    return out;
+}
+
+EBudgetLevel LevelOf(const CBudget& budget) {
+    if (budget.nUsed > budget.nAllowed) {
+        return EBudgetLevel::Over;
+    }
+    // Up to 80 %: 5 × used <= 4 × allowed, exact in integers.
+    if (static_cast<int64_t>(budget.nUsed) * 5 <= static_cast<int64_t>(budget.nAllowed) * 4) {
+        return EBudgetLevel::Ample;
+    }
+    return EBudgetLevel::Tight;
+}
+
+std::vector<CBudget> BudgetsOf(const CMix& mix, int32_t nProduct, int32_t nKeyIpPhones,
+                               int32_t nKeyRecording) {
+    const ProductRow* row = FindProduct(nProduct);
+    if (row == nullptr) {
+        return {};
+    }
+    const int32_t nCallFifths = 5 * (mix.nTrunkCalls + mix.nWanCalls + mix.nFaxSessions +
+                                     mix.nVmSessions + mix.nRecordingSessions) +
+                                6 * mix.nAaCalls;
+    return {
+        {ELimit::ExtensionPool, mix.nIpPhones + mix.nAnalogPhones + mix.nAa + mix.nVirtualExt,
+         row->virtualExtMax},
+        {ELimit::IpPhones, mix.nIpPhones, row->ipPhonesBasic + nKeyIpPhones},
+        {ELimit::FxsPorts, mix.nAnalogPhones, row->fxsPorts},
+        {ELimit::CallBudget, nCallFifths, 5 * row->maxCalls},
+        {ELimit::TrunkChannels, mix.nTrunkCalls, row->trunkChannels},
+        {ELimit::FaxSessions, mix.nFaxSessions, row->maxFaxSessions},
+        {ELimit::AaCalls, mix.nAaCalls, row->maxAaCalls},
+        {ELimit::VmSessions, mix.nVmSessions, row->maxVmSessions},
+        {ELimit::RecordingSessions, mix.nRecordingSessions, nKeyRecording},
+    };
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "model/ModelFit.h"
+
+#include <cstdint>
+#include <vector>
+
+// What a customer needs, independent of any model: the mix's numbers without the lists'
+// caps, how they grow, and the calls derived from busy-hour traffic.
+
+// Each number of a requirement lies in 0 .. kRequirementMax; the external memory is an
+// index into the external memory list (kExternalMemoryKB).
+inline constexpr int32_t kRequirementMax = 9999;
+inline constexpr int32_t kMarginMaxPercent = 1000;
+
+// Every number of mix (not the external memory) grown by nPercent and rounded up:
+// ceil(n × (100 + nPercent) / 100), exact in integers. nPercent in 0 .. kMarginMaxPercent.
+CMix WithMargin(const CMix& mix, int32_t nPercent);
+
+// Busy-hour traffic of a site: how many users, how busy each is, how it splits between the
+// trunk and the WAN, and the grade of service both are sized for.
+struct CTrafficInput {
+    int32_t nUsers = 0;
+    // false: dErlangsPerUser; true: dCallsPerUser busy-hour calls of dMinutesPerCall minutes.
+    bool bByCalls = false;
+    double dErlangsPerUser = 0.1;
+    double dCallsPerUser = 0.0;
+    double dMinutesPerCall = 0.0;
+    // The share of the traffic on the trunk, 0 .. 1; the rest goes over the WAN.
+    double dTrunkShare = 1.0;
+    // The loss allowed in the busy hour, 0 < grade < 1 (ITU-T E.520: 1 % for trunks).
+    double dGrade = 0.01;
+    bool operator==(const CTrafficInput&) const = default;
+};
+
+struct CTrafficChannels {
+    double dErlangsPerUser = 0.0;
+    double dTrunkErlangs = 0.0;
+    double dWanErlangs = 0.0;
+    // -1 where the input is out of range (see TrafficInputValid).
+    int32_t nTrunkCalls = 0;
+    int32_t nWanCalls = 0;
+};
+
+// Whether every figure is finite and in range: users 0 .. kRequirementMax, traffic per user
+// 0 .. 60 E-minutes an hour (1 E), calls and minutes >= 0, share 0 .. 1, 0 < grade < 1.
+bool TrafficInputValid(const CTrafficInput& in);
+double ErlangsPerUser(const CTrafficInput& in);
+// The offered traffic on each side and the channels each needs at the grade (Erlang B).
+CTrafficChannels ChannelsForTraffic(const CTrafficInput& in);
+
+// One budget of a model and how much of it a mix uses; the call budget in fifths of a call
+// (a call to the AA weighs 1.2), as in ExceededLimits.
+struct CBudget {
+    ELimit limit;
+    int32_t nUsed;
+    int32_t nAllowed;
+    bool operator==(const CBudget&) const = default;
+};
+
+// How full a budget is: up to 80 %, up to 100 %, over. A budget of 0 used by nothing is Ample.
+enum class EBudgetLevel { Ample, Tight, Over };
+EBudgetLevel LevelOf(const CBudget& budget);
+
+// The nine budgets with a capacity (extension pool, IP phone licence with the key, FXS
+// ports, call budget, trunk channels, fax, calls to the AA, VM, recording with the key), in
+// ELimit order, for model nProduct with the given key amounts. Empty for no model.
+std::vector<CBudget> BudgetsOf(const CMix& mix, int32_t nProduct, int32_t nKeyIpPhones,
+                               int32_t nKeyRecording);

@@ -1,0 +1,70 @@
+#include "model/Requirement.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Requirement, MarginRoundsEachNumberUp) {
+    CMix mix;
+    mix.nIpPhones = 150;
+    mix.nAnalogPhones = 3;
+    mix.nTrunkCalls = 8;
+    mix.nWanCalls = 1;
+    mix.nExternalMemoryIndex = 2;
+    const CMix grown = WithMargin(mix, 25);
+    EXPECT_EQ(grown.nIpPhones, 188);   // 187.5
+    EXPECT_EQ(grown.nAnalogPhones, 4); // 3.75
+    EXPECT_EQ(grown.nTrunkCalls, 10);
+    EXPECT_EQ(grown.nWanCalls, 2); // 1.25
+    EXPECT_EQ(grown.nAa, 0);
+    EXPECT_EQ(grown.nExternalMemoryIndex, 2);
+    EXPECT_EQ(WithMargin(mix, 0), mix);
+    CMix most;
+    most.nIpPhones = kRequirementMax;
+    EXPECT_EQ(WithMargin(most, kMarginMaxPercent).nIpPhones, 109989);
+}
+
+TEST(Requirement, ChannelsFromBusyHourTraffic) {
+    // 25 users at 0.15 E, 70 % on the trunk: 2.625 E trunk, 1.125 E WAN at 1 %.
+    CTrafficInput in;
+    in.nUsers = 25;
+    in.dErlangsPerUser = 0.15;
+    in.dTrunkShare = 0.7;
+    const CTrafficChannels out = ChannelsForTraffic(in);
+    EXPECT_NEAR(out.dTrunkErlangs, 2.625, 1e-9);
+    EXPECT_NEAR(out.dWanErlangs, 1.125, 1e-9);
+    EXPECT_EQ(out.nTrunkCalls, 8);
+    EXPECT_EQ(out.nWanCalls, 5);
+
+    // The same traffic as 3 busy-hour calls of 3 minutes each.
+    in.bByCalls = true;
+    in.dCallsPerUser = 3;
+    in.dMinutesPerCall = 3;
+    EXPECT_NEAR(ChannelsForTraffic(in).dErlangsPerUser, 0.15, 1e-12);
+    EXPECT_EQ(ChannelsForTraffic(in).nTrunkCalls, 8);
+
+    CTrafficInput bad;
+    bad.dTrunkShare = 1.5;
+    EXPECT_FALSE(TrafficInputValid(bad));
+    EXPECT_EQ(ChannelsForTraffic(bad).nTrunkCalls, -1);
+    bad = {};
+    bad.dGrade = 0;
+    EXPECT_FALSE(TrafficInputValid(bad));
+}
+
+TEST(Requirement, BudgetsAndTheirLevels) {
+    CMix mix;
+    mix.nIpPhones = 10;
+    mix.nTrunkCalls = 1;
+    mix.nAaCalls = 5; // 6 fifths each
+    const std::vector<CBudget> avlo = BudgetsOf(mix, 0, 0, 0);
+    ASSERT_EQ(avlo.size(), 9u);
+    EXPECT_EQ(avlo[3], (CBudget{ELimit::CallBudget, 35, 60}));
+    EXPECT_EQ(LevelOf({ELimit::FaxSessions, 4, 5}), EBudgetLevel::Ample);
+    EXPECT_EQ(LevelOf({ELimit::FaxSessions, 5, 5}), EBudgetLevel::Tight);
+    EXPECT_EQ(LevelOf({ELimit::FaxSessions, 6, 5}), EBudgetLevel::Over);
+    EXPECT_EQ(LevelOf({ELimit::RecordingSessions, 0, 0}), EBudgetLevel::Ample);
+    EXPECT_TRUE(BudgetsOf(mix, 9, 0, 0).empty());
+}
+
+} // namespace

@@ -1,0 +1,87 @@
+// Bringing a whole sizing to the form through the user's own picks, in an order in which no
+// pick lowers a number the sizing still wants.
+#include "ui/Orvane_CalcDlg.h"
+
+#include "ui/MainFormBindings.h"
+
+#include <algorithm>
+#include <array>
+
+using namespace MainFormBindings;
+
+namespace {
+
+struct MixPick {
+    int nId;
+    int32_t CMix::*wanted;
+    CChoiceList CCapacityModel::*list;
+};
+
+// Phones and instances before the calls they allow, calls before the recording of them, AA
+// instances before the calls to them: raised in this order, every pick fits beside the ones
+// before it when the whole mix fits.
+constexpr std::array<MixPick, 10> kRaiseOrder = {{
+    {1011, &CMix::nIpPhones, &CCapacityModel::m_listIpPhones},
+    {1017, &CMix::nAnalogPhones, &CCapacityModel::m_listAnalogPhones},
+    {1068, &CMix::nAa, &CCapacityModel::m_listAa},
+    {1016, &CMix::nVirtualExt, &CCapacityModel::m_listVirtualExt},
+    {1025, &CMix::nTrunkCalls, &CCapacityModel::m_listTrunkCalls},
+    {1028, &CMix::nWanCalls, &CCapacityModel::m_listWanCalls},
+    {1029, &CMix::nFaxSessions, &CCapacityModel::m_listFaxSessions},
+    {1018, &CMix::nVmSessions, &CCapacityModel::m_listVmSessions},
+    {1015, &CMix::nAaCalls, &CCapacityModel::m_listAaCalls},
+    {1030, &CMix::nRecordingSessions, &CCapacityModel::m_listRecordingSessions},
+}};
+
+constexpr int kG729KeyId = 1007;
+constexpr int kRecordingKeyId = 1009;
+constexpr int kIpPhonesKeyId = 1010;
+
+} // namespace
+
+std::vector<CNotTaken> COrvane_CalcDlg::ApplySizing(const CSizingTarget& target) {
+    auto pickIfOther = [this](int nId, const CChoiceList& list, int32_t nRow) {
+        if (nRow >= 0 && list.GetCurSel() != nRow) {
+            PickAsUser(nId, nRow);
+        }
+    };
+    pickIfOther(kLanguageId, m_model.m_listLanguage, target.nLanguage);
+    // A model without external memory greys the list with its choice in it: settle it first.
+    if (m_model.m_listExternalMemory.IsEnabled() &&
+        m_model.m_listExternalMemory.GetCurSel() > target.mix.nExternalMemoryIndex) {
+        PickAsUser(kExternalMemoryId, target.mix.nExternalMemoryIndex);
+    }
+    pickIfOther(kProductId, m_model.m_listProduct, target.nProduct);
+    // Numbers above the sizing's come down first, last in the raise order first: lowering a
+    // choice only frees room, and the raises below then never meet a choice in their way.
+    for (auto it = kRaiseOrder.rbegin(); it != kRaiseOrder.rend(); ++it) {
+        const CChoiceList& list = m_model.*(it->list);
+        if (list.GetCurSel() > target.mix.*(it->wanted)) {
+            PickAsUser(it->nId, target.mix.*(it->wanted));
+        }
+    }
+    pickIfOther(kG729KeyId, m_model.m_listG729Key, target.nG729KeyIndex);
+    pickIfOther(kIpPhonesKeyId, m_model.m_listIpPhonesKey, target.nIpPhonesKeyIndex);
+    pickIfOther(kRecordingKeyId, m_model.m_listRecordingKey, target.nRecordingKeyIndex);
+    if (m_model.m_listExternalMemory.IsEnabled()) {
+        pickIfOther(
+            kExternalMemoryId, m_model.m_listExternalMemory,
+            std::min(target.mix.nExternalMemoryIndex, m_model.m_listExternalMemory.GetCount() - 1));
+    }
+
+    std::vector<CNotTaken> notTaken;
+    for (const MixPick& pick : kRaiseOrder) {
+        const CChoiceList& list = m_model.*(pick.list);
+        const int32_t nWanted = target.mix.*(pick.wanted);
+        // A list offers 0 up to its bound, so its last row is the most it takes now.
+        pickIfOther(pick.nId, list, std::min(nWanted, list.GetCount() - 1));
+        if (list.GetCurSel() != nWanted) {
+            notTaken.push_back({pick.nId, nWanted, list.GetCurSel()});
+        }
+    }
+    const int32_t nMemory = m_model.m_listExternalMemory.GetCurSel();
+    if (target.mix.nExternalMemoryIndex > 0 && nMemory != target.mix.nExternalMemoryIndex) {
+        notTaken.push_back({kExternalMemoryId, target.mix.nExternalMemoryIndex, nMemory});
+    }
+    return notTaken;
+}
