@@ -3,6 +3,7 @@
 #include "model/ModelFit.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // What a customer needs, independent of any model: the mix's numbers without the lists'
@@ -67,3 +68,14 @@ EBudgetLevel LevelOf(const CBudget& budget);
 // ELimit order, for model nProduct with the given key amounts. Empty for no model.
 std::vector<CBudget> BudgetsOf(const CMix& mix, int32_t nProduct, int32_t nKeyIpPhones,
                                int32_t nKeyRecording);
+
+// Everything a sizing asks beside the form's own choices: the customer's requirement, the
+// growth margin, the busy-hour traffic the calls may be derived from, and what it is for.
+struct CSizingRequest {
+    CMix requirement;
+    int32_t nMarginPercent = 0;
+    CTrafficInput traffic;
+    std::string strSite;  // UTF-8
+    std::string strNotes; // UTF-8, free text
+    bool operator==(const CSizingRequest&) const = default;
+};

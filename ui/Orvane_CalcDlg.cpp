@@ -221,3 +221,11 @@ void COrvane_CalcDlg::OnPaint(QPainter& painter) {
 QIcon COrvane_CalcDlg::OnQueryDragIcon() const {
     return m_hIcon;
 }
+
+void COrvane_CalcDlg::SetRequest(const CSizingRequest& request) {
+    if (request == m_request) {
+        return;
+    }
+    m_request = request;
+    emit RequestChanged();
+}

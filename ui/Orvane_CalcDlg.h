@@ -2,6 +2,7 @@
 
 #include "model/CapacityModel.h"
 #include "model/LoweredChoices.h"
+#include "model/Requirement.h"
 #include "toolkit/Form.h"
 #include "ui/Explanations.h"
 #include "ui/form/SizingTarget.h"
@@ -46,6 +47,15 @@ public:
     // lowers what the target still wants; returns what the lists could not take.
     std::vector<CNotTaken> ApplySizing(const CSizingTarget& target);
 
+    // The customer's requirement beside the form's choices (the sizing window edits it, a
+    // sizing file keeps it). Setting it changes no choice of the form.
+    const CSizingRequest& Request() const { return m_request; }
+    void SetRequest(const CSizingRequest& request);
+
+signals:
+    void RequestChanged();
+
+public:
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(CExchange& ex) override;
@@ -76,4 +86,5 @@ private:
     // What the last user action lowered, and the control it was made in.
     std::vector<CLoweredChoice> m_lowered;
     int m_nLoweredBy = 0;
+    CSizingRequest m_request;
 };
