@@ -77,7 +77,7 @@ constexpr std::array<CProblemText, 29> kTexts = {{
 }};
 
 // The details the readers write (in English): type names of WrongType, reasons.
-constexpr std::array<CText, 9> kDetails = {{
+constexpr std::array<CText, 10> kDetails = {{
     {"a whole number", "un número entero"},
     {"a number", "un número"},
     {"text", "texto"},
@@ -87,6 +87,7 @@ constexpr std::array<CText, 9> kDetails = {{
     {"syntax error", "error de sintaxis"},
     {"no such file", "no existe el archivo"},
     {"it is a folder", "es una carpeta"},
+    {"the text is not UTF-8", "el texto no es UTF-8"},
 }};
 // clang-format on
 

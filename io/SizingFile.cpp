@@ -396,8 +396,7 @@ bool ParseSizingFile(const QByteArray& bytes, const QString& strFile, CSizingFil
                                      nColumn,
                                      0};
             if (error.error == QJsonParseError::IllegalUTF8String) {
-                pProblem->kind = EProblem::NotUtf8;
-                pProblem->strField = QStringLiteral("…");
+                pProblem->strDetail = QStringLiteral("the text is not UTF-8");
             }
         }
         return false;
