@@ -14,7 +14,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -107,7 +106,15 @@ int RunFit(const QStringList& files, EFitFormat format, int32_t nMarginPercent) 
     return bAllRead ? 0 : kExitBadInput;
 }
 
-int RunReport(const QString& outPath, const QStringList& files) {
+// Qt's GUI layer says things on start-up that concern a screen (no runtime folder, no
+// window manager); drawing a report offscreen needs none of it.
+void QuietStartup(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtFatalMsg || type == QtCriticalMsg) {
+        PrintLine(stderr, text);
+    }
+}
+
+int RunReport(const QString& outPath, const QStringList& files, int& argc, char** argv) {
     std::vector<CSiteInput> sites;
     const bool bAllRead =
         ForEachSite(files, [&](const CSiteInput& site) { sites.push_back(site); });
@@ -117,6 +124,13 @@ int RunReport(const QString& outPath, const QStringList& files) {
                               QStringLiteral(" was not written"));
         return kExitBadInput;
     }
+    // Only the report draws, and it draws on no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    const QtMessageHandler previous = qInstallMessageHandler(QuietStartup);
+    const QGuiApplication app(argc, argv);
+    qInstallMessageHandler(previous);
     QString error;
     if (!WriteSiteReports(outPath, sites, &error)) {
         PrintLine(stderr, name + QStringLiteral(": ") + outPath + QStringLiteral(": ") + error);
@@ -153,21 +167,11 @@ bool WantsCommandLine(int argc, char** argv) {
 }
 
 int RunCommandLine(int argc, char** argv) {
-    bool bReport = false;
-    for (int i = 1; i < argc; ++i) {
-        bReport = bReport || std::strncmp(argv[i], "--report", 8) == 0;
+    // Parsed before any application object exists: which one is wanted depends on it.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
     }
-    // Only the report draws, and it draws on no screen.
-    std::unique_ptr<QCoreApplication> pApp;
-    if (bReport) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
-        pApp = std::make_unique<QGuiApplication>(argc, argv);
-    } else {
-        pApp = std::make_unique<QCoreApplication>(argc, argv);
-    }
-
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Trelis IPPBX resource calculator.\n"
@@ -199,7 +203,7 @@ int RunCommandLine(int argc, char** argv) {
                        "(*.orvane.json)."),
         QStringLiteral("FILE..."));
 
-    if (!parser.parse(QCoreApplication::arguments())) {
+    if (!parser.parse(arguments)) {
         return UsageError(parser.errorText());
     }
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
@@ -231,8 +235,9 @@ int RunCommandLine(int argc, char** argv) {
         if (parser.isSet(format) || parser.isSet(margin)) {
             return UsageError(QStringLiteral("--format and --margin go with --fit"));
         }
-        return RunReport(parser.value(report), files);
+        return RunReport(parser.value(report), files, argc, argv);
     }
+    const QCoreApplication app(argc, argv);
 
     EFitFormat fitFormat = EFitFormat::Json;
     const QString formatName = parser.value(format);

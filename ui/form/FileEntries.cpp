@@ -29,13 +29,14 @@ namespace {
 struct CFileEntry {
     unsigned nID;
     const FileTexts::Text* text;
-    QKeySequence::StandardKey key;
+    QKeyCombination key;
 };
 
 const CFileEntry kEntries[] = {
-    {COrvane_CalcDlg::kOpenCommand, &FileTexts::kOpenMenu, QKeySequence::Open},
-    {COrvane_CalcDlg::kSaveCommand, &FileTexts::kSaveMenu, QKeySequence::Save},
-    {COrvane_CalcDlg::kSaveAsCommand, &FileTexts::kSaveAsMenu, QKeySequence::SaveAs},
+    // Fixed keys: the platform's standard "Save as" is empty outside some desktops.
+    {COrvane_CalcDlg::kOpenCommand, &FileTexts::kOpenMenu, Qt::CTRL | Qt::Key_O},
+    {COrvane_CalcDlg::kSaveCommand, &FileTexts::kSaveMenu, Qt::CTRL | Qt::Key_S},
+    {COrvane_CalcDlg::kSaveAsCommand, &FileTexts::kSaveAsMenu, Qt::CTRL | Qt::SHIFT | Qt::Key_S},
 };
 
 QString Tr(const FileTexts::Text& text, int nLanguage) {
