@@ -342,10 +342,17 @@ void CFitWriter::SiteText(std::string& out, const CSiteInput& site, const CSiteF
             }
         } else {
             out += "misses ";
-            AppendExceeds(out, model.exceeded, "; ", true);
+            AppendExceeds(out, model.exceeded, ", ", true);
         }
         if (fit.nMarginPercent >= 0) {
-            out += fit.fitsWithMargin[i].bFits ? " (fits with margin)" : " (misses with margin)";
+            out += "; at +";
+            JsonText::AppendInt(out, fit.nMarginPercent);
+            if (fit.fitsWithMargin[i].bFits) {
+                out += " % fits";
+            } else {
+                out += " % misses ";
+                AppendExceeds(out, fit.fitsWithMargin[i].exceeded, ", ", true);
+            }
         }
         out += '\n';
     }
