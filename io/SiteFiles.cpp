@@ -48,10 +48,12 @@ bool ReadSites(const QString& strPath, const std::function<void(const CSiteInput
         }
     }
 
-    if (!bStdin && IsSizingFile(f)) {
-        f.close();
+    if (IsSizingFile(f)) {
+        // From the open file: a pipe gives its bytes once.
         CSizingFile file;
-        if (!ReadSizingFile(strPath, &file, &problem)) {
+        QByteArray bytes;
+        if (!ReadAtMost(f, strPath, kSizingFileMaxBytes, &bytes, &problem) ||
+            !ParseSizingFile(bytes, strPath, &file, &problem)) {
             onProblem(problem);
             return false;
         }

@@ -508,18 +508,29 @@ bool ReadAtMost(const QString& strPath, int64_t nMaxBytes, QByteArray* pBytes,
     if (!f.open(QIODevice::ReadOnly)) {
         return fail(EProblem::CannotOpen, f.errorString(), 0);
     }
+    return ReadAtMost(f, strPath, nMaxBytes, pBytes, pProblem);
+}
+
+bool ReadAtMost(QIODevice& device, const QString& strName, int64_t nMaxBytes, QByteArray* pBytes,
+                CReadProblem* pProblem) {
+    auto fail = [&](EProblem kind, const QString& detail, int64_t nLimit) {
+        if (pProblem != nullptr) {
+            *pProblem = CReadProblem{kind, strName, {}, {}, detail, 0, 0, nLimit};
+        }
+        return false;
+    };
     // A regular file says its size; a pipe or device is read only up to the limit.
-    if (!f.isSequential() && f.size() > nMaxBytes) {
+    if (!device.isSequential() && device.size() > nMaxBytes) {
         return fail(EProblem::TooBig, {}, nMaxBytes);
     }
     // A pipe may hand over its bytes in pieces: read until the end or just past the limit.
     QByteArray bytes;
     for (;;) {
-        const QByteArray piece = f.read(nMaxBytes + 1 - bytes.size());
-        if (f.error() != QFileDevice::NoError) {
-            return fail(EProblem::CannotOpen, f.errorString(), 0);
-        }
+        const QByteArray piece = device.read(nMaxBytes + 1 - bytes.size());
         if (piece.isEmpty()) {
+            if (!device.atEnd() && !device.isSequential()) {
+                return fail(EProblem::CannotOpen, device.errorString(), 0);
+            }
             break;
         }
         bytes += piece;

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+class QIODevice;
+
 // A sizing file (*.orvane.json): the form's model, keys, choices and label language, and the
 // customer's request beside them. JSON, UTF-8, fields in a fixed order:
 //   {"format": "orvane-calc-sizing", "version": 1, "model": "Elvar",
@@ -58,6 +60,9 @@ bool WriteSizingFile(const QString& strPath, const CSizingFile& file, QString* p
 // The whole file, or TooBig once more than nMaxBytes have come (a pipe or device included:
 // it reads no further).
 bool ReadAtMost(const QString& strPath, int64_t nMaxBytes, QByteArray* pBytes,
+                CReadProblem* pProblem);
+// The same from an open device, named strName in the problem.
+bool ReadAtMost(QIODevice& device, const QString& strName, int64_t nMaxBytes, QByteArray* pBytes,
                 CReadProblem* pProblem);
 
 // The external memory list's sizes in MB (0, 256, … 131072), and the index of one (-1 when
