@@ -16,9 +16,14 @@
 
 namespace {
 
-int Rounds(int nDefault) {
-    const char* pEnv = std::getenv("ORVANE_FUZZ_ROUNDS");
+// ORVANE_FUZZ_ROUNDS and ORVANE_FUZZ_MEGABYTES run longer (or shorter) than the defaults.
+int FromEnvironment(const char* pName, int nDefault) {
+    const char* pEnv = std::getenv(pName);
     return pEnv != nullptr ? std::atoi(pEnv) : nDefault;
+}
+
+int Rounds(int nDefault) {
+    return FromEnvironment("ORVANE_FUZZ_ROUNDS", nDefault);
 }
 
 QByteArray Mutated(QByteArray bytes, std::mt19937_64& rng) {
@@ -149,7 +154,15 @@ private:
 };
 
 TEST(Fuzz, HundredMegabytesOfJunk) {
-    const int64_t nJunk = int64_t{Rounds(100)} * 1000 * 1000;
+#if defined(__SANITIZE_ADDRESS__)
+    // Under the sanitizers a sixth of it (the whole takes about 25 s there; run it with
+    // ORVANE_FUZZ_MEGABYTES=100 after a change to the reader).
+    constexpr int kMegabytes = 16;
+#else
+    constexpr int kMegabytes = 100;
+#endif
+    const int64_t nJunk =
+        int64_t{FromEnvironment("ORVANE_FUZZ_MEGABYTES", kMegabytes)} * 1000 * 1000;
     CSizingFile file;
     CReadProblem problem;
     EXPECT_FALSE(ReadSizingFile(QStringLiteral("/dev/urandom"), &file, &problem));
