@@ -139,7 +139,9 @@ void COrvane_CalcDlg::UpdateFileTitle() {
     if (windowTitle() != title) {
         setWindowTitle(title);
     }
-    setWindowModified(IsModifiedSinceFile());
+    if (const bool bModified = IsModifiedSinceFile(); bModified != isWindowModified()) {
+        setWindowModified(bModified);
+    }
 }
 
 bool COrvane_CalcDlg::OpenSizingFile(const QString& strPath) {
