@@ -246,6 +246,35 @@ TEST(SizingFile, ClosingAsksOnlyForAChangedFile) {
     });
 }
 
+// The command line's file opens once the form is up, as Open would open it.
+TEST(SizingFile, TheFileGivenAtStartOpens) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("start.orvane.json"));
+    CSizingFile file;
+    file.nProduct = 4; // Elvar
+    file.nIpPhonesKey = 32;
+    file.nRecordingKey = 8;
+    file.mix.nIpPhones = 60;
+    file.mix.nTrunkCalls = 8;
+    file.mix.nRecordingSessions = 6;
+    file.mix.nExternalMemoryIndex = 3;
+    file.nLanguage = 1;
+    file.request.strSite = "Sede";
+    QString error;
+    ASSERT_TRUE(WriteSizingFile(path, file, &error));
+    COrvane_CalcDlg dlg;
+    dlg.OpenFileAtStart(path);
+    CMessageWatch watch;
+    RunModal(dlg, [&] {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dlg.FilePath().isEmpty(); }));
+        EXPECT_EQ(dlg.FilePath(), QFileInfo(path).absoluteFilePath());
+        EXPECT_EQ(dlg.CurrentSizing(), file);
+        EXPECT_EQ(drive::List(dlg, 1011)->currentText(), QStringLiteral("60"));
+        EXPECT_TRUE(watch.texts.empty());
+        dlg.EndDialog(CForm::kCancel);
+    });
+}
+
 // The window menu offers the three commands, with their keys, in the label language.
 TEST(SizingFile, MenuEntriesInBothLanguages) {
     COrvane_CalcDlg dlg;
