@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 
@@ -266,6 +267,32 @@ void BM_PickLanguage(benchmark::State& state) {
     ReportFloor(state, floor);
 }
 
+// Opening a sizing file, alternately the full Ivrel mix and the start-up state: reading and
+// checking the file, the picks that bring it to the form, and the repaint.
+void BM_OpenSizingFile(benchmark::State& state) {
+    const QTemporaryDir dir;
+    const QString full = dir.filePath(QStringLiteral("full.orvane.json"));
+    const QString start = dir.filePath(QStringLiteral("start.orvane.json"));
+    if (!BackToStart() || !Form().SaveSizingFile(start) || !FullIvrel() ||
+        !Form().SaveSizingFile(full)) {
+        state.SkipWithError("could not write the two files");
+        return;
+    }
+    bool bFull = false;
+    CFloor floor;
+    for (auto _ : state) {
+        bFull = !bFull;
+        const QString& path = bFull ? full : start;
+        Settle();
+        if (!TimedWithRepaint(state, floor, [&path] { return Form().OpenSizingFile(path); }) ||
+            Form().IsModifiedSinceFile()) {
+            state.SkipWithError("the file did not open whole");
+            break;
+        }
+    }
+    ReportFloor(state, floor);
+}
+
 // nFixed > 0: exactly that many iterations each (for counting instructions), else as many as
 // the minimum time needs, and 40 for Clear, which rebuilds a thirteen-pick mix untimed first.
 void RegisterAll(int nFixed) {
@@ -282,6 +309,7 @@ void RegisterAll(int nFixed) {
     add("Form/ClearOnIvrel", BM_ClearOnIvrel, 40);
     add("Form/PickVirtualExtAtFullMix", BM_PickVirtualExtAtFullMix, 0);
     add("Form/PickLanguage", BM_PickLanguage, 0);
+    add("Form/OpenSizingFile", BM_OpenSizingFile, 0);
 }
 
 // Takes --fixed_iterations=N out of argv.

@@ -12,6 +12,9 @@ COMPARE_MS = 2.0
 COMPARE_BENCH = "BM_CompareNineModels"
 FORM_PICK_MS = 2.0
 FORM_FLOOR_FACTOR = 5.0
+OPEN_FILE_MS = 5.0
+OPEN_FILE_BENCH = "Form/OpenSizingFile/manual_time"
+FIT_SITES_PER_S = 50000
 STARTUP_TIME_FACTOR = 1.25
 STARTUP_RSS_FACTOR = 1.2
 
@@ -156,6 +159,14 @@ def add_form(table, results):
         if name == "Form/RepaintUnchanged/manual_time":
             continue
         label = f"form: {short(name)} + repaint"
+        if name == OPEN_FILE_BENCH:
+            # Not one pick but a whole sizing's: its own target, in absolute time.
+            if "error" in row or "median_ns" not in row:
+                table.add(label, "ERROR", row.get("error", "no median"), holds=False)
+            else:
+                table.add(label, fmt_time(row["median_ns"]), cv_text(row),
+                          f"≤ {OPEN_FILE_MS:g} ms", holds=row["median_ns"] <= OPEN_FILE_MS * 1e6)
+            continue
         if "error" in row or "median_ns" not in row:
             table.add(label, "ERROR", row.get("error", "no median"), holds=False)
             continue
@@ -174,6 +185,24 @@ def add_form(table, results):
         name, median, ratio_text, holds = heaviest
         table.add(f"form: heaviest pick + repaint ({short(name)})", fmt_time(median), "",
                   f"≤ {FORM_PICK_MS:g} ms and ≤ {FORM_FLOOR_FACTOR:g}× floor", ratio_text, holds)
+
+
+def add_fit(table, path):
+    """The command line's CSV-to-JSON path; each iteration is 100,000 sites."""
+    with open(path, encoding="utf-8") as f:
+        data = json.load(f)
+    for entry in data.get("benchmarks", []):
+        if entry.get("aggregate_name") != "median":
+            continue
+        if entry.get("error_occurred"):
+            table.add("fit: 100,000 CSV sites to JSON", "ERROR", entry.get("error_message", ""),
+                      holds=False)
+            continue
+        rate = entry.get("items_per_second", 0.0)
+        ns = entry["real_time"] * TO_NS[entry["time_unit"]]
+        table.add("fit: 100,000 CSV sites to JSON (one core)", fmt_time(ns),
+                  f"{rate:,.0f} sites/s", f"≥ {FIT_SITES_PER_S:,} sites/s",
+                  f"{rate / FIT_SITES_PER_S:.1f}×", rate >= FIT_SITES_PER_S)
 
 
 def add_startup(table, data):
@@ -221,6 +250,7 @@ def main():
     parser.add_argument("--model", nargs="+")
     parser.add_argument("--model-before", nargs="*", default=[])
     parser.add_argument("--form")
+    parser.add_argument("--fit")
     parser.add_argument("--startup", action="append", default=[],
                         help="start-up results; once per platform")
     options = parser.parse_args()
@@ -230,6 +260,7 @@ def main():
         (options.model, lambda p: add_model(table, load_gbench_runs(p),
                                             load_gbench_runs(options.model_before))),
         (options.form, lambda p: add_form(table, load_gbench(p))),
+        (options.fit, lambda p: add_fit(table, p)),
     ]
     for path in options.startup:
         sections.append(

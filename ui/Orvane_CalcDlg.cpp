@@ -57,6 +57,7 @@ bool COrvane_CalcDlg::OnInitDialog() {
     }
 
     AddCompareEntries();
+    AddFileEntries();
     if (CSystemMenu* pSysMenu = GetSystemMenu()) {
         const QString strAboutMenu = LoadStringResource(kAboutMenuStringId);
         if (!strAboutMenu.isEmpty()) {
@@ -174,6 +175,7 @@ void COrvane_CalcDlg::OnLanguageChanged() {
     // The label texts change only here, so the names screen readers announce follow here.
     UpdateAccessibleNames();
     UpdateCompareTexts();
+    UpdateFileTexts();
 }
 
 void COrvane_CalcDlg::RefreshExplanations() {
@@ -199,7 +201,7 @@ void COrvane_CalcDlg::OnSysCommand(unsigned nID, intptr_t lParam) {
     if ((nID & 0xFFF0) == kAboutCommand) {
         CAboutDlg dlgAbout(this);
         dlgAbout.DoModal();
-    } else if (!OnCompareCommand(nID)) {
+    } else if (!OnCompareCommand(nID) && !OnFileCommand(nID)) {
         CForm::OnSysCommand(nID, lParam);
     }
 }

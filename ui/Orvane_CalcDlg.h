@@ -1,5 +1,6 @@
 #pragma once
 
+#include "io/SizingFile.h"
 #include "model/CapacityModel.h"
 #include "model/LoweredChoices.h"
 #include "model/Requirement.h"
@@ -26,6 +27,10 @@ public:
     static constexpr int kCompareButtonId = 1080;
     static constexpr unsigned kCompareCommand = 0x0020;
     static constexpr unsigned kCopySummaryCommand = 0x0030;
+    // Opening and saving sizing files (FileEntries.cpp).
+    static constexpr unsigned kOpenCommand = 0x0100;
+    static constexpr unsigned kSaveCommand = 0x0110;
+    static constexpr unsigned kSaveAsCommand = 0x0120;
 
     explicit COrvane_CalcDlg(QWidget* pParent = nullptr);
 
@@ -52,6 +57,19 @@ public:
     const CSizingRequest& Request() const { return m_request; }
     void SetRequest(const CSizingRequest& request);
 
+    // Sizing files. Opening brings the file's model, keys, choices, language and request to
+    // the form through the user's picks and says what the lists could not take; a bad file
+    // is told and changes nothing. Each tells the user and returns false on failure.
+    bool OpenSizingFile(const QString& strPath);
+    bool SaveSizingFile(const QString& strPath);
+    // Opens strPath once the form is up (the command line's file).
+    void OpenFileAtStart(const QString& strPath);
+    // The file opened or saved last in this run; empty when none.
+    const QString& FilePath() const { return m_strFilePath; }
+    // Whether the choices or the request differ from that file (false without a file).
+    bool IsModifiedSinceFile() const;
+    CSizingFile CurrentSizing() const;
+
 signals:
     void RequestChanged();
 
@@ -64,6 +82,8 @@ protected:
     QBrush OnCtlColor(CCtlColor& dc, QWidget* pControl, ControlKind kind) override;
     void OnSysCommand(unsigned nID, intptr_t lParam) override;
     void OnPaint(QPainter& painter) override;
+    // With a file changed since it was opened or saved, asks first whether to save it.
+    void OnCancel() override;
 
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
@@ -77,6 +97,15 @@ private:
     void UpdateCompareTexts();
     bool OnCompareCommand(unsigned nID);
     int LabelLanguage() const;
+    // FileEntries.cpp: the menu entries and shortcuts, their texts, the title.
+    void AddFileEntries();
+    void UpdateFileTexts();
+    bool OnFileCommand(unsigned nID);
+    void OpenWithDialog();
+    bool SaveWithDialog();
+    // Save, discard or cancel for a changed file; true when the caller may go on.
+    bool MaySaveChanges();
+    void UpdateFileTitle();
 
     CCapacityModel m_model;
     std::map<int, QString> m_strLabels;
@@ -87,4 +116,8 @@ private:
     std::vector<CLoweredChoice> m_lowered;
     int m_nLoweredBy = 0;
     CSizingRequest m_request;
+    // The sizing file of this run and the state it holds, to tell a change since.
+    QString m_strFilePath;
+    CSizingFile m_fileState;
+    QString m_strTitle; // the template's title, to which the file's name is added
 };

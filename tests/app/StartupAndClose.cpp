@@ -1,6 +1,7 @@
 // Starts the whole program as main does (stray arguments included), lets its form come up
 // and closes it the way a user does, through the close box. Exits 0 only if the form was
-// shown, the program ended by itself afterwards and no window was left open.
+// shown, the program ended by itself afterwards and no window was left open. A file
+// argument that cannot be opened brings a message first; that is closed the same way.
 #include "app/Orvane_CalcApp.h"
 
 #include <QApplication>
@@ -21,7 +22,6 @@ public:
             QWidget* form = QApplication::activeModalWidget();
             if (form != nullptr && form->isVisible()) {
                 s_bShown = true;
-                poll->stop();
                 form->close();
             }
         });

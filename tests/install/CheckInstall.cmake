@@ -26,6 +26,7 @@ set(icon_dir "${DATADIR}/icons/hicolor")
 set(sizes 16 32 48 64 128 256)
 set(expected "${program}" "${entry}" "${icon_dir}/scalable/apps/orvane-calc.svg"
     "${DATADIR}/metainfo/org.orvanecalc.calculator.metainfo.xml"
+    "${DATADIR}/mime/packages/orvane-calc.xml"
     "${DATADIR}/man/man1/Orvane_Calc.1.gz"
     "${DATADIR}/doc/orvane-calc/copyright" "${DATADIR}/doc/orvane-calc/changelog.gz")
 foreach(size IN LISTS sizes)
@@ -93,6 +94,34 @@ if(EXISTS "${root}/${entry}")
     endif()
     if(NOT icon_line STREQUAL "Icon=orvane-calc")
         fail("desktop entry names '${icon_line}', but the icons are orvane-calc")
+    endif()
+    # A file manager opens a sizing file with the program only if the entry takes a file and
+    # claims the type the MIME package defines.
+    if(NOT exec_line MATCHES " %f$")
+        fail("desktop entry '${exec_line}' takes no file (%f)")
+    endif()
+    file(STRINGS "${root}/${entry}" mime_line REGEX "^MimeType=")
+    set(mime_xml "${root}/${DATADIR}/mime/packages/orvane-calc.xml")
+    if(EXISTS "${mime_xml}")
+        file(READ "${mime_xml}" mime_text)
+        string(REGEX MATCH "mime-type type=.([a-z/.+-]+)" _ "${mime_text}")
+        set(mime_type "${CMAKE_MATCH_1}")
+        if(NOT mime_line MATCHES "^MimeType=${mime_type}.;$")
+            fail("desktop entry claims '${mime_line}', the MIME package defines '${mime_type}'")
+        endif()
+        string(FIND "${mime_text}" "<glob pattern=\"*.orvane.json\"" glob_at)
+        string(FIND "${mime_text}" "<icon name=\"orvane-calc\"/>" icon_at)
+        if(glob_at LESS 0 OR icon_at LESS 0)
+            fail("the MIME package lacks the *.orvane.json glob or the program's icon")
+        endif()
+        find_program(XMLLINT xmllint)
+        if(XMLLINT)
+            execute_process(COMMAND "${XMLLINT}" --noout "${mime_xml}" RESULT_VARIABLE result
+                ERROR_VARIABLE report)
+            if(NOT result EQUAL 0)
+                fail("MIME package is no well-formed XML: ${report}")
+            endif()
+        endif()
     endif()
     if(VALIDATE)
         execute_process(COMMAND "${VALIDATE}" "${root}/${entry}"

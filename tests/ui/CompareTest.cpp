@@ -279,9 +279,10 @@ TEST(Compare, ButtonSitsInFreeSpaceLastInTabOrderAndMenuEntriesBeforeAbout) {
             return ids;
         };
         EXPECT_EQ(commands(),
-                  (std::vector<unsigned>{CSystemMenu::kMove, CSystemMenu::kClose, 1u,
-                                         COrvane_CalcDlg::kCompareCommand,
-                                         COrvane_CalcDlg::kCopySummaryCommand, 1u, 0x0010}));
+                  (std::vector<unsigned>{
+                      CSystemMenu::kMove, CSystemMenu::kClose, 1u, COrvane_CalcDlg::kCompareCommand,
+                      COrvane_CalcDlg::kCopySummaryCommand, 1u, COrvane_CalcDlg::kOpenCommand,
+                      COrvane_CalcDlg::kSaveCommand, COrvane_CalcDlg::kSaveAsCommand, 1u, 0x0010}));
         PickRow(List(dlg, kLanguageId), 1);
         EXPECT_EQ(button->text(), QStringLiteral("Comparar mo&delos..."));
         const QList<QAction*> actions = dlg.GetSystemMenu()->Menu()->actions();

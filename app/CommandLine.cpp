@@ -1,0 +1,267 @@
+#include "app/CommandLine.h"
+
+#include "app/ReportCommand.h"
+#include "io/FitOutput.h"
+#include "io/SiteFiles.h"
+#include "io/SizingFile.h"
+#include "model/Requirement.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kExitBadInput = 1;
+constexpr int kExitUsage = 2;
+// Beyond this many bad rows in one file only their number is told.
+constexpr int kProblemsShownPerFile = 20;
+constexpr size_t kFlushBytes = 1 << 20;
+
+void PrintLine(FILE* pStream, const QString& line) {
+    const QByteArray bytes = (line + u'\n').toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), pStream);
+}
+
+int UsageError(const QString& message) {
+    const QString name = QCoreApplication::applicationName();
+    PrintLine(stderr, name + QStringLiteral(": ") + message + QStringLiteral(" (see ") + name +
+                          QStringLiteral(" --help)"));
+    return kExitUsage;
+}
+
+// Reads every site of every file, handing each to onSite; tells each problem on stderr,
+// at most kProblemsShownPerFile a file. True when every input was read without a problem.
+bool ForEachSite(const QStringList& files, const std::function<void(const CSiteInput&)>& onSite) {
+    bool bAllRead = true;
+    for (const QString& file : files) {
+        int nProblems = 0;
+        ReadSites(file, onSite, [&](const CReadProblem& problem) {
+            if (++nProblems <= kProblemsShownPerFile) {
+                PrintLine(stderr, ProblemText(problem, 0));
+            }
+        });
+        if (nProblems > kProblemsShownPerFile) {
+            CReadProblem more;
+            more.kind = EProblem::TooManyBadRows;
+            more.strFile = file;
+            more.strValue = QString::number(nProblems - kProblemsShownPerFile);
+            more.nLimit = kProblemsShownPerFile;
+            PrintLine(stderr, ProblemText(more, 0));
+        }
+        bAllRead = bAllRead && nProblems == 0;
+    }
+    return bAllRead;
+}
+
+class COutput {
+public:
+    ~COutput() { Flush(); }
+    std::string& Text() { return m_text; }
+    void FlushIfFull() {
+        if (m_text.size() >= kFlushBytes) {
+            Flush();
+        }
+    }
+    bool Flush() {
+        if (!m_text.empty() &&
+            std::fwrite(m_text.data(), 1, m_text.size(), stdout) != m_text.size()) {
+            m_bFailed = true;
+        }
+        m_text.clear();
+        if (std::fflush(stdout) != 0) {
+            m_bFailed = true;
+        }
+        return !m_bFailed;
+    }
+
+private:
+    std::string m_text;
+    bool m_bFailed = false;
+};
+
+int RunFit(const QStringList& files, EFitFormat format, int32_t nMarginPercent) {
+    COutput output;
+    output.Text().reserve(kFlushBytes + 64 * 1024);
+    CFitWriter writer(format, nMarginPercent);
+    writer.Begin(output.Text());
+    const bool bAllRead = ForEachSite(files, [&](const CSiteInput& site) {
+        writer.Site(output.Text(), site);
+        output.FlushIfFull();
+    });
+    writer.End(output.Text());
+    if (!output.Flush()) {
+        PrintLine(stderr, QCoreApplication::applicationName() +
+                              QStringLiteral(": cannot write the output: ") +
+                              QString::fromLocal8Bit(std::strerror(errno)));
+        return kExitBadInput;
+    }
+    return bAllRead ? 0 : kExitBadInput;
+}
+
+// Qt's GUI layer says things on start-up that concern a screen (no runtime folder, no
+// window manager); drawing a report offscreen needs none of it.
+void QuietStartup(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtFatalMsg || type == QtCriticalMsg) {
+        PrintLine(stderr, text);
+    }
+}
+
+int RunReport(const QString& outPath, const QStringList& files, int& argc, char** argv) {
+    std::vector<CSiteInput> sites;
+    const bool bAllRead =
+        ForEachSite(files, [&](const CSiteInput& site) { sites.push_back(site); });
+    const QString name = QCoreApplication::applicationName();
+    if (sites.empty()) {
+        PrintLine(stderr, name + QStringLiteral(": no site to report; ") + outPath +
+                              QStringLiteral(" was not written"));
+        return kExitBadInput;
+    }
+    // Only the report draws, and it draws on no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    const QtMessageHandler previous = qInstallMessageHandler(QuietStartup);
+    const QGuiApplication app(argc, argv);
+    qInstallMessageHandler(previous);
+    QString error;
+    if (!WriteSiteReports(outPath, sites, &error)) {
+        PrintLine(stderr, name + QStringLiteral(": ") + outPath + QStringLiteral(": ") + error);
+        return kExitBadInput;
+    }
+    return bAllRead ? 0 : kExitBadInput;
+}
+
+bool IsCommandLineOption(const char* arg) {
+    static constexpr const char* kOptions[] = {"--fit",     "--report", "--format", "--margin",
+                                               "--help",    "-h",       "-?",       "--help-all",
+                                               "--version", "-v"};
+    for (const char* option : kOptions) {
+        const size_t n = std::strlen(option);
+        if (std::strncmp(arg, option, n) == 0 && (arg[n] == '\0' || arg[n] == '=')) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool WantsCommandLine(int argc, char** argv) {
+    for (int i = 1; i < argc && argv[i] != nullptr; ++i) {
+        if (std::strcmp(argv[i], "--") == 0) {
+            return false;
+        }
+        if (IsCommandLineOption(argv[i])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int RunCommandLine(int argc, char** argv) {
+    // Parsed before any application object exists: which one is wanted depends on it.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Trelis IPPBX resource calculator.\n"
+        "Without options it opens the calculator's window, with FILE that sizing file.\n"
+        "Exit status: 0 every input read, 1 a bad input (each told on stderr, the other\n"
+        "sites still written), 2 a usage error."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption fit(
+        QStringLiteral("fit"),
+        QStringLiteral("Write, for every site of the FILEs, the nine models' verdicts."));
+    const QCommandLineOption format(
+        QStringLiteral("format"),
+        QStringLiteral("Output of --fit: json (the default; see the manual page), csv or text."),
+        QStringLiteral("json|csv|text"), QStringLiteral("json"));
+    const QCommandLineOption margin(
+        QStringLiteral("margin"),
+        QStringLiteral("Also check every site grown by PERCENT (0 to 1000), each number rounded "
+                       "up; without it a sizing file's own margin applies."),
+        QStringLiteral("PERCENT"));
+    const QCommandLineOption report(
+        QStringLiteral("report"),
+        QStringLiteral("Write the one-page report of every site of the FILEs to OUT.pdf."),
+        QStringLiteral("OUT.pdf"));
+    parser.addOptions({fit, format, margin, report});
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QStringLiteral("A CSV file of sites (- for the standard input) or a sizing file "
+                       "(*.orvane.json)."),
+        QStringLiteral("FILE..."));
+
+    if (!parser.parse(arguments)) {
+        return UsageError(parser.errorText());
+    }
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        // Usage names the program as people call it, not by the path it was started from.
+        QString text = parser.helpText().trimmed();
+        const qsizetype nEnd = text.indexOf(QStringLiteral(" [options]"));
+        if (text.startsWith(QStringLiteral("Usage: ")) && nEnd > 0) {
+            text.replace(7, nEnd - 7, QCoreApplication::applicationName());
+        }
+        PrintLine(stdout, text);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        PrintLine(stdout, QCoreApplication::applicationName() + u' ' +
+                              QCoreApplication::applicationVersion());
+        return 0;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (parser.isSet(fit) == parser.isSet(report)) {
+        return UsageError(parser.isSet(fit)
+                              ? QStringLiteral("--fit and --report do not combine")
+                              : QStringLiteral("--format and --margin go with --fit"));
+    }
+    if (files.isEmpty()) {
+        return UsageError(parser.isSet(fit) ? QStringLiteral("--fit needs at least one FILE")
+                                            : QStringLiteral("--report needs at least one FILE"));
+    }
+    if (parser.isSet(report)) {
+        if (parser.isSet(format) || parser.isSet(margin)) {
+            return UsageError(QStringLiteral("--format and --margin go with --fit"));
+        }
+        return RunReport(parser.value(report), files, argc, argv);
+    }
+    const QCoreApplication app(argc, argv);
+
+    EFitFormat fitFormat = EFitFormat::Json;
+    const QString formatName = parser.value(format);
+    if (formatName == QLatin1String("csv")) {
+        fitFormat = EFitFormat::Csv;
+    } else if (formatName == QLatin1String("text")) {
+        fitFormat = EFitFormat::Text;
+    } else if (formatName != QLatin1String("json")) {
+        return UsageError(QStringLiteral("--format: \"") + formatName +
+                          QStringLiteral("\" is not json, csv or text"));
+    }
+    int32_t nMargin = -1;
+    if (parser.isSet(margin)) {
+        bool bOk = false;
+        QString text = parser.value(margin).trimmed();
+        if (text.endsWith(u'%')) {
+            text.chop(1);
+        }
+        nMargin = text.toInt(&bOk);
+        if (!bOk || nMargin < 0 || nMargin > kMarginMaxPercent) {
+            return UsageError(QStringLiteral("--margin: \"") + parser.value(margin) +
+                              QStringLiteral("\" is not a whole percentage from 0 to ") +
+                              QString::number(kMarginMaxPercent));
+        }
+    }
+    return RunFit(files, fitFormat, nMargin);
+}

@@ -1,0 +1,496 @@
+#include "io/SiteCsv.h"
+
+#include "io/MixFields.h"
+#include "io/SizingFile.h"
+#include "io/Utf8.h"
+
+#include <QFileInfo>
+#include <QIODevice>
+#include <QStringList>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace {
+
+enum EColumn : int {
+    kSite = 0,
+    kFirstMix = 1, // kMixFields in order
+    kExternalMemory = kFirstMix + 10,
+    kUsers,
+    kErlangsPerUser,
+    kTrunkShare,
+    kGos,
+    kColumnKinds
+};
+
+constexpr std::array<const char*, kColumnKinds> kColumnNames = {
+    "site",        "ip_phones",          "analog_phones",
+    "aa",          "virtual_extensions", "trunk_calls",
+    "wan_calls",   "fax_sessions",       "aa_calls",
+    "vm_sessions", "recording_sessions", "external_memory_mb",
+    "users",       "erlangs_per_user",   "trunk_share",
+    "gos"};
+
+constexpr size_t kChunkBytes = 256 * 1024;
+
+std::string_view Trimmed(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+enum class ENumber { Empty, Ok, NotNumber, NotWhole, Big };
+
+// A whole number of 0 or more, digits only.
+ENumber ParseWhole(std::string_view s, int64_t* pOut) {
+    s = Trimmed(s);
+    if (s.empty()) {
+        return ENumber::Empty;
+    }
+    int64_t n = 0;
+    const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
+    if (ec == std::errc() && ptr == s.data() + s.size() && s.front() != '-') {
+        *pOut = n;
+        return ENumber::Ok;
+    }
+    if (ec == std::errc::result_out_of_range && s.front() != '-') {
+        return ENumber::Big;
+    }
+    double d = 0;
+    const auto real = std::from_chars(s.data(), s.data() + s.size(), d);
+    if (real.ec == std::errc() && real.ptr == s.data() + s.size() && std::isfinite(d)) {
+        return ENumber::NotWhole; // negative or fractional
+    }
+    return ENumber::NotNumber;
+}
+
+ENumber ParseReal(std::string_view s, double* pOut) {
+    s = Trimmed(s);
+    if (s.empty()) {
+        return ENumber::Empty;
+    }
+    double d = 0;
+    const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), d);
+    if (ec != std::errc() || ptr != s.data() + s.size() || !std::isfinite(d)) {
+        return ENumber::NotNumber;
+    }
+    *pOut = d;
+    return ENumber::Ok;
+}
+
+QString FromUtf8(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+} // namespace
+
+CSiteCsvReader::CSiteCsvReader(QIODevice& device, const QString& strFile)
+    : m_device(device), m_strFile(strFile), m_strBaseName(QFileInfo(strFile).fileName()) {}
+
+CSiteCsvReader::~CSiteCsvReader() = default;
+
+QString CSiteCsvReader::KnownColumns() {
+    QStringList names;
+    for (const char* name : kColumnNames) {
+        names << QLatin1String(name);
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+bool CSiteCsvReader::Fill() {
+    m_buffer.erase(0, m_nPos);
+    m_nPos = 0;
+    const size_t nOld = m_buffer.size();
+    m_buffer.resize(nOld + kChunkBytes);
+    const qint64 n = m_device.read(m_buffer.data() + nOld, static_cast<qint64>(kChunkBytes));
+    m_buffer.resize(nOld + static_cast<size_t>(n > 0 ? n : 0));
+    if (n <= 0) {
+        m_bEof = true;
+        return n == 0;
+    }
+    // The byte order mark some programs put at the start of a UTF-8 file is no text.
+    if (m_nRead == 0 && m_buffer.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+        m_buffer.erase(0, 3);
+    }
+    m_nRead += n;
+    return true;
+}
+
+CSiteCsvReader::ERecord CSiteCsvReader::NextRecord() {
+    for (;;) {
+        enum class EState { FieldStart, Unquoted, Quoted, QuoteInQuoted, SkipLine };
+        EState state = EState::FieldStart;
+        size_t nFields = 1;
+        if (m_fields.empty()) {
+            m_fields.emplace_back();
+        }
+        m_fields[0].clear();
+        int64_t nNewlines = 0;
+        int64_t nBadColumn = 0;
+        size_t i = m_nPos;
+        const size_t n = m_buffer.size();
+        bool bEnded = false;
+        auto newField = [&] {
+            if (m_fields.size() <= nFields) {
+                m_fields.emplace_back();
+            }
+            m_fields[nFields++].clear();
+        };
+        // The end of a row: "\n", "\r\n" or a lone "\r". False when a "\r" is the buffer's
+        // last byte and more may follow.
+        auto endOfLine = [&](char c) {
+            if (c == '\r' && i + 1 >= n && !m_bEof) {
+                return false;
+            }
+            i += (c == '\r' && i + 1 < n && m_buffer[i + 1] == '\n') ? 2 : 1;
+            ++nNewlines;
+            bEnded = true;
+            return true;
+        };
+        while (i < n && !bEnded) {
+            const char c = m_buffer[i];
+            switch (state) {
+            case EState::FieldStart:
+                if (c == '"') {
+                    state = EState::Quoted;
+                    ++i;
+                    continue;
+                }
+                state = EState::Unquoted;
+                [[fallthrough]];
+            case EState::Unquoted:
+                if (c == ',') {
+                    newField();
+                    state = EState::FieldStart;
+                } else if (c == '\n' || c == '\r') {
+                    if (!endOfLine(c)) {
+                        i = n; // fetch more, then parse the row again
+                    }
+                    continue;
+                } else if (c == '"') {
+                    nBadColumn = static_cast<int64_t>(nFields);
+                    state = EState::SkipLine;
+                } else {
+                    m_fields[nFields - 1] += c;
+                }
+                break;
+            case EState::Quoted:
+                if (c == '"') {
+                    state = EState::QuoteInQuoted;
+                } else {
+                    nNewlines += c == '\n' ? 1 : 0;
+                    m_fields[nFields - 1] += c;
+                }
+                break;
+            case EState::QuoteInQuoted:
+                if (c == '"') {
+                    m_fields[nFields - 1] += '"';
+                    state = EState::Quoted;
+                } else if (c == ',') {
+                    newField();
+                    state = EState::FieldStart;
+                } else if (c == '\n' || c == '\r') {
+                    if (!endOfLine(c)) {
+                        i = n;
+                    }
+                    continue;
+                } else {
+                    nBadColumn = static_cast<int64_t>(nFields);
+                    state = EState::SkipLine;
+                }
+                break;
+            case EState::SkipLine:
+                if (c == '\n' || c == '\r') {
+                    if (!endOfLine(c)) {
+                        i = n;
+                    }
+                    continue;
+                }
+                break;
+            }
+            ++i;
+        }
+        if (!bEnded && !m_bEof) {
+            if (n - m_nPos > static_cast<size_t>(kMaxRecordBytes)) {
+                m_nRecordLine = m_nLine;
+                return ERecord::TooLong;
+            }
+            if (!Fill()) {
+                m_nRecordLine = m_nLine;
+                return ERecord::ReadError;
+            }
+            if (m_nRead > kMaxFileBytes) {
+                m_nRecordLine = m_nLine;
+                return ERecord::TooBig;
+            }
+            continue;
+        }
+        m_nRecordLine = m_nLine;
+        if (!bEnded && i == m_nPos) {
+            return ERecord::End;
+        }
+        if (!bEnded && state == EState::Quoted) {
+            return ERecord::Unterminated;
+        }
+        if (i - m_nPos > static_cast<size_t>(kMaxRecordBytes)) {
+            return ERecord::TooLong;
+        }
+        m_nPos = i;
+        m_nLine += nNewlines;
+        m_fields.resize(nFields);
+        m_nBadColumn = nBadColumn;
+        return nBadColumn > 0 ? ERecord::BadQuote : ERecord::Record;
+    }
+}
+
+CSiteCsvReader::ERow CSiteCsvReader::Problem(CReadProblem* pProblem, EProblem kind,
+                                             int64_t nColumn) {
+    if (pProblem != nullptr) {
+        *pProblem = CReadProblem{kind, m_strFile, {}, {}, {}, m_nRecordLine, nColumn, 0};
+        if (nColumn > 0 && static_cast<size_t>(nColumn) <= m_columns.size()) {
+            const int kindOfColumn = m_columns[static_cast<size_t>(nColumn - 1)];
+            pProblem->strField = QLatin1String(kColumnNames[static_cast<size_t>(kindOfColumn)]);
+            if (static_cast<size_t>(nColumn) <= m_fields.size()) {
+                pProblem->strValue =
+                    QuotedValue(FromUtf8(m_fields[static_cast<size_t>(nColumn - 1)]));
+            }
+        }
+    }
+    switch (kind) {
+    case EProblem::RecordTooLong:
+    case EProblem::Unterminated:
+    case EProblem::TooBig:
+    case EProblem::CannotOpen:
+        return ERow::Stop;
+    default:
+        return ERow::Bad;
+    }
+}
+
+bool CSiteCsvReader::ReadHeader(CReadProblem* pProblem) {
+    ERecord r = ERecord::Record;
+    do {
+        r = NextRecord();
+    } while (r == ERecord::Record && m_fields.size() == 1 && Trimmed(m_fields[0]).empty());
+    auto fail = [&](EProblem kind, const QString& field = {}, int64_t nColumn = 0,
+                    int64_t nLimit = 0) {
+        if (pProblem != nullptr) {
+            *pProblem =
+                CReadProblem{kind, m_strFile, field, {}, {}, m_nRecordLine, nColumn, nLimit};
+            if (kind == EProblem::UnknownColumn) {
+                pProblem->strDetail = KnownColumns();
+            }
+            if (kind == EProblem::NoHeader || kind == EProblem::CannotOpen) {
+                pProblem->nLine = 0;
+            }
+        }
+        return false;
+    };
+    switch (r) {
+    case ERecord::Record:
+        break;
+    case ERecord::End:
+        return fail(EProblem::NoHeader);
+    case ERecord::TooLong:
+        return fail(EProblem::RecordTooLong, {}, 0, kMaxRecordBytes);
+    case ERecord::Unterminated:
+        return fail(EProblem::Unterminated);
+    case ERecord::BadQuote:
+        return fail(EProblem::BadQuoting, {}, m_nBadColumn);
+    case ERecord::TooBig:
+        return fail(EProblem::TooBig, {}, 0, kMaxFileBytes);
+    case ERecord::ReadError:
+        return fail(EProblem::CannotOpen, m_device.errorString());
+    }
+    m_columns.clear();
+    std::array<bool, kColumnKinds> seen{};
+    for (size_t c = 0; c < m_fields.size(); ++c) {
+        std::string name(Trimmed(m_fields[c]));
+        for (char& ch : name) {
+            ch = (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch;
+        }
+        const auto nColumn = static_cast<int64_t>(c + 1);
+        if (name.empty()) {
+            return fail(EProblem::EmptyColumnName, {}, nColumn);
+        }
+        int kind = -1;
+        for (size_t k = 0; k < kColumnNames.size(); ++k) {
+            if (name == kColumnNames[k]) {
+                kind = static_cast<int>(k);
+            }
+        }
+        if (kind < 0) {
+            return fail(EProblem::UnknownColumn,
+                        QuotedValue(FromUtf8(m_fields[c])).mid(1).chopped(1), nColumn);
+        }
+        if (seen[static_cast<size_t>(kind)]) {
+            return fail(EProblem::DuplicateColumn,
+                        QLatin1String(kColumnNames[static_cast<size_t>(kind)]), nColumn);
+        }
+        seen[static_cast<size_t>(kind)] = true;
+        m_columns.push_back(kind);
+    }
+    return true;
+}
+
+CSiteCsvReader::ERow CSiteCsvReader::Next(CSiteInput* pSite, CReadProblem* pProblem) {
+    for (;;) {
+        switch (NextRecord()) {
+        case ERecord::Record:
+            break;
+        case ERecord::End:
+            return ERow::End;
+        case ERecord::TooLong: {
+            const ERow row = Problem(pProblem, EProblem::RecordTooLong);
+            if (pProblem != nullptr) {
+                pProblem->nLimit = kMaxRecordBytes;
+            }
+            return row;
+        }
+        case ERecord::Unterminated:
+            return Problem(pProblem, EProblem::Unterminated);
+        case ERecord::BadQuote:
+            return Problem(pProblem, EProblem::BadQuoting, m_nBadColumn);
+        case ERecord::TooBig: {
+            const ERow row = Problem(pProblem, EProblem::TooBig);
+            if (pProblem != nullptr) {
+                pProblem->nLine = 0;
+                pProblem->nLimit = kMaxFileBytes;
+            }
+            return row;
+        }
+        case ERecord::ReadError: {
+            const ERow row = Problem(pProblem, EProblem::CannotOpen);
+            if (pProblem != nullptr) {
+                pProblem->strDetail = m_device.errorString();
+            }
+            return row;
+        }
+        }
+        // Blank rows (a last line break, a spreadsheet's empty line) hold no site.
+        if (m_fields.size() == 1 && Trimmed(m_fields[0]).empty()) {
+            continue;
+        }
+        if (m_fields.size() != m_columns.size()) {
+            const ERow row = Problem(pProblem, EProblem::FieldCount);
+            if (pProblem != nullptr) {
+                pProblem->strValue = QString::number(m_fields.size());
+                pProblem->nLimit = static_cast<int64_t>(m_columns.size());
+            }
+            return row;
+        }
+
+        CSiteInput site;
+        CSizingRequest& request = site.request;
+        bool bUsers = false;
+        std::array<bool, 2> emptyCalls = {true, true}; // trunk, WAN
+        for (size_t c = 0; c < m_columns.size(); ++c) {
+            const int kind = m_columns[c];
+            const std::string& text = m_fields[c];
+            const auto nColumn = static_cast<int64_t>(c + 1);
+            auto bad = [&](EProblem problem, const QString& detail = {}) {
+                const ERow row = Problem(pProblem, problem, nColumn);
+                if (pProblem != nullptr) {
+                    pProblem->strDetail = detail;
+                }
+                return row;
+            };
+            if (kind == kSite) {
+                if (!IsValidUtf8(text)) {
+                    const ERow row = bad(EProblem::NotUtf8);
+                    if (pProblem != nullptr) {
+                        pProblem->strValue.clear();
+                    }
+                    return row;
+                }
+                if (Utf8Length(text) > static_cast<size_t>(kSiteMaxChars)) {
+                    const ERow row = bad(EProblem::TextTooLong);
+                    if (pProblem != nullptr) {
+                        pProblem->nLimit = kSiteMaxChars;
+                    }
+                    return row;
+                }
+                request.strSite = text;
+                continue;
+            }
+            if (kind <= kUsers) {
+                int64_t n = 0;
+                const int64_t nMax =
+                    kind == kExternalMemory ? ExternalMemoryMB(10) : int64_t{kRequirementMax};
+                switch (ParseWhole(text, &n)) {
+                case ENumber::Empty:
+                    continue;
+                case ENumber::NotNumber:
+                    return bad(EProblem::NotNumber);
+                case ENumber::NotWhole:
+                    return bad(EProblem::NotWhole);
+                case ENumber::Big:
+                    n = nMax + 1;
+                    break;
+                case ENumber::Ok:
+                    break;
+                }
+                if (n > nMax) {
+                    return bad(EProblem::OutOfRange, QStringLiteral("0–") + QString::number(nMax));
+                }
+                const auto nValue = static_cast<int32_t>(n);
+                if (kind == kExternalMemory) {
+                    const int32_t nIndex = ExternalMemoryIndexOfMB(nValue);
+                    if (nIndex < 0) {
+                        return bad(EProblem::BadMemory, ExternalMemorySizesText());
+                    }
+                    request.requirement.nExternalMemoryIndex = nIndex;
+                } else if (kind == kUsers) {
+                    request.traffic.nUsers = nValue;
+                    bUsers = true;
+                } else {
+                    request.requirement.*(kMixFields[static_cast<size_t>(kind - kFirstMix)].value) =
+                        nValue;
+                    if (kind == kFirstMix + 4 || kind == kFirstMix + 5) {
+                        emptyCalls[static_cast<size_t>(kind - kFirstMix - 4)] = false;
+                    }
+                }
+                continue;
+            }
+            double d = 0;
+            switch (ParseReal(text, &d)) {
+            case ENumber::Empty:
+                continue;
+            case ENumber::Ok:
+                break;
+            default:
+                return bad(EProblem::NotNumber);
+            }
+            const bool bGos = kind == kGos;
+            if (bGos ? (d <= 0.0 || d >= 1.0) : (d < 0.0 || d > 1.0)) {
+                return bad(EProblem::OutOfRange,
+                           bGos ? QStringLiteral("0 < x < 1") : QStringLiteral("0–1"));
+            }
+            (kind == kErlangsPerUser ? request.traffic.dErlangsPerUser
+             : kind == kTrunkShare   ? request.traffic.dTrunkShare
+                                     : request.traffic.dGrade) = d;
+        }
+        if (bUsers && (emptyCalls[0] || emptyCalls[1])) {
+            const CTrafficChannels channels = ChannelsForTraffic(request.traffic);
+            if (emptyCalls[0]) {
+                request.requirement.nTrunkCalls = channels.nTrunkCalls;
+            }
+            if (emptyCalls[1]) {
+                request.requirement.nWanCalls = channels.nWanCalls;
+            }
+            site.bCallsFromTraffic = true;
+        }
+        if (request.strSite.empty()) {
+            request.strSite = (m_strBaseName + u':' + QString::number(m_nRecordLine)).toStdString();
+        }
+        *pSite = std::move(site);
+        return ERow::Site;
+    }
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "io/ReadProblem.h"
+#include "io/SiteInput.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QIODevice;
+
+// Sites from a CSV file (RFC 4180, UTF-8): a header row naming the columns, in any order,
+// then one site a row.
+//   site, ip_phones, analog_phones, aa, virtual_extensions, trunk_calls, wan_calls,
+//   fax_sessions, aa_calls, vm_sessions, recording_sessions, external_memory_mb
+// and the optional traffic columns users, erlangs_per_user (default 0.1), trunk_share
+// (default 1) and gos (default 0.01). A missing column or an empty cell is 0; with users
+// given, an empty trunk_calls or wan_calls is the Erlang B channels of its share of the
+// traffic. Read as a stream: memory stays bounded by one row.
+class CSiteCsvReader {
+public:
+    enum class ERow {
+        Site, // *pSite holds the next site
+        Bad,  // the row is bad (*pProblem); reading goes on with the next
+        End,  // no more rows
+        Stop, // the file cannot be read further (*pProblem)
+    };
+
+    static constexpr int64_t kMaxRecordBytes = 64 * 1024;
+    static constexpr int64_t kMaxFileBytes = int64_t{256} * 1024 * 1024;
+
+    // strFile names the file in problems and in the default site names.
+    CSiteCsvReader(QIODevice& device, const QString& strFile);
+    ~CSiteCsvReader();
+
+    // The header first: false (with *pProblem) when the file cannot be read as sites.
+    bool ReadHeader(CReadProblem* pProblem);
+    ERow Next(CSiteInput* pSite, CReadProblem* pProblem);
+
+    // The column names the reader knows, comma-separated (for messages and help).
+    static QString KnownColumns();
+
+private:
+    enum class ERecord { Record, End, TooLong, Unterminated, BadQuote, TooBig, ReadError };
+    ERecord NextRecord();
+    bool Fill();
+    ERow Problem(CReadProblem* pProblem, EProblem kind, int64_t nColumn = 0);
+
+    QIODevice& m_device;
+    QString m_strFile;
+    QString m_strBaseName;
+    std::string m_buffer;
+    size_t m_nPos = 0;
+    bool m_bEof = false;
+    int64_t m_nRead = 0;
+    int64_t m_nLine = 1;       // the line the next record starts on
+    int64_t m_nRecordLine = 1; // the line the current record started on
+    int64_t m_nBadColumn = 0;
+    std::vector<std::string> m_fields;
+    std::vector<int> m_columns; // the kind of each header column
+};

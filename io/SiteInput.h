@@ -1,0 +1,15 @@
+#pragma once
+
+#include "model/Requirement.h"
+
+#include <string>
+
+// One site to size: its request (requirement, margin, traffic, name, notes) as a CSV row or
+// a sizing file gave it.
+struct CSiteInput {
+    CSizingRequest request;
+    // Whether the trunk or WAN calls were derived from the site's traffic (Erlang B).
+    bool bCallsFromTraffic = false;
+    // Whether the request's margin applies (a sizing file's own; never for a CSV row).
+    bool bHasMargin = false;
+};

@@ -1,0 +1,564 @@
+#include "io/SizingFile.h"
+
+#include "io/JsonText.h"
+#include "io/MixFields.h"
+#include "model/Catalogue.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QSaveFile>
+
+#include <cmath>
+#include <initializer_list>
+#include <string>
+
+namespace {
+
+constexpr const char* kLanguageCodes[] = {"en", "es"};
+
+// Reads one JSON object after another, keeping the first problem.
+class CFieldReader {
+public:
+    CFieldReader(const QString& strFile, CReadProblem* pProblem)
+        : m_strFile(strFile), m_pProblem(pProblem) {}
+
+    bool Fail(EProblem kind, const QString& field, const QString& value = {},
+              const QString& detail = {}, int64_t nLimit = 0) {
+        if (m_pProblem != nullptr) {
+            *m_pProblem = CReadProblem{kind, m_strFile, field, value, detail, 0, 0, nLimit};
+        }
+        return false;
+    }
+
+    // Every field of obj must be one of names.
+    bool OnlyKnown(const QJsonObject& obj, const QString& path,
+                   std::initializer_list<const char*> names) {
+        for (auto it = obj.begin(); it != obj.end(); ++it) {
+            bool bKnown = false;
+            for (const char* name : names) {
+                bKnown = bKnown || it.key() == QLatin1String(name);
+            }
+            if (!bKnown) {
+                return Fail(EProblem::UnknownField, Path(path, it.key()));
+            }
+        }
+        return true;
+    }
+
+    // A whole number in nMin .. nMax; an absent field leaves *pOut.
+    bool Int(const QJsonObject& obj, const QString& path, const char* name, int64_t nMin,
+             int64_t nMax, int32_t* pOut) {
+        const QJsonValue v = obj.value(QLatin1String(name));
+        if (v.isUndefined()) {
+            return true;
+        }
+        const QString field = Path(path, QLatin1String(name));
+        if (!v.isDouble() || std::floor(v.toDouble()) != v.toDouble()) {
+            return Fail(EProblem::WrongType, field, ValueText(v), QStringLiteral("a whole number"));
+        }
+        const double d = v.toDouble();
+        if (d < static_cast<double>(nMin) || d > static_cast<double>(nMax)) {
+            return Fail(EProblem::OutOfRange, field, ValueText(v), RangeText(nMin, nMax));
+        }
+        *pOut = static_cast<int32_t>(d);
+        return true;
+    }
+
+    // A number in dMin .. dMax (bOpen: both ends excluded).
+    bool Real(const QJsonObject& obj, const QString& path, const char* name, double dMin,
+              double dMax, bool bOpen, double* pOut) {
+        const QJsonValue v = obj.value(QLatin1String(name));
+        if (v.isUndefined()) {
+            return true;
+        }
+        const QString field = Path(path, QLatin1String(name));
+        if (!v.isDouble()) {
+            return Fail(EProblem::WrongType, field, ValueText(v), QStringLiteral("a number"));
+        }
+        const double d = v.toDouble();
+        const bool bIn = bOpen ? d > dMin && d < dMax : d >= dMin && d <= dMax;
+        if (!std::isfinite(d) || !bIn) {
+            const QString range = bOpen ? QStringLiteral("%1 < x < %2") : QStringLiteral("%1–%2");
+            return Fail(EProblem::OutOfRange, field, ValueText(v),
+                        range.arg(QString::number(dMin), QString::number(dMax)));
+        }
+        *pOut = d;
+        return true;
+    }
+
+    bool Bool(const QJsonObject& obj, const QString& path, const char* name, bool* pOut) {
+        const QJsonValue v = obj.value(QLatin1String(name));
+        if (v.isUndefined()) {
+            return true;
+        }
+        if (!v.isBool()) {
+            return Fail(EProblem::WrongType, Path(path, QLatin1String(name)), ValueText(v),
+                        QStringLiteral("true or false"));
+        }
+        *pOut = v.toBool();
+        return true;
+    }
+
+    bool Text(const QJsonObject& obj, const QString& path, const char* name, int32_t nMaxChars,
+              std::string* pOut) {
+        const QJsonValue v = obj.value(QLatin1String(name));
+        if (v.isUndefined()) {
+            return true;
+        }
+        const QString field = Path(path, QLatin1String(name));
+        if (!v.isString()) {
+            return Fail(EProblem::WrongType, field, ValueText(v), QStringLiteral("text"));
+        }
+        const QString text = v.toString();
+        if (text.size() > nMaxChars) {
+            return Fail(EProblem::TextTooLong, field, {}, {}, nMaxChars);
+        }
+        *pOut = text.toStdString();
+        return true;
+    }
+
+    // An object or nothing: *pOut stays empty for an absent field.
+    bool Object(const QJsonObject& obj, const QString& path, const char* name, QJsonObject* pOut) {
+        const QJsonValue v = obj.value(QLatin1String(name));
+        if (v.isUndefined()) {
+            return true;
+        }
+        if (!v.isObject()) {
+            return Fail(EProblem::WrongType, Path(path, QLatin1String(name)), ValueText(v),
+                        QStringLiteral("an object"));
+        }
+        *pOut = v.toObject();
+        return true;
+    }
+
+    // The ten numbers and the external memory of a mix.
+    bool Mix(const QJsonObject& obj, const QString& path, CMix* pMix) {
+        std::initializer_list<const char*> names = {
+            kMixFields[0].name, kMixFields[1].name, kMixFields[2].name,  kMixFields[3].name,
+            kMixFields[4].name, kMixFields[5].name, kMixFields[6].name,  kMixFields[7].name,
+            kMixFields[8].name, kMixFields[9].name, kExternalMemoryField};
+        if (!OnlyKnown(obj, path, names)) {
+            return false;
+        }
+        for (const CMixField& field : kMixFields) {
+            if (!Int(obj, path, field.name, 0, kRequirementMax, &(pMix->*field.value))) {
+                return false;
+            }
+        }
+        int32_t nMB = ExternalMemoryMB(pMix->nExternalMemoryIndex);
+        if (!Int(obj, path, kExternalMemoryField, 0, ExternalMemoryMB(10), &nMB)) {
+            return false;
+        }
+        const int32_t nIndex = ExternalMemoryIndexOfMB(nMB);
+        if (nIndex < 0) {
+            return Fail(EProblem::BadMemory, Path(path, QLatin1String(kExternalMemoryField)),
+                        QString::number(nMB), ExternalMemorySizesText());
+        }
+        pMix->nExternalMemoryIndex = nIndex;
+        return true;
+    }
+
+    static QString Path(const QString& path, const QString& name) {
+        return path.isEmpty() ? name : path + u'.' + name;
+    }
+
+    static QString ValueText(const QJsonValue& v) {
+        switch (v.type()) {
+        case QJsonValue::Null:
+            return QStringLiteral("null");
+        case QJsonValue::Bool:
+            return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+        case QJsonValue::Double:
+            return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
+        case QJsonValue::String:
+            return QuotedValue(v.toString());
+        case QJsonValue::Array:
+            return QStringLiteral("[…]");
+        case QJsonValue::Object:
+            return QStringLiteral("{…}");
+        case QJsonValue::Undefined:
+            break;
+        }
+        return {};
+    }
+
+    static QString RangeText(int64_t nMin, int64_t nMax) {
+        return QString::number(nMin) + QChar(0x2013) + QString::number(nMax);
+    }
+
+private:
+    QString m_strFile;
+    CReadProblem* m_pProblem;
+};
+
+QString AmountsText(const std::vector<int32_t>& amounts) {
+    if (amounts.empty()) {
+        return QStringLiteral("0");
+    }
+    QStringList texts;
+    for (int32_t n : amounts) {
+        texts << QString::number(n);
+    }
+    return texts.join(QStringLiteral(", "));
+}
+
+// A key amount the model offers; 0 also where it offers no key of that kind.
+bool KeyAmount(CFieldReader& reader, const QJsonObject& keys, const char* name,
+               const std::vector<int32_t>& amounts, int32_t* pOut) {
+    int32_t n = 0;
+    if (!reader.Int(keys, QStringLiteral("keys"), name, 0, kRequirementMax, &n)) {
+        return false;
+    }
+    bool bOffered = n == 0;
+    for (int32_t amount : amounts) {
+        bOffered = bOffered || amount == n;
+    }
+    if (!bOffered) {
+        return reader.Fail(EProblem::UnknownKey,
+                           CFieldReader::Path(QStringLiteral("keys"), QLatin1String(name)),
+                           QString::number(n), AmountsText(amounts));
+    }
+    *pOut = n;
+    return true;
+}
+
+bool ReadTraffic(CFieldReader& reader, const QJsonObject& obj, CTrafficInput* pTraffic) {
+    const QString path = QStringLiteral("request.traffic");
+    if (!reader.OnlyKnown(obj, path,
+                          {"users", "by_calls", "erlangs_per_user", "calls_per_user",
+                           "minutes_per_call", "trunk_share", "gos"}) ||
+        !reader.Int(obj, path, "users", 0, kRequirementMax, &pTraffic->nUsers) ||
+        !reader.Bool(obj, path, "by_calls", &pTraffic->bByCalls) ||
+        !reader.Real(obj, path, "erlangs_per_user", 0.0, 1.0, false, &pTraffic->dErlangsPerUser) ||
+        !reader.Real(obj, path, "calls_per_user", 0.0, 3600.0, false, &pTraffic->dCallsPerUser) ||
+        !reader.Real(obj, path, "minutes_per_call", 0.0, 60.0, false, &pTraffic->dMinutesPerCall) ||
+        !reader.Real(obj, path, "trunk_share", 0.0, 1.0, false, &pTraffic->dTrunkShare) ||
+        !reader.Real(obj, path, "gos", 0.0, 1.0, true, &pTraffic->dGrade)) {
+        return false;
+    }
+    if (!TrafficInputValid(*pTraffic)) {
+        return reader.Fail(EProblem::BadTraffic, path, QString::number(ErlangsPerUser(*pTraffic)));
+    }
+    return true;
+}
+
+bool ReadRequest(CFieldReader& reader, const QJsonObject& obj, CSizingRequest* pRequest) {
+    const QString path = QStringLiteral("request");
+    QJsonObject requirement, traffic;
+    if (!reader.OnlyKnown(obj, path,
+                          {"requirement", "margin_percent", "traffic", "site", "notes"}) ||
+        !reader.Object(obj, path, "requirement", &requirement) ||
+        !reader.Mix(requirement, QStringLiteral("request.requirement"), &pRequest->requirement) ||
+        !reader.Int(obj, path, "margin_percent", 0, kMarginMaxPercent, &pRequest->nMarginPercent) ||
+        !reader.Object(obj, path, "traffic", &traffic) ||
+        !ReadTraffic(reader, traffic, &pRequest->traffic) ||
+        !reader.Text(obj, path, "site", kSiteMaxChars, &pRequest->strSite) ||
+        !reader.Text(obj, path, "notes", kNotesMaxChars, &pRequest->strNotes)) {
+        return false;
+    }
+    return true;
+}
+
+// 1-based line and column of a byte offset.
+std::pair<int64_t, int64_t> LineAndColumn(const QByteArray& bytes, int64_t nOffset) {
+    int64_t nLine = 1, nColumn = 1;
+    for (qsizetype i = 0; i < nOffset && i < bytes.size(); ++i) {
+        if (bytes[i] == '\n') {
+            ++nLine;
+            nColumn = 1;
+        } else if ((static_cast<unsigned char>(bytes[i]) & 0xC0) != 0x80) {
+            ++nColumn;
+        }
+    }
+    return {nLine, nColumn};
+}
+
+void AppendMix(std::string& out, const CMix& mix, const char* indent) {
+    out += "{\n";
+    for (const CMixField& field : kMixFields) {
+        out += indent;
+        out += "  \"";
+        out += field.name;
+        out += "\": ";
+        JsonText::AppendInt(out, mix.*field.value);
+        out += ",\n";
+    }
+    out += indent;
+    out += "  \"";
+    out += kExternalMemoryField;
+    out += "\": ";
+    JsonText::AppendInt(out, ExternalMemoryMB(mix.nExternalMemoryIndex));
+    out += '\n';
+    out += indent;
+    out += '}';
+}
+
+} // namespace
+
+int32_t ExternalMemoryMB(int32_t nIndex) {
+    if (nIndex < 0 || nIndex >= static_cast<int32_t>(kExternalMemoryKB.size())) {
+        return 0;
+    }
+    return kExternalMemoryKB[static_cast<size_t>(nIndex)] / 1024;
+}
+
+int32_t ExternalMemoryIndexOfMB(int64_t nMB) {
+    for (size_t i = 0; i < kExternalMemoryKB.size(); ++i) {
+        if (kExternalMemoryKB[i] / 1024 == nMB) {
+            return static_cast<int32_t>(i);
+        }
+    }
+    return -1;
+}
+
+QString ExternalMemorySizesText() {
+    QStringList sizes;
+    for (int32_t kb : kExternalMemoryKB) {
+        sizes << QString::number(kb / 1024);
+    }
+    return sizes.join(QStringLiteral(", "));
+}
+
+QByteArray SizingFileJson(const CSizingFile& file) {
+    const ProductRow* row = FindProduct(file.nProduct);
+    std::string out;
+    out.reserve(1024 + file.request.strNotes.size());
+    out += "{\n  \"format\": ";
+    JsonText::AppendString(out, kSizingFormatName);
+    out += ",\n  \"version\": ";
+    JsonText::AppendInt(out, kSizingFormatVersion);
+    out += ",\n  \"model\": ";
+    JsonText::AppendString(out, row != nullptr ? row->name : std::string_view());
+    out += ",\n  \"keys\": {\"g729\": ";
+    JsonText::AppendInt(out, file.nG729Key);
+    out += ", \"ip_phones\": ";
+    JsonText::AppendInt(out, file.nIpPhonesKey);
+    out += ", \"recording\": ";
+    JsonText::AppendInt(out, file.nRecordingKey);
+    out += "},\n  \"choices\": ";
+    AppendMix(out, file.mix, "  ");
+    if (file.nLanguage == 0 || file.nLanguage == 1) {
+        out += ",\n  \"language\": ";
+        JsonText::AppendString(out, kLanguageCodes[file.nLanguage]);
+    }
+    const CSizingRequest& request = file.request;
+    out += ",\n  \"request\": {\n    \"requirement\": ";
+    AppendMix(out, request.requirement, "    ");
+    out += ",\n    \"margin_percent\": ";
+    JsonText::AppendInt(out, request.nMarginPercent);
+    const CTrafficInput& t = request.traffic;
+    out += ",\n    \"traffic\": {\"users\": ";
+    JsonText::AppendInt(out, t.nUsers);
+    out += t.bByCalls ? ", \"by_calls\": true" : ", \"by_calls\": false";
+    out += ", \"erlangs_per_user\": ";
+    JsonText::AppendDouble(out, t.dErlangsPerUser);
+    out += ", \"calls_per_user\": ";
+    JsonText::AppendDouble(out, t.dCallsPerUser);
+    out += ", \"minutes_per_call\": ";
+    JsonText::AppendDouble(out, t.dMinutesPerCall);
+    out += ", \"trunk_share\": ";
+    JsonText::AppendDouble(out, t.dTrunkShare);
+    out += ", \"gos\": ";
+    JsonText::AppendDouble(out, t.dGrade);
+    out += "},\n    \"site\": ";
+    JsonText::AppendString(out, request.strSite);
+    out += ",\n    \"notes\": ";
+    JsonText::AppendString(out, request.strNotes);
+    out += "\n  }\n}\n";
+    return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
+}
+
+bool ParseSizingFile(const QByteArray& bytes, const QString& strFile, CSizingFile* pOut,
+                     CReadProblem* pProblem) {
+    CFieldReader reader(strFile, pProblem);
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError) {
+        // Qt stops at the end for a cut-off document; anywhere else it met a syntax error.
+        const bool bEnded = error.offset >= bytes.size() ||
+                            bytes.mid(error.offset).trimmed().isEmpty() ||
+                            error.error == QJsonParseError::UnterminatedObject ||
+                            error.error == QJsonParseError::UnterminatedArray ||
+                            error.error == QJsonParseError::UnterminatedString;
+        if (pProblem != nullptr) {
+            const auto [nLine, nColumn] = LineAndColumn(bytes, error.offset);
+            *pProblem = CReadProblem{EProblem::NotJson,
+                                     strFile,
+                                     {},
+                                     {},
+                                     bEnded ? QStringLiteral("it ends too early")
+                                            : QStringLiteral("syntax error"),
+                                     nLine,
+                                     nColumn,
+                                     0};
+            if (error.error == QJsonParseError::IllegalUTF8String) {
+                pProblem->strDetail = QStringLiteral("the text is not UTF-8");
+            }
+        }
+        return false;
+    }
+    if (!doc.isObject()) {
+        return reader.Fail(EProblem::NotAnObject, {});
+    }
+    const QJsonObject root = doc.object();
+
+    const QJsonValue format = root.value(QLatin1String("format"));
+    if (format.isUndefined()) {
+        return reader.Fail(EProblem::Missing, QStringLiteral("format"));
+    }
+    if (format.toString() != QLatin1String(kSizingFormatName)) {
+        return reader.Fail(EProblem::WrongFormat, QStringLiteral("format"),
+                           CFieldReader::ValueText(format));
+    }
+    const QJsonValue version = root.value(QLatin1String("version"));
+    if (version.isUndefined()) {
+        return reader.Fail(EProblem::Missing, QStringLiteral("version"));
+    }
+    const double dVersion = version.toDouble(-1.0);
+    if (!version.isDouble() || dVersion < 1.0 || std::floor(dVersion) != dVersion) {
+        return reader.Fail(EProblem::BadVersion, QStringLiteral("version"),
+                           CFieldReader::ValueText(version));
+    }
+    if (dVersion > kSizingFormatVersion) {
+        return reader.Fail(EProblem::NewerVersion, QStringLiteral("version"),
+                           CFieldReader::ValueText(version), {}, kSizingFormatVersion);
+    }
+    if (!reader.OnlyKnown(
+            root, {}, {"format", "version", "model", "keys", "choices", "language", "request"})) {
+        return false;
+    }
+
+    CSizingFile file;
+    const QJsonValue model = root.value(QLatin1String("model"));
+    if (model.isUndefined()) {
+        return reader.Fail(EProblem::Missing, QStringLiteral("model"));
+    }
+    if (!model.isString()) {
+        return reader.Fail(EProblem::WrongType, QStringLiteral("model"),
+                           CFieldReader::ValueText(model), QStringLiteral("text"));
+    }
+    file.nProduct = -1;
+    QStringList names;
+    for (int32_t i = 0; i < kProductCount; ++i) {
+        const std::string_view name = Catalogue()[static_cast<size_t>(i)].name;
+        const QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+        names << text;
+        if (model.toString().compare(text, Qt::CaseInsensitive) == 0) {
+            file.nProduct = i;
+        }
+    }
+    if (file.nProduct < 0) {
+        return reader.Fail(EProblem::UnknownModel, QStringLiteral("model"),
+                           CFieldReader::ValueText(model), names.join(QStringLiteral(", ")));
+    }
+    const ProductRow& row = Catalogue()[static_cast<size_t>(file.nProduct)];
+
+    QJsonObject keys, choices, request;
+    if (!reader.Object(root, {}, "keys", &keys) ||
+        !reader.OnlyKnown(keys, QStringLiteral("keys"), {"g729", "ip_phones", "recording"}) ||
+        !KeyAmount(reader, keys, "g729", row.g729KeyAmounts, &file.nG729Key) ||
+        !KeyAmount(reader, keys, "ip_phones", row.ipPhonesKeyAmounts, &file.nIpPhonesKey) ||
+        !KeyAmount(reader, keys, "recording", row.recordingKeyAmounts, &file.nRecordingKey) ||
+        !reader.Object(root, {}, "choices", &choices) ||
+        !reader.Mix(choices, QStringLiteral("choices"), &file.mix)) {
+        return false;
+    }
+
+    const QJsonValue language = root.value(QLatin1String("language"));
+    if (!language.isUndefined()) {
+        for (int32_t i = 0; i < 2; ++i) {
+            if (language.toString() == QLatin1String(kLanguageCodes[i])) {
+                file.nLanguage = i;
+            }
+        }
+        if (file.nLanguage < 0) {
+            return reader.Fail(EProblem::UnknownLanguage, QStringLiteral("language"),
+                               CFieldReader::ValueText(language), QStringLiteral("en, es"));
+        }
+    }
+
+    if (!reader.Object(root, {}, "request", &request) ||
+        !ReadRequest(reader, request, &file.request)) {
+        return false;
+    }
+    *pOut = file;
+    return true;
+}
+
+bool ReadAtMost(const QString& strPath, int64_t nMaxBytes, QByteArray* pBytes,
+                CReadProblem* pProblem) {
+    const QFileInfo info(strPath);
+    QFile f(strPath);
+    auto fail = [&](EProblem kind, const QString& detail, int64_t nLimit) {
+        if (pProblem != nullptr) {
+            *pProblem = CReadProblem{kind, strPath, {}, {}, detail, 0, 0, nLimit};
+        }
+        return false;
+    };
+    if (!info.exists()) {
+        return fail(EProblem::CannotOpen, QStringLiteral("no such file"), 0);
+    }
+    if (info.isDir()) {
+        return fail(EProblem::CannotOpen, QStringLiteral("it is a folder"), 0);
+    }
+    if (!f.open(QIODevice::ReadOnly)) {
+        return fail(EProblem::CannotOpen, f.errorString(), 0);
+    }
+    return ReadAtMost(f, strPath, nMaxBytes, pBytes, pProblem);
+}
+
+bool ReadAtMost(QIODevice& device, const QString& strName, int64_t nMaxBytes, QByteArray* pBytes,
+                CReadProblem* pProblem) {
+    auto fail = [&](EProblem kind, const QString& detail, int64_t nLimit) {
+        if (pProblem != nullptr) {
+            *pProblem = CReadProblem{kind, strName, {}, {}, detail, 0, 0, nLimit};
+        }
+        return false;
+    };
+    // A regular file says its size; a pipe or device is read only up to the limit.
+    if (!device.isSequential() && device.size() > nMaxBytes) {
+        return fail(EProblem::TooBig, {}, nMaxBytes);
+    }
+    // A pipe may hand over its bytes in pieces: read until the end or just past the limit.
+    QByteArray bytes;
+    for (;;) {
+        const QByteArray piece = device.read(nMaxBytes + 1 - bytes.size());
+        if (piece.isEmpty()) {
+            if (!device.atEnd() && !device.isSequential()) {
+                return fail(EProblem::CannotOpen, device.errorString(), 0);
+            }
+            break;
+        }
+        bytes += piece;
+        if (bytes.size() > nMaxBytes) {
+            break;
+        }
+    }
+    if (bytes.size() > nMaxBytes) {
+        return fail(EProblem::TooBig, {}, nMaxBytes);
+    }
+    *pBytes = std::move(bytes);
+    return true;
+}
+
+bool ReadSizingFile(const QString& strPath, CSizingFile* pOut, CReadProblem* pProblem) {
+    QByteArray bytes;
+    return ReadAtMost(strPath, kSizingFileMaxBytes, &bytes, pProblem) &&
+           ParseSizingFile(bytes, strPath, pOut, pProblem);
+}
+
+bool WriteSizingFile(const QString& strPath, const CSizingFile& file, QString* pError) {
+    QSaveFile f(strPath);
+    const QByteArray bytes = SizingFileJson(file);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
+        if (pError != nullptr) {
+            *pError = f.errorString();
+        }
+        return false;
+    }
+    return true;
+}

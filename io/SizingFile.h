@@ -1,0 +1,72 @@
+#pragma once
+
+#include "io/ReadProblem.h"
+#include "model/ModelFit.h"
+#include "model/Requirement.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+
+class QIODevice;
+
+// A sizing file (*.orvane.json): the form's model, keys, choices and label language, and the
+// customer's request beside them. JSON, UTF-8, fields in a fixed order:
+//   {"format": "orvane-calc-sizing", "version": 1, "model": "Elvar",
+//    "keys": {"g729": 0, "ip_phones": 32, "recording": 4},          (amounts the keys add)
+//    "choices": {"ip_phones": 40, ..., "external_memory_mb": 256},
+//    "language": "en" | "es",
+//    "request": {"requirement": {same names as choices}, "margin_percent": 25,
+//                "traffic": {"users", "by_calls", "erlangs_per_user", "calls_per_user",
+//                            "minutes_per_call", "trunk_share", "gos"},
+//                "site": "…", "notes": "…"}}
+// Reading checks everything and names the first problem; only format, version and model
+// are required (a missing block takes the defaults), and an unknown field is a problem.
+
+inline constexpr const char* kSizingFormatName = "orvane-calc-sizing";
+inline constexpr int32_t kSizingFormatVersion = 1;
+inline constexpr const char* kSizingFileSuffix = ".orvane.json";
+// Far above any file this program writes (a few KB with long notes); checked before parsing.
+inline constexpr int64_t kSizingFileMaxBytes = 1 << 20;
+inline constexpr int32_t kSiteMaxChars = 200;
+inline constexpr int32_t kNotesMaxChars = 100000;
+
+struct CSizingFile {
+    int32_t nProduct = 0;
+    // The amounts the keys add; 0 for no key and for a key the model does not offer.
+    int32_t nG729Key = 0;
+    int32_t nIpPhonesKey = 0;
+    int32_t nRecordingKey = 0;
+    // The chosen numbers; the external memory as an index of kExternalMemoryKB.
+    CMix mix;
+    // 0 English, 1 Spanish; -1 when the file does not say.
+    int32_t nLanguage = -1;
+    CSizingRequest request;
+    bool operator==(const CSizingFile&) const = default;
+};
+
+QByteArray SizingFileJson(const CSizingFile& file);
+
+// strFile names the file in the problem.
+bool ParseSizingFile(const QByteArray& bytes, const QString& strFile, CSizingFile* pOut,
+                     CReadProblem* pProblem);
+bool ReadSizingFile(const QString& strPath, CSizingFile* pOut, CReadProblem* pProblem);
+
+// Atomic: the old file stays whole until the new one is complete on disk. pError gets the
+// system's reason.
+bool WriteSizingFile(const QString& strPath, const CSizingFile& file, QString* pError);
+
+// The whole file, or TooBig once more than nMaxBytes have come (a pipe or device included:
+// it reads no further).
+bool ReadAtMost(const QString& strPath, int64_t nMaxBytes, QByteArray* pBytes,
+                CReadProblem* pProblem);
+// The same from an open device, named strName in the problem.
+bool ReadAtMost(QIODevice& device, const QString& strName, int64_t nMaxBytes, QByteArray* pBytes,
+                CReadProblem* pProblem);
+
+// The external memory list's sizes in MB (0, 256, … 131072), and the index of one (-1 when
+// it is none of them).
+int32_t ExternalMemoryMB(int32_t nIndex);
+int32_t ExternalMemoryIndexOfMB(int64_t nMB);
+QString ExternalMemorySizesText();

@@ -1,0 +1,94 @@
+#!/usr/bin/env python3
+"""The command line as scripts use it, with no display at all: exit statuses, one line on
+stderr per bad input, the other sites still written, and the JSON the manual page documents.
+   cli_test.py PROGRAM"""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+program = os.path.abspath(sys.argv[1])
+env = {k: v for k, v in os.environ.items()
+       if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+failures = []
+
+
+def run(*args, stdin=None):
+    p = subprocess.run([program, *args], input=stdin, capture_output=True, env=env, timeout=60)
+    return p.returncode, p.stdout.decode("utf-8"), p.stderr.decode("utf-8")
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+
+
+with tempfile.TemporaryDirectory() as tmp:
+    os.chdir(tmp)
+    with open("sites.csv", "w", encoding="utf-8") as f:
+        f.write("site,ip_phones,aa,trunk_calls,wan_calls,aa_calls,users,erlangs_per_user,"
+                "trunk_share\n"
+                "At max,8,5,1,5,5,,,\n"
+                "Bad,8,5,-2,5,5,,,\n"
+                "Office,25,0,,,0,25,0.15,0.7\n")
+    with open("hq.orvane.json", "w", encoding="utf-8") as f:
+        f.write('{"format": "orvane-calc-sizing", "version": 1, "model": "Ivrel",'
+                ' "request": {"requirement": {"ip_phones": 150, "analog_phones": 4,'
+                ' "trunk_calls": 24}, "margin_percent": 25, "site": "Casa matriz"}}')
+
+    status, out, err = run("--fit", "sites.csv", "hq.orvane.json")
+    check(status == 1, f"a bad row: exit {status}, expected 1")
+    check(err == 'sites.csv:3:4: column "trunk_calls": "-2" is not a whole number of 0 or more\n',
+          f"a bad row: stderr {err!r}")
+    doc = json.loads(out)
+    check(doc["format"] == "orvane-calc-fit" and doc["version"] == 1, "format and version")
+    names = [s["site"] for s in doc["sites"]]
+    check(names == ["At max", "Office", "Casa matriz"], f"sites {names}")
+    at_max = doc["sites"][0]
+    check(at_max["smallest"] == "Avlo", f"at max: smallest {at_max['smallest']}")
+    check([m["model"] for m in at_max["models"]] ==
+          ["Avlo", "Brenic", "Casko", "Dremi", "Elvar", "Fosk", "Gurin", "Hadel", "Ivrel"],
+          "nine models in catalogue order")
+    office = doc["sites"][1]["requirement"]
+    check(office["trunk_calls"] == 8 and office["wan_calls"] == 5,
+          f"office calls from traffic: {office}")
+    hq = doc["sites"][2]
+    check(hq["margin_percent"] == 25 and "fits_with_margin" in hq["models"][0],
+          "a sizing file's own margin applies")
+    check(hq["requirement"]["ip_phones"] == 150, "the file's requirement is the site")
+
+    status, out, err = run("--fit", "--format", "csv", "--margin", "10", "hq.orvane.json")
+    rows = out.strip().split("\r\n")
+    check(status == 0 and err == "" and len(rows) == 10, f"csv: exit {status}, {len(rows)} rows")
+    check(rows[0].split(",")[14:17] == ["fits", "margin_percent", "fits_with_margin"], rows[0])
+
+    status, out, err = run("--fit", "--format", "text", "-", stdin=b"site,aa\nStdin,1\n")
+    check(status == 0 and out.startswith("Site Stdin\n"), f"text from stdin: {status} {out!r}")
+
+    for args, what in ((["--fit"], "no file"), (["--fit", "--format", "xml", "sites.csv"], "format"),
+                       (["--fit", "--margin", "x", "sites.csv"], "margin"),
+                       (["--fit", "--bogus", "sites.csv"], "unknown option"),
+                       (["--fit", "--report", "o.pdf", "sites.csv"], "both"),
+                       (["--margin", "5", "sites.csv"], "margin without --fit")):
+        status, out, err = run(*args)
+        check(status == 2 and err.count("\n") == 1 and "--help" in err,
+              f"usage error ({what}): exit {status}, stderr {err!r}")
+
+    status, out, err = run("--fit", "missing.csv")
+    check(status == 1 and err == "missing.csv: cannot be read: no such file\n",
+          f"missing file: {status} {err!r}")
+
+    status, out, _ = run("--version")
+    check(status == 0 and out.startswith("Orvane_Calc "), f"--version: {status} {out!r}")
+    status, out, _ = run("--help")
+    check(status == 0 and out.startswith("Usage: Orvane_Calc [options] FILE...") and
+          "--fit" in out and "--report" in out, f"--help: {status}")
+
+    # The report draws offscreen: it runs without a display too.
+    status, out, err = run("--report", "out.pdf", "sites.csv")
+    check(status in (0, 1) and "display" not in err, f"--report without a display: {err!r}")
+
+if failures:
+    print("\n".join(failures), file=sys.stderr)
+    sys.exit(1)

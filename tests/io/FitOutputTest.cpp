@@ -1,0 +1,165 @@
+#include "IoTestSupport.h"
+
+#include "io/FitOutput.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+namespace {
+
+QJsonObject FitJson(const std::vector<CSiteInput>& sites, int32_t nMargin) {
+    std::string out;
+    CFitWriter writer(EFitFormat::Json, nMargin);
+    writer.Begin(out);
+    for (const CSiteInput& site : sites) {
+        writer.Site(out, site);
+    }
+    writer.End(out);
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(out), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << out;
+    return doc.object();
+}
+
+// The output in the output's own units: the call budget in calls.
+double Shown(ELimit limit, int32_t n) {
+    return limit == ELimit::CallBudget ? n / 5.0 : n;
+}
+
+// The JSON says for each model exactly what the model fit says.
+void ExpectMatchesModelFit(const QJsonObject& site, const CMix& mix) {
+    const QJsonArray models = site[QStringLiteral("models")].toArray();
+    ASSERT_EQ(models.size(), kProductCount);
+    int32_t nSmallest = -1;
+    for (int32_t i = 0; i < kProductCount; ++i) {
+        const CModelFit fit = FitMix(mix, i);
+        const QJsonObject m = models[i].toObject();
+        EXPECT_EQ(m[QStringLiteral("model")].toString().toStdString(),
+                  Catalogue()[static_cast<size_t>(i)].name);
+        EXPECT_EQ(m[QStringLiteral("fits")].toBool(), fit.bFits);
+        if (fit.bFits && nSmallest < 0) {
+            nSmallest = i;
+        }
+        const QJsonArray exceeds = m[QStringLiteral("exceeds")].toArray();
+        ASSERT_EQ(exceeds.size(), static_cast<qsizetype>(fit.exceeded.size()));
+        for (size_t k = 0; k < fit.exceeded.size(); ++k) {
+            const CLimitExceeded& e = fit.exceeded[k];
+            const QJsonObject x = exceeds[static_cast<qsizetype>(k)].toObject();
+            EXPECT_EQ(x[QStringLiteral("limit")].toString(), QLatin1String(LimitName(e.limit)));
+            EXPECT_DOUBLE_EQ(x[QStringLiteral("needed")].toDouble(), Shown(e.limit, e.nNeeded));
+            EXPECT_DOUBLE_EQ(x[QStringLiteral("allowed")].toDouble(), Shown(e.limit, e.nAllowed));
+        }
+        int32_t nIp = 0, nRec = 0;
+        const QJsonValue keys = m[QStringLiteral("keys")];
+        if (KeyAmountsOf(fit, mix, &nIp, &nRec)) {
+            EXPECT_EQ(keys[QStringLiteral("ip_phones")].toInt(), nIp);
+            EXPECT_EQ(keys[QStringLiteral("recording")].toInt(), nRec);
+        } else {
+            EXPECT_TRUE(keys.isNull());
+        }
+    }
+    const QJsonValue smallest = site[QStringLiteral("smallest")];
+    if (nSmallest < 0) {
+        EXPECT_TRUE(smallest.isNull());
+    } else {
+        EXPECT_EQ(smallest.toString().toStdString(),
+                  Catalogue()[static_cast<size_t>(nSmallest)].name);
+    }
+}
+
+// Edge rows of the call budget on Avlo (12 calls, a call to the AA weighs 1.2).
+TEST(FitOutput, CallBudgetEdgesAsTheModelFitSaysThem) {
+    const CCsvResult r = ReadCsvText("site,ip_phones,aa,virtual_extensions,trunk_calls,wan_calls,"
+                                     "aa_calls,vm_sessions\n"
+                                     "At max with AA calls,8,5,0,1,5,5,0\n"
+                                     "One call over,8,5,0,1,6,5,0\n"
+                                     "Tenths,8,1,3,1,7,1,3\n");
+    ASSERT_TRUE(r.bAllRead);
+    const QJsonObject out = FitJson(r.sites, -1);
+    EXPECT_EQ(out[QStringLiteral("format")].toString(), QStringLiteral("orvane-calc-fit"));
+    EXPECT_EQ(out[QStringLiteral("version")].toInt(), 1);
+    const QJsonArray sites = out[QStringLiteral("sites")].toArray();
+    ASSERT_EQ(sites.size(), 3);
+    for (qsizetype i = 0; i < sites.size(); ++i) {
+        ExpectMatchesModelFit(sites[i].toObject(),
+                              r.sites[static_cast<size_t>(i)].request.requirement);
+    }
+    auto avlo = [&](qsizetype nSite) {
+        return sites[nSite][QStringLiteral("models")][0].toObject();
+    };
+    EXPECT_TRUE(avlo(0)[QStringLiteral("fits")].toBool());
+    EXPECT_EQ(sites[0][QStringLiteral("smallest")].toString(), QStringLiteral("Avlo"));
+    const QJsonArray over = avlo(1)[QStringLiteral("exceeds")].toArray();
+    ASSERT_EQ(over.size(), 1);
+    EXPECT_EQ(over[0][QStringLiteral("limit")].toString(), QStringLiteral("call_budget"));
+    EXPECT_EQ(over[0][QStringLiteral("needed")].toDouble(), 13.0);
+    EXPECT_EQ(over[0][QStringLiteral("allowed")].toDouble(), 12.0);
+    const QJsonArray tenths = avlo(2)[QStringLiteral("exceeds")].toArray();
+    ASSERT_EQ(tenths.size(), 1);
+    EXPECT_EQ(tenths[0][QStringLiteral("needed")].toDouble(), 12.2);
+}
+
+// Random requirements, many far beyond every model, with and without a margin.
+TEST(FitOutput, RandomRequirementsMatchTheModelFit) {
+    std::mt19937_64 rng(1616);
+    std::vector<CSiteInput> sites(300);
+    for (CSiteInput& site : sites) {
+        CMix& mix = site.request.requirement;
+        const int32_t nScale = static_cast<int32_t>(rng() % 200) + 1;
+        for (int32_t CMix::*n :
+             {&CMix::nIpPhones, &CMix::nAnalogPhones, &CMix::nAa, &CMix::nVirtualExt,
+              &CMix::nTrunkCalls, &CMix::nWanCalls, &CMix::nFaxSessions, &CMix::nAaCalls,
+              &CMix::nVmSessions, &CMix::nRecordingSessions}) {
+            mix.*n =
+                static_cast<int32_t>(rng() % static_cast<uint64_t>(nScale)) / ((rng() % 4) + 1);
+        }
+        site.request.strSite = "site \"" + std::to_string(rng() % 1000) + "\"";
+    }
+    for (int32_t nMargin : {-1, 25}) {
+        const QJsonArray out = FitJson(sites, nMargin)[QStringLiteral("sites")].toArray();
+        ASSERT_EQ(out.size(), 300);
+        for (size_t i = 0; i < sites.size(); ++i) {
+            const QJsonObject site = out[static_cast<qsizetype>(i)].toObject();
+            EXPECT_EQ(site[QStringLiteral("site")].toString().toStdString(),
+                      sites[i].request.strSite);
+            ExpectMatchesModelFit(site, sites[i].request.requirement);
+            const QJsonArray models = site[QStringLiteral("models")].toArray();
+            for (int32_t m = 0; m < kProductCount; ++m) {
+                const QJsonValue withMargin = models[m][QStringLiteral("fits_with_margin")];
+                if (nMargin < 0) {
+                    EXPECT_TRUE(withMargin.isUndefined());
+                } else {
+                    EXPECT_EQ(withMargin.toBool(),
+                              FitMix(WithMargin(sites[i].request.requirement, nMargin), m).bFits);
+                }
+            }
+        }
+    }
+}
+
+TEST(FitOutput, CsvHasOneRowPerSiteAndModel) {
+    const CCsvResult r = ReadCsvText("site,ip_phones,trunk_calls,recording_sessions\n"
+                                     "\"A, B\",40,10,1\n");
+    std::string out;
+    CFitWriter writer(EFitFormat::Csv, 10);
+    writer.Begin(out);
+    writer.Site(out, r.sites[0]);
+    writer.End(out);
+    const QStringList lines = QString::fromStdString(out).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 1 + kProductCount + 1); // header, nine rows, the empty rest
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("site,ip_phones,")));
+    EXPECT_EQ(lines[1],
+              QStringLiteral("\"A, B\",40,0,0,0,10,0,0,0,0,1,0,Fosk,Avlo,false,10,false,,,"
+                             "ip_phones_by_key 32>8;trunk_channels 10>1;"
+                             "recording_by_key 1>0"));
+    EXPECT_TRUE(lines[6].contains(QStringLiteral(",Fosk,Fosk,true,10,true,32,4,")))
+        << lines[6].toStdString();
+}
+
+} // namespace

@@ -1,0 +1,34 @@
+#include "ui/form/FileTexts.h"
+
+namespace FileTexts {
+
+// Access keys beside the menu's others (Move, Close, Compare, Copy, About).
+const Text kOpenMenu = {"&Open...", "A&brir..."};
+const Text kSaveMenu = {"&Save", "&Guardar"};
+const Text kSaveAsMenu = {"Sa&ve as...", "G&uardar como..."};
+
+const Text kOpenTitle = {"Open sizing", "Abrir dimensionamiento"};
+const Text kSaveTitle = {"Save sizing", "Guardar dimensionamiento"};
+const Text kFilterSizings = {"Sizings (%1)", "Dimensionamientos (%1)"};
+const Text kFilterAll = {"All files (*)", "Todos los archivos (*)"};
+const Text kDefaultName = {"sizing", "dimensionamiento"};
+
+const Text kNotOpened = {"The sizing was not opened; the form is unchanged.\n\n%1",
+                         "No se abrió el dimensionamiento; el formulario no ha cambiado.\n\n%1"};
+const Text kNotSaved = {"%1 could not be saved: %2\n\nA file already there is unchanged.",
+                        "No se pudo guardar %1: %2\n\nEl archivo que ya existía no ha cambiado."};
+const Text kPartlyTaken = {"%1 is open, but the form could not take all of it (the lists offer "
+                           "no more beside the rest):\n\n%2",
+                           "%1 está abierto, pero el formulario no pudo tomarlo todo (las listas "
+                           "no ofrecen más junto al resto):\n\n%2"};
+const Text kTakenLine = {"%1: %2 wanted, %3 taken", "%1: se pedían %2, se tomaron %3"};
+const Text kExternalMemory = {"External memory", "Memoria externa"};
+
+const Text kAskSave = {"The sizing in %1 has changed.\nSave the changes before closing?",
+                       "El dimensionamiento de %1 ha cambiado.\n¿Guardar los cambios antes de "
+                       "cerrar?"};
+const Text kSaveButton = {"&Save", "&Guardar"};
+const Text kDiscardButton = {"&Discard", "&Descartar"};
+const Text kCancelButton = {"Cancel", "Cancelar"};
+
+} // namespace FileTexts

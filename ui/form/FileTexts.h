@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/BilingualText.h"
+
+// The texts of saving and opening sizing files, in the form's two languages (UTF-8; "&"
+// marks an access key, %1, %2 … are filled in).
+namespace FileTexts {
+
+using Text = CBilingualText;
+
+extern const Text kOpenMenu;
+extern const Text kSaveMenu;
+extern const Text kSaveAsMenu;
+
+extern const Text kOpenTitle;
+extern const Text kSaveTitle;
+extern const Text kFilterSizings; // %1: the pattern
+extern const Text kFilterAll;
+extern const Text kDefaultName; // a new file's name without the suffix
+
+extern const Text kNotOpened;   // %1: the problem
+extern const Text kNotSaved;    // %1: the file, %2: the reason
+extern const Text kPartlyTaken; // %1: the file, %2: one line per number
+extern const Text kTakenLine;   // %1: the list, %2: wanted, %3: taken
+extern const Text kExternalMemory;
+
+extern const Text kAskSave; // %1: the file
+extern const Text kSaveButton;
+extern const Text kDiscardButton;
+extern const Text kCancelButton;
+
+} // namespace FileTexts
