@@ -3,12 +3,15 @@
 #include "model/CapacityModel.h"
 #include "model/LoweredChoices.h"
 #include "toolkit/Form.h"
+#include "ui/BilingualText.h"
 #include "ui/Explanations.h"
+#include "ui/form/UndoHistory.h"
 
 #include <QBrush>
 #include <QIcon>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -24,6 +27,8 @@ public:
     static constexpr int kCompareButtonId = 1080;
     static constexpr unsigned kCompareCommand = 0x0020;
     static constexpr unsigned kCopySummaryCommand = 0x0030;
+    static constexpr unsigned kUndoCommand = 0x0040;
+    static constexpr unsigned kRedoCommand = 0x0050;
 
     explicit COrvane_CalcDlg(QWidget* pParent = nullptr);
 
@@ -41,6 +46,19 @@ public:
     void OpenCompareModels();
     // The sizing summary onto the clipboard, as plain text and as an HTML table.
     void CopySummary();
+
+    // One user action made of several picks (a model applied from elsewhere, a file opened):
+    // one undo step for all of it; the picks (PickAsUser calls) show no note of their own;
+    // afterwards the focus goes to control nFocusId, which shows, on screen and as the start
+    // of its description, one note of everything the whole action lowered.
+    void RunAsOneAction(int nFocusId, const std::function<void()>& picks);
+    // Back to the state before the last action, and forward again; each restores the saved
+    // state and shows it with one state-to-form exchange. Nothing happens when there is
+    // nothing to undo or redo.
+    void Undo();
+    void Redo();
+    bool CanUndo() const { return m_history.CanUndo(); }
+    bool CanRedo() const { return m_history.CanRedo(); }
 
 protected:
     bool OnInitDialog() override;
@@ -64,6 +82,22 @@ private:
     bool OnCompareCommand(unsigned nID);
     int LabelLanguage() const;
 
+    // FormActions.cpp: every user action that changes a choice runs between BeginAction and
+    // FinishAction; only the outermost pair records an undo step and shows a note.
+    bool BeginAction();
+    void NotePicked(int nId);
+    void FinishAction(int nControl, bool bNoteLowered, bool bFocus);
+    CFormState CurrentState() const;
+    void RestoreState(const CFormState& state);
+    void StepHistory(bool bUndo);
+    // The texts outside the exchange that follow the language: buttons, names read by screen
+    // readers, the comparison's entries, the window menu.
+    void ApplyLanguageTexts();
+    void AddUndoEntries();
+    void UpdateUndoEntries();
+    QString LoweredNote() const;
+    void ShowStatus(const CBilingualText& text);
+
     CCapacityModel m_model;
     std::map<int, QString> m_strLabels;
     QIcon m_hIcon;
@@ -72,4 +106,15 @@ private:
     // What the last user action lowered, and the control it was made in.
     std::vector<CLoweredChoice> m_lowered;
     int m_nLoweredBy = 0;
+    // Which key brings the lowered choices back: Ctrl+Z after an action or a redo, Ctrl+Y
+    // after an undo.
+    bool m_bLoweredByUndo = false;
+
+    CUndoHistory m_history;
+    int m_nActionDepth = 0;
+    CFormState m_actionStart;
+    CChoiceSnapshot m_choicesAtStart;
+    // The choices the action's own picks set, with the number each pick left them at: what a
+    // user picked is not news, what the rules lowered beside it is.
+    std::map<EChoice, int32_t> m_pickedInAction;
 };

@@ -1,0 +1,192 @@
+#include "toolkit/FormNote.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QToolTip>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+namespace {
+
+// The note on the accessibility bus: a notification, which screen readers speak when it
+// appears, named by its text.
+class CAccessibleNote : public QAccessibleWidget {
+public:
+    explicit CAccessibleNote(QWidget* pWidget)
+        : QAccessibleWidget(pWidget, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            return static_cast<const CFormNote*>(widget())->Text();
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* NoteAccessibleFactory(const QString& className, QObject* pObject) {
+    if (className == QLatin1String("CFormNote") && pObject != nullptr && pObject->isWidgetType()) {
+        return new CAccessibleNote(static_cast<QWidget*>(pObject));
+    }
+    return nullptr;
+}
+
+bool IsModifierKey(int key) {
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
+           key == Qt::Key_Meta || key == Qt::Key_AltGr || key == Qt::Key_Super_L ||
+           key == Qt::Key_Super_R;
+}
+
+} // namespace
+
+CFormNote::CFormNote(QWidget* pForm) : QLabel(pForm) {
+    static const bool s_bFactory = [] {
+        QAccessible::installFactory(NoteAccessibleFactory);
+        return true;
+    }();
+    static_cast<void>(s_bFactory);
+
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setAutoFillBackground(true);
+    setFrameShape(QFrame::Box);
+    setMargin(4);
+    // A tooltip's colours and font: read as a note, not as one of the form's captions.
+    setPalette(QToolTip::palette());
+    setForegroundRole(QPalette::ToolTipText);
+    setBackgroundRole(QPalette::ToolTipBase);
+    setFont(QToolTip::font());
+    hide();
+
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &CFormNote::Dismiss);
+    connect(qApp, &QApplication::focusChanged, this, &CFormNote::OnFocusChanged);
+}
+
+QSize CFormNote::SizeFor(const QString& text, int nMaxWidth) {
+    if (m_strText != text) {
+        setText(text);
+    }
+    const int nWidth = std::min(sizeHint().width(), nMaxWidth);
+    return {nWidth, heightForWidth(nWidth)};
+}
+
+void CFormNote::Show(const QString& text, const QRect& rect, QWidget* pAnchorFocus,
+                     int nMilliseconds) {
+    // Hidden first, so that screen readers hear a new note as one that appears.
+    if (isVisible()) {
+        hide();
+    }
+    m_strText = text;
+    setText(text);
+    setGeometry(rect);
+    m_pAnchorFocus = pAnchorFocus;
+    raise();
+    show();
+    // From the next turn of the event loop: the key or click that made the note (Enter in a
+    // list's popup, say) is still on its way to the form and must not close it again.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() && !m_bFiltering) {
+            qApp->installEventFilter(this);
+            m_bFiltering = true;
+        }
+    });
+    if (nMilliseconds > 0) {
+        m_timer.start(nMilliseconds);
+    } else {
+        m_timer.stop();
+    }
+}
+
+void CFormNote::Dismiss() {
+    m_timer.stop();
+    if (m_bFiltering) {
+        qApp->removeEventFilter(this);
+        m_bFiltering = false;
+    }
+    if (isVisible()) {
+        hide();
+    }
+}
+
+bool CFormNote::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    switch (pEvent->type()) {
+    case QEvent::KeyPress: {
+        const auto* pKey = static_cast<const QKeyEvent*>(pEvent);
+        if (IsModifierKey(pKey->key())) {
+            break;
+        }
+        const bool bEscape = pKey->key() == Qt::Key_Escape && pKey->modifiers() == Qt::NoModifier;
+        Dismiss();
+        // Escape closes the note and nothing else; any other key goes on to do its work.
+        return bEscape;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::NonClientAreaMouseButtonPress:
+        // The click itself goes on to the control under the pointer.
+        Dismiss();
+        break;
+    default:
+        break;
+    }
+    return QLabel::eventFilter(pWatched, pEvent);
+}
+
+void CFormNote::OnFocusChanged(QWidget*, QWidget* pNow) {
+    if (!isVisible() || pNow == nullptr || pNow == m_pAnchorFocus) {
+        return;
+    }
+    // A drop-down's popup list takes the focus while it is open: its own opening was a key or
+    // a click, which already closed the note, and the focus comes back to the list.
+    if (pNow->window()->windowType() == Qt::Popup) {
+        return;
+    }
+    Dismiss();
+}
+
+QRect PlaceNote(QSize size, const QRect& anchor, const QRect& bounds,
+                const std::vector<QRect>& forbidden, const std::vector<CWeightedRect>& covered) {
+    const int w = std::min(size.width(), bounds.width());
+    const int h = std::min(size.height(), bounds.height());
+    const auto clampX = [&](int x) { return std::clamp(x, bounds.left(), bounds.right() + 1 - w); };
+    const int xs[] = {clampX(anchor.left()), clampX(anchor.right() + 1 - w),
+                      clampX(anchor.center().x() - w / 2), clampX(bounds.left()),
+                      clampX(bounds.right() + 1 - w)};
+    QRect best(
+        QPoint(xs[0], std::clamp(anchor.bottom() + 3, bounds.top(), bounds.bottom() + 1 - h)),
+        QSize(w, h));
+    long long nBestCost = LLONG_MAX;
+    // Every few pixels from top to bottom: forms are small, and this costs microseconds.
+    constexpr int kStep = 3;
+    for (int y = bounds.top(); y + h <= bounds.bottom() + 1; y += kStep) {
+        for (const int x : xs) {
+            const QRect place(x, y, w, h);
+            if (std::any_of(forbidden.begin(), forbidden.end(),
+                            [&](const QRect& r) { return r.intersects(place); })) {
+                continue;
+            }
+            long long nCost = 0;
+            for (const CWeightedRect& c : covered) {
+                if (c.rect.intersects(place)) {
+                    nCost += c.nWeight;
+                }
+            }
+            // Nearer is better; above the anchor costs a little more than below it.
+            const int nGap = place.top() > anchor.bottom()   ? place.top() - anchor.bottom()
+                             : place.bottom() < anchor.top() ? anchor.top() - place.bottom() + 20
+                                                             : 0;
+            nCost = nCost * 1000 + nGap + std::abs(place.left() - anchor.left()) / 4;
+            if (nCost < nBestCost) {
+                nBestCost = nCost;
+                best = place;
+            }
+        }
+    }
+    return best;
+}
