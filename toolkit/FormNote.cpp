@@ -72,7 +72,14 @@ QSize CFormNote::SizeFor(const QString& text, int nMaxWidth) {
     if (m_strText != text) {
         setText(text);
     }
-    const int nWidth = std::min(sizeHint().width(), nMaxWidth);
+    // As wide as its longest line, up to nMaxWidth, so that a note reads in few lines.
+    const QFontMetrics metrics(font());
+    int nTextWidth = 0;
+    for (const QString& line : text.split(u'\n')) {
+        nTextWidth = std::max(nTextWidth, metrics.horizontalAdvance(line));
+    }
+    const int nFrame = 2 * (margin() + frameWidth()) + 2;
+    const int nWidth = std::min(nTextWidth + nFrame, nMaxWidth);
     return {nWidth, heightForWidth(nWidth)};
 }
 
