@@ -116,8 +116,20 @@ QRect CForm::NoteRect(QWidget* pAnchor, QSize size) const {
     }
     std::vector<QRect> forbidden = {anchor};
     std::vector<CWeightedRect> covered;
+    const int nCaptionHeight = fontMetrics().height();
     for (const CControl& control : m_controls) {
-        if (control.kind == ControlKind::GroupBox || !control.pWidget->isVisible()) {
+        if (!control.pWidget->isVisible()) {
+            continue;
+        }
+        if (control.kind == ControlKind::GroupBox) {
+            // A frame's caption reads like a label; the frame being worked on keeps its own.
+            const QRect caption(control.pWidget->geometry().topLeft(),
+                                QSize(control.pWidget->width(), nCaptionHeight));
+            if (control.pWidget->geometry() == group) {
+                forbidden.push_back(caption);
+            } else {
+                covered.push_back({caption, 1});
+            }
             continue;
         }
         const QRect r = control.pWidget->geometry();

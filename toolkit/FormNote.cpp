@@ -188,7 +188,9 @@ QRect PlaceNote(QSize size, const QRect& anchor, const QRect& bounds,
             const int nGap = place.top() > anchor.bottom()   ? place.top() - anchor.bottom()
                              : place.bottom() < anchor.top() ? anchor.top() - place.bottom() + 20
                                                              : 0;
-            nCost = nCost * 1000 + nGap + std::abs(place.left() - anchor.left()) / 4;
+            // A unit of weight (a caption half hidden) is worth 100 pixels of distance: a note
+            // may go a little further to leave a caption whole, never far to spare a control.
+            nCost = nCost * 100 + nGap + std::abs(place.left() - anchor.left()) / 4;
             if (nCost < nBestCost) {
                 nBestCost = nCost;
                 best = place;
