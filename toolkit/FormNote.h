@@ -40,8 +40,8 @@ private:
 
 // Where a note of size goes: inside bounds, overlapping none of forbidden, as close to anchor
 // as it can while covering little weight of the others (each rect with its weight, one unit
-// worth 100 pixels of distance). Below the anchor is preferred to above at equal cost. Falls back to just below the anchor when
-// every place overlaps something forbidden.
+// worth 100 pixels of distance). Below the anchor is preferred to above at equal cost. Falls back
+// to just below the anchor when every place overlaps something forbidden.
 struct CWeightedRect {
     QRect rect;
     int nWeight;
