@@ -412,7 +412,8 @@ def check_lowered_note(app, form):
         fault("Down Down on the analog phones list left it at %r" % analog.get_name())
     if not pick_by_mouse(product, 2, "the product list"):  # Casko: no FXS ports
         return
-    expected = "Reducido por este cambio: teléfonos analógicos 2 → 0. Ctrl+Z las recupera."
+    expected = ("Reducido por este cambio: teléfonos analógicos 2 → 0. "
+                "Ctrl+Z recupera los valores anteriores.")
     note = wait_for(lambda: note_of(form), 5)
     if note is None:
         fault("no note on the bus after a model change picked with the mouse")

@@ -174,7 +174,8 @@ TEST(Undo, KeysMenuAndTheNotesTheyShow) {
         EXPECT_EQ(dlg.Model().m_listIpPhones.GetCurSel(), 0);
         ASSERT_TRUE(dlg.IsNoteShowing());
         EXPECT_TRUE(dlg.Note()->Text().startsWith(QStringLiteral("Reducido por este cambio: ")));
-        EXPECT_TRUE(dlg.Note()->Text().endsWith(QStringLiteral("Ctrl+Y las recupera.")))
+        EXPECT_TRUE(
+            dlg.Note()->Text().endsWith(QStringLiteral("Ctrl+Y recupera los valores anteriores.")))
             << dlg.Note()->Text().toStdString();
         dlg.EndDialog(CForm::kCancel);
     });
@@ -202,7 +203,7 @@ TEST(Undo, CompoundActionIsOneStepWithOneNoteAtItsControl) {
         // The product's own change and the WAN calls the action picked are not news.
         const QString note = QStringLiteral(
             "Reducido por este cambio: teléfonos IP 20 → 8, llamadas troncales 10 → 1, sesiones "
-            "de VM 6 → 0. Ctrl+Z las recupera.");
+            "de VM 6 → 0. Ctrl+Z recupera los valores anteriores.");
         EXPECT_EQ(dlg.Note()->Text(), note);
         EXPECT_TRUE(Described(dlg, kProductId).startsWith(note + u'\n'));
 

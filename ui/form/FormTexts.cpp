@@ -9,8 +9,8 @@ const Text kCloseMenu = {"&Close", "&Cerrar"};
 const Text kUndoMenu = {"&Undo", "Des&hacer"};
 const Text kRedoMenu = {"&Redo", "&Rehacer"};
 
-const Text kUndoBringsBack = {"%1 brings them back.", "%1 las recupera."};
-const Text kRedoBringsBack = {"%1 brings them back.", "%1 las recupera."};
+const Text kUndoBringsBack = {"%1 brings them back.", "%1 recupera los valores anteriores."};
+const Text kRedoBringsBack = {"%1 brings them back.", "%1 recupera los valores anteriores."};
 
 const Text kSummaryCopied = {"Summary copied", "Resumen copiado"};
 const Text kFieldCopied = {"Field copied", "Campo copiado"};
