@@ -128,9 +128,12 @@ bool CFormNote::eventFilter(QObject* pWatched, QEvent* pEvent) {
         if (IsModifierKey(pKey->key())) {
             break;
         }
-        const bool bEscape = pKey->key() == Qt::Key_Escape && pKey->modifiers() == Qt::NoModifier;
+        // Escape on the note's own window closes the note and nothing else; any other key, and
+        // Escape meant for another window, goes on to do its work.
+        const bool bEscape = pKey->key() == Qt::Key_Escape && pKey->modifiers() == Qt::NoModifier &&
+                             pWatched->isWidgetType() &&
+                             static_cast<QWidget*>(pWatched)->window() == window();
         Dismiss();
-        // Escape closes the note and nothing else; any other key goes on to do its work.
         return bEscape;
     }
     case QEvent::MouseButtonPress:

@@ -11,6 +11,7 @@
 #include <QShortcut>
 
 #include <algorithm>
+#include <optional>
 
 using namespace MainFormBindings;
 
