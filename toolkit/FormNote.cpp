@@ -122,6 +122,12 @@ void CFormNote::Dismiss() {
 }
 
 bool CFormNote::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    // The window system hands keys and clicks to a window first, which passes them on to the
+    // widget: only the widget's turn counts, or Escape would close the note at the window's
+    // turn and then the form at the widget's.
+    if (!pWatched->isWidgetType()) {
+        return QLabel::eventFilter(pWatched, pEvent);
+    }
     switch (pEvent->type()) {
     case QEvent::KeyPress: {
         const auto* pKey = static_cast<const QKeyEvent*>(pEvent);
@@ -131,7 +137,6 @@ bool CFormNote::eventFilter(QObject* pWatched, QEvent* pEvent) {
         // Escape on the note's own window closes the note and nothing else; any other key, and
         // Escape meant for another window, goes on to do its work.
         const bool bEscape = pKey->key() == Qt::Key_Escape && pKey->modifiers() == Qt::NoModifier &&
-                             pWatched->isWidgetType() &&
                              static_cast<QWidget*>(pWatched)->window() == window();
         Dismiss();
         return bEscape;

@@ -24,7 +24,7 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 PROGRAM_PID = int(sys.argv[1])
 APP_NAME = "Orvane_Calc"
@@ -97,7 +97,11 @@ def flat(text):
 def wait_for(predicate, seconds=10.0):
     end = time.monotonic() + seconds
     while True:
-        result = predicate()
+        try:
+            result = predicate()
+        except GLib.GError:
+            # A busy program (sanitizer builds) may miss the bus's reply time: ask again.
+            result = None
         if result or time.monotonic() > end:
             return result
         time.sleep(0.05)
@@ -360,12 +364,15 @@ def main():
     return 0
 
 
+_note = []
+
+
 def note_of(form):
-    """The note showing on the form (a notification), or None."""
-    for child in children(form):
-        if child.get_role_name() == "notification" and showing(child):
-            return child
-    return None
+    """The note showing on the form (a notification), or None. The form makes its note with
+    the first one and keeps it, hidden between notes; found once, only its state is read."""
+    if not _note:
+        _note.extend(c for c in children(form) if c.get_role_name() == "notification")
+    return _note[0] if _note and showing(_note[0]) else None
 
 
 def centre(obj):
@@ -378,11 +385,15 @@ def click(obj):
     xdo("mousemove", str(x), str(y), "click", "1")
 
 
+def expanded(combo):
+    """Whether the drop-down's list is open."""
+    return combo.get_state_set().contains(Atspi.StateType.EXPANDED)
+
+
 def pick_by_mouse(combo, row, what):
     """Opens the list with a click and clicks row in its popup, as a mouse user does."""
-    before = visible_windows()
     click(combo)
-    if not wait_for(lambda: len(visible_windows()) > len(before), 5):
+    if not wait_for(lambda: expanded(combo), 5):
         fault("a click on %s opened no list" % what)
         return False
     rows = combo.get_child_at_index(0)
@@ -391,7 +402,7 @@ def pick_by_mouse(combo, row, what):
         fault("%s has no row %d on the bus" % (what, row))
         return False
     click(item)
-    if not wait_for(lambda: len(visible_windows()) == len(before), 5):
+    if not wait_for(lambda: not expanded(combo), 5):
         fault("the list of %s stayed open after a click on row %d" % (what, row))
     return True
 
@@ -443,14 +454,15 @@ def check_lowered_note(app, form):
     if note is None or "3 → 2" not in note.get_name():
         fault("picking 0 IP phones noted %r" % (note and note.get_name()))
         return
-    before = visible_windows()
     click(analog)
-    if not wait_for(lambda: len(visible_windows()) > len(before), 5):
+    if not wait_for(lambda: expanded(analog), 5):
         fault("with the note showing, one click on the analog phones list did not open it")
+        return
     if not wait_for(lambda: note_of(form) is None, 3):
         fault("the note stayed after a click")
     xdo("key", "Escape")  # closes the list only
-    wait_for(lambda: len(visible_windows()) == len(before), 5)
+    if not wait_for(lambda: not expanded(analog), 5):
+        fault("Escape did not close the analog phones list")
     if not program_running():
         fault("Escape on an open list ended the program")
     print("with the note showing, one click opened the list below", flush=True)
@@ -459,10 +471,10 @@ def check_lowered_note(app, form):
 def check_explanation_and_escape(form):
     """F1 on the focused list shows its explanation, which stays while the pointer rests on the
     form; the first Escape closes only that."""
-    target = by_id(form, 1017)
-    if not focused(target):
-        click(target)
-        xdo("key", "Escape")
+    target = by_id(form, 1017)  # focused since the click that opened it
+    if not wait_for(lambda: focused(target), 5):
+        fault("the analog phones list lost the focus when its list closed")
+        return
     xdo("key", "F1")
     note = wait_for(lambda: note_of(form), 5)
     if note is None:

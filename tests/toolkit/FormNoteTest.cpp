@@ -89,9 +89,10 @@ TEST(FormNote, LetsClicksThroughAndGoesWhenTheUserActs) {
         form.Field(kEditField)->setFocus(Qt::TabFocusReason);
         EXPECT_FALSE(form.IsNoteShowing());
 
+        // Escape as the window system delivers it: to the window first, then to the focus.
         form.ShowNote(kEditField, QStringLiteral("Once more."));
         QTest::qWait(1);
-        QTest::keyClick(form.Field(kEditField), Qt::Key_Escape);
+        QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
         EXPECT_FALSE(form.IsNoteShowing());
         EXPECT_TRUE(form.isVisible());
         EXPECT_EQ(form.m_nCancel, 0);
