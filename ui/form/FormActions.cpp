@@ -68,8 +68,8 @@ void COrvane_CalcDlg::NotePicked(int nId) {
 
 void COrvane_CalcDlg::FinishAction(int nControl, bool bNoteLowered, bool bFocus) {
     m_nActionDepth = 0;
-    const CFormState now = CurrentState();
-    if (!SameChoicesAndTexts(m_actionStart, now)) {
+    // One copy of the model per action (taken at its start); the end only compares.
+    if (!SameChoicesAndTexts(m_actionStart, m_model, m_strLabels)) {
         m_history.Record(std::move(m_actionStart), nControl);
         UpdateUndoEntries();
     }

@@ -4,16 +4,17 @@
 
 #include <utility>
 
-bool SameChoicesAndTexts(const CFormState& a, const CFormState& b) {
+bool SameChoicesAndTexts(const CFormState& saved, const CCapacityModel& model,
+                         const std::map<int, QString>& labels) {
     for (const MainFormBindings::ListBinding& binding : MainFormBindings::kLists) {
-        const CChoiceList& x = a.model.*binding.list;
-        const CChoiceList& y = b.model.*binding.list;
+        const CChoiceList& x = saved.model.*binding.list;
+        const CChoiceList& y = model.*binding.list;
         if (x.GetCurSel() != y.GetCurSel() || x.IsEnabled() != y.IsEnabled() ||
             x.Items() != y.Items()) {
             return false;
         }
     }
-    return a.labels == b.labels;
+    return saved.labels == labels;
 }
 
 void CUndoHistory::Record(CFormState before, int nControl) {

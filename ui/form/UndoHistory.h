@@ -15,9 +15,10 @@ struct CFormState {
     std::map<int, QString> labels;
 };
 
-// True when the two states show the same lists, choices and captions (all the rest of the
-// model follows from those).
-bool SameChoicesAndTexts(const CFormState& a, const CFormState& b);
+// True when the saved state shows the same lists, choices and captions as model and labels
+// (all the rest of the model follows from those).
+bool SameChoicesAndTexts(const CFormState& saved, const CCapacityModel& model,
+                         const std::map<int, QString>& labels);
 
 // The form's undo and redo stacks. Each entry is the state on one side of a user action and
 // the control the action was made in.
