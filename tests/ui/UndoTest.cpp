@@ -132,7 +132,19 @@ TEST(Undo, AWalkUndoesToTheStartAndRedoesToTheEnd) {
 TEST(Undo, KeysMenuAndTheNotesTheyShow) {
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
+        const auto menuEntry = [&](unsigned nCommand) -> QAction* {
+            for (QAction* pAction : dlg.GetSystemMenu()->Menu()->actions()) {
+                if (CSystemMenu::CommandOf(pAction) == nCommand) {
+                    return pAction;
+                }
+            }
+            return nullptr;
+        };
+        ASSERT_NE(menuEntry(COrvane_CalcDlg::kUndoCommand), nullptr);
+        EXPECT_FALSE(menuEntry(COrvane_CalcDlg::kUndoCommand)->isEnabled());
         PickAll(dlg, {{1000, 8}, {1011, 20}, {1025, 10}});
+        EXPECT_TRUE(menuEntry(COrvane_CalcDlg::kUndoCommand)->isEnabled());
+        EXPECT_FALSE(menuEntry(COrvane_CalcDlg::kRedoCommand)->isEnabled());
         const CSaved before = Save(dlg);
         QComboBox* pProduct = List(dlg, kProductId);
         pProduct->setFocus(Qt::TabFocusReason);
@@ -160,14 +172,8 @@ TEST(Undo, KeysMenuAndTheNotesTheyShow) {
         QTest::keyClick(pProduct, Qt::Key_Y, Qt::ControlModifier); // Spanish again
         PickRow(List(dlg, 1011), 0);
         PickRow(List(dlg, 1011), 5);
-        QMenu* pMenu = dlg.GetSystemMenu()->Menu();
-        QAction* pUndo = nullptr;
-        for (QAction* pAction : pMenu->actions()) {
-            if (CSystemMenu::CommandOf(pAction) == COrvane_CalcDlg::kUndoCommand) {
-                pUndo = pAction;
-            }
-        }
-        ASSERT_NE(pUndo, nullptr);
+        QAction* pUndo = menuEntry(COrvane_CalcDlg::kUndoCommand);
+        EXPECT_FALSE(menuEntry(COrvane_CalcDlg::kRedoCommand)->isEnabled());
         EXPECT_EQ(pUndo->text(), QStringLiteral("Des&hacer\tCtrl+Z"));
         pUndo->trigger(); // queued, as after the menu has closed
         QTest::qWait(0);
