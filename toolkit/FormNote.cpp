@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -176,32 +177,63 @@ QRect PlaceNote(QSize size, const QRect& anchor, const QRect& bounds,
     QRect best(
         QPoint(xs[0], std::clamp(anchor.bottom() + 3, bounds.top(), bounds.bottom() + 1 - h)),
         QSize(w, h));
-    long long nBestCost = LLONG_MAX;
-    // Every few pixels from top to bottom: forms are small, and this costs microseconds.
+
+    // Nearer is better; above the anchor costs a little more than below it.
+    const auto gapAt = [&](int y) {
+        return y > anchor.bottom()        ? y - anchor.bottom()
+               : y + h - 1 < anchor.top() ? anchor.top() - (y + h - 1) + 20
+                                          : 0;
+    };
+    // Every few pixels from top to bottom, nearest first: the cost of a place is at least its
+    // gap, so the search stops at the first row farther away than the best place found.
     constexpr int kStep = 3;
+    std::vector<std::pair<int, int>> rows; // gap, y
     for (int y = bounds.top(); y + h <= bounds.bottom() + 1; y += kStep) {
+        rows.emplace_back(gapAt(y), y);
+    }
+    std::sort(rows.begin(), rows.end());
+
+    long long nBestCost = LLONG_MAX;
+    std::vector<const QRect*> bandForbidden;
+    std::vector<const CWeightedRect*> bandCovered;
+    for (const auto& [nGap, y] : rows) {
+        if (nGap >= nBestCost) {
+            break;
+        }
+        // What lies across this row at all; each place in it then checks only that.
+        const auto across = [&](const QRect& r) { return r.top() < y + h && r.bottom() >= y; };
+        bandForbidden.clear();
+        for (const QRect& r : forbidden) {
+            if (across(r)) {
+                bandForbidden.push_back(&r);
+            }
+        }
+        bandCovered.clear();
+        for (const CWeightedRect& c : covered) {
+            if (across(c.rect)) {
+                bandCovered.push_back(&c);
+            }
+        }
         for (const int x : xs) {
-            const QRect place(x, y, w, h);
-            if (std::any_of(forbidden.begin(), forbidden.end(),
-                            [&](const QRect& r) { return r.intersects(place); })) {
+            const auto overlaps = [&](const QRect& r) {
+                return r.left() < x + w && r.right() >= x;
+            };
+            if (std::any_of(bandForbidden.begin(), bandForbidden.end(),
+                            [&](const QRect* r) { return overlaps(*r); })) {
                 continue;
             }
-            long long nCost = 0;
-            for (const CWeightedRect& c : covered) {
-                if (c.rect.intersects(place)) {
-                    nCost += c.nWeight;
+            long long nWeight = 0;
+            for (const CWeightedRect* c : bandCovered) {
+                if (overlaps(c->rect)) {
+                    nWeight += c->nWeight;
                 }
             }
-            // Nearer is better; above the anchor costs a little more than below it.
-            const int nGap = place.top() > anchor.bottom()   ? place.top() - anchor.bottom()
-                             : place.bottom() < anchor.top() ? anchor.top() - place.bottom() + 20
-                                                             : 0;
             // A unit of weight (a caption half hidden) is worth 100 pixels of distance: a note
             // may go a little further to leave a caption whole, never far to spare a control.
-            nCost = nCost * 100 + nGap + std::abs(place.left() - anchor.left()) / 4;
+            const long long nCost = nWeight * 100 + nGap + std::abs(x - anchor.left()) / 4;
             if (nCost < nBestCost) {
                 nBestCost = nCost;
-                best = place;
+                best = QRect(x, y, w, h);
             }
         }
     }
