@@ -143,12 +143,16 @@ void COrvane_CalcDlg::StepHistory(bool bUndo) {
     RestoreState(entry->state);
     UpdateUndoEntries();
     // Not a pick: what comes back is the saved state as it was, and what it lowers is news
-    // wherever the user stands. The note goes to the focused list, else to the action's.
+    // wherever the user stands. The note goes to the focused list (whose description a screen
+    // reader reads), else to the list of the action undone.
     m_lowered = LoweredSince(before, m_model);
     m_nLoweredBy = entry->nControl;
     if (QWidget* pFocus = focusWidget(); pFocus != nullptr) {
         const int nFocusId = pFocus->objectName().toInt();
-        if (Item(nFocusId) == pFocus) {
+        const bool bList =
+            std::any_of(kLists.begin(), kLists.end(),
+                        [nFocusId](const ListBinding& b) { return b.id == nFocusId; });
+        if (bList && Item(nFocusId) == pFocus) {
             m_nLoweredBy = nFocusId;
         }
     }
