@@ -1,6 +1,6 @@
 #include "toolkit/DropDown.h"
 
-#include "model/ChoiceList.h"
+#include "toolkit/ListSource.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -124,10 +124,11 @@ void CDropDown::paintEvent(QPaintEvent* /*pEvent*/) {
                           option.palette, isEnabled(), option.currentText, QPalette::ButtonText);
 }
 
-void CDropDown::ShowList(const CChoiceList& list) {
+void CDropDown::ShowList(const CListSource& list) {
     // Comparing at most a few hundred short texts costs far less than touching the widget.
-    if (!m_bFilled || count() != list.GetCount() || m_shownItems != list.Items()) {
-        Refill(list.Items());
+    const std::vector<std::string>& items = list.Items();
+    if (!m_bFilled || count() != static_cast<int>(items.size()) || m_shownItems != items) {
+        Refill(items);
     }
     ShowCurrent(list.GetCurSel());
     // The widget's own flag, not isEnabled(): a disabled parent must not trigger writes.

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-class CChoiceList;
+class CListSource;
 
-// A non-editable drop-down list that shows a CChoiceList. It remembers what it shows, so
+// A non-editable drop-down list that shows a CListSource. It remembers what it shows, so
 // showing an unchanged list again touches no widget state at all: a model change runs
 // many exchanges in a row and most of them find nothing to do.
 class CDropDown : public QComboBox {
@@ -17,7 +17,7 @@ public:
     explicit CDropDown(QWidget* pParent);
 
     // Rows, current row and enabled flag of the list, each set only where it differs.
-    void ShowList(const CChoiceList& list);
+    void ShowList(const CListSource& list);
     // Selects row nIndex (-1: none) without raising a pick.
     void ShowCurrent(int nIndex);
 

@@ -1,8 +1,8 @@
 #include "toolkit/Exchange.h"
 
-#include "model/ChoiceList.h"
 #include "toolkit/DropDown.h"
 #include "toolkit/Form.h"
+#include "toolkit/ListSource.h"
 #include "toolkit/MessageBox.h"
 
 #include <QLineEdit>
@@ -77,14 +77,18 @@ QWidget* CExchange::PrepareControl(int nControlId) {
     return m_pForm->Item(nControlId);
 }
 
-void ExchangeListText(CExchange& ex, int id, std::string& value, CChoiceList& list) {
+void ExchangeListText(CExchange& ex, int id, std::string& value, CListSource& list) {
     auto* pDropDown = BoundControl<CDropDown>(ex, id, "drop-down");
     if (pDropDown == nullptr) {
         return;
     }
     if (ex.m_bSaveAndValidate) {
         // The list is the truth; the widget only shows it and may lag behind a model change.
-        value = list.GetText(list.GetCurSel());
+        const std::vector<std::string>& items = list.Items();
+        const int32_t nCurrent = list.GetCurSel();
+        value = nCurrent >= 0 && static_cast<size_t>(nCurrent) < items.size()
+                    ? items[static_cast<size_t>(nCurrent)]
+                    : std::string();
         return;
     }
     // Searched in the list, not the widget: the widget may not show the list's rows yet
@@ -116,14 +120,14 @@ void ValidateMaxChars(CExchange& ex, const std::string& value, int nMax) {
     }
 }
 
-void ExchangeChoiceList(CExchange& ex, int id, const CChoiceList& list) {
+void ExchangeChoiceList(CExchange& ex, int id, const CListSource& list) {
     auto* pDropDown = BoundControl<CDropDown>(ex, id, "drop-down");
     if (pDropDown != nullptr && !ex.m_bSaveAndValidate) {
         pDropDown->ShowList(list);
     }
 }
 
-void ExchangeIndex(CExchange& ex, int id, int32_t& index, const CChoiceList& list) {
+void ExchangeIndex(CExchange& ex, int id, int32_t& index, const CListSource& list) {
     auto* pDropDown = BoundControl<CDropDown>(ex, id, "drop-down");
     if (pDropDown == nullptr) {
         return;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-class CChoiceList;
+class CListSource;
 class CForm;
 class QWidget;
 
@@ -36,7 +36,7 @@ private:
 // Drop-down text. Save: the text of list's current row ("" when none). Load: selects, in the
 // drop-down and in list, the first of list's rows that begins with value (case ignored);
 // when none does, the selection stays.
-void ExchangeListText(CExchange& ex, int id, std::string& value, CChoiceList& list);
+void ExchangeListText(CExchange& ex, int id, std::string& value, CListSource& list);
 
 // Save direction only: more than nMax characters (not bytes) tells the user and fails the
 // exchange at the control exchanged last.
@@ -44,10 +44,10 @@ void ValidateMaxChars(CExchange& ex, const std::string& value, int nMax);
 
 // Load direction only: the drop-down shows list's rows, current row and enabled flag. An
 // unchanged list costs a comparison of its rows and touches nothing.
-void ExchangeChoiceList(CExchange& ex, int id, const CChoiceList& list);
+void ExchangeChoiceList(CExchange& ex, int id, const CListSource& list);
 
 // Current row (-1: none). Save: list's current index; load: the drop-down shows row index.
-void ExchangeIndex(CExchange& ex, int id, int32_t& index, const CChoiceList& list);
+void ExchangeIndex(CExchange& ex, int id, int32_t& index, const CListSource& list);
 
 // Field text as a decimal 32-bit integer. Save: blanks around an optionally signed number
 // are allowed; anything else, or a number out of range, tells the user and fails.

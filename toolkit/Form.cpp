@@ -130,6 +130,7 @@ void CForm::OnPick(int) {}
 void CForm::OnClicked(int) {}
 
 void CForm::done(int nResult) {
+    HideNote();
     m_nResult = nResult;
     m_bEnded = true;
     QDialog::done(nResult);

@@ -19,6 +19,7 @@
 #include <vector>
 
 class CExchange;
+class CFormNote;
 class QLabel;
 class QPainter;
 
@@ -66,8 +67,18 @@ public:
     // What a control is for or why it shows what it shows: its tooltip and its accessible
     // description, each set only where it differs. F1 shows it for the focused control.
     void SetItemExplanation(int id, const QString& text);
-    // Shows the control's explanation now, as hovering it would.
+    // Shows the control's explanation now as a note beside it (F1 does this for the focused
+    // control); it stays until the user acts.
     void ShowItemExplanation(int id);
+    // A note laid over the form beside control id (the focused control when the form has no
+    // control id), placed so that it covers no control of the frame id lies in. The mouse
+    // passes through it; a key, a click or the focus moving elsewhere closes it, Escape
+    // closing only the note. nMilliseconds > 0: a brief status that also goes by itself.
+    void ShowNote(int id, const QString& text, int nMilliseconds = 0);
+    void HideNote();
+    bool IsNoteShowing() const;
+    // The note's widget (nullptr before the first note), for tests and screenshots.
+    const CFormNote* Note() const { return m_pNote; }
     // The tooltip an explanation is shown in.
     static QString ExplanationToolTip(const QString& text);
 
@@ -164,6 +175,9 @@ private:
     void FocusFirstTabStop();
     void InstallHelpKeys();
     void ShowExplanation(QWidget* pControl);
+    void ShowNoteAt(QWidget* pAnchor, const QString& text, int nMilliseconds);
+    // In pixels: what a note beside pAnchor must not cover, and what it had better not.
+    QRect NoteRect(QWidget* pAnchor, QSize size) const;
     void UpdateCaptionMirrors(int groupId, const QString& caption);
     void LayOutControls(CBaseUnits units);
     // Shrinks the font until the form and its frame fit the available area, then centres it.
@@ -189,6 +203,7 @@ private:
     std::unique_ptr<CSystemMenu> m_pSystemMenu;
     // Hidden labels that repeat a group box's caption for a control it names (group id, label).
     std::vector<std::pair<int, QLabel*>> m_captionMirrors;
+    CFormNote* m_pNote = nullptr; // made with the first note
     QIcon m_iconBig;
     QIcon m_iconSmall;
 };

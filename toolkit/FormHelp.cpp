@@ -1,9 +1,14 @@
 #include "toolkit/Form.h"
 
+#include "toolkit/FormNote.h"
+
 #include <QFontMetrics>
 #include <QKeySequence>
 #include <QShortcut>
 #include <QToolTip>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -53,10 +58,88 @@ void CForm::ShowItemExplanation(int id) {
 }
 
 void CForm::ShowExplanation(QWidget* pControl) {
-    if (pControl == nullptr || pControl->window() != this || pControl->toolTip().isEmpty()) {
+    if (pControl == nullptr || pControl->window() != this ||
+        pControl->accessibleDescription().isEmpty()) {
         return;
     }
-    // Just below the control, where hovering it would show the tooltip too.
-    QToolTip::showText(pControl->mapToGlobal(QPoint(0, pControl->height())), pControl->toolTip(),
-                       pControl);
+    // A note rather than the tooltip: a tooltip goes as soon as the pointer moves on the form,
+    // and it takes the click meant for the control below it.
+    ShowNoteAt(pControl, pControl->accessibleDescription(), 0);
+}
+
+void CForm::ShowNote(int id, const QString& text, int nMilliseconds) {
+    QWidget* pAnchor = Item(id);
+    if (pAnchor == nullptr) {
+        pAnchor = focusWidget();
+    }
+    ShowNoteAt(pAnchor, text, nMilliseconds);
+}
+
+void CForm::ShowNoteAt(QWidget* pAnchor, const QString& text, int nMilliseconds) {
+    if (text.isEmpty()) {
+        HideNote();
+        return;
+    }
+    if (m_pNote == nullptr) {
+        m_pNote = new CFormNote(this);
+    }
+    const int nMaxWidth =
+        std::min(QFontMetrics(m_pNote->font()).averageCharWidth() * kExplanationChars, width() - 8);
+    const QSize size = m_pNote->SizeFor(text, nMaxWidth);
+    m_pNote->Show(text, NoteRect(pAnchor, size), pAnchor != nullptr ? pAnchor : focusWidget(),
+                  nMilliseconds);
+}
+
+void CForm::HideNote() {
+    if (m_pNote != nullptr) {
+        m_pNote->Dismiss();
+    }
+}
+
+bool CForm::IsNoteShowing() const {
+    return m_pNote != nullptr && m_pNote->isVisible();
+}
+
+QRect CForm::NoteRect(QWidget* pAnchor, QSize size) const {
+    const QRect bounds = rect().adjusted(4, 4, -4, -4);
+    const QRect anchor = pAnchor != nullptr && isAncestorOf(pAnchor)
+                             ? QRect(pAnchor->mapTo(this, QPoint(0, 0)), pAnchor->size())
+                             : QRect(bounds.center(), QSize(1, 1));
+    // The frame the anchor lies in is the group of controls being worked on.
+    QRect group;
+    for (const CControl& control : m_controls) {
+        const QRect frame = control.pWidget->geometry();
+        if (control.kind == ControlKind::GroupBox && frame.contains(anchor.center()) &&
+            (group.isNull() || frame.width() * frame.height() < group.width() * group.height())) {
+            group = frame;
+        }
+    }
+    std::vector<QRect> forbidden = {anchor};
+    std::vector<CWeightedRect> covered;
+    const int nCaptionHeight = fontMetrics().height();
+    for (const CControl& control : m_controls) {
+        if (!control.pWidget->isVisible()) {
+            continue;
+        }
+        if (control.kind == ControlKind::GroupBox) {
+            // A frame's caption reads like a label; the frame being worked on keeps its own.
+            const QRect caption(control.pWidget->geometry().topLeft(),
+                                QSize(control.pWidget->width(), nCaptionHeight));
+            if (control.pWidget->geometry() == group) {
+                forbidden.push_back(caption);
+            } else {
+                covered.push_back({caption, 1});
+            }
+            continue;
+        }
+        const QRect r = control.pWidget->geometry();
+        if (!group.isNull() && group.contains(r.center())) {
+            forbidden.push_back(r);
+            continue;
+        }
+        const bool bPassive =
+            control.kind == ControlKind::Label || control.kind == ControlKind::Image;
+        covered.push_back({r, bPassive ? 1 : control.pWidget->isEnabled() ? 10 : 3});
+    }
+    return PlaceNote(size, anchor, bounds, forbidden, covered);
 }

@@ -30,6 +30,15 @@ void CSystemMenu::SetItemText(unsigned nID, const QString& text) {
     }
 }
 
+void CSystemMenu::EnableItem(unsigned nID, bool bEnable) {
+    for (QAction* pAction : m_pMenu->actions()) {
+        if (!pAction->isSeparator() && CommandOf(pAction) == nID &&
+            pAction->isEnabled() != bEnable) {
+            pAction->setEnabled(bEnable);
+        }
+    }
+}
+
 unsigned CSystemMenu::CommandOf(const QAction* pAction) {
     return pAction != nullptr ? pAction->data().toUInt() : 0;
 }

@@ -22,6 +22,8 @@ public:
     void AppendItem(unsigned nID, const QString& text);
     // Relabels every entry with command nID (a form's language may change while it runs).
     void SetItemText(unsigned nID, const QString& text);
+    // Greys out (or enables again) every entry with command nID.
+    void EnableItem(unsigned nID, bool bEnable);
     QMenu* Menu() const { return m_pMenu; }
 
     // The command id an entry of Menu() carries.

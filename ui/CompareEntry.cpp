@@ -6,6 +6,7 @@
 #include "ui/CompareTexts.h"
 #include "ui/ModelCompareDlg.h"
 #include "ui/SizingSummary.h"
+#include "ui/form/FormTexts.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -99,8 +100,13 @@ bool COrvane_CalcDlg::eventFilter(QObject* pWatched, QEvent* pEvent) {
     if (pEvent->type() == QEvent::KeyPress) {
         auto* pField = qobject_cast<QLineEdit*>(pWatched);
         auto* pKey = static_cast<QKeyEvent*>(pEvent);
-        if (pField != nullptr && pKey->matches(QKeySequence::Copy) && !pField->hasSelectedText()) {
-            CopySummary();
+        if (pField != nullptr && pKey->matches(QKeySequence::Copy)) {
+            if (pField->hasSelectedText()) {
+                pField->copy();
+                ShowStatus(FormTexts::kFieldCopied);
+            } else {
+                CopySummary();
+            }
             return true;
         }
     }
@@ -115,11 +121,12 @@ void COrvane_CalcDlg::OpenCompareModels() {
         nChosen = dlg.ChosenModel();
     }
     if (nChosen >= 0) {
-        PickAsUser(kProductListId, nChosen);
+        RunAsOneAction(kProductListId, [&] { PickAsUser(kProductListId, nChosen); });
     }
 }
 
 void COrvane_CalcDlg::CopySummary() {
     const CSizingSummary summary = SizingSummary(m_model, m_strLabels, LabelLanguage());
     QApplication::clipboard()->setMimeData(SummaryMimeData(summary));
+    ShowStatus(FormTexts::kSummaryCopied);
 }

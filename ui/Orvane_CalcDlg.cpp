@@ -9,6 +9,7 @@
 #include "ui/MainFormTemplate.h"
 #include "ui/Resources.h"
 #include "ui/StringTable.h"
+#include "ui/form/ChoiceListSource.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -56,6 +57,7 @@ bool COrvane_CalcDlg::OnInitDialog() {
         return false;
     }
 
+    AddUndoEntries();
     AddCompareEntries();
     AddFileEntries();
     if (CSystemMenu* pSysMenu = GetSystemMenu()) {
@@ -83,13 +85,15 @@ bool COrvane_CalcDlg::OnInitDialog() {
 void COrvane_CalcDlg::DoDataExchange(CExchange& ex) {
     CForm::DoDataExchange(ex);
 
-    ExchangeListText(ex, kProductId, m_model.m_strProduct, m_model.m_listProduct);
+    CChoiceListSource product(m_model.m_listProduct);
+    ExchangeListText(ex, kProductId, m_model.m_strProduct, product);
     ValidateMaxChars(ex, m_model.m_strProduct, kProductTextLimit);
     for (const ListBinding& binding : kLists) {
-        ExchangeChoiceList(ex, binding.id, m_model.*binding.list);
+        ExchangeChoiceList(ex, binding.id, CChoiceListSource(m_model.*binding.list));
     }
     for (const KeyIndexBinding& binding : kKeyIndices) {
-        ExchangeIndex(ex, binding.id, m_model.*binding.value, m_model.*binding.list);
+        ExchangeIndex(ex, binding.id, m_model.*binding.value,
+                      CChoiceListSource(m_model.*binding.list));
     }
     for (const IntBinding& binding : kNumbers) {
         ExchangeInt(ex, binding.id, m_model.*binding.value);
@@ -119,23 +123,17 @@ void COrvane_CalcDlg::OnPick(int nId) {
         if (binding.id != nId) {
             continue;
         }
+        const bool bOuter = BeginAction();
         QComboBox* pList = DropDown(nId);
-        const CChoiceSnapshot before = TakeChoices(m_model);
         (m_model.*binding.list).SetCurSel(pList != nullptr ? pList->currentIndex() : -1);
         if (binding.event != nullptr) {
             (m_model.*binding.event)();
         } else {
             OnLanguageChanged();
         }
-        // The user's own pick is not news; what the rules lowered beside it is.
-        m_lowered = LoweredSince(before, m_model);
-        std::erase_if(m_lowered, [nId](const CLoweredChoice& l) {
-            return kChoiceControls[static_cast<size_t>(Slot(l.choice))] == nId;
-        });
-        m_nLoweredBy = nId;
-        RefreshExplanations();
-        if (!m_lowered.empty()) {
-            ShowItemExplanation(nId);
+        NotePicked(nId);
+        if (bOuter) {
+            FinishAction(nId, true, false);
         }
         return;
     }
@@ -143,10 +141,12 @@ void COrvane_CalcDlg::OnPick(int nId) {
 
 void COrvane_CalcDlg::OnClicked(int nId) {
     if (nId == kClearId) {
+        const bool bOuter = BeginAction();
         m_model.OnClear();
-        // Clear resets on purpose; what it lowers needs no note.
-        m_lowered.clear();
-        RefreshExplanations();
+        if (bOuter) {
+            // Clear resets on purpose; what it lowers needs no note.
+            FinishAction(nId, false, false);
+        }
     } else if (nId == kCompareButtonId) {
         OpenCompareModels();
     }
@@ -168,19 +168,16 @@ void COrvane_CalcDlg::OnLanguageChanged() {
             m_strLabels[Labels::kWanCallsId] = FromUtf8(trunk.wanCalls);
             m_strLabels[Labels::kTrunkCallsId] = FromUtf8(trunk.trunkCalls);
         }
-        SetItemText(kClearId, FromUtf8(Labels::kClearButton.Text(nLanguage)));
-        SetItemText(kCloseId, FromUtf8(Labels::kCloseButton.Text(nLanguage)));
     }
     UpdateData(false);
-    // The label texts change only here, so the names screen readers announce follow here.
-    UpdateAccessibleNames();
-    UpdateCompareTexts();
-    UpdateFileTexts();
+    // The label texts change only here (and when an undo restores them), so the names
+    // screen readers announce follow here.
+    ApplyLanguageTexts();
 }
 
 void COrvane_CalcDlg::RefreshExplanations() {
     const int nLanguage = m_model.m_listLanguage.GetCurSel();
-    const QString note = Explain::ExplainLowered(m_lowered, nLanguage);
+    const QString note = LoweredNote();
     for (const Explain::CExplanation& e : m_explanations.Explain(m_model, nLanguage)) {
         SetItemExplanation(e.id, !note.isEmpty() && e.id == m_nLoweredBy ? note + u'\n' + e.text
                                                                          : e.text);
@@ -201,6 +198,10 @@ void COrvane_CalcDlg::OnSysCommand(unsigned nID, intptr_t lParam) {
     if ((nID & 0xFFF0) == kAboutCommand) {
         CAboutDlg dlgAbout(this);
         dlgAbout.DoModal();
+    } else if ((nID & 0xFFF0) == kUndoCommand) {
+        Undo();
+    } else if ((nID & 0xFFF0) == kRedoCommand) {
+        Redo();
     } else if (!OnCompareCommand(nID) && !OnFileCommand(nID)) {
         CForm::OnSysCommand(nID, lParam);
     }

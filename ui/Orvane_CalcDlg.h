@@ -5,13 +5,16 @@
 #include "model/LoweredChoices.h"
 #include "model/Requirement.h"
 #include "toolkit/Form.h"
+#include "ui/BilingualText.h"
 #include "ui/Explanations.h"
 #include "ui/form/SizingTarget.h"
+#include "ui/form/UndoHistory.h"
 
 #include <QBrush>
 #include <QIcon>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -31,6 +34,8 @@ public:
     static constexpr unsigned kOpenCommand = 0x0100;
     static constexpr unsigned kSaveCommand = 0x0110;
     static constexpr unsigned kSaveAsCommand = 0x0120;
+    static constexpr unsigned kUndoCommand = 0x0040;
+    static constexpr unsigned kRedoCommand = 0x0050;
 
     explicit COrvane_CalcDlg(QWidget* pParent = nullptr);
 
@@ -74,6 +79,19 @@ signals:
     void RequestChanged();
 
 public:
+    // One user action made of several picks (a model applied from elsewhere, a file opened):
+    // one undo step for all of it; the picks (PickAsUser calls) show no note of their own;
+    // afterwards the focus goes to control nFocusId, which shows, on screen and as the start
+    // of its description, one note of everything the whole action lowered.
+    void RunAsOneAction(int nFocusId, const std::function<void()>& picks);
+    // Back to the state before the last action, and forward again; each restores the saved
+    // state and shows it with one state-to-form exchange. Nothing happens when there is
+    // nothing to undo or redo.
+    void Undo();
+    void Redo();
+    bool CanUndo() const { return m_history.CanUndo(); }
+    bool CanRedo() const { return m_history.CanRedo(); }
+
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(CExchange& ex) override;
@@ -107,6 +125,22 @@ private:
     bool MaySaveChanges();
     void UpdateFileTitle();
 
+    // FormActions.cpp: every user action that changes a choice runs between BeginAction and
+    // FinishAction; only the outermost pair records an undo step and shows a note.
+    bool BeginAction();
+    void NotePicked(int nId);
+    void FinishAction(int nControl, bool bNoteLowered, bool bFocus);
+    CFormState CurrentState() const;
+    void RestoreState(const CFormState& state);
+    void StepHistory(bool bUndo);
+    // The texts outside the exchange that follow the language: buttons, names read by screen
+    // readers, the comparison's entries, the window menu.
+    void ApplyLanguageTexts();
+    void AddUndoEntries();
+    void UpdateUndoEntries();
+    QString LoweredNote() const;
+    void ShowStatus(const CBilingualText& text);
+
     CCapacityModel m_model;
     std::map<int, QString> m_strLabels;
     QIcon m_hIcon;
@@ -120,4 +154,15 @@ private:
     QString m_strFilePath;
     CSizingFile m_fileState;
     QString m_strTitle; // the template's title, to which the file's name is added
+    // Which key brings the lowered choices back: Ctrl+Z after an action or a redo, Ctrl+Y
+    // after an undo.
+    bool m_bLoweredByUndo = false;
+
+    CUndoHistory m_history;
+    int m_nActionDepth = 0;
+    CFormState m_actionStart;
+    CChoiceSnapshot m_choicesAtStart;
+    // The choices the action's own picks set, with the number each pick left them at: what a
+    // user picked is not news, what the rules lowered beside it is.
+    std::map<EChoice, int32_t> m_pickedInAction;
 };

@@ -9,7 +9,11 @@ Checks:
 - a wheel turn over a list without the focus changes nothing, with the focus it does;
 - Shift+F10 and the Menu key open the form's menu, whose access key A opens the About box,
   also under a window manager that keeps Alt+Space;
-- Escape ends the program.
+- a model picked with the mouse from the open list shows the lowered note (a notification on
+  the bus) and the list's description starts with it; Ctrl+Z brings the choices back; with a
+  note showing, one click on the list below the picked one opens that list;
+- F1 shows an explanation that stays while the pointer rests on the form; Escape closes only
+  the explanation, the next Escape ends the program (status 0).
 """
 
 import os
@@ -20,7 +24,7 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 PROGRAM_PID = int(sys.argv[1])
 APP_NAME = "Orvane_Calc"
@@ -93,7 +97,11 @@ def flat(text):
 def wait_for(predicate, seconds=10.0):
     end = time.monotonic() + seconds
     while True:
-        result = predicate()
+        try:
+            result = predicate()
+        except GLib.GError:
+            # A busy program (sanitizer builds) may miss the bus's reply time: ask again.
+            result = None
         if result or time.monotonic() > end:
             return result
         time.sleep(0.05)
@@ -342,15 +350,151 @@ def main():
     focus_by_tab(form, 1013, 1011)
     about_through_menu(app, "Menu", "a number field")
 
+    check_lowered_note(app, form)
+    check_explanation_and_escape(form)
+
     xdo("key", "Escape")
     if not wait_for(lambda: not program_running(), 10):
-        fault("Escape did not end the program")
+        fault("the second Escape did not end the program")
 
     if faults:
         print("%d fault(s)" % len(faults))
         return 1
     print("screen reader and keyboard checks passed")
     return 0
+
+
+_note = []
+
+
+def note_of(form):
+    """The note showing on the form (a notification), or None. The form makes its note with
+    the first one and keeps it, hidden between notes; found once, only its state is read."""
+    if not _note:
+        _note.extend(c for c in children(form) if c.get_role_name() == "notification")
+    return _note[0] if _note and showing(_note[0]) else None
+
+
+def centre(obj):
+    box = obj.get_extents(Atspi.CoordType.SCREEN)
+    return box.x + box.width // 2, box.y + box.height // 2
+
+
+def click(obj):
+    x, y = centre(obj)
+    xdo("mousemove", str(x), str(y), "click", "1")
+
+
+def expanded(combo):
+    """Whether the drop-down's list is open."""
+    return combo.get_state_set().contains(Atspi.StateType.EXPANDED)
+
+
+def pick_by_mouse(combo, row, what):
+    """Opens the list with a click and clicks row in its popup, as a mouse user does."""
+    click(combo)
+    if not wait_for(lambda: expanded(combo), 5):
+        fault("a click on %s opened no list" % what)
+        return False
+    rows = combo.get_child_at_index(0)
+    item = rows.get_child_at_index(row) if rows is not None else None
+    if item is None:
+        fault("%s has no row %d on the bus" % (what, row))
+        return False
+    click(item)
+    if not wait_for(lambda: not expanded(combo), 5):
+        fault("the list of %s stayed open after a click on row %d" % (what, row))
+    return True
+
+
+def set_by_keys(form, control_id, from_id, keys):
+    target = focus_by_tab(form, control_id, from_id)
+    xdo("key", "--delay", "30", *keys)
+    return target
+
+
+def check_lowered_note(app, form):
+    """A model picked from the open list by mouse lowers the analog phones: the note shows on
+    screen and on the bus, and starts the product list's description; Ctrl+Z brings them back.
+    Then a pick on IP phones that lowers WAN calls, and one click on the list below opens it."""
+    product, analog = by_id(form, 1000), by_id(form, 1017)
+    set_by_keys(form, 1017, 1013, ["Down", "Down"])  # Avlo: 2 analog phones
+    if not wait_for(lambda: analog.get_name() == "2", 5):
+        fault("Down Down on the analog phones list left it at %r" % analog.get_name())
+    if not pick_by_mouse(product, 2, "the product list"):  # Casko: no FXS ports
+        return
+    expected = ("Reducido por este cambio: teléfonos analógicos 2 → 0. "
+                "Ctrl+Z recupera los valores anteriores.")
+    note = wait_for(lambda: note_of(form), 5)
+    if note is None:
+        fault("no note on the bus after a model change picked with the mouse")
+        return
+    time.sleep(1.0)  # it must stay, wherever the pointer rests
+    if note_of(form) is None or note.get_name() != expected:
+        fault("the note reads %r a second later, expected %r"
+              % (note_of(form) and note_of(form).get_name(), expected))
+    if not product.get_description().startswith(expected + "\n"):
+        fault("the product list's description starts %r" % product.get_description()[:90])
+    print("mouse pick from the open list: note %r" % note.get_name(), flush=True)
+
+    xdo("key", "ctrl+z")
+    if not wait_for(lambda: product.get_name() == "Avlo" and analog.get_name() == "2", 5):
+        fault("Ctrl+Z left %s with %r analog phones" % (product.get_name(), analog.get_name()))
+    if wait_for(lambda: note_of(form) is None, 3) is not True:
+        fault("the note stayed after Ctrl+Z")
+
+    # WAN calls up to the three phones, then IP phones from 1 down to 0 by mouse.
+    wan, ip_phones = by_id(form, 1028), by_id(form, 1011)
+    set_by_keys(form, 1028, 1000, ["End"])
+    if not wait_for(lambda: wan.get_name() == "3", 5):
+        fault("End on the WAN calls list left it at %r" % wan.get_name())
+    if not pick_by_mouse(ip_phones, 0, "the IP phones list"):
+        return
+    note = wait_for(lambda: note_of(form), 5)
+    if note is None or "3 → 2" not in note.get_name():
+        fault("picking 0 IP phones noted %r" % (note and note.get_name()))
+        return
+    click(analog)
+    if not wait_for(lambda: expanded(analog), 5):
+        fault("with the note showing, one click on the analog phones list did not open it")
+        return
+    if not wait_for(lambda: note_of(form) is None, 3):
+        fault("the note stayed after a click")
+    xdo("key", "Escape")  # closes the list only
+    if not wait_for(lambda: not expanded(analog), 5):
+        fault("Escape did not close the analog phones list")
+    if not program_running():
+        fault("Escape on an open list ended the program")
+    print("with the note showing, one click opened the list below", flush=True)
+
+
+def check_explanation_and_escape(form):
+    """F1 on the focused list shows its explanation, which stays while the pointer rests on the
+    form; the first Escape closes only that."""
+    target = by_id(form, 1017)  # focused since the click that opened it
+    if not wait_for(lambda: focused(target), 5):
+        fault("the analog phones list lost the focus when its list closed")
+        return
+    xdo("key", "F1")
+    note = wait_for(lambda: note_of(form), 5)
+    if note is None:
+        fault("F1 showed no explanation")
+        return
+    x, y = centre(by_id(form, 1013))
+    xdo("mousemove", str(x), str(y))
+    time.sleep(1.5)
+    if note_of(form) is None:
+        fault("the explanation went while the pointer rested on the form")
+    if note.get_name() != target.get_description():
+        fault("F1 showed %r, the list describes itself as %r"
+              % (note.get_name(), target.get_description()))
+    xdo("key", "Escape")
+    if not wait_for(lambda: note_of(form) is None, 3):
+        fault("Escape did not close the explanation")
+    time.sleep(0.5)
+    if not program_running():
+        fault("Escape with an explanation showing ended the program")
+    print("F1 then Escape: explanation closed, program still running", flush=True)
 
 
 def program_running():

@@ -28,7 +28,7 @@ TEST(Exchange, ChoiceListRefillsTheWidgetOnlyWhenItsItemsChange) {
     CTestForm form;
     form.CreateControls();
     QComboBox* pList = form.DropDown(kListB);
-    CChoiceList list({"0", "1", "2"});
+    CTestList list({"0", "1", "2"});
     list.SetCurSel(1);
     const auto load = [&] {
         CExchange ex(&form, false);
@@ -65,12 +65,12 @@ TEST(Exchange, ChoiceListRefillsTheWidgetOnlyWhenItsItemsChange) {
     EXPECT_EQ(pList->currentIndex(), 2);
 
     // Another list with equal rows shows them without a refill; different rows replace them.
-    CChoiceList other({"0", "1", "2", "3"});
+    CTestList other({"0", "1", "2", "3"});
     CExchange ex(&form, false);
     ExchangeChoiceList(ex, kListB, other);
     EXPECT_EQ(refills(), 1);
     EXPECT_EQ(pList->currentIndex(), -1);
-    CChoiceList shorter({"x"});
+    CTestList shorter({"x"});
     ExchangeChoiceList(ex, kListB, shorter);
     EXPECT_EQ(RowsOf(pList), QStringList({"x"}));
 }
@@ -99,7 +99,7 @@ TEST(Exchange, DisabledListIsGreyedKeepsItsRowAndTakesNoPick) {
 TEST(Exchange, ListTextSelectsTheFirstRowBeginningWithTheText) {
     CTestForm form;
     form.CreateControls();
-    CChoiceList list({"Avlo", "Brenic", "brix", "Élan"});
+    CTestList list({"Avlo", "Brenic", "brix", "Élan"});
     {
         CExchange ex(&form, false);
         ExchangeChoiceList(ex, kListA, list);

@@ -64,6 +64,21 @@ void InstallTestIcons() {
 
 using namespace testform;
 
+void CTestList::SetCurSel(int32_t nIndex) {
+    m_nCurSel = nIndex >= 0 && static_cast<size_t>(nIndex) < m_items.size() ? nIndex : -1;
+    if (m_pIndex != nullptr) {
+        *m_pIndex = m_nCurSel;
+    }
+    if (m_pText != nullptr) {
+        *m_pText = m_nCurSel >= 0 ? m_items[static_cast<size_t>(m_nCurSel)] : std::string();
+    }
+}
+
+void CTestList::Reset() {
+    m_items.clear();
+    SetCurSel(-1);
+}
+
 CTestForm::CTestForm(bool bDefaultApply) : CForm(testform::Template(bDefaultApply)) {
     // As a real form does: the text and the index follow their lists' selections.
     m_listA.BindText(&m_strText);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/ChoiceList.h"
 #include "toolkit/Exchange.h"
 #include "toolkit/Form.h"
+#include "toolkit/ListSource.h"
 
 #include "ModalRun.h"
 
@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 // A small form with a few controls of each kind, recording what the toolkit calls.
@@ -35,6 +36,31 @@ void InstallTestIcons();
 
 } // namespace testform
 
+// A drop-down's data for the toolkit's tests: rows, a current row that may be mirrored into a
+// bound text or index, and an enabled flag.
+class CTestList final : public CListSource {
+public:
+    explicit CTestList(std::vector<std::string> items = {}) : m_items(std::move(items)) {}
+
+    const std::vector<std::string>& Items() const override { return m_items; }
+    int32_t GetCurSel() const override { return m_nCurSel; }
+    void SetCurSel(int32_t nIndex) override;
+    bool IsEnabled() const override { return m_bEnabled; }
+
+    void Reset();
+    void Add(const std::string& text) { m_items.push_back(text); }
+    void Enable(bool bEnable) { m_bEnabled = bEnable; }
+    void BindText(std::string* pText) { m_pText = pText; }
+    void BindIndex(int32_t* pIndex) { m_pIndex = pIndex; }
+
+private:
+    std::vector<std::string> m_items;
+    int32_t m_nCurSel = -1;
+    bool m_bEnabled = true;
+    std::string* m_pText = nullptr;
+    int32_t* m_pIndex = nullptr;
+};
+
 class CTestForm : public CForm {
 public:
     explicit CTestForm(bool bDefaultApply = false);
@@ -42,8 +68,8 @@ public:
     // Bound data.
     std::string m_strText;
     int m_nMaxText = 10;
-    CChoiceList m_listA{{"Avlo", "Brenic", "Casko"}};
-    CChoiceList m_listB{{"0", "1", "2"}};
+    CTestList m_listA{{"Avlo", "Brenic", "Casko"}};
+    CTestList m_listB{{"0", "1", "2"}};
     int32_t m_nIndexB = 0;
     int32_t m_nRead = 0;
     int32_t m_nEdit = 0;

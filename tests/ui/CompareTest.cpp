@@ -280,13 +280,21 @@ TEST(Compare, ButtonSitsInFreeSpaceLastInTabOrderAndMenuEntriesBeforeAbout) {
         };
         EXPECT_EQ(commands(),
                   (std::vector<unsigned>{
-                      CSystemMenu::kMove, CSystemMenu::kClose, 1u, COrvane_CalcDlg::kCompareCommand,
+                      CSystemMenu::kMove, CSystemMenu::kClose, 1u, COrvane_CalcDlg::kUndoCommand,
+                      COrvane_CalcDlg::kRedoCommand, 1u, COrvane_CalcDlg::kCompareCommand,
                       COrvane_CalcDlg::kCopySummaryCommand, 1u, COrvane_CalcDlg::kOpenCommand,
                       COrvane_CalcDlg::kSaveCommand, COrvane_CalcDlg::kSaveAsCommand, 1u, 0x0010}));
         PickRow(List(dlg, kLanguageId), 1);
         EXPECT_EQ(button->text(), QStringLiteral("Comparar mo&delos..."));
         const QList<QAction*> actions = dlg.GetSystemMenu()->Menu()->actions();
-        EXPECT_EQ(actions[3]->text(), QStringLiteral("Comparar mo&delos...\tCtrl+M"));
+        // Every entry but the specified About follows the language.
+        QStringList texts;
+        for (QAction* action : actions) {
+            texts.append(action->text());
+        }
+        EXPECT_EQ(texts, QStringList({"&Mover", "&Cerrar", "", "Des&hacer\tCtrl+Z",
+                                      "&Rehacer\tCtrl+Y", "", "Comparar mo&delos...\tCtrl+M",
+                                      "Cop&iar resumen\tCtrl+C", "", "&About Orvane_Calc..."}));
         EXPECT_EQ(actions.back()->text(), QStringLiteral("&About Orvane_Calc..."));
         dlg.EndDialog(CForm::kCancel);
     });

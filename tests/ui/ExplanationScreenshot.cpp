@@ -6,37 +6,15 @@
 #include "ui/Orvane_CalcDlg.h"
 
 #include <QApplication>
-#include <QPainter>
 #include <QTimer>
-#include <QToolTip>
 
 #include <cstdio>
 
 namespace {
 
-// The tooltip is a window of its own: paint it over the form where it stands, on a canvas
-// large enough for both.
+// The explanation is a note laid over the form, so the form's own rendering holds it.
 QImage FormWithToolTip(COrvane_CalcDlg& dlg) {
-    const QPixmap form = dlg.grab();
-    QWidget* pTip = nullptr;
-    for (QWidget* pTop : QApplication::topLevelWidgets()) {
-        if (pTop->inherits("QTipLabel") && pTop->isVisible()) {
-            pTip = pTop;
-        }
-    }
-    QRect area(QPoint(0, 0), form.size());
-    const QPoint tipAt = pTip != nullptr ? pTip->pos() - dlg.mapToGlobal(QPoint(0, 0)) : QPoint();
-    if (pTip != nullptr) {
-        area |= QRect(tipAt, pTip->size());
-    }
-    QImage image(area.size(), QImage::Format_RGB32);
-    image.fill(dlg.palette().color(QPalette::Window));
-    QPainter painter(&image);
-    painter.drawPixmap(-area.topLeft(), form);
-    if (pTip != nullptr) {
-        painter.drawPixmap(tipAt - area.topLeft(), pTip->grab());
-    }
-    return image;
+    return dlg.grab().toImage();
 }
 
 } // namespace

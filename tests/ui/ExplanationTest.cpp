@@ -1,12 +1,12 @@
 #include "FormDriver.h"
 #include "ModalRun.h"
 
+#include "toolkit/FormNote.h"
 #include "ui/MainFormBindings.h"
 #include "ui/Orvane_CalcDlg.h"
 
 #include <QApplication>
 #include <QTest>
-#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -130,11 +130,11 @@ TEST(Explanation, LoweredNoteAfterTheModelChangeAndNoOtherEvent) {
         PickRow(List(dlg, kProductId), 0);
         const QString note = QStringLiteral(
             "Lowered by this change: IP phones 20 → 8, trunk calls 10 → 1, fax sessions 3 → 0, "
-            "calls to the AA 4 → 0, VM sessions 6 → 0.");
+            "calls to the AA 4 → 0, VM sessions 6 → 0. Ctrl+Z brings them back.");
         EXPECT_TRUE(Described(dlg, kProductId).startsWith(note + u'\n'))
             << Described(dlg, kProductId).toStdString();
-        EXPECT_TRUE(QToolTip::isVisible());
-        EXPECT_EQ(QToolTip::text(), dlg.Item(kProductId)->toolTip());
+        ASSERT_TRUE(dlg.IsNoteShowing());
+        EXPECT_EQ(dlg.Note()->Text(), note);
         EXPECT_EQ(QApplication::focusWidget(), pFocus);
 
         // The next change replaces it; a change that lowers nothing leaves no note anywhere.
@@ -149,7 +149,7 @@ TEST(Explanation, LoweredNoteAfterTheModelChangeAndNoOtherEvent) {
         PickRow(List(dlg, 1028), 7);
         PickRow(List(dlg, 1011), 2);
         EXPECT_TRUE(Described(dlg, 1011).startsWith(
-            QStringLiteral("Lowered by this change: WAN calls 7 → 1.\n")))
+            QStringLiteral("Lowered by this change: WAN calls 7 → 1. Ctrl+Z brings them back.\n")))
             << Described(dlg, 1011).toStdString();
 
         // Clear and a language switch lower on purpose or not at all: no note.
@@ -164,19 +164,24 @@ TEST(Explanation, LoweredNoteAfterTheModelChangeAndNoOtherEvent) {
 TEST(Explanation, F1ShowsTheFocusedControlsExplanation) {
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
-        QToolTip::hideText();
         QWidget* pList = dlg.Item(1018);
         pList->setFocus(Qt::TabFocusReason);
         QTest::keyClick(pList, Qt::Key_F1);
-        EXPECT_TRUE(QToolTip::isVisible());
-        EXPECT_EQ(QToolTip::text(), pList->toolTip());
+        ASSERT_TRUE(dlg.IsNoteShowing());
+        EXPECT_EQ(dlg.Note()->Text(), pList->accessibleDescription());
+        // It stays while the pointer rests on the form; Escape closes only the note.
+        QTest::mouseMove(&dlg, dlg.rect().center());
+        QTest::qWait(50);
+        EXPECT_TRUE(dlg.IsNoteShowing());
+        QTest::keyClick(pList, Qt::Key_Escape);
+        EXPECT_FALSE(dlg.IsNoteShowing());
+        EXPECT_TRUE(dlg.isVisible());
 
-        QToolTip::hideText();
         QWidget* pField = dlg.Item(1019);
         pField->setFocus(Qt::TabFocusReason);
         QTest::keyClick(pField, Qt::Key_F1, Qt::ControlModifier);
-        EXPECT_TRUE(QToolTip::isVisible());
-        EXPECT_EQ(QToolTip::text(), pField->toolTip());
+        ASSERT_TRUE(dlg.IsNoteShowing());
+        EXPECT_EQ(dlg.Note()->Text(), pField->accessibleDescription());
         dlg.EndDialog(CForm::kCancel);
     });
 }

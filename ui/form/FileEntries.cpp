@@ -155,7 +155,9 @@ bool COrvane_CalcDlg::OpenSizingFile(const QString& strPath) {
         return false;
     }
     SetRequest(file.request);
-    const std::vector<CNotTaken> notTaken = ApplySizing(TargetOf(file));
+    // One undo step, and one note of what the file's picks lowered, on the product list.
+    std::vector<CNotTaken> notTaken;
+    RunAsOneAction(kProductId, [&] { notTaken = ApplySizing(TargetOf(file)); });
     m_strFilePath = QFileInfo(strPath).absoluteFilePath();
     // What the form holds now is what a save would write: a change is measured from here.
     m_fileState = CurrentSizing();

@@ -1,0 +1,221 @@
+// What the form does around a user's action: one undo step per action, undo and redo, the
+// note of what an action lowered, and the texts outside the exchange that follow the language.
+#include "ui/Orvane_CalcDlg.h"
+
+#include "toolkit/SystemMenu.h"
+#include "ui/LabelSets.h"
+#include "ui/MainFormBindings.h"
+#include "ui/form/FormTexts.h"
+
+#include <QKeySequence>
+#include <QShortcut>
+
+#include <algorithm>
+#include <optional>
+
+using namespace MainFormBindings;
+
+namespace {
+
+// How long "Summary copied" and its kind stay: long enough to read, gone before the next step.
+constexpr int kStatusMilliseconds = 2500;
+
+const QKeySequence& UndoKey() {
+    static const QKeySequence key(Qt::CTRL | Qt::Key_Z);
+    return key;
+}
+
+const QKeySequence& RedoKey() {
+    static const QKeySequence key(Qt::CTRL | Qt::Key_Y);
+    return key;
+}
+
+QString MenuText(const CBilingualText& text, int nLanguage, const QKeySequence& key) {
+    QString menuText = QString::fromUtf8(text.In(nLanguage));
+    if (!key.isEmpty()) {
+        menuText += QLatin1Char('\t') + key.toString(QKeySequence::NativeText);
+    }
+    return menuText;
+}
+
+// The choice a list shows, if the rules can lower it.
+std::optional<EChoice> ChoiceShownBy(int nControlId) {
+    for (size_t i = 0; i < kChoiceControls.size(); ++i) {
+        if (kChoiceControls[i] == nControlId) {
+            return static_cast<EChoice>(i);
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool COrvane_CalcDlg::BeginAction() {
+    if (m_nActionDepth++ > 0) {
+        return false;
+    }
+    m_actionStart = CurrentState();
+    m_choicesAtStart = TakeChoices(m_model);
+    m_pickedInAction.clear();
+    return true;
+}
+
+void COrvane_CalcDlg::NotePicked(int nId) {
+    if (const std::optional<EChoice> choice = ChoiceShownBy(nId)) {
+        m_pickedInAction[*choice] = TakeChoices(m_model).n[static_cast<size_t>(Slot(*choice))];
+    }
+}
+
+void COrvane_CalcDlg::FinishAction(int nControl, bool bNoteLowered, bool bFocus) {
+    m_nActionDepth = 0;
+    // One copy of the model per action (taken at its start); the end only compares.
+    if (!SameChoicesAndTexts(m_actionStart, m_model, m_strLabels)) {
+        m_history.Record(std::move(m_actionStart), nControl);
+        UpdateUndoEntries();
+    }
+    m_lowered.clear();
+    if (bNoteLowered) {
+        m_lowered = LoweredSince(m_choicesAtStart, m_model);
+        std::erase_if(m_lowered, [this](const CLoweredChoice& l) {
+            const auto it = m_pickedInAction.find(l.choice);
+            return it != m_pickedInAction.end() && it->second == l.nTo;
+        });
+    }
+    m_nLoweredBy = nControl;
+    m_bLoweredByUndo = false;
+    RefreshExplanations();
+    if (bFocus) {
+        if (QWidget* pControl = Item(nControl); pControl != nullptr) {
+            // From another window (the sizing window) the form must become active too.
+            activateWindow();
+            pControl->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    if (m_lowered.empty()) {
+        HideNote();
+    } else {
+        ShowNote(nControl, LoweredNote());
+    }
+}
+
+void COrvane_CalcDlg::RunAsOneAction(int nFocusId, const std::function<void()>& picks) {
+    const bool bOuter = BeginAction();
+    if (picks) {
+        picks();
+    }
+    if (bOuter) {
+        FinishAction(nFocusId, true, true);
+    }
+}
+
+CFormState COrvane_CalcDlg::CurrentState() const {
+    return {m_model, m_strLabels};
+}
+
+void COrvane_CalcDlg::RestoreState(const CFormState& state) {
+    // The model's lists keep their own index and text mirrors across the assignment; the
+    // saved copy's form link is this form's as well, but set it again to be sure.
+    m_model = state.model;
+    m_model.SetFormLink(this);
+    m_strLabels = state.labels;
+    UpdateData(false);
+    ApplyLanguageTexts();
+}
+
+void COrvane_CalcDlg::Undo() {
+    StepHistory(true);
+}
+
+void COrvane_CalcDlg::Redo() {
+    StepHistory(false);
+}
+
+void COrvane_CalcDlg::StepHistory(bool bUndo) {
+    if (m_nActionDepth > 0 || IsExchanging()) {
+        return;
+    }
+    std::optional<CUndoHistory::CEntry> entry =
+        bUndo ? m_history.Undo(CurrentState()) : m_history.Redo(CurrentState());
+    if (!entry) {
+        return;
+    }
+    const CChoiceSnapshot before = TakeChoices(m_model);
+    RestoreState(entry->state);
+    UpdateUndoEntries();
+    // Not a pick: what comes back is the saved state as it was, and what it lowers is news
+    // wherever the user stands. The note goes to the focused list (whose description a screen
+    // reader reads), else to the list of the action undone.
+    m_lowered = LoweredSince(before, m_model);
+    m_nLoweredBy = entry->nControl;
+    if (QWidget* pFocus = focusWidget(); pFocus != nullptr) {
+        const int nFocusId = pFocus->objectName().toInt();
+        const bool bList =
+            std::any_of(kLists.begin(), kLists.end(),
+                        [nFocusId](const ListBinding& b) { return b.id == nFocusId; });
+        if (bList && Item(nFocusId) == pFocus) {
+            m_nLoweredBy = nFocusId;
+        }
+    }
+    m_bLoweredByUndo = bUndo;
+    RefreshExplanations();
+    if (m_lowered.empty()) {
+        HideNote();
+    } else {
+        ShowNote(m_nLoweredBy, LoweredNote());
+    }
+}
+
+QString COrvane_CalcDlg::LoweredNote() const {
+    const int nLanguage = LabelLanguage();
+    const QString note = Explain::ExplainLowered(m_lowered, nLanguage);
+    if (note.isEmpty()) {
+        return note;
+    }
+    const CBilingualText& hint =
+        m_bLoweredByUndo ? FormTexts::kRedoBringsBack : FormTexts::kUndoBringsBack;
+    const QKeySequence& key = m_bLoweredByUndo ? RedoKey() : UndoKey();
+    return note + u' ' +
+           QString::fromUtf8(hint.In(nLanguage)).arg(key.toString(QKeySequence::NativeText));
+}
+
+void COrvane_CalcDlg::AddUndoEntries() {
+    const auto connectKey = [this](const QKeySequence& key, void (COrvane_CalcDlg::*step)()) {
+        auto* pShortcut = new QShortcut(key, this);
+        connect(pShortcut, &QShortcut::activated, this, [this, step] { (this->*step)(); });
+    };
+    connectKey(UndoKey(), &COrvane_CalcDlg::Undo);
+    connectKey(RedoKey(), &COrvane_CalcDlg::Redo);
+    connectKey(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &COrvane_CalcDlg::Redo);
+    if (CSystemMenu* pSysMenu = GetSystemMenu()) {
+        pSysMenu->AppendSeparator();
+        pSysMenu->AppendItem(kUndoCommand, QString());
+        pSysMenu->AppendItem(kRedoCommand, QString());
+    }
+    UpdateUndoEntries();
+}
+
+void COrvane_CalcDlg::UpdateUndoEntries() {
+    if (CSystemMenu* pSysMenu = GetSystemMenu()) {
+        pSysMenu->EnableItem(kUndoCommand, m_history.CanUndo());
+        pSysMenu->EnableItem(kRedoCommand, m_history.CanRedo());
+    }
+}
+
+void COrvane_CalcDlg::ApplyLanguageTexts() {
+    const int nLanguage = LabelLanguage();
+    SetItemText(kClearId, QString::fromUtf8(Labels::kClearButton.Text(nLanguage)));
+    SetItemText(kCloseId, QString::fromUtf8(Labels::kCloseButton.Text(nLanguage)));
+    UpdateAccessibleNames();
+    UpdateCompareTexts();
+    UpdateFileTexts();
+    if (CSystemMenu* pSysMenu = GetSystemMenu()) {
+        pSysMenu->SetItemText(CSystemMenu::kMove, MenuText(FormTexts::kMoveMenu, nLanguage, {}));
+        pSysMenu->SetItemText(CSystemMenu::kClose, MenuText(FormTexts::kCloseMenu, nLanguage, {}));
+        pSysMenu->SetItemText(kUndoCommand, MenuText(FormTexts::kUndoMenu, nLanguage, UndoKey()));
+        pSysMenu->SetItemText(kRedoCommand, MenuText(FormTexts::kRedoMenu, nLanguage, RedoKey()));
+    }
+}
+
+void COrvane_CalcDlg::ShowStatus(const CBilingualText& text) {
+    ShowNote(0, QString::fromUtf8(text.In(LabelLanguage())), kStatusMilliseconds);
+}
