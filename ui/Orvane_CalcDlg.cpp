@@ -147,7 +147,7 @@ void COrvane_CalcDlg::OnClicked(int nId) {
         m_lowered.clear();
         RefreshExplanations();
     } else if (nId == kCompareButtonId) {
-        OpenCompareModels();
+        OpenSizingWindow();
     }
     // The "G.729 (Basic)" label takes clicks and does nothing with them.
 }
@@ -174,6 +174,7 @@ void COrvane_CalcDlg::OnLanguageChanged() {
     // The label texts change only here, so the names screen readers announce follow here.
     UpdateAccessibleNames();
     UpdateCompareTexts();
+    emit LabelsChanged();
 }
 
 void COrvane_CalcDlg::RefreshExplanations() {
@@ -183,6 +184,7 @@ void COrvane_CalcDlg::RefreshExplanations() {
         SetItemExplanation(e.id, !note.isEmpty() && e.id == m_nLoweredBy ? note + u'\n' + e.text
                                                                          : e.text);
     }
+    emit ChoicesChanged();
 }
 
 QBrush COrvane_CalcDlg::OnCtlColor(CCtlColor& dc, QWidget* pControl, ControlKind kind) {

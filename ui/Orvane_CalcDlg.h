@@ -17,6 +17,8 @@
 // The calculator's main form. It shows the model's whole state, turns each user pick into
 // SetCurSel on the model's list followed by that list's event, and holds the label texts.
 // It computes nothing itself.
+class CSizingWindow;
+
 class COrvane_CalcDlg : public CForm, public CFormLink {
     Q_OBJECT
 
@@ -38,9 +40,10 @@ public:
     const CCapacityModel& Model() const { return m_model; }
     const std::map<int, QString>& LabelTexts() const { return m_strLabels; }
 
-    // The nine models side by side for the current mix (a modal window that changes
-    // nothing; "Use this model" then picks the model as the user would).
-    void OpenCompareModels();
+    // The sizing window beside the form (created once, raised when already shown): the
+    // customer's requirement against the nine models; "Use this model" applies it through
+    // the user's own picks.
+    void OpenSizingWindow();
     // The sizing summary onto the clipboard, as plain text and as an HTML table.
     void CopySummary();
     // Brings target to the form through the user's own picks, in an order in which no pick
@@ -54,6 +57,10 @@ public:
 
 signals:
     void RequestChanged();
+    // The captions changed (language or the model's trunk).
+    void LabelsChanged();
+    // A user action (or a whole sizing applied) changed the form's choices.
+    void ChoicesChanged();
 
 public:
 protected:
@@ -87,4 +94,5 @@ private:
     std::vector<CLoweredChoice> m_lowered;
     int m_nLoweredBy = 0;
     CSizingRequest m_request;
+    CSizingWindow* m_pSizingWindow = nullptr;
 };

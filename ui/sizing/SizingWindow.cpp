@@ -1,0 +1,727 @@
+#include "ui/sizing/SizingWindow.h"
+
+#include "ui/Orvane_CalcDlg.h"
+#include "ui/SizingSummary.h"
+#include "ui/sizing/BudgetBarDelegate.h"
+#include "ui/sizing/SizingTableModel.h"
+#include "ui/sizing/SizingTexts.h"
+#include "ui/summary/CustomerSummary.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace SizingTexts;
+
+namespace {
+
+QString Tr(const Text& text, int nLanguage) {
+    return QString::fromUtf8(text.In(nLanguage));
+}
+
+// The requirement's numbers, the form's caption naming each, and the form's list for it.
+struct FieldBinding {
+    int32_t CMix::*value;
+    int captionId;
+    int listId;
+};
+constexpr std::array<FieldBinding, CSizingWindow::kFieldCount> kFields = {{
+    {&CMix::nIpPhones, 1051, 1011},
+    {&CMix::nAnalogPhones, 1052, 1017},
+    {&CMix::nAa, 1053, 1068},
+    {&CMix::nVirtualExt, 1069, 1016},
+    {&CMix::nTrunkCalls, 1033, 1025},
+    {&CMix::nWanCalls, 1034, 1028},
+    {&CMix::nFaxSessions, 1063, 1029},
+    {&CMix::nAaCalls, 1062, 1015},
+    {&CMix::nVmSessions, 1064, 1018},
+    {&CMix::nRecordingSessions, 1065, 1030},
+}};
+constexpr int kMemoryCaptionId = 1056;
+constexpr int kMemoryListId = 1014;
+constexpr std::array<int, 4> kMarginPresets = {0, 10, 25, 50};
+
+QPushButton* MakeButton(QWidget* pParent) {
+    auto* pButton = new QPushButton(pParent);
+    // Enter in a field must not switch the form's model by surprise.
+    pButton->setAutoDefault(false);
+    return pButton;
+}
+
+template <typename Widget, typename Value> void SetQuietly(Widget* pWidget, Value value) {
+    if (pWidget->value() != value) {
+        const QSignalBlocker blocker(pWidget);
+        pWidget->setValue(value);
+    }
+}
+
+void SetText(QLabel* pLabel, const QString& text) {
+    if (pLabel->text() != text) {
+        pLabel->setText(text);
+    }
+}
+
+QString MarginText(int32_t n) {
+    return QString::number(n) + QStringLiteral(" %");
+}
+
+QLocale LocaleFor(int nLanguage) {
+    QLocale locale = nLanguage == Labels::kSpanish
+                         ? QLocale(QLocale::Spanish, QLocale::Spain)
+                         : QLocale(QLocale::English, QLocale::UnitedStates);
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+} // namespace
+
+CSizingWindow::CSizingWindow(COrvane_CalcDlg& form) : QWidget(&form, Qt::Window), m_form(form) {
+    setObjectName(QStringLiteral("sizingWindow"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    Build();
+    // The first time, the requirement starts from the form's mix.
+    if (m_form.Request() == CSizingRequest{}) {
+        CSizingRequest request;
+        request.requirement = MixOf(m_form.Model());
+        request.traffic.nUsers = request.requirement.nIpPhones + request.requirement.nAnalogPhones;
+        m_form.SetRequest(request);
+    }
+    const CSizingRequest& request = m_form.Request();
+    m_bUsersFollow =
+        request.traffic.nUsers == 0 ||
+        request.traffic.nUsers == request.requirement.nIpPhones + request.requirement.nAnalogPhones;
+    connect(&m_form, &COrvane_CalcDlg::RequestChanged, this, &CSizingWindow::OnRequestChanged);
+    connect(&m_form, &COrvane_CalcDlg::LabelsChanged, this, &CSizingWindow::Retranslate);
+    connect(&m_form, &COrvane_CalcDlg::ChoicesChanged, this, &CSizingWindow::OnFormChoicesChanged);
+    Retranslate();
+    OnRequestChanged();
+    const int first = m_evaluation.nSmallestWithMargin >= 0 ? m_evaluation.nSmallestWithMargin
+                      : m_evaluation.nSmallestToday >= 0    ? m_evaluation.nSmallestToday
+                                                            : m_evaluation.nNearest;
+    SelectModel(std::max(first, 0));
+}
+
+void CSizingWindow::Build() {
+    // The requirement: the form's lists' numbers, without the lists' caps.
+    m_pRequirementGroup = new QGroupBox(this);
+    auto* pGrid = new QGridLayout(m_pRequirementGroup);
+    for (int i = 0; i < kFieldCount; ++i) {
+        auto* pCaption = new QLabel(m_pRequirementGroup);
+        auto* pField = new QSpinBox(m_pRequirementGroup);
+        pField->setObjectName(
+            QStringLiteral("requirement%1").arg(kFields[static_cast<size_t>(i)].listId));
+        pField->setRange(0, kRequirementMax);
+        pField->setAccelerated(true);
+        pCaption->setBuddy(pField);
+        m_captions[static_cast<size_t>(i)] = pCaption;
+        m_fields[static_cast<size_t>(i)] = pField;
+        pGrid->addWidget(pCaption, i % 6, (i / 6) * 2);
+        pGrid->addWidget(pField, i % 6, (i / 6) * 2 + 1);
+        connect(pField, &QSpinBox::valueChanged, this, [this, i](int n) { OnFieldEdited(i, n); });
+    }
+    auto* pMemoryCaption = new QLabel(m_pRequirementGroup);
+    m_pMemory = new QComboBox(m_pRequirementGroup);
+    m_pMemory->setObjectName(QStringLiteral("requirement1014"));
+    const CChoiceList& memory = m_form.Model().m_listExternalMemory;
+    for (int32_t i = 0; i < memory.GetCount(); ++i) {
+        m_pMemory->addItem(QString::fromStdString(memory.GetText(i)));
+    }
+    pMemoryCaption->setBuddy(m_pMemory);
+    m_captions[kFieldCount] = pMemoryCaption;
+    pGrid->addWidget(pMemoryCaption, 4, 2);
+    pGrid->addWidget(m_pMemory, 4, 3);
+    connect(m_pMemory, &QComboBox::activated, this, [this](int n) {
+        EditRequest([n](CSizingRequest& r) { r.requirement.nExternalMemoryIndex = n; });
+    });
+
+    m_pMarginLabel = new QLabel(m_pRequirementGroup);
+    m_pMargin = new QComboBox(m_pRequirementGroup);
+    m_pMargin->setObjectName(QStringLiteral("margin"));
+    m_pMargin->setEditable(true);
+    m_pMargin->setInsertPolicy(QComboBox::NoInsert);
+    for (int n : kMarginPresets) {
+        m_pMargin->addItem(MarginText(n));
+    }
+    m_pMargin->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("\\s*\\d{0,4}\\s*%?\\s*")), m_pMargin));
+    m_pMarginLabel->setBuddy(m_pMargin);
+    pGrid->addWidget(m_pMarginLabel, 5, 2);
+    pGrid->addWidget(m_pMargin, 5, 3);
+    connect(m_pMargin, &QComboBox::currentTextChanged, this, &CSizingWindow::OnMarginEdited);
+
+    m_pSiteLabel = new QLabel(m_pRequirementGroup);
+    m_pSite = new QLineEdit(m_pRequirementGroup);
+    m_pSite->setObjectName(QStringLiteral("site"));
+    m_pSiteLabel->setBuddy(m_pSite);
+    connect(m_pSite, &QLineEdit::textEdited, this, [this](const QString& text) {
+        EditRequest([&text](CSizingRequest& r) { r.strSite = text.toStdString(); });
+    });
+    m_pNotesLabel = new QLabel(m_pRequirementGroup);
+    m_pNotes = new QPlainTextEdit(m_pRequirementGroup);
+    m_pNotes->setObjectName(QStringLiteral("notes"));
+    m_pNotes->setTabChangesFocus(true);
+    m_pNotes->setFixedHeight(m_pSite->sizeHint().height() * 3 / 2);
+    m_pNotesLabel->setBuddy(m_pNotes);
+    connect(m_pNotes, &QPlainTextEdit::textChanged, this, [this] {
+        const std::string text = m_pNotes->toPlainText().toStdString();
+        EditRequest([&text](CSizingRequest& r) { r.strNotes = text; });
+    });
+    m_pTakeForm = MakeButton(m_pRequirementGroup);
+    connect(m_pTakeForm, &QPushButton::clicked, this, &CSizingWindow::TakeFormMix);
+    auto* pSiteRow = new QHBoxLayout;
+    pSiteRow->addWidget(m_pSiteLabel);
+    pSiteRow->addWidget(m_pSite, 1);
+    pSiteRow->addWidget(m_pNotesLabel);
+    pSiteRow->addWidget(m_pNotes, 2);
+    pSiteRow->addWidget(m_pTakeForm);
+    pGrid->addLayout(pSiteRow, 6, 0, 1, 4);
+    pGrid->setColumnStretch(1, 1);
+    pGrid->setColumnStretch(3, 1);
+
+    // Calls from busy-hour traffic.
+    m_pTrafficGroup = new QGroupBox(this);
+    auto* pTraffic = new QGridLayout(m_pTrafficGroup);
+    m_pUsersLabel = new QLabel(m_pTrafficGroup);
+    m_pUsers = new QSpinBox(m_pTrafficGroup);
+    m_pUsers->setObjectName(QStringLiteral("users"));
+    m_pUsers->setRange(0, kRequirementMax);
+    m_pUsersLabel->setBuddy(m_pUsers);
+    connect(m_pUsers, &QSpinBox::valueChanged, this, [this](int n) {
+        EditRequest([this, n](CSizingRequest& r) {
+            r.traffic.nUsers = n;
+            m_bUsersFollow = n == r.requirement.nIpPhones + r.requirement.nAnalogPhones;
+        });
+    });
+    auto makeNumber = [this](const char* name, double lo, double hi, int decimals, double step) {
+        auto* pBox = new QDoubleSpinBox(m_pTrafficGroup);
+        pBox->setObjectName(QString::fromLatin1(name));
+        pBox->setRange(lo, hi);
+        pBox->setDecimals(decimals);
+        pBox->setSingleStep(step);
+        return pBox;
+    };
+    m_pByErlangs = new QRadioButton(m_pTrafficGroup);
+    m_pErlangs = makeNumber("erlangsPerUser", 0.0, 1.0, 3, 0.01);
+    m_pByCalls = new QRadioButton(m_pTrafficGroup);
+    m_pCalls = makeNumber("callsPerUser", 0.0, 3600.0, 2, 0.5);
+    m_pTimes = new QLabel(m_pTrafficGroup);
+    m_pMinutes = makeNumber("minutesPerCall", 0.0, 60.0, 2, 0.5);
+    m_pMinutesLabel = new QLabel(m_pTrafficGroup);
+    m_pMinutesLabel->setBuddy(m_pMinutes);
+    m_pShareLabel = new QLabel(m_pTrafficGroup);
+    m_pShare = makeNumber("trunkShare", 0.0, 100.0, 1, 5.0);
+    m_pShare->setSuffix(QStringLiteral(" %"));
+    m_pShareLabel->setBuddy(m_pShare);
+    m_pGradeLabel = new QLabel(m_pTrafficGroup);
+    m_pGrade = makeNumber("grade", 0.01, 50.0, 2, 0.1);
+    m_pGrade->setSuffix(QStringLiteral(" %"));
+    m_pGradeLabel->setBuddy(m_pGrade);
+    m_pOffered = new QLabel(m_pTrafficGroup);
+    m_pOffered->setObjectName(QStringLiteral("offered"));
+    m_pOffered->setWordWrap(true);
+    m_pOffered->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_pUseCalls = MakeButton(m_pTrafficGroup);
+    connect(m_pUseCalls, &QPushButton::clicked, this, &CSizingWindow::UseTrafficCalls);
+    connect(m_pByErlangs, &QRadioButton::toggled, this, [this](bool bOn) {
+        EditRequest([bOn](CSizingRequest& r) { r.traffic.bByCalls = !bOn; });
+    });
+    connect(m_pErlangs, &QDoubleSpinBox::valueChanged, this, [this](double d) {
+        EditRequest([d](CSizingRequest& r) { r.traffic.dErlangsPerUser = d; });
+    });
+    connect(m_pCalls, &QDoubleSpinBox::valueChanged, this, [this](double d) {
+        EditRequest([d](CSizingRequest& r) { r.traffic.dCallsPerUser = d; });
+    });
+    connect(m_pMinutes, &QDoubleSpinBox::valueChanged, this, [this](double d) {
+        EditRequest([d](CSizingRequest& r) { r.traffic.dMinutesPerCall = d; });
+    });
+    connect(m_pShare, &QDoubleSpinBox::valueChanged, this, [this](double d) {
+        EditRequest([d](CSizingRequest& r) { r.traffic.dTrunkShare = d / 100.0; });
+    });
+    connect(m_pGrade, &QDoubleSpinBox::valueChanged, this, [this](double d) {
+        EditRequest([d](CSizingRequest& r) { r.traffic.dGrade = d / 100.0; });
+    });
+    pTraffic->addWidget(m_pUsersLabel, 0, 0);
+    pTraffic->addWidget(m_pUsers, 0, 1);
+    pTraffic->addWidget(m_pByErlangs, 1, 0);
+    pTraffic->addWidget(m_pErlangs, 1, 1);
+    pTraffic->addWidget(m_pByCalls, 2, 0);
+    auto* pCallsRow = new QHBoxLayout;
+    pCallsRow->addWidget(m_pCalls, 1);
+    pCallsRow->addWidget(m_pTimes);
+    pCallsRow->addWidget(m_pMinutes, 1);
+    pCallsRow->addWidget(m_pMinutesLabel);
+    pTraffic->addLayout(pCallsRow, 2, 1);
+    auto* pShareRow = new QHBoxLayout;
+    pShareRow->addWidget(m_pShare, 1);
+    pShareRow->addWidget(m_pGradeLabel);
+    pShareRow->addWidget(m_pGrade, 1);
+    pTraffic->addWidget(m_pShareLabel, 3, 0);
+    pTraffic->addLayout(pShareRow, 3, 1);
+    pTraffic->addWidget(m_pOffered, 4, 0, 1, 2);
+    pTraffic->addWidget(m_pUseCalls, 5, 1, Qt::AlignRight);
+    pTraffic->setColumnStretch(1, 1);
+    pTraffic->setRowStretch(6, 1);
+
+    // The answer and the nine models.
+    m_pAnswer = new QLabel(this);
+    m_pAnswer->setObjectName(QStringLiteral("answer"));
+    m_pAnswer->setWordWrap(true);
+    m_pAnswer->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont bold = m_pAnswer->font();
+    bold.setBold(true);
+    m_pAnswer->setFont(bold);
+    m_pTableLabel = new QLabel(this);
+    m_pModel = new CSizingTableModel(this);
+    m_pTable = new QTableView(this);
+    m_pTable->setObjectName(QStringLiteral("sizingTable"));
+    m_pTable->setModel(m_pModel);
+    m_pTable->setItemDelegate(new CBudgetBarDelegate(m_pTable));
+    m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pTable->setTabKeyNavigation(false);
+    m_pTable->setWordWrap(false);
+    m_pTable->setTextElideMode(Qt::ElideRight);
+    m_pTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pTable->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_pTable->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_pTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_pTable->horizontalHeader()->setSectionResizeMode(CSizingTableModel::kVerdictColumn,
+                                                       QHeaderView::Stretch);
+    m_pTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_pTableLabel->setBuddy(m_pTable);
+    connect(m_pTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { ShowDetails(); });
+    connect(m_pTable, &QTableView::doubleClicked, this, [this] { UseSelectedModel(); });
+
+    m_pDetails = new QPlainTextEdit(this);
+    m_pDetails->setObjectName(QStringLiteral("details"));
+    m_pDetails->setReadOnly(true);
+    m_pDetails->setTabChangesFocus(true);
+    m_pDetails->setMinimumHeight(m_pDetails->fontMetrics().lineSpacing() * 3 + 8);
+
+    m_pStatus = new QLabel(this);
+    m_pStatus->setObjectName(QStringLiteral("status"));
+    m_pStatus->setWordWrap(true);
+    m_pUse = MakeButton(this);
+    m_pCopy = MakeButton(this);
+    m_pClose = MakeButton(this);
+    connect(m_pUse, &QPushButton::clicked, this, &CSizingWindow::UseSelectedModel);
+    connect(m_pCopy, &QPushButton::clicked, this, &CSizingWindow::CopySummary);
+    connect(m_pClose, &QPushButton::clicked, this, &QWidget::close);
+    auto* pEscape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(pEscape, &QShortcut::activated, this, &QWidget::close);
+
+    auto* pTop = new QHBoxLayout;
+    pTop->addWidget(m_pRequirementGroup, 3);
+    pTop->addWidget(m_pTrafficGroup, 2);
+    auto* pButtons = new QHBoxLayout;
+    pButtons->addWidget(m_pStatus, 1);
+    pButtons->addWidget(m_pUse);
+    pButtons->addWidget(m_pCopy);
+    pButtons->addWidget(m_pClose);
+    // On a screen smaller than the content the window scrolls rather than leave the screen.
+    m_pContent = new QWidget(this);
+    m_pScroll = new QScrollArea(this);
+    m_pScroll->setFrameShape(QFrame::NoFrame);
+    m_pScroll->setWidgetResizable(true);
+    auto* pOuter = new QVBoxLayout(this);
+    pOuter->setContentsMargins(0, 0, 0, 0);
+    pOuter->addWidget(m_pScroll);
+    auto* pLayout = new QVBoxLayout(m_pContent);
+    pLayout->addLayout(pTop);
+    pLayout->addWidget(m_pAnswer);
+    pLayout->addWidget(m_pTableLabel);
+    pLayout->addWidget(m_pTable);
+    pLayout->addWidget(m_pDetails, 1);
+    pLayout->addLayout(pButtons);
+    m_pScroll->setWidget(m_pContent);
+
+    // Tab order: the requirement as it reads, the traffic, the table, the details, buttons.
+    QWidget* pPrevious = nullptr;
+    auto chain = [&pPrevious](QWidget* pNext) {
+        if (pPrevious != nullptr) {
+            QWidget::setTabOrder(pPrevious, pNext);
+        }
+        pPrevious = pNext;
+    };
+    for (QSpinBox* pField : m_fields) {
+        chain(pField);
+    }
+    for (QWidget* pNext : std::initializer_list<QWidget*>{
+             m_pMemory, m_pMargin, m_pSite, m_pNotes, m_pTakeForm, m_pUsers, m_pByErlangs,
+             m_pErlangs, m_pByCalls, m_pCalls, m_pMinutes, m_pShare, m_pGrade, m_pUseCalls,
+             m_pTable, m_pDetails, m_pUse, m_pCopy, m_pClose}) {
+        chain(pNext);
+    }
+}
+
+int CSizingWindow::Language() const {
+    return m_form.Model().m_listLanguage.GetCurSel() == Labels::kSpanish ? Labels::kSpanish
+                                                                         : Labels::kEnglish;
+}
+
+void CSizingWindow::Retranslate() {
+    const int n = Language();
+    const std::map<int, QString>& labels = m_form.LabelTexts();
+    auto caption = [&labels](int id) {
+        const auto it = labels.find(id);
+        QString text = it != labels.end() ? it->second : QString();
+        return text.replace(u'\n', u' ');
+    };
+    // The form's own captions, which follow its language and its model's trunk.
+    for (int i = 0; i <= kFieldCount; ++i) {
+        const QString text =
+            caption(i < kFieldCount ? kFields[static_cast<size_t>(i)].captionId : kMemoryCaptionId);
+        SetText(m_captions[static_cast<size_t>(i)], text + u':');
+        QWidget* pField =
+            i < kFieldCount ? static_cast<QWidget*>(m_fields[static_cast<size_t>(i)]) : m_pMemory;
+        if (pField->accessibleName() != text) {
+            pField->setAccessibleName(text);
+        }
+    }
+    if (n == m_nLanguage) {
+        return;
+    }
+    m_nLanguage = n;
+    setWindowTitle(Tr(kWindowTitle, n));
+    m_pRequirementGroup->setTitle(Tr(kRequirementGroup, n));
+    m_pRequirementGroup->setToolTip(Tr(kRequirementHint, n));
+    m_pSiteLabel->setText(Tr(kSite, n));
+    m_pNotesLabel->setText(Tr(kNotes, n));
+    m_pMarginLabel->setText(Tr(kMargin, n));
+    m_pMargin->setToolTip(Tr(kMarginHint, n));
+    m_pTakeForm->setText(Tr(kTakeFormMix, n));
+    m_pTrafficGroup->setTitle(Tr(kTrafficGroup, n));
+    m_pUsersLabel->setText(Tr(kUsers, n));
+    m_pUsers->setToolTip(Tr(kUsersHint, n));
+    m_pByErlangs->setText(Tr(kByErlangs, n));
+    m_pByCalls->setText(Tr(kByCalls, n));
+    m_pTimes->setText(Tr(kCallsTimesMinutes, n));
+    m_pMinutesLabel->setText(Tr(kMinutes, n));
+    m_pMinutes->setAccessibleName(Tr(kMinutes, n));
+    m_pCalls->setAccessibleName(QString(Tr(kByCalls, n)).remove(u'&').remove(u':'));
+    m_pErlangs->setAccessibleName(QString(Tr(kByErlangs, n)).remove(u'&').remove(u':'));
+    m_pShareLabel->setText(Tr(kTrunkShare, n));
+    m_pGradeLabel->setText(Tr(kGrade, n));
+    m_pGrade->setToolTip(Tr(kGradeHint, n));
+    m_pUseCalls->setText(Tr(kUseCalls, n));
+    m_pTableLabel->setText(Tr(kModelsCaption, n));
+    m_pTable->setAccessibleName(QString(Tr(kModelsCaption, n)).remove(u'&'));
+    m_pDetails->setAccessibleName(Tr(kDetailsName, n));
+    m_pUse->setText(Tr(kUseModel, n));
+    m_pCopy->setText(Tr(kCopySummary, n));
+    m_pClose->setText(Tr(kClose, n));
+    m_pStatus->clear();
+    // Numbers read in the language's own notation.
+    for (QDoubleSpinBox* pBox : {m_pErlangs, m_pCalls, m_pMinutes, m_pShare, m_pGrade}) {
+        pBox->setLocale(LocaleFor(n));
+    }
+    Evaluate();
+    m_pTable->resizeColumnsToContents();
+    m_pTable->horizontalHeader()->setSectionResizeMode(CSizingTableModel::kVerdictColumn,
+                                                       QHeaderView::Stretch);
+}
+
+template <typename Edit> void CSizingWindow::EditRequest(Edit edit) {
+    CSizingRequest request = m_form.Request();
+    edit(request);
+    if (m_bUsersFollow) {
+        request.traffic.nUsers = request.requirement.nIpPhones + request.requirement.nAnalogPhones;
+    }
+    m_form.SetRequest(request);
+}
+
+void CSizingWindow::OnFieldEdited(int nIndex, int nValue) {
+    EditRequest([nIndex, nValue](CSizingRequest& r) {
+        r.requirement.*(kFields[static_cast<size_t>(nIndex)].value) = nValue;
+    });
+}
+
+void CSizingWindow::OnMarginEdited(const QString& text) {
+    QString digits = text;
+    digits.remove(u'%');
+    bool bOk = false;
+    const int n = digits.trimmed().toInt(&bOk);
+    if (!bOk) {
+        return; // an empty or partial entry waits for the next keystroke
+    }
+    const int32_t margin = std::clamp<int32_t>(n, 0, kMarginMaxPercent);
+    EditRequest([margin](CSizingRequest& r) { r.nMarginPercent = margin; });
+}
+
+void CSizingWindow::OnRequestChanged() {
+    ShowRequest();
+    Evaluate();
+}
+
+void CSizingWindow::ShowRequest() {
+    const CSizingRequest& r = m_form.Request();
+    for (int i = 0; i < kFieldCount; ++i) {
+        SetQuietly(m_fields[static_cast<size_t>(i)],
+                   static_cast<int>(r.requirement.*(kFields[static_cast<size_t>(i)].value)));
+    }
+    if (m_pMemory->currentIndex() != r.requirement.nExternalMemoryIndex) {
+        const QSignalBlocker blocker(m_pMemory);
+        m_pMemory->setCurrentIndex(r.requirement.nExternalMemoryIndex);
+    }
+    // The margin's text is left alone while it means the same (the user may be typing).
+    {
+        QString digits = m_pMargin->currentText();
+        digits.remove(u'%');
+        bool bOk = false;
+        if (digits.trimmed().toInt(&bOk) != r.nMarginPercent || !bOk) {
+            const QSignalBlocker blocker(m_pMargin);
+            const int preset = m_pMargin->findText(MarginText(r.nMarginPercent));
+            if (preset >= 0) {
+                m_pMargin->setCurrentIndex(preset);
+            }
+            m_pMargin->setEditText(MarginText(r.nMarginPercent));
+        }
+    }
+    const QString site = QString::fromStdString(r.strSite);
+    if (m_pSite->text() != site) {
+        m_pSite->setText(site);
+    }
+    const QString notes = QString::fromStdString(r.strNotes);
+    if (m_pNotes->toPlainText() != notes) {
+        const QSignalBlocker blocker(m_pNotes);
+        m_pNotes->setPlainText(notes);
+    }
+    SetQuietly(m_pUsers, static_cast<int>(r.traffic.nUsers));
+    if (m_pByCalls->isChecked() != r.traffic.bByCalls ||
+        !(m_pByErlangs->isChecked() || m_pByCalls->isChecked())) {
+        const QSignalBlocker a(m_pByErlangs);
+        const QSignalBlocker b(m_pByCalls);
+        (r.traffic.bByCalls ? m_pByCalls : m_pByErlangs)->setChecked(true);
+    }
+    m_pErlangs->setEnabled(!r.traffic.bByCalls);
+    m_pCalls->setEnabled(r.traffic.bByCalls);
+    m_pMinutes->setEnabled(r.traffic.bByCalls);
+    SetQuietly(m_pErlangs, r.traffic.dErlangsPerUser);
+    SetQuietly(m_pCalls, r.traffic.dCallsPerUser);
+    SetQuietly(m_pMinutes, r.traffic.dMinutesPerCall);
+    SetQuietly(m_pShare, r.traffic.dTrunkShare * 100.0);
+    SetQuietly(m_pGrade, r.traffic.dGrade * 100.0);
+}
+
+void CSizingWindow::Evaluate() {
+    const CSizingRequest& r = m_form.Request();
+    m_evaluation = EvaluateRequirement(r.requirement, r.nMarginPercent, r.traffic.dGrade);
+    const int n = Language();
+    std::array<CSizingRowTexts, kProductCount> rows;
+    for (int32_t i = 0; i < kProductCount; ++i) {
+        rows[static_cast<size_t>(i)] = SizingRow(m_evaluation, i, n);
+    }
+    m_pModel->SetRows(rows, n);
+    SetText(m_pAnswer, SizingAnswer(m_evaluation, n));
+    ShowOffered();
+    ShowDetails();
+}
+
+void CSizingWindow::ShowOffered() {
+    const CTrafficInput& in = m_form.Request().traffic;
+    const int n = Language();
+    const CTrafficChannels out = ChannelsForTraffic(in);
+    const bool bValid = out.nTrunkCalls >= 0 && out.nWanCalls >= 0;
+    SetText(m_pOffered,
+            bValid ? Tr(kOffered, n)
+                         .arg(ErlangsText(out.dTrunkErlangs, n), QString::number(out.nTrunkCalls),
+                              ErlangsText(out.dWanErlangs, n), QString::number(out.nWanCalls),
+                              GradeText(in.dGrade, n))
+                   : Tr(kTrafficInvalid, n));
+    m_pUseCalls->setEnabled(bValid);
+}
+
+void CSizingWindow::ShowDetails() {
+    const int row = m_pTable->currentIndex().isValid() ? m_pTable->currentIndex().row() : -1;
+    m_pUse->setEnabled(row >= 0);
+    if (row < 0) {
+        m_pDetails->clear();
+        return;
+    }
+    if (row != m_nLoweredFor) {
+        m_lowered = LoweredBySwitch(m_form.Model(), row);
+        m_nLoweredFor = row;
+    }
+    const int32_t nMemory = m_form.Request().requirement.nExternalMemoryIndex;
+    const CDetailsInput in{m_evaluation,
+                           row,
+                           m_form.Model().m_listProduct.GetCurSel(),
+                           m_lowered,
+                           nMemory > 0 ? m_pMemory->itemText(nMemory) : QString(),
+                           Language()};
+    const QString text = SizingDetails(in);
+    if (m_pDetails->toPlainText() != text) {
+        m_pDetails->setPlainText(text);
+    }
+}
+
+void CSizingWindow::OnFormChoicesChanged() {
+    // What a switch lowers depends on the form's choices; so does the trunk caption.
+    m_nLoweredFor = -1;
+    if (isVisible()) {
+        ShowDetails();
+    }
+}
+
+void CSizingWindow::SelectModel(int nProduct) {
+    m_pTable->setCurrentIndex(m_pModel->index(nProduct, CSizingTableModel::kVerdictColumn));
+    m_pTable->selectRow(nProduct);
+}
+
+void CSizingWindow::TakeFormMix() {
+    const CMix mix = MixOf(m_form.Model());
+    EditRequest([&mix](CSizingRequest& r) { r.requirement = mix; });
+}
+
+void CSizingWindow::UseTrafficCalls() {
+    const CTrafficChannels out = ChannelsForTraffic(m_form.Request().traffic);
+    if (out.nTrunkCalls < 0 || out.nWanCalls < 0) {
+        return;
+    }
+    EditRequest([&out](CSizingRequest& r) {
+        r.requirement.nTrunkCalls = std::min(out.nTrunkCalls, kRequirementMax);
+        r.requirement.nWanCalls = std::min(out.nWanCalls, kRequirementMax);
+    });
+}
+
+std::vector<CNotTaken> CSizingWindow::ApplyToForm(const CSizingTarget& target) {
+    return m_form.ApplySizing(target);
+}
+
+void CSizingWindow::UseSelectedModel() {
+    const int row = m_pTable->currentIndex().isValid() ? m_pTable->currentIndex().row() : -1;
+    if (row < 0 || row >= kProductCount) {
+        return;
+    }
+    // The keys the verdict shows: for the grown requirement where the model carries it.
+    const CRequirementRow& fit = m_evaluation.rows[static_cast<size_t>(row)];
+    const CModelFit& keys = fit.withMargin.bFits ? fit.withMargin : fit.today;
+    CSizingTarget target;
+    target.nProduct = row;
+    target.nIpPhonesKeyIndex = IpPhonesKeyIndexFor(keys);
+    target.nRecordingKeyIndex = RecordingKeyIndexFor(keys);
+    target.mix = m_form.Request().requirement;
+    const std::vector<CNotTaken> notTaken = ApplyToForm(target);
+    const int n = Language();
+    if (notTaken.empty()) {
+        SetText(m_pStatus, Tr(kApplied, n).arg(SizingModelName(row)));
+        return;
+    }
+    const std::map<int, QString>& labels = m_form.LabelTexts();
+    QStringList items;
+    for (const CNotTaken& t : notTaken) {
+        if (t.nControlId == kMemoryListId) {
+            items << Tr(kNotTakenItem, n)
+                         .arg(m_captions[kFieldCount]->text().chopped(1),
+                              m_pMemory->itemText(t.nWanted),
+                              m_pMemory->itemText(std::max(t.nTaken, 0)));
+            continue;
+        }
+        for (const FieldBinding& f : kFields) {
+            if (f.listId == t.nControlId) {
+                const auto it = labels.find(f.captionId);
+                QString name = it != labels.end() ? it->second : QString();
+                items << Tr(kNotTakenItem, n)
+                             .arg(name.replace(u'\n', u' '), QString::number(t.nWanted),
+                                  QString::number(t.nTaken));
+            }
+        }
+    }
+    SetText(m_pStatus,
+            Tr(kNotTaken, n).arg(SizingModelName(row), items.join(QStringLiteral("; "))));
+}
+
+void CSizingWindow::CopySummary() {
+    const CSizingSummary summary = CustomerSummary(
+        CSummaryInput{m_form.Model(), m_form.LabelTexts(), Language(), &m_form.Request()});
+    QApplication::clipboard()->setMimeData(SummaryMimeData(summary));
+    SetText(m_pStatus, Tr(kCopied, Language()));
+}
+
+void CSizingWindow::changeEvent(QEvent* pEvent) {
+    QWidget::changeEvent(pEvent);
+    if (pEvent->type() == QEvent::ActivationChange && isActiveWindow()) {
+        ShowDetails();
+    }
+}
+
+void CSizingWindow::closeEvent(QCloseEvent* pEvent) {
+    QWidget::closeEvent(pEvent);
+    // The keyboard goes back to the form, on every platform (some leave no window active).
+    if (isActiveWindow()) {
+        m_form.activateWindow();
+    }
+}
+
+void CSizingWindow::ShowAndActivate() {
+    if (!m_bPlaced) {
+        PlaceBesideForm();
+    }
+    show();
+    raise();
+    activateWindow();
+    if (!m_bPlaced) {
+        m_bPlaced = true;
+        m_fields[0]->setFocus();
+    }
+}
+
+void CSizingWindow::PlaceBesideForm() {
+    QScreen* pScreen = m_form.screen() != nullptr ? m_form.screen() : QApplication::primaryScreen();
+    const QRect area = pScreen != nullptr ? pScreen->availableGeometry() : QRect(0, 0, 1366, 768);
+    // Room for a window manager's frame around it.
+    const QMargins frame(4, 32, 4, 4);
+    // The content's own size, with every row of the table in sight.
+    const int rows = m_pTable->verticalHeader()->length() + m_pTable->horizontalHeader()->height() +
+                     2 * m_pTable->frameWidth();
+    m_pTable->setMinimumHeight(rows);
+    QSize wanted = m_pContent->sizeHint();
+    wanted.setWidth(std::max(wanted.width(), m_pContent->minimumSizeHint().width()));
+    const QSize room = area.size().shrunkBy(frame);
+    const QSize size = wanted.boundedTo(room);
+    resize(size);
+    const QRect form = m_form.frameGeometry();
+    int x = form.right() + 1 + frame.left();
+    if (x + size.width() + frame.right() > area.right() + 1) {
+        x = form.left() - size.width() - frame.right();
+    }
+    if (x - frame.left() < area.left()) {
+        // No room on either side: as far right as the screen allows, over the form.
+        x = area.right() + 1 - size.width() - frame.right();
+    }
+    x = std::max(x, area.left() + frame.left());
+    int y = std::clamp(
+        form.top() + frame.top(), area.top() + frame.top(),
+        std::max(area.top() + frame.top(), area.bottom() + 1 - size.height() - frame.bottom()));
+    move(x - frame.left(), y - frame.top());
+}
+
+bool CSizingWindow::NeedsScrolling() const {
+    return m_pScroll->horizontalScrollBar()->maximum() > 0 ||
+           m_pScroll->verticalScrollBar()->maximum() > 0;
+}
