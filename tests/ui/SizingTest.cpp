@@ -31,6 +31,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 
@@ -274,6 +275,9 @@ TEST(Sizing, CallsFromBusyHourTrafficGoIntoTheRequirement) {
         Type(w->RequirementField(0), QStringLiteral("23"));
         Type(w->RequirementField(1), QStringLiteral("2"));
         EXPECT_EQ(w->UsersField()->value(), 25);
+        // The traffic's own tab, by its access key.
+        QTest::keyClick(w, Qt::Key_B, Qt::AltModifier);
+        EXPECT_EQ(w->Sections()->currentIndex(), 1);
         Type(w->ErlangsField(), QStringLiteral("0.15"));
         Type(w->ShareField(), QStringLiteral("70"));
         EXPECT_DOUBLE_EQ(dlg.Request().traffic.dGrade, 0.01);
@@ -479,7 +483,8 @@ TEST(Sizing, WindowFitsTheScreenItRunsOn) {
                     area.height(), w->screen()->logicalDotsPerInch(), frame.width(), frame.height(),
                     frame.x(), frame.y());
         EXPECT_TRUE(area.contains(frame));
-        if (area.width() < 1366 || area.height() < 736) {
+        const qreal scale = w->screen()->devicePixelRatio();
+        if (area.width() * scale < 1366 || area.height() * scale < 736) {
             // A smaller screen may scroll; 1366 x 768 at 125 % must not.
             w->close();
             dlg.EndDialog(CForm::kCancel);

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr int kPad = 3;
+constexpr int kMinBar = 12;
 
 // The bar takes the cell's width less the widest figure it shows.
 int FigureWidth(const QFontMetrics& metrics) {
@@ -35,8 +36,13 @@ void CBudgetBarDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& o
     pStyle->drawControl(QStyle::CE_ItemViewItem, &opt, pPainter, opt.widget);
 
     const QRect area = option.rect.adjusted(kPad, kPad, -kPad, -kPad);
-    const QFontMetrics metrics(option.font);
-    const int figure = std::min(FigureWidth(metrics), area.width() / 2);
+    QFont font = option.font;
+    font.setBold(cell.level == EBudgetLevel::Over);
+    const QFontMetrics metrics(font);
+    // A figure wider than usual takes room from the bar, never the other way round.
+    const int figure =
+        std::min(std::max(FigureWidth(metrics), metrics.horizontalAdvance(cell.shown)),
+                 area.width() - kMinBar - kPad);
     const int barHeight = std::max(6, std::min(area.height(), metrics.height()) - 4);
     QRect bar(area.left(), area.center().y() - barHeight / 2 + 1, area.width() - figure - kPad,
               barHeight);
@@ -71,12 +77,14 @@ void CBudgetBarDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& o
         pPainter->drawLine(bar.right(), bar.top() - 2, bar.right(), bar.bottom() + 2);
     }
     pPainter->setPen(text);
-    QFont font = option.font;
-    font.setBold(cell.level == EBudgetLevel::Over);
     pPainter->setFont(font);
     pPainter->drawText(QRect(bar.right() + kPad, area.top(), figure + kPad, area.height()),
                        Qt::AlignRight | Qt::AlignVCenter, cell.shown);
     pPainter->restore();
+}
+
+int CBudgetBarDelegate::MinimumWidth(const QFontMetrics& metrics) {
+    return FigureWidth(metrics) + metrics.averageCharWidth() * 3 + 3 * kPad;
 }
 
 QSize CBudgetBarDelegate::sizeHint(const QStyleOptionViewItem& option,
@@ -85,6 +93,5 @@ QSize CBudgetBarDelegate::sizeHint(const QStyleOptionViewItem& option,
         return QStyledItemDelegate::sizeHint(option, index);
     }
     const QFontMetrics metrics(option.font);
-    return {FigureWidth(metrics) + metrics.averageCharWidth() * 5 + 3 * kPad,
-            metrics.height() + 2 * kPad};
+    return {MinimumWidth(metrics), metrics.height() + 2 * kPad};
 }

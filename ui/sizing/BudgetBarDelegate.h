@@ -13,5 +13,7 @@ public:
 
     void paint(QPainter* pPainter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+    // The narrowest cell that shows a figure such as "999/999" beside a readable bar.
+    static int MinimumWidth(const QFontMetrics& metrics);
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };

@@ -9,25 +9,26 @@ const Text kOpenButton = {"Size and compare mo&dels...", "Dimensionar y comparar
 const Text kOpenMenu = {"Size and compare mo&dels...", "Dimensionar y comparar mo&delos..."};
 
 const Text kWindowTitle = {"Sizing: which model fits", "Dimensionamiento: qué modelo sirve"};
-const Text kRequirementGroup = {"Customer's requirement", "Requisitos del cliente"};
+const Text kRequirementGroup = {"Customer's re&quirement", "Re&quisitos del cliente"};
 const Text kRequirementHint = {"Any numbers from 0 to 9999, whatever the model: every edit compares the nine models at once.",
                                "Cualquier número de 0 a 9999, sea cual sea el modelo: cada cambio compara los nueve modelos al instante."};
 const Text kSite = {"S&ite:", "S&itio:"};
-const Text kNotes = {"N&otes:", "N&otas:"};
+const Text kNotes = {"&Notes:", "&Notas:"};
 const Text kMargin = {"&Growth margin:", "&Margen de crecimiento:"};
 const Text kMarginHint = {"Each number grows by this share, rounded up (0 to 1000 %).",
                           "Cada número crece en esta proporción, redondeado hacia arriba (0 a 1000 %)."};
 const Text kTakeFormMix = {"&Take the form's mix", "&Tomar la combinación del formulario"};
 
-const Text kTrafficGroup = {"Calls from busy-hour traffic (Erlang B)", "Llamadas a partir del tráfico en la hora cargada (Erlang B)"};
+const Text kTrafficGroup = {"Calls from busy-hour traffic (Erlang &B)", "Llamadas a partir del tráfico (Erlang &B)"};
 const Text kUsers = {"U&sers:", "U&suarios:"};
 const Text kUsersHint = {"IP and analog phones of the requirement until you type another number.",
                          "Teléfonos IP y analógicos de los requisitos hasta que escriba otro número."};
 const Text kByErlangs = {"&Erlangs per user:", "&Erlangs por usuario:"};
-const Text kByCalls = {"Busy-hour c&alls per user:", "Ll&amadas por usuario en la hora cargada:"};
+const Text kByCalls = {"C&alls per user \u00d7 minutes:", "Ll&amadas por usuario \u00d7 minutos:"};
 const Text kCallsTimesMinutes = {"×", "×"};
 const Text kMinutes = {"minutes per call", "minutos por llamada"};
-const Text kTrunkShare = {"On the t&runk:", "En la t&roncal:"};
+const Text kCallsPerUser = {"busy-hour calls per user", "llamadas por usuario en la hora cargada"};
+const Text kTrunkShare = {"On the trun&k:", "&Porcentaje en la troncal:"};
 const Text kGrade = {"G&rade of service:", "G&rado de servicio:"};
 const Text kGradeHint = {"The share of busy-hour calls allowed to find every channel busy (ITU-T E.520: 1 % for trunks; 0.1 % is usual for AA and voice mail).",
                          "La proporción de llamadas de la hora cargada que pueden encontrar todos los canales ocupados (UIT-T E.520: 1 % para troncales; 0,1 % es habitual para AA y buzón de voz)."};
@@ -61,15 +62,15 @@ const Text kKeyIp = {"IP phones %1", "teléfonos IP %1"};
 const Text kKeyRec = {"recording %1", "grabación %1"};
 
 const std::array<Text, kBudgetCount> kBudgetHeaders = {{
-    {"Extensions", "Extensiones"},
-    {"IP licence", "Licencia IP"},
-    {"FXS ports", "Puertos FXS"},
-    {"Calls", "Llamadas"},
+    {"Ext.", "Ext."},
+    {"IP lic.", "Lic. IP"},
+    {"FXS", "FXS"},
+    {"Calls", "Llam."},
     {"Trunk", "Troncal"},
     {"Fax", "FAX"},
     {"AA calls", "Llam. AA"},
     {"VM", "VM"},
-    {"Recording", "Grabación"},
+    {"Rec.", "Grab."},
 }};
 const std::array<Text, kBudgetCount> kBudgetNames = {{
     {"extension pool", "grupo de extensiones"},

@@ -32,6 +32,7 @@ extern const Text kByErlangs;
 extern const Text kByCalls;
 extern const Text kCallsTimesMinutes; // between the two numbers: "calls ×", then minutes
 extern const Text kMinutes;
+extern const Text kCallsPerUser;
 extern const Text kTrunkShare;
 extern const Text kGrade;
 extern const Text kGradeHint;

@@ -23,11 +23,11 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -126,8 +126,11 @@ CSizingWindow::CSizingWindow(COrvane_CalcDlg& form) : QWidget(&form, Qt::Window)
 
 void CSizingWindow::Build() {
     // The requirement: the form's lists' numbers, without the lists' caps.
-    m_pRequirementGroup = new QGroupBox(this);
+    m_pRequirementGroup = new QWidget(this);
     auto* pGrid = new QGridLayout(m_pRequirementGroup);
+    pGrid->setVerticalSpacing(3);
+    // Wide enough for "9999" and the arrows; the captions take the rest.
+    const int numberWidth = fontMetrics().horizontalAdvance(QStringLiteral("99999")) + 40;
     for (int i = 0; i < kFieldCount; ++i) {
         auto* pCaption = new QLabel(m_pRequirementGroup);
         auto* pField = new QSpinBox(m_pRequirementGroup);
@@ -135,6 +138,7 @@ void CSizingWindow::Build() {
             QStringLiteral("requirement%1").arg(kFields[static_cast<size_t>(i)].listId));
         pField->setRange(0, kRequirementMax);
         pField->setAccelerated(true);
+        pField->setFixedWidth(numberWidth);
         pCaption->setBuddy(pField);
         m_captions[static_cast<size_t>(i)] = pCaption;
         m_fields[static_cast<size_t>(i)] = pField;
@@ -183,7 +187,7 @@ void CSizingWindow::Build() {
     m_pNotes = new QPlainTextEdit(m_pRequirementGroup);
     m_pNotes->setObjectName(QStringLiteral("notes"));
     m_pNotes->setTabChangesFocus(true);
-    m_pNotes->setFixedHeight(m_pSite->sizeHint().height() * 3 / 2);
+    m_pNotes->setFixedHeight(m_pSite->sizeHint().height());
     m_pNotesLabel->setBuddy(m_pNotes);
     connect(m_pNotes, &QPlainTextEdit::textChanged, this, [this] {
         const std::string text = m_pNotes->toPlainText().toStdString();
@@ -196,14 +200,13 @@ void CSizingWindow::Build() {
     pSiteRow->addWidget(m_pSite, 1);
     pSiteRow->addWidget(m_pNotesLabel);
     pSiteRow->addWidget(m_pNotes, 2);
-    pSiteRow->addWidget(m_pTakeForm);
-    pGrid->addLayout(pSiteRow, 6, 0, 1, 4);
-    pGrid->setColumnStretch(1, 1);
-    pGrid->setColumnStretch(3, 1);
+    pGrid->addLayout(pSiteRow, 6, 0, 1, 5);
+    pGrid->setColumnStretch(4, 1);
 
     // Calls from busy-hour traffic.
-    m_pTrafficGroup = new QGroupBox(this);
+    m_pTrafficGroup = new QWidget(this);
     auto* pTraffic = new QGridLayout(m_pTrafficGroup);
+    pTraffic->setVerticalSpacing(3);
     m_pUsersLabel = new QLabel(m_pTrafficGroup);
     m_pUsers = new QSpinBox(m_pTrafficGroup);
     m_pUsers->setObjectName(QStringLiteral("users"));
@@ -226,11 +229,13 @@ void CSizingWindow::Build() {
     m_pByErlangs = new QRadioButton(m_pTrafficGroup);
     m_pErlangs = makeNumber("erlangsPerUser", 0.0, 1.0, 3, 0.01);
     m_pByCalls = new QRadioButton(m_pTrafficGroup);
+    // A radio button does not wrap: its caption stays short in both languages.
     m_pCalls = makeNumber("callsPerUser", 0.0, 3600.0, 2, 0.5);
     m_pTimes = new QLabel(m_pTrafficGroup);
     m_pMinutes = makeNumber("minutesPerCall", 0.0, 60.0, 2, 0.5);
-    m_pMinutesLabel = new QLabel(m_pTrafficGroup);
-    m_pMinutesLabel->setBuddy(m_pMinutes);
+    m_pMinutes->setSuffix(QStringLiteral(" min"));
+    m_pMinutes->setFixedWidth(numberWidth +
+                              fontMetrics().horizontalAdvance(QStringLiteral(" min")));
     m_pShareLabel = new QLabel(m_pTrafficGroup);
     m_pShare = makeNumber("trunkShare", 0.0, 100.0, 1, 5.0);
     m_pShare->setSuffix(QStringLiteral(" %"));
@@ -242,6 +247,7 @@ void CSizingWindow::Build() {
     m_pOffered = new QLabel(m_pTrafficGroup);
     m_pOffered->setObjectName(QStringLiteral("offered"));
     m_pOffered->setWordWrap(true);
+    m_pOffered->setMinimumWidth(fontMetrics().averageCharWidth() * 24);
     m_pOffered->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_pUseCalls = MakeButton(m_pTrafficGroup);
     connect(m_pUseCalls, &QPushButton::clicked, this, &CSizingWindow::UseTrafficCalls);
@@ -269,21 +275,29 @@ void CSizingWindow::Build() {
     pTraffic->addWidget(m_pErlangs, 1, 1);
     pTraffic->addWidget(m_pByCalls, 2, 0);
     auto* pCallsRow = new QHBoxLayout;
-    pCallsRow->addWidget(m_pCalls, 1);
+    pCallsRow->addWidget(m_pCalls);
     pCallsRow->addWidget(m_pTimes);
-    pCallsRow->addWidget(m_pMinutes, 1);
-    pCallsRow->addWidget(m_pMinutesLabel);
+    pCallsRow->addWidget(m_pMinutes);
+    pCallsRow->addStretch(1);
     pTraffic->addLayout(pCallsRow, 2, 1);
     auto* pShareRow = new QHBoxLayout;
-    pShareRow->addWidget(m_pShare, 1);
+    pShareRow->addWidget(m_pShare);
+    pShareRow->addSpacing(fontMetrics().averageCharWidth() * 2);
     pShareRow->addWidget(m_pGradeLabel);
-    pShareRow->addWidget(m_pGrade, 1);
+    pShareRow->addWidget(m_pGrade);
+    pShareRow->addStretch(1);
     pTraffic->addWidget(m_pShareLabel, 3, 0);
     pTraffic->addLayout(pShareRow, 3, 1);
-    pTraffic->addWidget(m_pOffered, 4, 0, 1, 2);
-    pTraffic->addWidget(m_pUseCalls, 5, 1, Qt::AlignRight);
+    auto* pOfferedRow = new QHBoxLayout;
+    pOfferedRow->addWidget(m_pOffered, 1);
+    pOfferedRow->addWidget(m_pUseCalls, 0, Qt::AlignBottom);
+    pTraffic->addLayout(pOfferedRow, 4, 0, 1, 2);
     pTraffic->setColumnStretch(1, 1);
-    pTraffic->setRowStretch(6, 1);
+    pTraffic->setRowStretch(5, 1);
+    for (QAbstractSpinBox* pBox : std::initializer_list<QAbstractSpinBox*>{
+             m_pUsers, m_pErlangs, m_pCalls, m_pShare, m_pGrade}) {
+        pBox->setFixedWidth(numberWidth);
+    }
 
     // The answer and the nine models.
     m_pAnswer = new QLabel(this);
@@ -312,6 +326,8 @@ void CSizingWindow::Build() {
     m_pTable->horizontalHeader()->setSectionResizeMode(CSizingTableModel::kVerdictColumn,
                                                        QHeaderView::Stretch);
     m_pTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_pTable->verticalHeader()->setDefaultSectionSize(m_pTable->fontMetrics().height() + 4);
+    m_pTable->verticalHeader()->setMinimumSectionSize(m_pTable->fontMetrics().height() + 4);
     m_pTableLabel->setBuddy(m_pTable);
     connect(m_pTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { ShowDetails(); });
@@ -321,7 +337,7 @@ void CSizingWindow::Build() {
     m_pDetails->setObjectName(QStringLiteral("details"));
     m_pDetails->setReadOnly(true);
     m_pDetails->setTabChangesFocus(true);
-    m_pDetails->setMinimumHeight(m_pDetails->fontMetrics().lineSpacing() * 3 + 8);
+    m_pDetails->setMinimumHeight(m_pDetails->fontMetrics().lineSpacing() * 2 + 10);
 
     m_pStatus = new QLabel(this);
     m_pStatus->setObjectName(QStringLiteral("status"));
@@ -335,30 +351,26 @@ void CSizingWindow::Build() {
     auto* pEscape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(pEscape, &QShortcut::activated, this, &QWidget::close);
 
-    auto* pTop = new QHBoxLayout;
-    pTop->addWidget(m_pRequirementGroup, 3);
-    pTop->addWidget(m_pTrafficGroup, 2);
+    // The requirement and the traffic it may come from take turns above the answer, which
+    // stays in sight: side by side they would not fit a laptop's screen at large text.
+    m_pTabs = new QTabWidget(this);
+    m_pTabs->addTab(m_pRequirementGroup, QString());
+    m_pTabs->addTab(m_pTrafficGroup, QString());
     auto* pButtons = new QHBoxLayout;
+    pButtons->addWidget(m_pTakeForm);
     pButtons->addWidget(m_pStatus, 1);
     pButtons->addWidget(m_pUse);
     pButtons->addWidget(m_pCopy);
     pButtons->addWidget(m_pClose);
-    // On a screen smaller than the content the window scrolls rather than leave the screen.
-    m_pContent = new QWidget(this);
-    m_pScroll = new QScrollArea(this);
-    m_pScroll->setFrameShape(QFrame::NoFrame);
-    m_pScroll->setWidgetResizable(true);
-    auto* pOuter = new QVBoxLayout(this);
-    pOuter->setContentsMargins(0, 0, 0, 0);
-    pOuter->addWidget(m_pScroll);
-    auto* pLayout = new QVBoxLayout(m_pContent);
-    pLayout->addLayout(pTop);
-    pLayout->addWidget(m_pAnswer);
-    pLayout->addWidget(m_pTableLabel);
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->addWidget(m_pTabs);
+    auto* pAnswerRow = new QHBoxLayout;
+    pAnswerRow->addWidget(m_pTableLabel);
+    pAnswerRow->addWidget(m_pAnswer, 1);
+    pLayout->addLayout(pAnswerRow);
     pLayout->addWidget(m_pTable);
     pLayout->addWidget(m_pDetails, 1);
     pLayout->addLayout(pButtons);
-    m_pScroll->setWidget(m_pContent);
 
     // Tab order: the requirement as it reads, the traffic, the table, the details, buttons.
     QWidget* pPrevious = nullptr;
@@ -372,9 +384,9 @@ void CSizingWindow::Build() {
         chain(pField);
     }
     for (QWidget* pNext : std::initializer_list<QWidget*>{
-             m_pMemory, m_pMargin, m_pSite, m_pNotes, m_pTakeForm, m_pUsers, m_pByErlangs,
-             m_pErlangs, m_pByCalls, m_pCalls, m_pMinutes, m_pShare, m_pGrade, m_pUseCalls,
-             m_pTable, m_pDetails, m_pUse, m_pCopy, m_pClose}) {
+             m_pMemory, m_pMargin, m_pSite, m_pNotes, m_pUsers, m_pByErlangs, m_pErlangs,
+             m_pByCalls, m_pCalls, m_pMinutes, m_pShare, m_pGrade, m_pUseCalls, m_pTable,
+             m_pDetails, m_pTakeForm, m_pUse, m_pCopy, m_pClose}) {
         chain(pNext);
     }
 }
@@ -408,28 +420,27 @@ void CSizingWindow::Retranslate() {
     }
     m_nLanguage = n;
     setWindowTitle(Tr(kWindowTitle, n));
-    m_pRequirementGroup->setTitle(Tr(kRequirementGroup, n));
-    m_pRequirementGroup->setToolTip(Tr(kRequirementHint, n));
+    m_pTabs->setTabText(0, Tr(kRequirementGroup, n));
+    m_pTabs->setTabToolTip(0, Tr(kRequirementHint, n));
     m_pSiteLabel->setText(Tr(kSite, n));
     m_pNotesLabel->setText(Tr(kNotes, n));
     m_pMarginLabel->setText(Tr(kMargin, n));
     m_pMargin->setToolTip(Tr(kMarginHint, n));
     m_pTakeForm->setText(Tr(kTakeFormMix, n));
-    m_pTrafficGroup->setTitle(Tr(kTrafficGroup, n));
+    m_pTabs->setTabText(1, Tr(kTrafficGroup, n));
     m_pUsersLabel->setText(Tr(kUsers, n));
     m_pUsers->setToolTip(Tr(kUsersHint, n));
     m_pByErlangs->setText(Tr(kByErlangs, n));
     m_pByCalls->setText(Tr(kByCalls, n));
     m_pTimes->setText(Tr(kCallsTimesMinutes, n));
-    m_pMinutesLabel->setText(Tr(kMinutes, n));
     m_pMinutes->setAccessibleName(Tr(kMinutes, n));
-    m_pCalls->setAccessibleName(QString(Tr(kByCalls, n)).remove(u'&').remove(u':'));
+    m_pCalls->setAccessibleName(Tr(kCallsPerUser, n));
     m_pErlangs->setAccessibleName(QString(Tr(kByErlangs, n)).remove(u'&').remove(u':'));
     m_pShareLabel->setText(Tr(kTrunkShare, n));
     m_pGradeLabel->setText(Tr(kGrade, n));
     m_pGrade->setToolTip(Tr(kGradeHint, n));
     m_pUseCalls->setText(Tr(kUseCalls, n));
-    m_pTableLabel->setText(Tr(kModelsCaption, n));
+    m_pTableLabel->setText(Tr(kModelsCaption, n) + u':');
     m_pTable->setAccessibleName(QString(Tr(kModelsCaption, n)).remove(u'&'));
     m_pDetails->setAccessibleName(Tr(kDetailsName, n));
     m_pUse->setText(Tr(kUseModel, n));
@@ -441,9 +452,15 @@ void CSizingWindow::Retranslate() {
         pBox->setLocale(LocaleFor(n));
     }
     Evaluate();
-    m_pTable->resizeColumnsToContents();
-    m_pTable->horizontalHeader()->setSectionResizeMode(CSizingTableModel::kVerdictColumn,
-                                                       QHeaderView::Stretch);
+    // Each budget column as wide as its header or a bar beside a figure, whichever is wider.
+    QFont bold = m_pTable->font();
+    bold.setBold(true);
+    const int cell = CBudgetBarDelegate::MinimumWidth(QFontMetrics(bold));
+    const QFontMetrics header(m_pTable->horizontalHeader()->font());
+    for (int c = 1; c < CSizingTableModel::kColumnCount; ++c) {
+        const QString title = m_pModel->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        m_pTable->setColumnWidth(c, std::max(cell, header.horizontalAdvance(title) + 12));
+    }
 }
 
 template <typename Edit> void CSizingWindow::EditRequest(Edit edit) {
@@ -696,12 +713,21 @@ void CSizingWindow::PlaceBesideForm() {
     const QRect area = pScreen != nullptr ? pScreen->availableGeometry() : QRect(0, 0, 1366, 768);
     // Room for a window manager's frame around it.
     const QMargins frame(4, 32, 4, 4);
-    // The content's own size, with every row of the table in sight.
+    // The content's own size: every row of the table in sight, every budget column at its
+    // width and the verdict at about 45 characters.
     const int rows = m_pTable->verticalHeader()->length() + m_pTable->horizontalHeader()->height() +
                      2 * m_pTable->frameWidth();
+    int columns = m_pTable->verticalHeader()->sizeHint().width() + 2 * m_pTable->frameWidth() +
+                  m_pTable->fontMetrics().averageCharWidth() * 34;
+    for (int c = 1; c < CSizingTableModel::kColumnCount; ++c) {
+        columns += m_pTable->columnWidth(c);
+    }
+    // All nine rows in sight whatever the window's height; on a narrow screen the table
+    // scrolls sideways inside a window that stays on the screen.
     m_pTable->setMinimumHeight(rows);
-    QSize wanted = m_pContent->sizeHint();
-    wanted.setWidth(std::max(wanted.width(), m_pContent->minimumSizeHint().width()));
+    const QMargins margins = layout()->contentsMargins();
+    QSize wanted = sizeHint();
+    wanted.setWidth(std::max(wanted.width(), columns + margins.left() + margins.right()));
     const QSize room = area.size().shrunkBy(frame);
     const QSize size = wanted.boundedTo(room);
     resize(size);
@@ -722,6 +748,7 @@ void CSizingWindow::PlaceBesideForm() {
 }
 
 bool CSizingWindow::NeedsScrolling() const {
-    return m_pScroll->horizontalScrollBar()->maximum() > 0 ||
-           m_pScroll->verticalScrollBar()->maximum() > 0;
+    return m_pTable->horizontalScrollBar()->maximum() > 0 ||
+           m_pTable->verticalScrollBar()->maximum() > 0 || width() < minimumSizeHint().width() ||
+           height() < minimumSizeHint().height();
 }

@@ -13,13 +13,12 @@ class COrvane_CalcDlg;
 class CSizingTableModel;
 class QComboBox;
 class QDoubleSpinBox;
-class QGroupBox;
+class QTabWidget;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class QScrollArea;
 class QSpinBox;
 class QTableView;
 
@@ -53,8 +52,10 @@ public:
     QDoubleSpinBox* ShareField() const { return m_pShare; }
     QDoubleSpinBox* GradeField() const { return m_pGrade; }
     QLabel* Offered() const { return m_pOffered; }
+    QTabWidget* Sections() const { return m_pTabs; }
     QLineEdit* Site() const { return m_pSite; }
-    // Whether the window is too small for its content (on a screen smaller than it needs).
+    // Whether the window is too small for its content (on a screen smaller than it needs):
+    // the table then scrolls.
     bool NeedsScrolling() const;
 
     // The number fields in requirement order: IP phones, analog phones, AA, virtual
@@ -102,7 +103,7 @@ private:
     std::array<QLabel*, kFieldCount + 1> m_captions{};
     std::array<QSpinBox*, kFieldCount> m_fields{};
     QComboBox* m_pMemory = nullptr;
-    QGroupBox* m_pRequirementGroup = nullptr;
+    QWidget* m_pRequirementGroup = nullptr;
     QLabel* m_pSiteLabel = nullptr;
     QLineEdit* m_pSite = nullptr;
     QLabel* m_pNotesLabel = nullptr;
@@ -111,7 +112,7 @@ private:
     QComboBox* m_pMargin = nullptr;
     QPushButton* m_pTakeForm = nullptr;
 
-    QGroupBox* m_pTrafficGroup = nullptr;
+    QWidget* m_pTrafficGroup = nullptr;
     QLabel* m_pUsersLabel = nullptr;
     QSpinBox* m_pUsers = nullptr;
     QRadioButton* m_pByErlangs = nullptr;
@@ -120,7 +121,6 @@ private:
     QDoubleSpinBox* m_pCalls = nullptr;
     QLabel* m_pTimes = nullptr;
     QDoubleSpinBox* m_pMinutes = nullptr;
-    QLabel* m_pMinutesLabel = nullptr;
     QLabel* m_pShareLabel = nullptr;
     QDoubleSpinBox* m_pShare = nullptr;
     QLabel* m_pGradeLabel = nullptr;
@@ -137,6 +137,5 @@ private:
     QPushButton* m_pUse = nullptr;
     QPushButton* m_pCopy = nullptr;
     QPushButton* m_pClose = nullptr;
-    QWidget* m_pContent = nullptr;
-    QScrollArea* m_pScroll = nullptr;
+    QTabWidget* m_pTabs = nullptr;
 };
