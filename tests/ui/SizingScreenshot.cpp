@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <cstdio>
@@ -55,9 +56,10 @@ int main(int argc, char** argv) {
         auto* window = dlg.findChild<CSizingWindow*>();
         if (window != nullptr && bOffice) {
             window->UseTrafficCalls();
+            window->Sections()->setCurrentIndex(1);
         }
         if (window != nullptr) {
-            window->SelectModel(bOffice ? 0 : 8);
+            window->SelectModel(bOffice ? 4 : 8);
         }
         QTimer::singleShot(50, &dlg, [&, window] {
             if (window != nullptr) {
