@@ -231,6 +231,41 @@ TEST(Sizing, VerdictsAreTheModelFitTodayAndWithTheMargin) {
     });
 }
 
+// A request from elsewhere (a sizing file opened) while the window shows: every field shows
+// it, and the users typed there stay when the phones change.
+TEST(Sizing, ARequestFromElsewhereAppearsInTheWindow) {
+    COrvane_CalcDlg dlg;
+    RunModal(dlg, [&] {
+        dlg.OpenSizingWindow();
+        CSizingWindow* w = OpenedWindow(dlg);
+        ASSERT_NE(w, nullptr);
+        CSizingRequest request;
+        request.requirement = CustomerMix();
+        request.requirement.nExternalMemoryIndex = 3;
+        request.nMarginPercent = 33;
+        request.traffic.nUsers = 200;
+        request.traffic.bByCalls = true;
+        request.traffic.dCallsPerUser = 2;
+        request.traffic.dMinutesPerCall = 3;
+        request.strSite = "Depósito norte";
+        request.strNotes = "two floors\nreception on the first";
+        dlg.SetRequest(request);
+        EXPECT_EQ(w->RequirementField(0)->value(), 150);
+        EXPECT_EQ(w->RequirementField(4)->value(), 24);
+        EXPECT_EQ(w->MemoryField()->currentText(), QStringLiteral("1 GB"));
+        EXPECT_EQ(w->MarginField()->currentText(), QStringLiteral("33 %"));
+        EXPECT_EQ(w->Site()->text(), QStringLiteral("Depósito norte"));
+        EXPECT_EQ(w->UsersField()->value(), 200);
+        EXPECT_TRUE(w->ByCallsChoice()->isChecked());
+        EXPECT_EQ(w->Evaluation().nMarginPercent, 33);
+        Type(w->RequirementField(0), QStringLiteral("160"));
+        EXPECT_EQ(dlg.Request().traffic.nUsers, 200);
+        EXPECT_EQ(dlg.Request().strNotes, request.strNotes); // kept whole, lines and all
+        w->close();
+        dlg.EndDialog(CForm::kCancel);
+    });
+}
+
 TEST(Sizing, GrowthMarginReadsFitsTodayAndWhatItMissesLater) {
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {

@@ -187,6 +187,9 @@ void CSizingWindow::Build() {
     m_pNotes = new QPlainTextEdit(m_pRequirementGroup);
     m_pNotes->setObjectName(QStringLiteral("notes"));
     m_pNotes->setTabChangesFocus(true);
+    // One line in sight, like the site beside it; longer notes scroll with the cursor.
+    m_pNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pNotes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pNotes->setFixedHeight(m_pSite->sizeHint().height());
     m_pNotesLabel->setBuddy(m_pNotes);
     connect(m_pNotes, &QPlainTextEdit::textChanged, this, [this] {
@@ -491,6 +494,11 @@ void CSizingWindow::OnMarginEdited(const QString& text) {
 }
 
 void CSizingWindow::OnRequestChanged() {
+    // Also for a request from elsewhere (a sizing file): users that differ from the phones
+    // were typed, and stay when the phones change.
+    const CSizingRequest& r = m_form.Request();
+    m_bUsersFollow = r.traffic.nUsers == 0 ||
+                     r.traffic.nUsers == r.requirement.nIpPhones + r.requirement.nAnalogPhones;
     ShowRequest();
     Evaluate();
 }
