@@ -34,6 +34,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -177,6 +178,18 @@ TEST(Sizing, ARequirementNoModelCarriesIsAnsweredBesideAUsableForm) {
         QTest::keyClick(&dlg, Qt::Key_D, Qt::AltModifier);
         ASSERT_EQ(OpenedWindow(dlg), w);
         EXPECT_EQ(w->RequirementField(0)->value(), 150);
+        // The wheel over a number without the focus changes nothing; with it, it steps.
+        QSpinBox* aa = w->RequirementField(2);
+        w->RequirementField(0)->setFocus();
+        QWheelEvent turn(QPointF(5, 5), aa->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(aa, &turn);
+        EXPECT_EQ(aa->value(), 0);
+        aa->setFocus();
+        QWheelEvent again(QPointF(5, 5), aa->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(aa, &again);
+        EXPECT_EQ(aa->value(), 1);
         w->close();
         dlg.EndDialog(CForm::kCancel);
     });

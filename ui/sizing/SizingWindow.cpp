@@ -375,6 +375,17 @@ void CSizingWindow::Build() {
     pLayout->addWidget(m_pDetails, 1);
     pLayout->addLayout(pButtons);
 
+    // As on the form, a number or list changes with the wheel only while it has the focus,
+    // so scrolling past it changes nothing.
+    for (QWidget* pWheel : findChildren<QAbstractSpinBox*>()) {
+        pWheel->setFocusPolicy(Qt::StrongFocus);
+        pWheel->installEventFilter(this);
+    }
+    for (QWidget* pWheel : findChildren<QComboBox*>()) {
+        pWheel->setFocusPolicy(Qt::StrongFocus);
+        pWheel->installEventFilter(this);
+    }
+
     // Tab order: the requirement as it reads, the traffic, the table, the details, buttons.
     QWidget* pPrevious = nullptr;
     auto chain = [&pPrevious](QWidget* pNext) {
@@ -693,6 +704,17 @@ void CSizingWindow::changeEvent(QEvent* pEvent) {
     if (pEvent->type() == QEvent::ActivationChange && isActiveWindow()) {
         ShowDetails();
     }
+}
+
+bool CSizingWindow::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    if (pEvent->type() == QEvent::Wheel) {
+        auto* pWidget = qobject_cast<QWidget*>(pWatched);
+        if (pWidget != nullptr && !pWidget->hasFocus()) {
+            pEvent->ignore();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(pWatched, pEvent);
 }
 
 void CSizingWindow::closeEvent(QCloseEvent* pEvent) {
