@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class COrvane_CalcDlg;
@@ -60,7 +61,7 @@ public:
 
     // The number fields in requirement order: IP phones, analog phones, AA, virtual
     // extensions, trunk calls, WAN calls, fax, calls to the AA, VM, recording.
-    static constexpr int kFieldCount = 10;
+    static constexpr int kFieldCount = 10; // as SizingFields::kFieldCount
 
     void SelectModel(int nProduct);
     void TakeFormMix();
@@ -83,7 +84,7 @@ private:
     void ShowDetails();
     void ShowOffered();
     // Changes the form's request through one edit of it.
-    template <typename Edit> void EditRequest(Edit edit);
+    void EditRequest(const std::function<void(CSizingRequest&)>& edit);
     void OnFieldEdited(int nIndex, int nValue);
     void OnMarginEdited(const QString& text);
     void PlaceBesideForm();
