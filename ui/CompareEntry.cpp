@@ -104,6 +104,10 @@ bool COrvane_CalcDlg::eventFilter(QObject* pWatched, QEvent* pEvent) {
     return CForm::eventFilter(pWatched, pEvent);
 }
 
+COrvane_CalcDlg::~COrvane_CalcDlg() {
+    delete m_pSizingWindow;
+}
+
 void COrvane_CalcDlg::OpenSizingWindow() {
     if (m_pSizingWindow == nullptr) {
         m_pSizingWindow = new CSizingWindow(*this);

@@ -30,6 +30,8 @@ public:
     static constexpr unsigned kCopySummaryCommand = 0x0030;
 
     explicit COrvane_CalcDlg(QWidget* pParent = nullptr);
+    // Ends the sizing window first: it reads the model, which goes before the form's children.
+    ~COrvane_CalcDlg() override;
 
     // CFormLink: the model's requests.
     bool UpdateData(bool bSaveAndValidate) override { return CForm::UpdateData(bSaveAndValidate); }
