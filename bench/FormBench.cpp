@@ -13,11 +13,13 @@
 //   valgrind --tool=callgrind --collect-atstart=no form_bench --fixed_iterations=N
 // (with --benchmark_filter=...) counts the timed parts only, over exactly N iterations.
 #include "ui/Orvane_CalcDlg.h"
+#include "ui/sizing/SizingWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -291,6 +293,40 @@ void BM_OpenSizingFile(benchmark::State& state) {
         }
     }
     ReportFloor(state, floor);
+// One number typed in the sizing window (IP phones 150 <-> 151 beside 4 analog phones, 24
+// trunk calls and a 25 % margin): the nine models evaluated, the changed cells of the table,
+// the answer and the details, then one repaint of the whole window.
+void BM_SizingEditRepaint(benchmark::State& state) {
+    if (!BackToStart()) {
+        state.SkipWithError("could not reach the start-up state");
+        return;
+    }
+    CSizingRequest request;
+    request.requirement.nIpPhones = 150;
+    request.requirement.nAnalogPhones = 4;
+    request.requirement.nTrunkCalls = 24;
+    request.nMarginPercent = 25;
+    Form().SetRequest(request);
+    Form().OpenSizingWindow();
+    auto* pWindow = Form().findChild<CSizingWindow*>();
+    if (pWindow == nullptr) {
+        state.SkipWithError("no sizing window");
+        return;
+    }
+    QSpinBox* pIpPhones = pWindow->RequirementField(0);
+    int n = 150;
+    for (auto _ : state) {
+        n = n == 150 ? 151 : 150;
+        Settle();
+        ToggleCount();
+        const auto start = std::chrono::steady_clock::now();
+        pIpPhones->setValue(n);
+        pWindow->repaint();
+        state.SetIterationTime(SecondsSince(start));
+        ToggleCount();
+    }
+    pWindow->close();
+    Settle();
 }
 
 // nFixed > 0: exactly that many iterations each (for counting instructions), else as many as
@@ -310,6 +346,7 @@ void RegisterAll(int nFixed) {
     add("Form/PickVirtualExtAtFullMix", BM_PickVirtualExtAtFullMix, 0);
     add("Form/PickLanguage", BM_PickLanguage, 0);
     add("Form/OpenSizingFile", BM_OpenSizingFile, 0);
+    add("Sizing/EditAndRepaint", BM_SizingEditRepaint, 0);
 }
 
 // Takes --fixed_iterations=N out of argv.

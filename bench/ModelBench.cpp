@@ -2,7 +2,9 @@
 // the largest lists selected, a pick in each phone-mix and session list at a full mix, and
 // the comparison of the nine models.
 #include "model/CapacityModel.h"
+#include "model/ErlangB.h"
 #include "model/ModelFit.h"
+#include "model/RequirementFit.h"
 
 #include <benchmark/benchmark.h>
 
@@ -46,6 +48,34 @@ void BM_CompareNineModels(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CompareNineModels);
+
+// One edit of a requirement: the nine models fitted today and grown by the margin (range 0 or
+// 25 %), their budgets, limits and carried traffic: what the sizing window computes per edit.
+void BM_EvaluateRequirement(benchmark::State& state) {
+    CMix mix;
+    mix.nIpPhones = 150;
+    mix.nAnalogPhones = 4;
+    mix.nTrunkCalls = 24;
+    mix.nWanCalls = 10;
+    mix.nAaCalls = 4;
+    mix.nVmSessions = 4;
+    const auto margin = static_cast<int32_t>(state.range(0));
+    int32_t n = 0;
+    for (auto _ : state) {
+        mix.nVirtualExt = n++ & 1; // a different requirement each time, as an edit makes it
+        auto evaluation = EvaluateRequirement(mix, margin, 0.01);
+        benchmark::DoNotOptimize(evaluation);
+    }
+}
+BENCHMARK(BM_EvaluateRequirement)->Arg(0)->Arg(25);
+
+// The largest traffic a sizing takes: channels for 10,000 E at 1 %.
+void BM_ErlangBChannels10000E(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ErlangBChannels(10000.0, 0.01));
+    }
+}
+BENCHMARK(BM_ErlangBChannels10000E);
 
 void BM_StartUp(benchmark::State& state) {
     for (auto _ : state) {

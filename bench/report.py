@@ -10,6 +10,13 @@ MODEL_EVENT_US = 20.0
 MODEL_BEFORE_FACTOR = 1.3
 COMPARE_MS = 2.0
 COMPARE_BENCH = "BM_CompareNineModels"
+# Not events either: one requirement edit evaluated for the nine models, Erlang B at its
+# largest traffic, and the sizing window from an edit to its repainted frame.
+SIZING_BENCH_MS = {"BM_EvaluateRequirement/0": ("model: sizing edit, nine models", 0.5),
+                   "BM_EvaluateRequirement/25": ("model: sizing edit, nine models, +25 %", 0.5),
+                   "BM_ErlangBChannels10000E": ("model: Erlang B channels for 10,000 E", 1.0)}
+SIZING_REPAINT = "Sizing/EditAndRepaint/manual_time"
+SIZING_REPAINT_MS = 16.0
 FORM_PICK_MS = 2.0
 FORM_FLOOR_FACTOR = 5.0
 OPEN_FILE_MS = 5.0
@@ -118,6 +125,11 @@ def add_model(table, results, before=None):
             table.add(f"model: {short(name)}", "ERROR", row.get("error", "no median"),
                       holds=False)
             continue
+        if name in SIZING_BENCH_MS:
+            label, limit_ms = SIZING_BENCH_MS[name]
+            table.add(label, fmt_time(row["median_ns"]), cv_text(row), f"≤ {limit_ms:g} ms",
+                      holds=row["median_ns"] <= limit_ms * 1e6)
+            continue
         if name == COMPARE_BENCH:
             # Not an event: the comparison window's whole computation, nine model changes.
             table.add("model: compare the nine models", fmt_time(row["median_ns"]),
@@ -157,6 +169,15 @@ def add_form(table, results):
     heaviest = None
     for name, row in results.items():
         if name == "Form/RepaintUnchanged/manual_time":
+            continue
+        if name == SIZING_REPAINT:
+            label = "sizing window: one edit to its repainted frame"
+            if "error" in row or "median_ns" not in row:
+                table.add(label, "ERROR", row.get("error", "no median"), holds=False)
+            else:
+                table.add(label, fmt_time(row["median_ns"]), cv_text(row),
+                          f"≤ {SIZING_REPAINT_MS:g} ms",
+                          holds=row["median_ns"] <= SIZING_REPAINT_MS * 1e6)
             continue
         label = f"form: {short(name)} + repaint"
         if name == OPEN_FILE_BENCH:

@@ -27,12 +27,6 @@ int32_t LargestAmount(const std::vector<int32_t>& amounts) {
     return amounts.empty() ? 0 : amounts.back();
 }
 
-void Check(std::vector<CLimitExceeded>& out, ELimit limit, int32_t nNeeded, int32_t nAllowed) {
-    if (nNeeded > nAllowed) {
-        out.push_back({limit, nNeeded, nAllowed});
-    }
-}
-
 } // namespace
 
 CMix MixOf(const CCapacityModel& m) {
@@ -51,32 +45,39 @@ CMix MixOf(const CCapacityModel& m) {
     return mix;
 }
 
-std::vector<CLimitExceeded> ExceededLimits(const CMix& mix, int32_t nProduct, int32_t nKeyIpPhones,
-                                           int32_t nKeyRecording) {
-    std::vector<CLimitExceeded> out;
+std::vector<CLimitExceeded> LimitsOf(const CMix& mix, int32_t nProduct, int32_t nKeyIpPhones,
+                                     int32_t nKeyRecording) {
     const ProductRow* row = FindProduct(nProduct);
     if (row == nullptr) {
-        return out;
+        return {};
     }
     const int32_t IP = mix.nIpPhones, AN = mix.nAnalogPhones, AA = mix.nAa;
     const int32_t VE = mix.nVirtualExt, TC = mix.nTrunkCalls, WC = mix.nWanCalls;
     const int32_t FX = mix.nFaxSessions, AC = mix.nAaCalls, VM = mix.nVmSessions;
     const int32_t RS = mix.nRecordingSessions;
 
-    Check(out, ELimit::ExtensionPool, IP + AN + AA + VE, row->virtualExtMax);
-    Check(out, ELimit::IpPhones, IP, row->ipPhonesBasic + nKeyIpPhones);
-    Check(out, ELimit::FxsPorts, AN, row->fxsPorts);
-    // A call to the AA weighs 1.2: counted in fifths, the budget is exact in integers.
-    Check(out, ELimit::CallBudget, 5 * (TC + WC + FX + VM + RS) + 6 * AC, 5 * row->maxCalls);
-    Check(out, ELimit::TrunkChannels, TC, row->trunkChannels);
-    Check(out, ELimit::FaxSessions, FX, row->maxFaxSessions);
-    Check(out, ELimit::AaCalls, AC, row->maxAaCalls);
-    Check(out, ELimit::VmSessions, VM, row->maxVmSessions);
-    Check(out, ELimit::RecordingSessions, RS, nKeyRecording);
-    Check(out, ELimit::CallsForPhones, TC + WC, IP + AN);
-    Check(out, ELimit::SessionsForUsers, TC + WC + FX + VM, IP + AN + VE);
-    Check(out, ELimit::RecordingForCalls, RS, TC + WC);
-    Check(out, ELimit::AaCallsForInstances, AC, AA);
+    return {
+        {ELimit::ExtensionPool, IP + AN + AA + VE, row->virtualExtMax},
+        {ELimit::IpPhones, IP, row->ipPhonesBasic + nKeyIpPhones},
+        {ELimit::FxsPorts, AN, row->fxsPorts},
+        // A call to the AA weighs 1.2: counted in fifths, the budget is exact in integers.
+        {ELimit::CallBudget, 5 * (TC + WC + FX + VM + RS) + 6 * AC, 5 * row->maxCalls},
+        {ELimit::TrunkChannels, TC, row->trunkChannels},
+        {ELimit::FaxSessions, FX, row->maxFaxSessions},
+        {ELimit::AaCalls, AC, row->maxAaCalls},
+        {ELimit::VmSessions, VM, row->maxVmSessions},
+        {ELimit::RecordingSessions, RS, nKeyRecording},
+        {ELimit::CallsForPhones, TC + WC, IP + AN},
+        {ELimit::SessionsForUsers, TC + WC + FX + VM, IP + AN + VE},
+        {ELimit::RecordingForCalls, RS, TC + WC},
+        {ELimit::AaCallsForInstances, AC, AA},
+    };
+}
+
+std::vector<CLimitExceeded> ExceededLimits(const CMix& mix, int32_t nProduct, int32_t nKeyIpPhones,
+                                           int32_t nKeyRecording) {
+    std::vector<CLimitExceeded> out = LimitsOf(mix, nProduct, nKeyIpPhones, nKeyRecording);
+    std::erase_if(out, [](const CLimitExceeded& e) { return e.nNeeded <= e.nAllowed; });
     return out;
 }
 

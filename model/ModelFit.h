@@ -58,6 +58,12 @@ struct CLimitExceeded {
     bool operator==(const CLimitExceeded&) const = default;
 };
 
+// Every limit of model nProduct with the given key amounts, in the order of ELimit, each with
+// what the mix needs and what the model allows, whether exceeded or not (the two key limits
+// appear as IpPhones and RecordingSessions).
+std::vector<CLimitExceeded> LimitsOf(const CMix& mix, int32_t nProduct, int32_t nKeyIpPhones,
+                                     int32_t nKeyRecording);
+
 // What a model change lowers is a CLoweredChoice (model/LoweredChoices.h): for the two keys
 // the amounts the key adds, otherwise the chosen numbers.
 

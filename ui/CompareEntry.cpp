@@ -1,12 +1,13 @@
-// How the form reaches the model comparison and the sizing summary: a button in the free
+// How the form reaches the sizing window and the sizing summary: a button in the free
 // space below the traffic group, two system-menu entries, Ctrl+M and Ctrl+C.
 #include "ui/Orvane_CalcDlg.h"
 
 #include "toolkit/SystemMenu.h"
 #include "ui/CompareTexts.h"
-#include "ui/ModelCompareDlg.h"
-#include "ui/SizingSummary.h"
 #include "ui/form/FormTexts.h"
+#include "ui/sizing/SizingTexts.h"
+#include "ui/sizing/SizingWindow.h"
+#include "ui/summary/CustomerSummary.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -26,7 +27,7 @@ const QKeySequence& CompareKey() {
     return key;
 }
 
-QString MenuText(const CompareTexts::Text& text, int nLanguage, const QKeySequence& key) {
+QString MenuText(const CBilingualText& text, int nLanguage, const QKeySequence& key) {
     // The part after the tab is shown as the entry's shortcut.
     return QString::fromUtf8(text.In(nLanguage)) + QLatin1Char('\t') +
            key.toString(QKeySequence::NativeText);
@@ -46,12 +47,7 @@ void COrvane_CalcDlg::AddCompareEntries() {
         pSysMenu->AppendItem(kCopySummaryCommand, QString());
     }
     auto* pCompareKey = new QShortcut(CompareKey(), this);
-    // Opened once the key has been handled: a modal loop run inside the shortcut's dispatch
-    // would leave the window's own access keys dead.
-    connect(pCompareKey, &QShortcut::activated, this, [this] {
-        QMetaObject::invokeMethod(
-            this, [this] { OpenCompareModels(); }, Qt::QueuedConnection);
-    });
+    connect(pCompareKey, &QShortcut::activated, this, [this] { OpenSizingWindow(); });
     // A focused field holds on to Ctrl+C (see eventFilter); everywhere else it copies the
     // summary.
     auto* pCopyKey = new QShortcut(QKeySequence::Copy, this);
@@ -65,7 +61,7 @@ void COrvane_CalcDlg::AddCompareEntries() {
 void COrvane_CalcDlg::UpdateCompareTexts() {
     const int nLanguage = LabelLanguage();
     if (QPushButton* pButton = Button(kCompareButtonId)) {
-        const QString text = QString::fromUtf8(CompareTexts::kCompareButton.In(nLanguage));
+        const QString text = QString::fromUtf8(SizingTexts::kOpenButton.In(nLanguage));
         if (pButton->text() != text) {
             pButton->setText(text);
             QString plain = text;
@@ -76,7 +72,7 @@ void COrvane_CalcDlg::UpdateCompareTexts() {
     }
     if (CSystemMenu* pSysMenu = GetSystemMenu()) {
         pSysMenu->SetItemText(kCompareCommand,
-                              MenuText(CompareTexts::kCompareMenu, nLanguage, CompareKey()));
+                              MenuText(SizingTexts::kOpenMenu, nLanguage, CompareKey()));
         pSysMenu->SetItemText(kCopySummaryCommand, MenuText(CompareTexts::kCopyMenu, nLanguage,
                                                             QKeySequence(QKeySequence::Copy)));
     }
@@ -85,7 +81,7 @@ void COrvane_CalcDlg::UpdateCompareTexts() {
 bool COrvane_CalcDlg::OnCompareCommand(unsigned nID) {
     switch (nID & 0xFFF0) {
     case kCompareCommand:
-        OpenCompareModels();
+        OpenSizingWindow();
         return true;
     case kCopySummaryCommand:
         CopySummary();
@@ -113,20 +109,22 @@ bool COrvane_CalcDlg::eventFilter(QObject* pWatched, QEvent* pEvent) {
     return CForm::eventFilter(pWatched, pEvent);
 }
 
-void COrvane_CalcDlg::OpenCompareModels() {
-    int nChosen = -1;
-    {
-        CModelCompareDlg dlg(m_model, m_strLabels, LabelLanguage(), this);
-        dlg.exec();
-        nChosen = dlg.ChosenModel();
+COrvane_CalcDlg::~COrvane_CalcDlg() {
+    delete m_pSizingWindow;
+}
+
+void COrvane_CalcDlg::OpenSizingWindow() {
+    if (m_pSizingWindow == nullptr) {
+        m_pSizingWindow = new CSizingWindow(*this);
     }
-    if (nChosen >= 0) {
-        RunAsOneAction(kProductListId, [&] { PickAsUser(kProductListId, nChosen); });
-    }
+    m_pSizingWindow->ShowAndActivate();
 }
 
 void COrvane_CalcDlg::CopySummary() {
-    const CSizingSummary summary = SizingSummary(m_model, m_strLabels, LabelLanguage());
+    // With the customer's requirement once the sizing window has set one.
+    const CSizingSummary summary =
+        CustomerSummary(CSummaryInput{m_model, m_strLabels, LabelLanguage(),
+                                      m_request == CSizingRequest{} ? nullptr : &m_request});
     QApplication::clipboard()->setMimeData(SummaryMimeData(summary));
     ShowStatus(FormTexts::kSummaryCopied);
 }

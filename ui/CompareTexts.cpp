@@ -6,19 +6,12 @@
 namespace CompareTexts {
 
 // clang-format off
-const Text kCompareButton = {"Compare mo&dels...", "Comparar mo&delos..."};
-const Text kCompareMenu = {"Compare mo&dels...", "Comparar mo&delos..."};
 const Text kCopyMenu = {"Cop&y summary", "Cop&iar resumen"};
 
-const Text kWindowTitle = {"Compare models", "Comparar modelos"};
 const Text kIntro = {"The nine models for the mix chosen in the form: %1",
                      "Los nueve modelos para la combinacion elegida en el formulario: %1"};
 const Text kSmallestFits = {"Smallest model that fits: %1", "Menor modelo que la admite: %1"};
 const Text kNoneFits = {"No model carries this mix.", "Ningun modelo admite esta combinacion."};
-const Text kUseModel = {"&Use this model", "&Usar este modelo"};
-const Text kCopySummary = {"&Copy summary", "&Copiar resumen"};
-const Text kClose = {"Close", "Cerrar"};
-const Text kCopied = {"Summary copied to the clipboard.", "Resumen copiado al portapapeles."};
 
 const Text kColumns[kColumnCount] = {
     {"Model", "Modelo"},

@@ -3,26 +3,20 @@
 #include "model/ModelFit.h"
 #include "ui/BilingualText.h"
 
-// The texts of the model comparison and the sizing summary, in the form's two languages.
+// The texts of the sizing summary and its comparison of the nine models, in the form's two
+// languages (the sizing window's own texts are in ui/sizing/SizingTexts).
 // Texts are UTF-8; "&" marks an access key; %1, %2 ... are filled in by the window.
 namespace CompareTexts {
 
 using Text = CBilingualText;
 
-// Reaching the comparison and the summary from the form.
-extern const Text kCompareButton;
-extern const Text kCompareMenu;
+// Reaching the summary from the form.
 extern const Text kCopyMenu;
 
-// The comparison window.
-extern const Text kWindowTitle;
+// The comparison as the summary shows it.
 extern const Text kIntro;
 extern const Text kSmallestFits;
 extern const Text kNoneFits;
-extern const Text kUseModel;
-extern const Text kCopySummary;
-extern const Text kClose;
-extern const Text kCopied;
 
 // Its columns, left to right.
 inline constexpr int kColumnCount = 15;

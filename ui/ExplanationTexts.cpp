@@ -68,6 +68,8 @@ const Text kExternalMemoryHeld = {"The %1 chosen counts again on those models.",
 
 const Text kPoolInUse = {"%1 of %2 in use: %3.", "%1 de %2 en uso: %3."};
 const Text kCallsInUse = {"%1 of %2 in use: %3; a call to the AA counts 1.2.", "%1 de %2 en uso: %3; una llamada al AA cuenta 1,2."};
+const Text kCallsCarry = {"At a 1 % grade of service (ITU-T E.520) %1 calls carry %2 E of busy-hour traffic.",
+                          "Con un grado de servicio del 1 % (UIT-T E.520), %1 llamadas cursan %2 E de tráfico en la hora cargada."};
 const Text kFaxInUse = {"%1 of %2 T.38 fax sessions in use.", "%1 de %2 sesiones de fax T.38 en uso."};
 const Text kAaCallsInUse = {"%1 of %2 calls to the AA in use; each counts 1.2 against the max calls.",
                             "%1 de %2 llamadas al AA en uso; cada una cuenta 1,2 en el máximo de llamadas."};

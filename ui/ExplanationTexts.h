@@ -49,6 +49,7 @@ extern const Text kExternalMemoryHeld;  // %1 the size chosen
 
 extern const Text kPoolInUse;  // %1 used, %2 pool, %3 the four choices
 extern const Text kCallsInUse; // %1 used, %2 max calls, %3 the terms
+extern const Text kCallsCarry; // %1 max calls, %2 Erlangs they carry at 1 %
 extern const Text kFaxInUse;   // %1 chosen, %2 maximum
 extern const Text kAaCallsInUse;
 extern const Text kVmInUse;

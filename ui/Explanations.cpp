@@ -2,6 +2,7 @@
 
 #include "model/BudgetUse.h"
 #include "model/Catalogue.h"
+#include "model/ErlangB.h"
 #include "model/TrafficWeights.h"
 #include "ui/ExplanationTexts.h"
 #include "ui/MainFormBindings.h"
@@ -311,8 +312,12 @@ QString MaxCallsSays(const CCapacityModel& m, const CWriter& w) {
     const CExpression calls = CExpression::Sum(w, mix, kSessions);
     const QString terms =
         calls.Text() + QStringLiteral(" + ") + calls.AaTerm(mix[EChoice::AaCalls]);
+    // What the max calls carry as busy-hour traffic at the usual trunk grade of service.
+    QString carried = QString::number(ErlangBCarried(m.m_nMaxCalls, 0.01), 'f', 2);
+    carried.replace(u'.', w(kDecimalPoint));
     return Arg(w(kCallsInUse),
-               {w.Fifths(BudgetUseOf(m).nCallsInUseFifths), N(m.m_nMaxCalls), terms});
+               {w.Fifths(BudgetUseOf(m).nCallsInUseFifths), N(m.m_nMaxCalls), terms}) +
+           u' ' + Arg(w(kCallsCarry), {N(m.m_nMaxCalls), carried});
 }
 
 QString MaxFaxSays(const CCapacityModel& m, const CWriter& w) {

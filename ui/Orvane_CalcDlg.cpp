@@ -148,7 +148,7 @@ void COrvane_CalcDlg::OnClicked(int nId) {
             FinishAction(nId, false, false);
         }
     } else if (nId == kCompareButtonId) {
-        OpenCompareModels();
+        OpenSizingWindow();
     }
     // The "G.729 (Basic)" label takes clicks and does nothing with them.
 }
@@ -182,6 +182,7 @@ void COrvane_CalcDlg::RefreshExplanations() {
         SetItemExplanation(e.id, !note.isEmpty() && e.id == m_nLoweredBy ? note + u'\n' + e.text
                                                                          : e.text);
     }
+    emit ChoicesChanged();
 }
 
 QBrush COrvane_CalcDlg::OnCtlColor(CCtlColor& dc, QWidget* pControl, ControlKind kind) {

@@ -21,6 +21,8 @@
 // The calculator's main form. It shows the model's whole state, turns each user pick into
 // SetCurSel on the model's list followed by that list's event, and holds the label texts.
 // It computes nothing itself.
+class CSizingWindow;
+
 class COrvane_CalcDlg : public CForm, public CFormLink {
     Q_OBJECT
 
@@ -38,6 +40,8 @@ public:
     static constexpr unsigned kRedoCommand = 0x0050;
 
     explicit COrvane_CalcDlg(QWidget* pParent = nullptr);
+    // Ends the sizing window first: it reads the model, which goes before the form's children.
+    ~COrvane_CalcDlg() override;
 
     // CFormLink: the model's requests.
     bool UpdateData(bool bSaveAndValidate) override { return CForm::UpdateData(bSaveAndValidate); }
@@ -48,9 +52,10 @@ public:
     const CCapacityModel& Model() const { return m_model; }
     const std::map<int, QString>& LabelTexts() const { return m_strLabels; }
 
-    // The nine models side by side for the current mix (a modal window that changes
-    // nothing; "Use this model" then picks the model as the user would).
-    void OpenCompareModels();
+    // The sizing window beside the form (created once, raised when already shown): the
+    // customer's requirement against the nine models; "Use this model" applies it through
+    // the user's own picks.
+    void OpenSizingWindow();
     // The sizing summary onto the clipboard, as plain text and as an HTML table.
     void CopySummary();
     // Brings target to the form through the user's own picks, in an order in which no pick
@@ -77,6 +82,10 @@ public:
 
 signals:
     void RequestChanged();
+    // The captions changed (language or the model's trunk).
+    void LabelsChanged();
+    // A user action (or a whole sizing applied) changed the form's choices.
+    void ChoicesChanged();
 
 public:
     // One user action made of several picks (a model applied from elsewhere, a file opened):
@@ -165,4 +174,5 @@ private:
     // The choices the action's own picks set, with the number each pick left them at: what a
     // user picked is not news, what the rules lowered beside it is.
     std::map<EChoice, int32_t> m_pickedInAction;
+    CSizingWindow* m_pSizingWindow = nullptr;
 };

@@ -264,7 +264,7 @@ def focused_index(form):
     return next((i for i, c in enumerate(children(form)) if focused(c)), None)
 
 
-# The tab stops in order: the two buttons among the lists and fields, the comparison's button
+# The tab stops in order: the two buttons among the lists and fields, the sizing window's button
 # after all of them.
 TAB_ORDER = [2] + [row[0] for row in CONTROLS] + [COMPARE_ID]
 TAB_ORDER.insert(TAB_ORDER.index(1036), 1032)
@@ -294,7 +294,7 @@ def by_id(form, control_id):
         kids = children(form)
         roles = [c.get_role_name() for c in kids]
         buttons = [c for c, role in zip(kids, roles) if role == "push button"]
-        # Close comes first, the comparison's button, made after the form, last.
+        # Close comes first, the sizing window's button, made after the form, last.
         _by_id.update({2: buttons[0], 1032: buttons[1], COMPARE_ID: buttons[2]})
         fields = [c for c, role in zip(kids, roles) if role in (COMBO, FIELD)]
         _by_id.update({row[0]: c for row, c in zip(CONTROLS, fields)})
@@ -314,7 +314,7 @@ def main():
         fault("the form never got the keyboard focus")
 
     check_labels(form, ENGLISH, "English")
-    check_pictures_and_buttons(form, "English", "Close", "Clear", "Compare models...")
+    check_pictures_and_buttons(form, "English", "Close", "Clear", "Size and compare models...")
     check_first_stops(form, "English", ["Close, push button", "Product Type, combo box, Avlo",
                                         "FXO, text, 1"])
 
@@ -324,7 +324,8 @@ def main():
     if not wait_for(lambda: language.get_name() == "Spanish", 5):
         fault("Down on the language list did not pick Spanish")
     check_labels(form, SPANISH, "Spanish")
-    check_pictures_and_buttons(form, "Spanish", "Cerrar", "Claro", "Comparar modelos...")
+    check_pictures_and_buttons(form, "Spanish", "Cerrar", "Claro",
+                               "Dimensionar y comparar modelos...")
     focus_by_tab(form, 2, 1031)
     check_first_stops(form, "Spanish", ["Cerrar, push button",
                                         "Tipo de producto, combo box, Avlo", "FXO, text, 1"])
@@ -352,6 +353,7 @@ def main():
 
     check_lowered_note(app, form)
     check_explanation_and_escape(form)
+    check_sizing_window(app, form)
 
     xdo("key", "Escape")
     if not wait_for(lambda: not program_running(), 10):
@@ -495,6 +497,48 @@ def check_explanation_and_escape(form):
     if not program_running():
         fault("Escape with an explanation showing ended the program")
     print("F1 then Escape: explanation closed, program still running", flush=True)
+def descendants(obj):
+    yield obj
+    for child in children(obj):
+        yield from descendants(child)
+
+
+SIZING_TITLE = "Dimensionamiento: qué modelo sirve"
+MODELS = ["Avlo", "Brenic", "Casko", "Dremi", "Elvar", "Fosk", "Gurin", "Hadel", "Ivrel"]
+
+
+def check_sizing_window(app, form):
+    """Ctrl+M opens the sizing window beside the form; a reader hears the form's captions on
+    its fields, the model names as row headers and the figures in the bar cells."""
+    xdo("key", "ctrl+m")
+    sizing = wait_for(lambda: window(app, SIZING_TITLE), 10)
+    if sizing is None:
+        fault("Ctrl+M opened no sizing window")
+        return
+    everything = list(descendants(sizing))
+    spins = [o.get_name() for o in everything if o.get_role_name() == "spin button"]
+    for name in ["Telefonos IP", "Telefonos Analogos", "Sesiones de FAX T.38"]:
+        if name not in spins:
+            fault("sizing window: no number field named %r (%s)" % (name, spins))
+    tables = [o for o in everything if o.get_role_name() == "table"]
+    if len(tables) != 1:
+        fault("sizing window: %d tables" % len(tables))
+        return
+    table = tables[0]
+    rows = [Atspi.Table.get_row_description(table, r)
+            for r in range(Atspi.Table.get_n_rows(table))]
+    if rows != MODELS:
+        fault("sizing window: rows are headed %s" % rows)
+    cell = Atspi.Table.get_accessible_at(table, 0, 3).get_name()
+    if not cell.startswith("puertos FXS: 0 de 2 (0 %), holgado"):
+        fault("sizing window: the FXS bar of Avlo says %r" % cell)
+    print("sizing window: fields %s; rows %s; Avlo's FXS bar says %r" %
+          (", ".join(spins[:3]), ", ".join(rows), cell), flush=True)
+    xdo("key", "Escape")
+    if not wait_for(lambda: window(app, SIZING_TITLE) is None, 5):
+        fault("Escape did not close the sizing window")
+    if not wait_for(lambda: focused(form) or any(focused(c) for c in children(form)), 5):
+        fault("the keyboard did not come back to the form")
 
 
 def program_running():

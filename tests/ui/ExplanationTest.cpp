@@ -70,7 +70,8 @@ TEST(Explanation, FollowsEveryPickClearAndLanguage) {
         EXPECT_EQ(Described(dlg, 1019),
                   QStringLiteral("8.0 of 12 in use: 1 trunk call + 1 WAN call + 0 fax sessions + "
                                  "0 VM sessions + 0 recording sessions + 1.2 × 5 calls to the AA; "
-                                 "a call to the AA counts 1.2."));
+                                 "a call to the AA counts 1.2. At a 1 % grade of service (ITU-T "
+                                 "E.520) 12 calls carry 5.88 E of busy-hour traffic."));
         EXPECT_EQ(Described(dlg, 1006),
                   QStringLiteral("12 of 100 in use: 3 IP phones, 2 analog phones, 5 AA instances, "
                                  "2 virtual extensions."));

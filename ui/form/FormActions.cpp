@@ -208,6 +208,7 @@ void COrvane_CalcDlg::ApplyLanguageTexts() {
     UpdateAccessibleNames();
     UpdateCompareTexts();
     UpdateFileTexts();
+    emit LabelsChanged();
     if (CSystemMenu* pSysMenu = GetSystemMenu()) {
         pSysMenu->SetItemText(CSystemMenu::kMove, MenuText(FormTexts::kMoveMenu, nLanguage, {}));
         pSysMenu->SetItemText(CSystemMenu::kClose, MenuText(FormTexts::kCloseMenu, nLanguage, {}));

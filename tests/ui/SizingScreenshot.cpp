@@ -1,0 +1,85 @@
+// Renders the sizing window beside the form to a PNG, for the README:
+//   sizing_screenshot <file.png> [english|spanish] [customer|office] [summary.txt]
+// customer: 150 IP phones, 4 analog phones, 24 trunk calls, 25 % growth.
+// office: 25 users at 0.15 E each, 70 % on the trunk, 1 % loss, the calls taken from it.
+#include "ui/Orvane_CalcDlg.h"
+#include "ui/SizingSummary.h"
+#include "ui/sizing/SizingWindow.h"
+#include "ui/summary/CustomerSummary.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr,
+                     "usage: %s <file.png> [english|spanish] [customer|office] [summary.txt]\n",
+                     argv[0]);
+        return 2;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Orvane_Calc"));
+    const QString file = QString::fromLocal8Bit(argv[1]);
+    const bool bSpanish = argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("spanish");
+    const bool bOffice = argc > 3 && QString::fromLocal8Bit(argv[3]) == QLatin1String("office");
+    const QString summaryFile = argc > 4 ? QString::fromLocal8Bit(argv[4]) : QString();
+
+    COrvane_CalcDlg dlg;
+    bool bSaved = false;
+    QTimer::singleShot(0, &dlg, [&] {
+        dlg.PickAsUser(1031, bSpanish ? 1 : 0);
+        CSizingRequest request;
+        if (bOffice) {
+            request.strSite = "Office, 25 users";
+            request.requirement.nIpPhones = 23;
+            request.requirement.nAnalogPhones = 2;
+            request.requirement.nAa = 1;
+            request.requirement.nVmSessions = 2;
+            request.requirement.nAaCalls = 1;
+            request.traffic.nUsers = 25;
+            request.traffic.dErlangsPerUser = 0.15;
+            request.traffic.dTrunkShare = 0.7;
+        } else {
+            request.strSite = "Customer site";
+            request.requirement.nIpPhones = 150;
+            request.requirement.nAnalogPhones = 4;
+            request.requirement.nTrunkCalls = 24;
+            request.nMarginPercent = 25;
+            request.traffic.nUsers = 154;
+        }
+        dlg.SetRequest(request);
+        dlg.OpenSizingWindow();
+        auto* window = dlg.findChild<CSizingWindow*>();
+        if (window != nullptr && bOffice) {
+            window->UseTrafficCalls();
+            window->Sections()->setCurrentIndex(1);
+        }
+        if (window != nullptr) {
+            window->SelectModel(bOffice ? 4 : 8);
+        }
+        QTimer::singleShot(50, &dlg, [&, window] {
+            if (window != nullptr) {
+                bSaved = window->grab().save(file);
+                if (!summaryFile.isEmpty()) {
+                    const CSizingSummary summary = CustomerSummary(CSummaryInput{
+                        dlg.Model(), dlg.LabelTexts(), bSpanish ? 1 : 0, &dlg.Request()});
+                    QFile out(summaryFile);
+                    bSaved = bSaved && out.open(QIODevice::WriteOnly) &&
+                             out.write(summary.text.toUtf8()) > 0;
+                }
+                window->close();
+            }
+            dlg.EndDialog(CForm::kCancel);
+        });
+    });
+    dlg.DoModal();
+    if (!bSaved) {
+        std::fprintf(stderr, "could not render the sizing window\n");
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,689 @@
+// The sizing window: the customer's requirement against the nine models, live beside the
+// form; and how the form reaches it and the summary.
+#include "FormDriver.h"
+#include "FormStateCheck.h"
+#include "ModalRun.h"
+
+#include "model/RequirementFit.h"
+#include "toolkit/DialogUnits.h"
+#include "toolkit/SystemMenu.h"
+#include "ui/MainFormBindings.h"
+#include "ui/MainFormTemplate.h"
+#include "ui/Orvane_CalcDlg.h"
+#include "ui/sizing/SizingRows.h"
+#include "ui/sizing/SizingTableModel.h"
+#include "ui/sizing/SizingWindow.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace MainFormBindings;
+using drive::List;
+using drive::PickRow;
+
+namespace {
+
+constexpr int kCompareId = COrvane_CalcDlg::kCompareButtonId;
+
+// The window the form opened, once it is shown and active.
+CSizingWindow* OpenedWindow(COrvane_CalcDlg& dlg) {
+    auto* window = dlg.findChild<CSizingWindow*>();
+    if (window == nullptr || !QTest::qWaitFor([window] { return window->isVisible(); })) {
+        return nullptr;
+    }
+    EXPECT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }));
+    return window;
+}
+
+// Types a number into a field as a user does: select all, type, no Enter needed.
+void Type(QAbstractSpinBox* field, const QString& text) {
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+}
+
+void TypeRequirement(CSizingWindow* w, const CMix& mix) {
+    const int32_t CMix::*fields[] = {
+        &CMix::nIpPhones,   &CMix::nAnalogPhones,     &CMix::nAa,          &CMix::nVirtualExt,
+        &CMix::nTrunkCalls, &CMix::nWanCalls,         &CMix::nFaxSessions, &CMix::nAaCalls,
+        &CMix::nVmSessions, &CMix::nRecordingSessions};
+    for (int i = 0; i < CSizingWindow::kFieldCount; ++i) {
+        w->RequirementField(i)->setValue(mix.*fields[i]);
+    }
+    w->MemoryField()->setCurrentIndex(mix.nExternalMemoryIndex);
+    emit w->MemoryField()->activated(mix.nExternalMemoryIndex);
+}
+
+QString Verdict(CSizingWindow* w, int row) {
+    return w->TableModel()->index(row, 0).data().toString();
+}
+
+// Elvar with 30 IP phones, 2 analog phones, 5 AA, 100 virtual extensions, 8 trunk calls,
+// 20 WAN calls, 5 calls to the AA and 1 GB external memory.
+void PickElvarMix(COrvane_CalcDlg& dlg) {
+    PickRow(List(dlg, kProductId), 4);
+    for (const auto& [id, row] : {std::pair{1011, 30},
+                                  {1017, 2},
+                                  {1068, 5},
+                                  {1016, 100},
+                                  {1025, 8},
+                                  {1028, 20},
+                                  {1015, 5},
+                                  {1014, 3}}) {
+        PickRow(List(dlg, id), row);
+    }
+}
+
+CMix CustomerMix() {
+    CMix mix; // 150 IP phones, 4 analog phones, 24 trunk calls
+    mix.nIpPhones = 150;
+    mix.nAnalogPhones = 4;
+    mix.nTrunkCalls = 24;
+    return mix;
+}
+
+CMix RandomRequirement(std::mt19937_64& rng, int32_t nScale) {
+    auto n = [&](int32_t most) {
+        return static_cast<int32_t>(rng() % static_cast<uint64_t>(most + 1));
+    };
+    CMix mix;
+    mix.nIpPhones = n(nScale);
+    mix.nAnalogPhones = n(std::min(nScale, 26));
+    mix.nAa = n(std::min(nScale, 8));
+    mix.nVirtualExt = n(nScale / 2);
+    mix.nTrunkCalls = n(std::min(nScale, 30));
+    mix.nWanCalls = n(std::min(nScale, 30));
+    mix.nFaxSessions = n(std::min(nScale, 4));
+    mix.nAaCalls = n(std::min(nScale, 8));
+    mix.nVmSessions = n(std::min(nScale, 8));
+    mix.nRecordingSessions = n(std::min(nScale, 8));
+    mix.nExternalMemoryIndex = n(10);
+    return mix;
+}
+
+} // namespace
+
+// The customer's requirement that no model carries: typed in, answered, with the form usable
+// beside the window all along.
+TEST(Sizing, ARequirementNoModelCarriesIsAnsweredBesideAUsableForm) {
+    COrvane_CalcDlg dlg;
+    RunModal(dlg, [&] {
+        QTest::keyClick(&dlg, Qt::Key_M, Qt::ControlModifier);
+        CSizingWindow* w = OpenedWindow(dlg);
+        ASSERT_NE(w, nullptr);
+        EXPECT_FALSE(w->isModal());
+        // It starts from the form's mix (Avlo, nothing chosen) and the first model fits.
+        EXPECT_EQ(w->Evaluation().requirement, MixOf(dlg.Model()));
+        EXPECT_EQ(Verdict(w, 0), QStringLiteral("fits"));
+        EXPECT_EQ(QApplication::focusWidget(), w->RequirementField(0));
+
+        Type(w->RequirementField(0), QStringLiteral("150"));
+        Type(w->RequirementField(1), QStringLiteral("4"));
+        Type(w->RequirementField(4), QStringLiteral("24"));
+        EXPECT_EQ(dlg.Request().requirement, CustomerMix());
+        EXPECT_EQ(w->Answer()->text(),
+                  QStringLiteral("No model carries this requirement. Ivrel comes nearest: it "
+                                 "misses FXS ports 4 > 2."));
+        EXPECT_EQ(Verdict(w, 8), QStringLiteral("misses FXS ports 4 > 2"));
+        EXPECT_EQ(Verdict(w, 0), QStringLiteral("misses extension pool 154 > 100 (and 4 more)"));
+        // The model names head the rows; the nearest model's verdict says so to a reader.
+        EXPECT_EQ(w->TableModel()->headerData(4, Qt::Vertical, Qt::DisplayRole).toString(),
+                  QStringLiteral("Elvar"));
+        EXPECT_EQ(w->TableModel()->index(8, 0).data(Qt::AccessibleTextRole).toString(),
+                  QStringLiteral("misses FXS ports 4 > 2 \u2014 comes nearest"));
+        EXPECT_EQ(w->Table()->currentIndex().row(), 0);
+
+        // The form stays usable beside it: a pick there, then back with the same key.
+        EXPECT_EQ(QApplication::activeModalWidget(), &dlg);
+        dlg.activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dlg; }));
+        PickRow(List(dlg, kProductId), 8);
+        EXPECT_EQ(dlg.Model().m_listProduct.GetCurSel(), 8);
+        EXPECT_EQ(dlg.Request().requirement,
+                  CustomerMix()); // the form's pick changes no requirement
+        QTest::keyClick(&dlg, Qt::Key_M, Qt::ControlModifier);
+        EXPECT_EQ(OpenedWindow(dlg), w);
+        EXPECT_EQ(dlg.findChildren<CSizingWindow*>().size(), 1);
+        // The trunk caption follows the form's model, as the form's own does.
+        EXPECT_EQ(w->RequirementField(4)->accessibleName(),
+                  QStringLiteral("E1T1<->LAN IP/Analog Phones Calls"));
+        QTest::keyClick(w, Qt::Key_Escape);
+        EXPECT_FALSE(w->isVisible());
+        // Closed, it gives the keyboard back to the form; opened again from the button's
+        // access key, it holds the same requirement.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dlg; }));
+        QTest::keyClick(&dlg, Qt::Key_D, Qt::AltModifier);
+        ASSERT_EQ(OpenedWindow(dlg), w);
+        EXPECT_EQ(w->RequirementField(0)->value(), 150);
+        // The wheel over a number without the focus changes nothing; with it, it steps.
+        QSpinBox* aa = w->RequirementField(2);
+        w->RequirementField(0)->setFocus();
+        QWheelEvent turn(QPointF(5, 5), aa->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(aa, &turn);
+        EXPECT_EQ(aa->value(), 0);
+        aa->setFocus();
+        QWheelEvent again(QPointF(5, 5), aa->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(aa, &again);
+        EXPECT_EQ(aa->value(), 1);
+        w->close();
+        dlg.EndDialog(CForm::kCancel);
+    });
+}
+
+// For random requirements, also far above every model, the window shows the model fit of
+// the requirement, and with a margin the fit of the requirement rounded up.
+TEST(Sizing, VerdictsAreTheModelFitTodayAndWithTheMargin) {
+    COrvane_CalcDlg dlg;
+    RunModal(dlg, [&] {
+        dlg.OpenSizingWindow();
+        CSizingWindow* w = OpenedWindow(dlg);
+        ASSERT_NE(w, nullptr);
+        std::mt19937_64 rng(1414);
+        const int32_t margins[] = {0, 25, 10, 50, 33};
+        for (int round = 0; round < 120; ++round) {
+            const int32_t scale = round % 3 == 0 ? kRequirementMax : 300;
+            const CMix mix = RandomRequirement(rng, scale);
+            const int32_t margin = margins[round % 5];
+            TypeRequirement(w, mix);
+            w->MarginField()->setEditText(QString::number(margin));
+            ASSERT_EQ(dlg.Request().requirement, mix);
+            ASSERT_EQ(dlg.Request().nMarginPercent, margin);
+            const CMix grown = WithMargin(mix, margin);
+            for (int32_t i = 0; i < kProductCount; ++i) {
+                const CModelFit today = FitMix(mix, i);
+                const CModelFit withMargin = FitMix(grown, i);
+                const CRequirementRow& row = w->Evaluation().rows[static_cast<size_t>(i)];
+                ASSERT_EQ(row.today.bFits, today.bFits);
+                ASSERT_EQ(row.today.nIpPhonesKeyIndex, today.nIpPhonesKeyIndex);
+                ASSERT_EQ(row.today.exceeded, today.exceeded);
+                ASSERT_EQ(row.withMargin.bFits, withMargin.bFits);
+                ASSERT_EQ(row.withMargin.exceeded, withMargin.exceeded);
+                // What the reader sees: the first limit missed, today or with the margin.
+                const QString verdict = Verdict(w, i);
+                if (!today.bFits) {
+                    ASSERT_TRUE(verdict.startsWith(QStringLiteral("misses ") +
+                                                   MissedText(today.exceeded[0], i, 0)))
+                        << verdict.toStdString();
+                } else if (!withMargin.bFits) {
+                    ASSERT_TRUE(verdict.contains(QStringLiteral("at +%1 % misses ").arg(margin) +
+                                                 MissedText(withMargin.exceeded[0], i, 0)))
+                        << verdict.toStdString();
+                } else {
+                    ASSERT_TRUE(verdict.startsWith(QStringLiteral("fits")))
+                        << verdict.toStdString();
+                }
+            }
+        }
+        w->close();
+        dlg.EndDialog(CForm::kCancel);
+    });
+}
+
+// A request from elsewhere (a sizing file opened) while the window shows: every field shows
+// it, and the users typed there stay when the phones change.
+TEST(Sizing, ARequestFromElsewhereAppearsInTheWindow) {
+    COrvane_CalcDlg dlg;
+    RunModal(dlg, [&] {
+        dlg.OpenSizingWindow();
+        CSizingWindow* w = OpenedWindow(dlg);
+        ASSERT_NE(w, nullptr);
+        CSizingRequest request;
+        request.requirement = CustomerMix();
+        request.requirement.nExternalMemoryIndex = 3;
+        request.nMarginPercent = 33;
+        request.traffic.nUsers = 200;
+        request.traffic.bByCalls = true;
+        request.traffic.dCallsPerUser = 2;
+        request.traffic.dMinutesPerCall = 3;
+        request.strSite = "Depósito norte";
+        request.strNotes = "two floors\nreception on the first";
+        dlg.SetRequest(request);
+        EXPECT_EQ(w->RequirementField(0)->value(), 150);
+        EXPECT_EQ(w->RequirementField(4)->value(), 24);
+        EXPECT_EQ(w->MemoryField()->currentText(), QStringLiteral("1 GB"));
+        EXPECT_EQ(w->MarginField()->currentText(), QStringLiteral("33 %"));
+        EXPECT_EQ(w->Site()->text(), QStringLiteral("Depósito norte"));
+        EXPECT_EQ(w->UsersField()->value(), 200);
+        EXPECT_TRUE(w->ByCallsChoice()->isChecked());
+        EXPECT_EQ(w->Evaluation().nMarginPercent, 33);
+        Type(w->RequirementField(0), QStringLiteral("160"));
+        EXPECT_EQ(dlg.Request().traffic.nUsers, 200);
+        EXPECT_EQ(dlg.Request().strNotes, request.strNotes); // kept whole, lines and all
+        w->close();
+        dlg.EndDialog(CForm::kCancel);
+    });
+}
+
+TEST(Sizing, GrowthMarginReadsFitsTodayAndWhatItMissesLater) {
+    COrvane_CalcDlg dlg;
+    RunModal(dlg, [&] {
+        dlg.OpenSizingWindow();
+        CSizingWindow* w = OpenedWindow(dlg);
+        ASSERT_NE(w, nullptr);
+        CMix mix;
+        mix.nIpPhones = 20;
+        mix.nTrunkCalls = 8;
+        TypeRequirement(w, mix);
+        // Typed into the margin's field, and picked from its list.
+        w->MarginField()->setFocus();
+        w->MarginField()->lineEdit()->selectAll();
+        QTest::keyClicks(w->MarginField(), QStringLiteral("25"));
+        EXPECT_EQ(dlg.Request().nMarginPercent, 25);
+        EXPECT_EQ(Verdict(w, 4),
+                  QStringLiteral("fits today; at +25 % misses trunk channels 10 > 8"));
+        EXPECT_EQ(Verdict(w, 5), QStringLiteral("fits; also at +25 %"));
+        EXPECT_EQ(w->Answer()->text(),
+                  QStringLiteral("Smallest model that carries it: Elvar today; Fosk at +25 %"));
+        // The bar cell says both figures and the level in words.
+        EXPECT_EQ(w->TableModel()->index(4, 5).data(Qt::AccessibleTextRole).toString(),
+                  QStringLiteral("trunk channels: 8 of 8 (100 %), tight; at +25 %: 10 of 8 "
+                                 "(125 %), over"));
+        w->MarginField()->setCurrentIndex(0);
+        emit w->MarginField()->activated(0);
+        EXPECT_EQ(dlg.Request().nMarginPercent, 0);
+        EXPECT_EQ(Verdict(w, 4), QStringLiteral("fits"));
+        w->close();
+        dlg.EndDialog(CForm::kCancel);
+    });
+}
+
+// Calls from busy-hour traffic: a 25-user office at 0.15 E, 70 % on the trunk, 1 %.
+TEST(Sizing, CallsFromBusyHourTrafficGoIntoTheRequirement) {
+    COrvane_CalcDlg dlg;
+    RunModal(dlg, [&] {
+        dlg.OpenSizingWindow();
+        CSizingWindow* w = OpenedWindow(dlg);
+        ASSERT_NE(w, nullptr);
+        // The users follow the IP and analog phones until the user types another number.
+        Type(w->RequirementField(0), QStringLiteral("23"));
+        Type(w->RequirementField(1), QStringLiteral("2"));
+        EXPECT_EQ(w->UsersField()->value(), 25);
+        // The traffic's own tab, by its access key.
+        QTest::keyClick(w, Qt::Key_B, Qt::AltModifier);
+        EXPECT_EQ(w->Sections()->currentIndex(), 1);
+        Type(w->ErlangsField(), QStringLiteral("0.15"));
+        Type(w->ShareField(), QStringLiteral("70"));
+        EXPECT_DOUBLE_EQ(dlg.Request().traffic.dGrade, 0.01);
+        EXPECT_EQ(w->Offered()->text(),
+                  QStringLiteral(
+                      "Trunk: 2.63 E \u2192 8 calls; WAN: 1.13 E \u2192 5 calls (at 1 % loss)"));
+        // Access keys click after a short animation.
+        QTest::keyClick(w, Qt::Key_L, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dlg.Request().requirement.nTrunkCalls == 8; }));
+        EXPECT_EQ(dlg.Request().requirement.nWanCalls, 5);
+        EXPECT_EQ(w->RequirementField(4)->value(), 8);
+        // Typed users stay when the phones change; as calls times minutes: 3 calls of 3 min.
+        Type(w->UsersField(), QStringLiteral("40"));
+        Type(w->RequirementField(0), QStringLiteral("30"));
+        EXPECT_EQ(w->UsersField()->value(), 40);
+        QTest::mouseClick(w->ByCallsChoice(), Qt::LeftButton);
+        EXPECT_TRUE(dlg.Request().traffic.bByCalls);
+        Type(w->CallsField(), QStringLiteral("3"));
+        Type(w->MinutesField(), QStringLiteral("3"));
+        EXPECT_TRUE(
+            w->Offered()->text().startsWith(QStringLiteral("Trunk: 4.20 E"))) // 40 x 0.15 x 0.7
+            << w->Offered()->text().toStdString();
+        // The reverse: what each model's channels carry at the grade, in the details.
+        w->SelectModel(4);
+        EXPECT_TRUE(w->Details()->toPlainText().contains(
+            QStringLiteral("At 1 % loss its 8 trunk channels carry 3.13 E and its 45 max calls "
+                           "33.43 E")))
+            << w->Details()->toPlainText().toStdString();
+        // In Spanish, with the language's decimal comma.
+        dlg.activateWindow();
+        PickRow(List(dlg, kLanguageId), 1);
+        EXPECT_TRUE(w->Offered()->text().startsWith(QStringLiteral("Troncal: 4,20 E")))
+            << w->Offered()->text().toStdString();
+        w->close();
+        dlg.EndDialog(CForm::kCancel);
+    });
+}
+
+// "Use this model" on random fitting requirements: the form ends as a fresh model given the
+// same user picks, showing every number of the requirement.
+TEST(Sizing, UseThisModelBringsTheRequirementThroughTheUsersPicks) {
+    std::mt19937_64 rng(2026);
+    int applied = 0;
+    for (int round = 0; round < 60 && applied < 12; ++round) {
+        const int32_t nProduct = static_cast<int32_t>(rng() % kProductCount);
+        CMix mix;
+        CModelFit fit;
+        for (int32_t nScale = 300; nScale > 0 && !fit.bFits; nScale = nScale * 3 / 4) {
+            mix = RandomRequirement(rng, nScale);
+            fit = FitMix(mix, nProduct);
+        }
+        if (!fit.bFits) {
+            continue;
+        }
+        if (!fit.bExternalMemoryCounts) {
+            mix.nExternalMemoryIndex = 0;
+        }
+        ++applied;
+        COrvane_CalcDlg dlg;
+        RunModal(dlg, [&] {
+            dlg.OpenSizingWindow();
+            CSizingWindow* w = OpenedWindow(dlg);
+            ASSERT_NE(w, nullptr);
+            TypeRequirement(w, mix);
+            w->SelectModel(nProduct);
+            QTest::keyClick(w, Qt::Key_U, Qt::AltModifier);
+            EXPECT_TRUE(QTest::qWaitFor([w] { return !w->Status()->text().isEmpty(); }));
+
+            CCapacityModel expected;
+            expected.StartUp();
+            const auto pick = [&expected](int id, int32_t row, const CChoiceList& list) {
+                if (row >= 0 && list.GetCurSel() != row) {
+                    drive::ApplyToModel(expected, id, row);
+                }
+            };
+            pick(kProductId, nProduct, expected.m_listProduct);
+            pick(1010, fit.nIpPhonesKeyIndex, expected.m_listIpPhonesKey);
+            pick(1009, fit.nRecordingKeyIndex, expected.m_listRecordingKey);
+            if (expected.m_listExternalMemory.IsEnabled()) {
+                pick(kExternalMemoryId, mix.nExternalMemoryIndex, expected.m_listExternalMemory);
+            }
+            const std::pair<int, int32_t> raise[] = {
+                {1011, mix.nIpPhones},         {1017, mix.nAnalogPhones}, {1068, mix.nAa},
+                {1016, mix.nVirtualExt},       {1025, mix.nTrunkCalls},   {1028, mix.nWanCalls},
+                {1029, mix.nFaxSessions},      {1018, mix.nVmSessions},   {1015, mix.nAaCalls},
+                {1030, mix.nRecordingSessions}};
+            for (const auto& [id, n] : raise) {
+                if (n != 0) {
+                    drive::ApplyToModel(expected, id, n);
+                }
+            }
+            EXPECT_EQ(MixOf(dlg.Model()), mix) << "round " << round;
+            EXPECT_EQ(ModelStateDifference(dlg.Model(), expected), QString()) << "round " << round;
+            EXPECT_EQ(FormStateDifference(dlg), QString());
+            EXPECT_EQ(w->Status()->text(),
+                      QStringLiteral("The form now shows %1 with the whole requirement.")
+                          .arg(SizingModelName(nProduct)));
+            w->close();
+            dlg.EndDialog(CForm::kCancel);
+        });
+    }
+    EXPECT_GE(applied, 10);
+}
+
+TEST(Sizing, UseThisModelSaysWhatTheFormCouldNotTake) {
+    COrvane_CalcDlg dlg;
+    RunModal(dlg, [&] {
+        dlg.OpenSizingWindow();
+        CSizingWindow* w = OpenedWindow(dlg);
+        ASSERT_NE(w, nullptr);
+        TypeRequirement(w, CustomerMix());
+        w->SelectModel(8);
+        // Switching Avlo to Ivrel now lowers nothing; the details say every limit.
+        EXPECT_TRUE(w->Details()->toPlainText().contains(
+            QStringLiteral("Switching the form to Ivrel now would lower nothing.")));
+        EXPECT_TRUE(w->Details()->toPlainText().contains(QStringLiteral(
+            "FXS ports: 4 of 2 \u2014 exceeded; calls (a call to the AA counts 1.2): 24 of 64")))
+            << w->Details()->toPlainText().toStdString();
+        QTest::keyClick(w, Qt::Key_U, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([w] { return !w->Status()->text().isEmpty(); }));
+        EXPECT_EQ(dlg.Model().m_listProduct.GetCurSel(), 8);
+        EXPECT_EQ(dlg.Model().m_listIpPhones.GetCurSel(), 150);
+        EXPECT_EQ(dlg.Model().m_listAnalogPhones.GetCurSel(), 2);
+        EXPECT_EQ(w->Status()->text(),
+                  QStringLiteral("The form shows Ivrel, but its lists could not take: Analog "
+                                 "Phones 4 (took 2)."));
+        // Now the form shows Ivrel; Elvar would lower its IP phones.
+        w->SelectModel(4);
+        EXPECT_TRUE(w->Details()->toPlainText().contains(
+            QStringLiteral("Switching the form to Elvar now would lower: IP phones 150 \u2192 96")))
+            << w->Details()->toPlainText().toStdString();
+        EXPECT_EQ(FormStateDifference(dlg), QString());
+        w->close();
+        dlg.EndDialog(CForm::kCancel);
+    });
+}
+
+// What a screen reader reads: names from the form's captions in the form's language, model
+// names as row headers, figures and levels in the bar cells.
+TEST(Sizing, ScreenReaderNamesInBothLanguages) {
+    COrvane_CalcDlg dlg;
+    RunModal(dlg, [&] {
+        dlg.OpenSizingWindow();
+        CSizingWindow* w = OpenedWindow(dlg);
+        ASSERT_NE(w, nullptr);
+        TypeRequirement(w, CustomerMix());
+        const char* english[] = {"IP Phones",
+                                 "Analog Phones",
+                                 "AA",
+                                 "Virtual Extensions",
+                                 "FXO<->LAN IP/Analog Phones Calls",
+                                 "WAN<->LAN IP/Analog Phones Calls",
+                                 "T.38 Fax Sessions",
+                                 "Calls to AA",
+                                 "VM Sessions",
+                                 "Recording Sessions"};
+        for (int i = 0; i < CSizingWindow::kFieldCount; ++i) {
+            EXPECT_EQ(w->RequirementField(i)->accessibleName(), QString::fromUtf8(english[i]));
+        }
+        EXPECT_EQ(w->MemoryField()->accessibleName(), QStringLiteral("External Memory"));
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(w->Table());
+        ASSERT_NE(table, nullptr);
+        QAccessibleTableInterface* t = table->tableInterface();
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->rowCount(), 9);
+        EXPECT_EQ(t->rowDescription(4), QStringLiteral("Elvar"));
+        EXPECT_EQ(t->columnDescription(0), QStringLiteral("Verdict"));
+        QAccessibleInterface* cell = t->cellAt(8, 3);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("FXS ports: 4 of 2 (200 %), over"));
+        EXPECT_EQ(t->cellAt(8, 2)->text(QAccessible::Name),
+                  QStringLiteral("IP phone licence with the key: 150 of 160 (94 %), tight"));
+
+        dlg.activateWindow();
+        PickRow(List(dlg, kLanguageId), 1);
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Dimensionamiento: qué modelo sirve"));
+        EXPECT_EQ(w->RequirementField(0)->accessibleName(), QStringLiteral("Telefonos IP"));
+        EXPECT_EQ(w->RequirementField(4)->accessibleName(),
+                  QStringLiteral("FXO<-> Llamadas IP en LAN/Llamadas Analogas"));
+        EXPECT_EQ(t->columnDescription(0), QStringLiteral("Veredicto"));
+        EXPECT_EQ(t->cellAt(8, 3)->text(QAccessible::Name),
+                  QStringLiteral("puertos FXS: 4 de 2 (200 %), excedido"));
+        EXPECT_EQ(Verdict(w, 8), QStringLiteral("no cabe: puertos FXS 4 > 2"));
+        w->close();
+        dlg.EndDialog(CForm::kCancel);
+    });
+}
+
+// On whatever screen the test runs (also 1366 x 768 at 125 %, see CMakeLists.txt): on the
+// screen, and the answer without scrolling sideways.
+TEST(Sizing, WindowFitsTheScreenItRunsOn) {
+    COrvane_CalcDlg dlg;
+    RunModal(dlg, [&] {
+        dlg.OpenSizingWindow();
+        CSizingWindow* w = OpenedWindow(dlg);
+        ASSERT_NE(w, nullptr);
+        TypeRequirement(w, CustomerMix());
+        w->MarginField()->setEditText(QStringLiteral("25"));
+        QTest::qWait(20);
+        const QRect area = w->screen()->availableGeometry();
+        const QRect frame = w->frameGeometry();
+        std::printf("screen %dx%d at %.0f dpi: window %dx%d at (%d,%d)\n", area.width(),
+                    area.height(), w->screen()->logicalDotsPerInch(), frame.width(), frame.height(),
+                    frame.x(), frame.y());
+        EXPECT_TRUE(area.contains(frame));
+        const qreal scale = w->screen()->devicePixelRatio();
+        if (area.width() * scale < 1366 || area.height() * scale < 736) {
+            // A smaller screen may scroll; 1366 x 768 at 125 % must not.
+            w->close();
+            dlg.EndDialog(CForm::kCancel);
+            return;
+        }
+        EXPECT_FALSE(w->NeedsScrolling());
+        QTableView* table = w->Table();
+        int width = 0;
+        for (int c = 0; c < table->model()->columnCount(); ++c) {
+            width += table->columnWidth(c);
+        }
+        EXPECT_LE(width, table->viewport()->width());
+        // Every budget column and a verdict of readable width; all nine rows in sight.
+        EXPECT_GE(table->columnWidth(0), table->fontMetrics().averageCharWidth() * 30);
+        EXPECT_GE(table->viewport()->height(), table->verticalHeader()->length());
+        for (int c = 1; c < table->model()->columnCount(); ++c) {
+            EXPECT_GE(table->columnWidth(c),
+                      table->fontMetrics().horizontalAdvance(QStringLiteral("150/160")));
+        }
+        w->close();
+        dlg.EndDialog(CForm::kCancel);
+    });
+}
+
+TEST(Sizing, MaxCallsExplanationSaysTheTrafficTheyCarry) {
+    COrvane_CalcDlg dlg;
+    RunModal(dlg, [&] {
+        PickRow(List(dlg, kProductId), 4);
+        EXPECT_TRUE(dlg.Field(1019)->toolTip().contains(
+            QStringLiteral("At a 1 % grade of service (ITU-T E.520) 45 calls carry 33.43 E of "
+                           "busy-hour traffic.")))
+            << dlg.Field(1019)->toolTip().toStdString();
+        PickRow(List(dlg, kLanguageId), 1);
+        PickRow(List(dlg, kProductId), 8);
+        EXPECT_TRUE(
+            dlg.Field(1019)->toolTip().contains(QStringLiteral("64 llamadas cursan 50,60 E")))
+            << dlg.Field(1019)->toolTip().toStdString();
+        dlg.EndDialog(CForm::kCancel);
+    });
+}
+
+TEST(Sizing, WindowCopiesTheSummary) {
+    COrvane_CalcDlg dlg;
+    RunModal(dlg, [&] {
+        PickRow(List(dlg, kProductId), 4);
+        dlg.OpenSizingWindow();
+        CSizingWindow* w = OpenedWindow(dlg);
+        ASSERT_NE(w, nullptr);
+        QApplication::clipboard()->clear();
+        QTest::keyClick(w, Qt::Key_C, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([w] { return !w->Status()->text().isEmpty(); }));
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        ASSERT_NE(data, nullptr);
+        EXPECT_TRUE(data->text().contains(QStringLiteral("\nProduct Type: Elvar\n")));
+        EXPECT_TRUE(data->hasHtml());
+        EXPECT_EQ(w->Status()->text(), QStringLiteral("Summary copied to the clipboard."));
+        w->close();
+        dlg.EndDialog(CForm::kCancel);
+    });
+}
+
+TEST(Sizing, SummaryGoesToTheClipboardAsTextAndHtmlAndFieldSelectionsCopyAsUsual) {
+    COrvane_CalcDlg dlg;
+    RunModal(dlg, [&] {
+        PickElvarMix(dlg);
+        QClipboard* clipboard = QApplication::clipboard();
+        clipboard->clear();
+        dlg.Button(kCloseId)->setFocus();
+        QTest::keyClick(&dlg, Qt::Key_C, Qt::ControlModifier);
+        const QMimeData* data = clipboard->mimeData();
+        ASSERT_NE(data, nullptr);
+        ASSERT_TRUE(data->hasText());
+        ASSERT_TRUE(data->hasHtml());
+        const QString text = data->text();
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Orvane_Calc sizing summary\n")));
+        for (const char* line :
+             {"\nProduct Type: Elvar\n", "  IP phones (By Key): 0\n", "  IP Phones: 30\n",
+              "  External Memory: 1 GB\n", "  Max Calls: 45\n", "  Calls to AA: 5\n",
+              "  MAX WAN Generated Traffic (G.729 Codec): 725\n",
+              "  Max MWI/BLF Subscriptions (Recommended): 650\n",
+              "  G.729 (By Key): not offered by this model\n"}) {
+            EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n"
+                                                                << text.toStdString();
+        }
+        const QString html = data->html();
+        EXPECT_TRUE(html.contains(QStringLiteral("<table"))) << html.toStdString();
+        EXPECT_TRUE(html.contains(QStringLiteral("<tr><td>IP Phones</td><td>30</td></tr>")))
+            << html.toStdString();
+        EXPECT_TRUE(html.contains(QStringLiteral("Avg. User\u2019s Memory (KB)")));
+
+        // A field with selected text copies its selection, as any field does.
+        QLineEdit* field = dlg.Field(1019);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(clipboard->text(), QStringLiteral("45"));
+        // Without a selection it copies the summary, now in Spanish, from the menu entry too.
+        PickRow(List(dlg, kLanguageId), 1);
+        field->setFocus();
+        field->deselect();
+        QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_TRUE(clipboard->text().contains(QStringLiteral("\nTipo de producto: Elvar\n")))
+            << clipboard->text().toStdString();
+        clipboard->clear();
+        for (QAction* action : dlg.GetSystemMenu()->Menu()->actions()) {
+            if (CSystemMenu::CommandOf(action) == COrvane_CalcDlg::kCopySummaryCommand) {
+                action->trigger();
+            }
+        }
+        QTest::qWait(20); // menu commands run once the menu has closed
+        EXPECT_TRUE(clipboard->text().startsWith(QStringLiteral("Resumen de dimensionamiento")));
+        dlg.EndDialog(CForm::kCancel);
+    });
+}
+
+TEST(Sizing, ButtonSitsInFreeSpaceLastInTabOrderAndMenuEntriesBeforeAbout) {
+    COrvane_CalcDlg dlg;
+    RunModal(dlg, [&] {
+        QPushButton* button = dlg.Button(kCompareId);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(dlg.rect().contains(button->geometry()));
+        const CBaseUnits units = dlg.BaseUnits();
+        for (const ControlTemplate& c : MainFormTemplate().controls) {
+            const QRect area = DialogToPixels(c.x, c.y, c.w, c.h, units);
+            EXPECT_FALSE(area.intersects(button->geometry())) << c.id;
+        }
+        EXPECT_EQ(button->text(), QStringLiteral("Size and compare mo&dels..."));
+
+        // Tab from the last of the template's tab stops reaches the button, then Close.
+        dlg.Field(1073)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), button);
+        QTest::keyClick(button, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), dlg.Button(kCloseId));
+
+        auto commands = [&] {
+            std::vector<unsigned> ids;
+            for (QAction* action : dlg.GetSystemMenu()->Menu()->actions()) {
+                ids.push_back(action->isSeparator() ? 1u : CSystemMenu::CommandOf(action));
+            }
+            return ids;
+        };
+        EXPECT_EQ(commands(),
+                  (std::vector<unsigned>{CSystemMenu::kMove, CSystemMenu::kClose, 1u,
+                                         COrvane_CalcDlg::kCompareCommand,
+                                         COrvane_CalcDlg::kCopySummaryCommand, 1u, 0x0010}));
+        PickRow(List(dlg, kLanguageId), 1);
+        EXPECT_EQ(button->text(), QStringLiteral("Dimensionar y comparar mo&delos..."));
+        const QList<QAction*> actions = dlg.GetSystemMenu()->Menu()->actions();
+        EXPECT_EQ(actions[3]->text(), QStringLiteral("Dimensionar y comparar mo&delos...\tCtrl+M"));
+        EXPECT_EQ(actions.back()->text(), QStringLiteral("&About Orvane_Calc..."));
+        dlg.EndDialog(CForm::kCancel);
+    });
+}

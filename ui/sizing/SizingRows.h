@@ -1,0 +1,57 @@
+#pragma once
+
+#include "model/LoweredChoices.h"
+#include "model/RequirementFit.h"
+
+#include <QString>
+
+#include <array>
+#include <vector>
+
+// The sizing window's table as texts in one label language: per model a verdict and one cell
+// per budget, with what a bar shows and what a screen reader says; the one-line answer; the
+// details of one model.
+
+struct CBudgetCell {
+    QString shown;  // the figure beside the bar, "150/160"
+    QString spoken; // the figures and the level in words
+    EBudgetLevel level = EBudgetLevel::Ample;
+    EBudgetLevel levelGrown = EBudgetLevel::Ample;
+    // Share of the budget used, today and with the margin; may exceed 1.
+    double dUsed = 0.0;
+    double dUsedGrown = 0.0;
+    bool bGrows = false;
+    bool operator==(const CBudgetCell&) const = default;
+};
+
+struct CSizingRowTexts {
+    QString verdict;
+    EBudgetLevel verdictLevel =
+        EBudgetLevel::Ample; // Ample fits, Tight fits today only, Over misses
+    bool bSmallest = false;
+    bool bNearest = false;
+    std::array<CBudgetCell, 9> budgets;
+    bool operator==(const CSizingRowTexts&) const = default;
+};
+
+QString SizingModelName(int32_t nProduct);
+// Erlangs with two decimals in the language's notation.
+QString ErlangsText(double dErlangs, int nLanguage);
+// A grade of service as a percentage, "1 %", "0,1 %".
+QString GradeText(double dGrade, int nLanguage);
+
+CSizingRowTexts SizingRow(const CRequirementEvaluation& e, int32_t nProduct, int nLanguage);
+QString SizingAnswer(const CRequirementEvaluation& e, int nLanguage);
+// The first limit a fit misses, as the verdict names it.
+QString MissedText(const CLimitExceeded& limit, int32_t nProduct, int nLanguage);
+
+struct CDetailsInput {
+    const CRequirementEvaluation& evaluation;
+    int32_t nProduct;
+    int32_t nFormProduct;                       // the model the form shows now
+    const std::vector<CLoweredChoice>& lowered; // what switching the form to nProduct lowers
+    QString memoryChosen;                       // the external memory asked for; empty for none
+    int nLanguage;
+};
+// Plain text, one line per limit.
+QString SizingDetails(const CDetailsInput& in);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/sizing/SizingRows.h"
+
+#include <QAbstractTableModel>
+
+#include <array>
+
+// The nine models as a table: model names as row headers (what a screen reader announces for
+// a row), the verdict, then one bar cell per budget. Setting new rows signals only the cells
+// whose texts changed, so the view repaints only those.
+class CSizingTableModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    static constexpr int kVerdictColumn = 0;
+    static constexpr int kColumnCount = 10;
+    // The cell's CBudgetCell for the bar delegate.
+    static constexpr int kBudgetRole = Qt::UserRole + 1;
+
+    explicit CSizingTableModel(QObject* pParent = nullptr);
+
+    void SetRows(const std::array<CSizingRowTexts, kProductCount>& rows, int nLanguage);
+    const CSizingRowTexts& Row(int nRow) const { return m_rows[static_cast<size_t>(nRow)]; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    std::array<CSizingRowTexts, kProductCount> m_rows;
+    int m_nLanguage = 0;
+};
+
+Q_DECLARE_METATYPE(CBudgetCell)

@@ -1,0 +1,172 @@
+#include "ui/sizing/SizingTexts.h"
+
+#include <cstddef>
+
+namespace SizingTexts {
+
+// clang-format off
+const Text kOpenButton = {"Size and compare mo&dels...", "Dimensionar y comparar mo&delos..."};
+const Text kOpenMenu = {"Size and compare mo&dels...", "Dimensionar y comparar mo&delos..."};
+
+const Text kWindowTitle = {"Sizing: which model fits", "Dimensionamiento: qué modelo sirve"};
+const Text kRequirementGroup = {"Customer's re&quirement", "Re&quisitos del cliente"};
+const Text kRequirementHint = {"Any numbers from 0 to 9999, whatever the model: every edit compares the nine models at once.",
+                               "Cualquier número de 0 a 9999, sea cual sea el modelo: cada cambio compara los nueve modelos al instante."};
+const Text kSite = {"S&ite:", "S&itio:"};
+const Text kNotes = {"&Notes:", "&Notas:"};
+const Text kMargin = {"&Growth margin:", "&Margen de crecimiento:"};
+const Text kMarginHint = {"Each number grows by this share, rounded up (0 to 1000 %).",
+                          "Cada número crece en esta proporción, redondeado hacia arriba (0 a 1000 %)."};
+const Text kTakeFormMix = {"&Take the form's mix", "&Tomar la combinación del formulario"};
+
+const Text kTrafficGroup = {"Calls from busy-hour traffic (Erlang &B)", "Llamadas a partir del tráfico (Erlang &B)"};
+const Text kUsers = {"U&sers:", "U&suarios:"};
+const Text kUsersHint = {"IP and analog phones of the requirement until you type another number.",
+                         "Teléfonos IP y analógicos de los requisitos hasta que escriba otro número."};
+const Text kByErlangs = {"&Erlangs per user:", "&Erlangs por usuario:"};
+const Text kByCalls = {"C&alls per user \u00d7 minutes:", "Ll&amadas por usuario \u00d7 minutos:"};
+const Text kCallsTimesMinutes = {"×", "×"};
+const Text kMinutes = {"minutes per call", "minutos por llamada"};
+const Text kCallsPerUser = {"busy-hour calls per user", "llamadas por usuario en la hora cargada"};
+const Text kTrunkShare = {"On the trun&k:", "&Porcentaje en la troncal:"};
+const Text kGrade = {"G&rade of service:", "G&rado de servicio:"};
+const Text kGradeHint = {"The share of busy-hour calls allowed to find every channel busy (ITU-T E.520: 1 % for trunks; 0.1 % is usual for AA and voice mail).",
+                         "La proporción de llamadas de la hora cargada que pueden encontrar todos los canales ocupados (UIT-T E.520: 1 % para troncales; 0,1 % es habitual para AA y buzón de voz)."};
+const Text kOffered = {"Trunk: %1 E \u2192 %2 calls; WAN: %3 E \u2192 %4 calls (at %5 loss)",
+                       "Troncal: %1 E \u2192 %2 llamadas; WAN: %3 E \u2192 %4 llamadas (con %5 de pérdida)"};
+const Text kTrafficInvalid = {"Traffic out of range: at most 1 E (60 minutes) per user, a share of 0 to 100 %, a grade above 0 and below 100 %.",
+                              "Tráfico fuera de rango: como máximo 1 E (60 minutos) por usuario, una proporción de 0 a 100 %, un grado mayor que 0 y menor que 100 %."};
+const Text kUseCalls = {"Use these ca&lls", "Usar estas &llamadas"};
+
+const Text kAnswerSmallest = {"Smallest model that carries it: %1", "Menor modelo que lo admite: %1"};
+const Text kAnswerSmallestBoth = {"Smallest model that carries it: %1 today; %2 at +%3 %",
+                                  "Menor modelo que lo admite: %1 hoy; %2 con +%3 %"};
+const Text kAnswerTodayOnly = {"Smallest model that carries it: %1 today; none at +%2 %",
+                               "Menor modelo que lo admite: %1 hoy; ninguno con +%2 %"};
+const Text kAnswerNone = {"No model carries this requirement. %1 comes nearest: it misses %2.",
+                          "Ningún modelo admite estos requisitos. El más cercano es %1: no cabe %2."};
+const Text kModelsCaption = {"The nine &models", "Los nueve &modelos"};
+
+const Text kVerdictColumn = {"Verdict", "Veredicto"};
+const Text kFits = {"fits", "cabe"};
+const Text kFitsWithKeys = {"fits with keys: %1", "cabe con llaves: %1"};
+const Text kFitsAlsoGrown = {"; also at +%1 %", "; también con +%1 %"};
+const Text kGrownKeys = {"; at +%1 % keys: %2", "; con +%1 % llaves: %2"};
+const Text kMisses = {"misses %1", "no cabe: %1"};
+const Text kMoreMissed = {" (and %1 more)", " (y %1 más)"};
+const Text kGrownMisses = {"; at +%1 % misses %2", "; con +%1 % no cabe: %2"};
+const Text kFitsTodayMisses = {"fits today; at +%1 % misses %2", "cabe hoy; con +%1 % no cabe: %2"};
+const Text kSmallestMark = {"smallest that fits", "el menor que cabe"};
+const Text kNearestMark = {"comes nearest", "el más cercano"};
+const Text kKeyIp = {"IP phones %1", "teléfonos IP %1"};
+const Text kKeyRec = {"recording %1", "grabación %1"};
+
+const std::array<Text, kBudgetCount> kBudgetHeaders = {{
+    {"Ext.", "Ext."},
+    {"IP lic.", "Lic. IP"},
+    {"FXS", "FXS"},
+    {"Calls", "Llam."},
+    {"Trunk", "Troncal"},
+    {"Fax", "FAX"},
+    {"AA calls", "Llam. AA"},
+    {"VM", "VM"},
+    {"Rec.", "Grab."},
+}};
+const std::array<Text, kBudgetCount> kBudgetNames = {{
+    {"extension pool", "grupo de extensiones"},
+    {"IP phone licence with the key", "licencia de teléfonos IP con la llave"},
+    {"FXS ports", "puertos FXS"},
+    {"call budget (a call to the AA counts 1.2)", "capacidad de llamadas (una llamada al AA cuenta 1,2)"},
+    {"trunk channels", "canales troncales"},
+    {"T.38 fax sessions", "sesiones de FAX T.38"},
+    {"calls to the AA", "llamadas al AA"},
+    {"VM sessions", "sesiones de VM"},
+    {"recording sessions with the key", "sesiones de grabación con la llave"},
+}};
+const std::array<Text, 3> kLevels = {{
+    {"ample", "holgado"},
+    {"tight", "justo"},
+    {"over", "excedido"},
+}};
+const Text kBudgetCell = {"%1: %2 of %3 (%4 %), %5", "%1: %2 de %3 (%4 %), %5"};
+const Text kBudgetCellGrown = {"; at +%1 %: %2 of %3 (%4 %), %5", "; con +%1 %: %2 de %3 (%4 %), %5"};
+const Text kNoCapacity = {"none", "ninguno"};
+
+const Text kExceeded = {"%1 %2 > %3", "%1 %2 > %3"};
+const Text kLimitLine = {"%1: %2 of %3", "%1: %2 de %3"};
+const Text kLimitOver = {" \u2014 exceeded", " \u2014 excedido"};
+const Text kIpByKey = {"IP phones by key %1 > %2", "teléfonos IP con llave %1 > %2"};
+const Text kRecordingNoKey = {"recording sessions %1 > 0 (no recording key)", "sesiones de grabación %1 > 0 (sin llave de grabación)"};
+
+const Text kDetailsName = {"Details of the selected model", "Detalles del modelo seleccionado"};
+const Text kDetailsTitle = {"%1, every limit (needed of allowed):", "%1, todos los límites (necesario de permitido):"};
+const Text kDetailsKeys = {"Smallest keys: %1.", "Llaves mínimas: %1."};
+const Text kDetailsNoKeys = {"No key needed.", "No necesita llaves."};
+const Text kCarried = {"At %1 loss its %2 trunk channels carry %3 E and its %4 max calls %5 E of busy-hour traffic.",
+                       "Con %1 de pérdida sus %2 canales troncales cursan %3 E y sus %4 llamadas máx. %5 E de tráfico en la hora cargada."};
+const Text kLowers = {"Switching the form to %1 now would lower: %2.", "Cambiar ahora el formulario a %1 bajaría: %2."};
+const Text kLowersNothing = {"Switching the form to %1 now would lower nothing.", "Cambiar ahora el formulario a %1 no bajaría nada."};
+const Text kFormShows = {"The form shows %1 now.", "El formulario muestra ahora %1."};
+const Text kMemoryNotCounted = {"%1 takes no external memory: the %2 asked for do not count.",
+                                "%1 no admite memoria externa: los %2 pedidos no cuentan."};
+const Text kLowered = {"%1 %2 \u2192 %3", "%1 %2 \u2192 %3"};
+
+const Text kUseModel = {"&Use this model", "&Usar este modelo"};
+const Text kCopySummary = {"&Copy summary", "&Copiar resumen"};
+const Text kClose = {"Close", "Cerrar"};
+const Text kCopied = {"Summary copied to the clipboard.", "Resumen copiado al portapapeles."};
+const Text kApplied = {"The form now shows %1 with the whole requirement.", "El formulario muestra ahora %1 con todos los requisitos."};
+const Text kNotTaken = {"The form shows %1, but its lists could not take: %2.", "El formulario muestra %1, pero sus listas no pudieron tomar: %2."};
+const Text kNotTakenItem = {"%1 %2 (took %3)", "%1 %2 (tomó %3)"};
+
+const Text kDecimalPoint = {".", ","};
+
+namespace {
+
+// In the order of ELimit.
+const std::array<Text, 15> kLimitNames = {{
+    {"extension pool", "grupo de extensiones"},
+    {"IP phones", "teléfonos IP"},
+    {"IP phones by key", "teléfonos IP con llave"},
+    {"FXS ports", "puertos FXS"},
+    {"calls (a call to the AA counts 1.2)", "llamadas (una llamada al AA cuenta 1,2)"},
+    {"trunk channels", "canales troncales"},
+    {"fax sessions", "sesiones de FAX"},
+    {"calls to the AA", "llamadas al AA"},
+    {"VM sessions", "sesiones de VM"},
+    {"recording sessions", "sesiones de grabación"},
+    {"recording by key", "grabación con llave"},
+    {"trunk and WAN calls for the IP and analog phones", "llamadas troncales y WAN para los teléfonos IP y analógicos"},
+    {"trunk, WAN, fax and VM sessions for the phones and extensions", "sesiones troncales, WAN, FAX y VM para teléfonos y extensiones"},
+    {"recording sessions for the trunk and WAN calls", "sesiones de grabación para las llamadas troncales y WAN"},
+    {"calls to the AA for the AA instances", "llamadas al AA para las instancias de AA"},
+}};
+
+// In the order of EChoice.
+const std::array<Text, 12> kChoiceNames = {{
+    {"IP phones", "teléfonos IP"},
+    {"analog phones", "teléfonos analógicos"},
+    {"AA", "AA"},
+    {"virtual extensions", "extensiones virtuales"},
+    {"trunk calls", "llamadas troncales"},
+    {"WAN calls", "llamadas WAN"},
+    {"fax sessions", "sesiones de FAX"},
+    {"calls to the AA", "llamadas al AA"},
+    {"VM sessions", "sesiones de VM"},
+    {"recording sessions", "sesiones de grabación"},
+    {"IP phones by key", "teléfonos IP con llave"},
+    {"recording by key", "grabación con llave"},
+}};
+// clang-format on
+
+} // namespace
+
+const Text& LimitName(ELimit limit) {
+    return kLimitNames[static_cast<size_t>(limit)];
+}
+
+const Text& ChoiceName(EChoice choice) {
+    return kChoiceNames[static_cast<size_t>(choice)];
+}
+
+} // namespace SizingTexts

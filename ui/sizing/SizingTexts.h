@@ -1,0 +1,102 @@
+#pragma once
+
+#include "model/ModelFit.h"
+#include "model/Requirement.h"
+#include "ui/BilingualText.h"
+
+#include <array>
+
+// The sizing window's texts in the form's two languages (UTF-8). "&" marks an access key;
+// %1, %2 ... are filled in by the window.
+namespace SizingTexts {
+
+using Text = CBilingualText;
+
+// Reaching the window from the form.
+extern const Text kOpenButton;
+extern const Text kOpenMenu;
+
+extern const Text kWindowTitle;
+extern const Text kRequirementGroup;
+extern const Text kRequirementHint;
+extern const Text kSite;
+extern const Text kNotes;
+extern const Text kMargin;
+extern const Text kMarginHint;
+extern const Text kTakeFormMix;
+
+extern const Text kTrafficGroup;
+extern const Text kUsers;
+extern const Text kUsersHint;
+extern const Text kByErlangs;
+extern const Text kByCalls;
+extern const Text kCallsTimesMinutes; // between the two numbers: "calls ×", then minutes
+extern const Text kMinutes;
+extern const Text kCallsPerUser;
+extern const Text kTrunkShare;
+extern const Text kGrade;
+extern const Text kGradeHint;
+extern const Text kOffered; // %1 trunk E, %2 trunk channels, %3 WAN E, %4 WAN channels, %5 grade
+extern const Text kTrafficInvalid;
+extern const Text kUseCalls;
+
+extern const Text kAnswerSmallest;     // %1 model and keys
+extern const Text kAnswerSmallestBoth; // %1 today, %2 margin, %3 with the margin
+extern const Text kAnswerTodayOnly;    // %1 today, %2 margin
+extern const Text kAnswerNone;         // %1 nearest model, %2 what it misses
+extern const Text kModelsCaption;
+
+extern const Text kVerdictColumn;
+extern const Text kFits;
+extern const Text kFitsWithKeys;    // %1 keys
+extern const Text kFitsAlsoGrown;   // %1 margin
+extern const Text kGrownKeys;       // %1 margin, %2 keys
+extern const Text kMisses;          // %1 the first limit missed
+extern const Text kMoreMissed;      // %1 how many more
+extern const Text kGrownMisses;     // %1 margin, %2 the first limit missed at the margin
+extern const Text kFitsTodayMisses; // %1 margin, %2 the first limit missed at the margin
+extern const Text kSmallestMark;
+extern const Text kNearestMark;
+extern const Text kKeyIp;  // %1 amount
+extern const Text kKeyRec; // %1 amount
+
+// The nine budgets (CBudget order): short column headers and full names.
+inline constexpr int kBudgetCount = 9;
+extern const std::array<Text, kBudgetCount> kBudgetHeaders;
+extern const std::array<Text, kBudgetCount> kBudgetNames;
+extern const std::array<Text, 3> kLevels; // EBudgetLevel order
+extern const Text kBudgetCell;            // %1 name, %2 used, %3 allowed, %4 percent, %5 level
+extern const Text kBudgetCellGrown;       // %1 margin, %2 used, %3 allowed, %4 percent, %5 level
+extern const Text kNoCapacity;            // a budget of 0 used by nothing
+
+// Limits by ELimit, with accents, for verdicts and details.
+const Text& LimitName(ELimit limit);
+extern const Text kExceeded;  // %1 name, %2 needed, %3 allowed
+extern const Text kLimitLine; // %1 name, %2 needed, %3 allowed
+extern const Text kLimitOver; // the mark of an exceeded limit
+extern const Text kIpByKey;   // %1 needed above basic, %2 largest key
+extern const Text kRecordingNoKey;
+
+extern const Text kDetailsName;
+extern const Text kDetailsTitle; // %1 model
+extern const Text kDetailsKeys;  // %1 keys
+extern const Text kDetailsNoKeys;
+extern const Text kCarried;          // %1 grade, %2 channels, %3 E, %4 max calls, %5 E
+extern const Text kLowers;           // %1 model, %2 choices
+extern const Text kLowersNothing;    // %1 model
+extern const Text kFormShows;        // %1 model
+extern const Text kMemoryNotCounted; // %1 model, %2 size
+extern const Text kLowered;          // %1 name, %2 before, %3 after
+const Text& ChoiceName(EChoice choice);
+
+extern const Text kUseModel;
+extern const Text kCopySummary;
+extern const Text kClose;
+extern const Text kCopied;
+extern const Text kApplied;      // %1 model
+extern const Text kNotTaken;     // %1 list
+extern const Text kNotTakenItem; // %1 name, %2 wanted, %3 taken
+
+extern const Text kDecimalPoint;
+
+} // namespace SizingTexts

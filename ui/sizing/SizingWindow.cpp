@@ -1,0 +1,325 @@
+#include "ui/sizing/SizingWindow.h"
+
+#include "ui/Orvane_CalcDlg.h"
+#include "ui/SizingSummary.h"
+#include "ui/sizing/SizingFields.h"
+#include "ui/sizing/SizingTableModel.h"
+#include "ui/sizing/SizingTexts.h"
+#include "ui/summary/CustomerSummary.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTableView>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace SizingFields;
+using namespace SizingTexts;
+
+namespace {
+
+template <typename Widget, typename Value> void SetQuietly(Widget* pWidget, Value value) {
+    if (pWidget->value() != value) {
+        const QSignalBlocker blocker(pWidget);
+        pWidget->setValue(value);
+    }
+}
+
+} // namespace
+
+CSizingWindow::CSizingWindow(COrvane_CalcDlg& form) : QWidget(&form, Qt::Window), m_form(form) {
+    setObjectName(QStringLiteral("sizingWindow"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    Build();
+    // The first time, the requirement starts from the form's mix.
+    if (m_form.Request() == CSizingRequest{}) {
+        CSizingRequest request;
+        request.requirement = MixOf(m_form.Model());
+        request.traffic.nUsers = request.requirement.nIpPhones + request.requirement.nAnalogPhones;
+        m_form.SetRequest(request);
+    }
+    const CSizingRequest& request = m_form.Request();
+    m_bUsersFollow =
+        request.traffic.nUsers == 0 ||
+        request.traffic.nUsers == request.requirement.nIpPhones + request.requirement.nAnalogPhones;
+    connect(&m_form, &COrvane_CalcDlg::RequestChanged, this, &CSizingWindow::OnRequestChanged);
+    connect(&m_form, &COrvane_CalcDlg::LabelsChanged, this, &CSizingWindow::Retranslate);
+    connect(&m_form, &COrvane_CalcDlg::ChoicesChanged, this, &CSizingWindow::OnFormChoicesChanged);
+    Retranslate();
+    OnRequestChanged();
+    const int first = m_evaluation.nSmallestWithMargin >= 0 ? m_evaluation.nSmallestWithMargin
+                      : m_evaluation.nSmallestToday >= 0    ? m_evaluation.nSmallestToday
+                                                            : m_evaluation.nNearest;
+    SelectModel(std::max(first, 0));
+}
+
+int CSizingWindow::Language() const {
+    return m_form.Model().m_listLanguage.GetCurSel() == Labels::kSpanish ? Labels::kSpanish
+                                                                         : Labels::kEnglish;
+}
+
+void CSizingWindow::EditRequest(const std::function<void(CSizingRequest&)>& edit) {
+    CSizingRequest request = m_form.Request();
+    edit(request);
+    if (m_bUsersFollow) {
+        request.traffic.nUsers = request.requirement.nIpPhones + request.requirement.nAnalogPhones;
+    }
+    m_form.SetRequest(request);
+}
+
+void CSizingWindow::OnFieldEdited(int nIndex, int nValue) {
+    EditRequest([nIndex, nValue](CSizingRequest& r) {
+        r.requirement.*(kFields[static_cast<size_t>(nIndex)].value) = nValue;
+    });
+}
+
+void CSizingWindow::OnMarginEdited(const QString& text) {
+    QString digits = text;
+    digits.remove(u'%');
+    bool bOk = false;
+    const int n = digits.trimmed().toInt(&bOk);
+    if (!bOk) {
+        return; // an empty or partial entry waits for the next keystroke
+    }
+    const int32_t margin = std::clamp<int32_t>(n, 0, kMarginMaxPercent);
+    EditRequest([margin](CSizingRequest& r) { r.nMarginPercent = margin; });
+}
+
+void CSizingWindow::OnRequestChanged() {
+    // Also for a request from elsewhere (a sizing file): users that differ from the phones
+    // were typed, and stay when the phones change.
+    const CSizingRequest& r = m_form.Request();
+    m_bUsersFollow = r.traffic.nUsers == 0 ||
+                     r.traffic.nUsers == r.requirement.nIpPhones + r.requirement.nAnalogPhones;
+    ShowRequest();
+    Evaluate();
+}
+
+void CSizingWindow::ShowRequest() {
+    const CSizingRequest& r = m_form.Request();
+    for (int i = 0; i < kFieldCount; ++i) {
+        SetQuietly(m_fields[static_cast<size_t>(i)],
+                   static_cast<int>(r.requirement.*(kFields[static_cast<size_t>(i)].value)));
+    }
+    if (m_pMemory->currentIndex() != r.requirement.nExternalMemoryIndex) {
+        const QSignalBlocker blocker(m_pMemory);
+        m_pMemory->setCurrentIndex(r.requirement.nExternalMemoryIndex);
+    }
+    // The margin's text is left alone while it means the same (the user may be typing).
+    {
+        QString digits = m_pMargin->currentText();
+        digits.remove(u'%');
+        bool bOk = false;
+        if (digits.trimmed().toInt(&bOk) != r.nMarginPercent || !bOk) {
+            const QSignalBlocker blocker(m_pMargin);
+            const int preset = m_pMargin->findText(MarginText(r.nMarginPercent));
+            if (preset >= 0) {
+                m_pMargin->setCurrentIndex(preset);
+            }
+            m_pMargin->setEditText(MarginText(r.nMarginPercent));
+        }
+    }
+    const QString site = QString::fromStdString(r.strSite);
+    if (m_pSite->text() != site) {
+        m_pSite->setText(site);
+    }
+    const QString notes = QString::fromStdString(r.strNotes);
+    if (m_pNotes->toPlainText() != notes) {
+        const QSignalBlocker blocker(m_pNotes);
+        m_pNotes->setPlainText(notes);
+    }
+    SetQuietly(m_pUsers, static_cast<int>(r.traffic.nUsers));
+    if (m_pByCalls->isChecked() != r.traffic.bByCalls ||
+        !(m_pByErlangs->isChecked() || m_pByCalls->isChecked())) {
+        const QSignalBlocker a(m_pByErlangs);
+        const QSignalBlocker b(m_pByCalls);
+        (r.traffic.bByCalls ? m_pByCalls : m_pByErlangs)->setChecked(true);
+    }
+    m_pErlangs->setEnabled(!r.traffic.bByCalls);
+    m_pCalls->setEnabled(r.traffic.bByCalls);
+    m_pMinutes->setEnabled(r.traffic.bByCalls);
+    SetQuietly(m_pErlangs, r.traffic.dErlangsPerUser);
+    SetQuietly(m_pCalls, r.traffic.dCallsPerUser);
+    SetQuietly(m_pMinutes, r.traffic.dMinutesPerCall);
+    SetQuietly(m_pShare, r.traffic.dTrunkShare * 100.0);
+    SetQuietly(m_pGrade, r.traffic.dGrade * 100.0);
+}
+
+void CSizingWindow::Evaluate() {
+    const CSizingRequest& r = m_form.Request();
+    m_evaluation = EvaluateRequirement(r.requirement, r.nMarginPercent, r.traffic.dGrade);
+    const int n = Language();
+    std::array<CSizingRowTexts, kProductCount> rows;
+    for (int32_t i = 0; i < kProductCount; ++i) {
+        rows[static_cast<size_t>(i)] = SizingRow(m_evaluation, i, n);
+    }
+    m_pModel->SetRows(rows, n);
+    SetText(m_pAnswer, SizingAnswer(m_evaluation, n));
+    ShowOffered();
+    ShowDetails();
+}
+
+void CSizingWindow::ShowOffered() {
+    const CTrafficInput& in = m_form.Request().traffic;
+    const int n = Language();
+    const CTrafficChannels out = ChannelsForTraffic(in);
+    const bool bValid = out.nTrunkCalls >= 0 && out.nWanCalls >= 0;
+    SetText(m_pOffered,
+            bValid ? Tr(kOffered, n)
+                         .arg(ErlangsText(out.dTrunkErlangs, n), QString::number(out.nTrunkCalls),
+                              ErlangsText(out.dWanErlangs, n), QString::number(out.nWanCalls),
+                              GradeText(in.dGrade, n))
+                   : Tr(kTrafficInvalid, n));
+    m_pUseCalls->setEnabled(bValid);
+}
+
+void CSizingWindow::ShowDetails() {
+    const int row = m_pTable->currentIndex().isValid() ? m_pTable->currentIndex().row() : -1;
+    m_pUse->setEnabled(row >= 0);
+    if (row < 0) {
+        m_pDetails->clear();
+        return;
+    }
+    if (row != m_nLoweredFor) {
+        m_lowered = LoweredBySwitch(m_form.Model(), row);
+        m_nLoweredFor = row;
+    }
+    const int32_t nMemory = m_form.Request().requirement.nExternalMemoryIndex;
+    const CDetailsInput in{m_evaluation,
+                           row,
+                           m_form.Model().m_listProduct.GetCurSel(),
+                           m_lowered,
+                           nMemory > 0 ? m_pMemory->itemText(nMemory) : QString(),
+                           Language()};
+    const QString text = SizingDetails(in);
+    if (m_pDetails->toPlainText() != text) {
+        m_pDetails->setPlainText(text);
+    }
+}
+
+void CSizingWindow::OnFormChoicesChanged() {
+    // What a switch lowers depends on the form's choices; so does the trunk caption.
+    m_nLoweredFor = -1;
+    if (isVisible()) {
+        ShowDetails();
+    }
+}
+
+void CSizingWindow::SelectModel(int nProduct) {
+    m_pTable->setCurrentIndex(m_pModel->index(nProduct, CSizingTableModel::kVerdictColumn));
+    m_pTable->selectRow(nProduct);
+}
+
+void CSizingWindow::TakeFormMix() {
+    const CMix mix = MixOf(m_form.Model());
+    EditRequest([&mix](CSizingRequest& r) { r.requirement = mix; });
+}
+
+void CSizingWindow::UseTrafficCalls() {
+    const CTrafficChannels out = ChannelsForTraffic(m_form.Request().traffic);
+    if (out.nTrunkCalls < 0 || out.nWanCalls < 0) {
+        return;
+    }
+    EditRequest([&out](CSizingRequest& r) {
+        r.requirement.nTrunkCalls = std::min(out.nTrunkCalls, kRequirementMax);
+        r.requirement.nWanCalls = std::min(out.nWanCalls, kRequirementMax);
+    });
+}
+
+std::vector<CNotTaken> CSizingWindow::ApplyToForm(const CSizingTarget& target) {
+    // One undo step; the form then has the focus on its product list, whose note says what
+    // the picks lowered.
+    std::vector<CNotTaken> notTaken;
+    m_form.RunAsOneAction(1000, [&] { notTaken = m_form.ApplySizing(target); });
+    return notTaken;
+}
+
+void CSizingWindow::UseSelectedModel() {
+    const int row = m_pTable->currentIndex().isValid() ? m_pTable->currentIndex().row() : -1;
+    if (row < 0 || row >= kProductCount) {
+        return;
+    }
+    // The keys the verdict shows: for the grown requirement where the model carries it.
+    const CRequirementRow& fit = m_evaluation.rows[static_cast<size_t>(row)];
+    const CModelFit& keys = fit.withMargin.bFits ? fit.withMargin : fit.today;
+    CSizingTarget target;
+    target.nProduct = row;
+    target.nIpPhonesKeyIndex = IpPhonesKeyIndexFor(keys);
+    target.nRecordingKeyIndex = RecordingKeyIndexFor(keys);
+    target.mix = m_form.Request().requirement;
+    const std::vector<CNotTaken> notTaken = ApplyToForm(target);
+    const int n = Language();
+    if (notTaken.empty()) {
+        SetText(m_pStatus, Tr(kApplied, n).arg(SizingModelName(row)));
+        return;
+    }
+    const std::map<int, QString>& labels = m_form.LabelTexts();
+    QStringList items;
+    for (const CNotTaken& t : notTaken) {
+        if (t.nControlId == kMemoryListId) {
+            items << Tr(kNotTakenItem, n)
+                         .arg(m_captions[kFieldCount]->text().chopped(1),
+                              m_pMemory->itemText(t.nWanted),
+                              m_pMemory->itemText(std::max(t.nTaken, 0)));
+            continue;
+        }
+        for (const FieldBinding& f : kFields) {
+            if (f.listId == t.nControlId) {
+                const auto it = labels.find(f.captionId);
+                QString name = it != labels.end() ? it->second : QString();
+                items << Tr(kNotTakenItem, n)
+                             .arg(name.replace(u'\n', u' '), QString::number(t.nWanted),
+                                  QString::number(t.nTaken));
+            }
+        }
+    }
+    SetText(m_pStatus,
+            Tr(kNotTaken, n).arg(SizingModelName(row), items.join(QStringLiteral("; "))));
+}
+
+void CSizingWindow::CopySummary() {
+    const CSizingSummary summary = CustomerSummary(
+        CSummaryInput{m_form.Model(), m_form.LabelTexts(), Language(), &m_form.Request()});
+    QApplication::clipboard()->setMimeData(SummaryMimeData(summary));
+    SetText(m_pStatus, Tr(kCopied, Language()));
+}
+
+void CSizingWindow::changeEvent(QEvent* pEvent) {
+    QWidget::changeEvent(pEvent);
+    if (pEvent->type() == QEvent::ActivationChange && isActiveWindow()) {
+        ShowDetails();
+    }
+}
+
+void CSizingWindow::closeEvent(QCloseEvent* pEvent) {
+    QWidget::closeEvent(pEvent);
+    // The keyboard goes back to the form, on every platform (some leave no window active).
+    if (isActiveWindow()) {
+        m_form.activateWindow();
+    }
+}
+
+void CSizingWindow::ShowAndActivate() {
+    if (!m_bPlaced) {
+        PlaceBesideForm();
+    }
+    show();
+    raise();
+    activateWindow();
+    if (!m_bPlaced) {
+        m_bPlaced = true;
+        m_fields[0]->setFocus();
+    }
+}

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "model/LoweredChoices.h"
+#include "model/RequirementFit.h"
+#include "ui/form/SizingTarget.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class COrvane_CalcDlg;
+class CSizingTableModel;
+class QComboBox;
+class QDoubleSpinBox;
+class QTabWidget;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTableView;
+
+// Sizing from the customer's requirement: the requirement (not capped by any model), its
+// growth margin and the calls derived from busy-hour traffic, with the nine models evaluated
+// live beside the form. It edits only the form's request (COrvane_CalcDlg::SetRequest) and
+// follows it; the form's choices change only through "Use this model", as the user's picks.
+class CSizingWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CSizingWindow(COrvane_CalcDlg& form);
+
+    // Shows it beside the form the first time, then raises it and gives it the keyboard.
+    void ShowAndActivate();
+
+    const CRequirementEvaluation& Evaluation() const { return m_evaluation; }
+    QTableView* Table() const { return m_pTable; }
+    CSizingTableModel* TableModel() const { return m_pModel; }
+    QSpinBox* RequirementField(int nIndex) const { return m_fields[static_cast<size_t>(nIndex)]; }
+    QComboBox* MemoryField() const { return m_pMemory; }
+    QComboBox* MarginField() const { return m_pMargin; }
+    QLabel* Answer() const { return m_pAnswer; }
+    QLabel* Status() const { return m_pStatus; }
+    QPlainTextEdit* Details() const { return m_pDetails; }
+    QSpinBox* UsersField() const { return m_pUsers; }
+    QDoubleSpinBox* ErlangsField() const { return m_pErlangs; }
+    QDoubleSpinBox* CallsField() const { return m_pCalls; }
+    QDoubleSpinBox* MinutesField() const { return m_pMinutes; }
+    QRadioButton* ByCallsChoice() const { return m_pByCalls; }
+    QDoubleSpinBox* ShareField() const { return m_pShare; }
+    QDoubleSpinBox* GradeField() const { return m_pGrade; }
+    QLabel* Offered() const { return m_pOffered; }
+    QTabWidget* Sections() const { return m_pTabs; }
+    QLineEdit* Site() const { return m_pSite; }
+    // Whether the window is too small for its content (on a screen smaller than it needs):
+    // the table then scrolls.
+    bool NeedsScrolling() const;
+
+    // The number fields in requirement order: IP phones, analog phones, AA, virtual
+    // extensions, trunk calls, WAN calls, fax, calls to the AA, VM, recording.
+    static constexpr int kFieldCount = 10; // as SizingFields::kFieldCount
+
+    void SelectModel(int nProduct);
+    void TakeFormMix();
+    void UseTrafficCalls();
+    void UseSelectedModel();
+    void CopySummary();
+
+protected:
+    void changeEvent(QEvent* pEvent) override;
+    void closeEvent(QCloseEvent* pEvent) override;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+
+private:
+    void Build();
+    void Retranslate();
+    void OnRequestChanged();
+    void OnFormChoicesChanged();
+    void ShowRequest();
+    void Evaluate();
+    void ShowDetails();
+    void ShowOffered();
+    // Changes the form's request through one edit of it.
+    void EditRequest(const std::function<void(CSizingRequest&)>& edit);
+    void OnFieldEdited(int nIndex, int nValue);
+    void OnMarginEdited(const QString& text);
+    void PlaceBesideForm();
+    int Language() const;
+    // The one place the window changes the form's choices.
+    std::vector<CNotTaken> ApplyToForm(const CSizingTarget& target);
+
+    COrvane_CalcDlg& m_form;
+    CRequirementEvaluation m_evaluation;
+    // Whether the users follow the requirement's IP and analog phones.
+    bool m_bUsersFollow = true;
+    bool m_bPlaced = false;
+    int m_nLanguage = -1;
+    // What switching the form to m_nLoweredFor lowers; recomputed when either changes.
+    std::vector<CLoweredChoice> m_lowered;
+    int m_nLoweredFor = -1;
+
+    std::array<QLabel*, kFieldCount + 1> m_captions{};
+    std::array<QSpinBox*, kFieldCount> m_fields{};
+    QComboBox* m_pMemory = nullptr;
+    QWidget* m_pRequirementGroup = nullptr;
+    QLabel* m_pSiteLabel = nullptr;
+    QLineEdit* m_pSite = nullptr;
+    QLabel* m_pNotesLabel = nullptr;
+    QPlainTextEdit* m_pNotes = nullptr;
+    QLabel* m_pMarginLabel = nullptr;
+    QComboBox* m_pMargin = nullptr;
+    QPushButton* m_pTakeForm = nullptr;
+
+    QWidget* m_pTrafficGroup = nullptr;
+    QLabel* m_pUsersLabel = nullptr;
+    QSpinBox* m_pUsers = nullptr;
+    QRadioButton* m_pByErlangs = nullptr;
+    QDoubleSpinBox* m_pErlangs = nullptr;
+    QRadioButton* m_pByCalls = nullptr;
+    QDoubleSpinBox* m_pCalls = nullptr;
+    QLabel* m_pTimes = nullptr;
+    QDoubleSpinBox* m_pMinutes = nullptr;
+    QLabel* m_pShareLabel = nullptr;
+    QDoubleSpinBox* m_pShare = nullptr;
+    QLabel* m_pGradeLabel = nullptr;
+    QDoubleSpinBox* m_pGrade = nullptr;
+    QLabel* m_pOffered = nullptr;
+    QPushButton* m_pUseCalls = nullptr;
+
+    QLabel* m_pAnswer = nullptr;
+    QLabel* m_pTableLabel = nullptr;
+    QTableView* m_pTable = nullptr;
+    CSizingTableModel* m_pModel = nullptr;
+    QPlainTextEdit* m_pDetails = nullptr;
+    QLabel* m_pStatus = nullptr;
+    QPushButton* m_pUse = nullptr;
+    QPushButton* m_pCopy = nullptr;
+    QPushButton* m_pClose = nullptr;
+    QTabWidget* m_pTabs = nullptr;
+};

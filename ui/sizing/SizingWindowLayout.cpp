@@ -1,0 +1,459 @@
+// The sizing window's widgets, their texts in the form's language, and its place on the
+// screen beside the form.
+#include "ui/sizing/SizingWindow.h"
+
+#include "ui/Orvane_CalcDlg.h"
+#include "ui/sizing/BudgetBarDelegate.h"
+#include "ui/sizing/SizingFields.h"
+#include "ui/sizing/SizingTableModel.h"
+#include "ui/sizing/SizingTexts.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace SizingFields;
+using namespace SizingTexts;
+
+namespace {
+
+QPushButton* MakeButton(QWidget* pParent) {
+    auto* pButton = new QPushButton(pParent);
+    // Enter in a field must not switch the form's model by surprise.
+    pButton->setAutoDefault(false);
+    return pButton;
+}
+
+QLocale LocaleFor(int nLanguage) {
+    QLocale locale = nLanguage == Labels::kSpanish
+                         ? QLocale(QLocale::Spanish, QLocale::Spain)
+                         : QLocale(QLocale::English, QLocale::UnitedStates);
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+} // namespace
+
+void CSizingWindow::Build() {
+    // The requirement: the form's lists' numbers, without the lists' caps.
+    m_pRequirementGroup = new QWidget(this);
+    auto* pGrid = new QGridLayout(m_pRequirementGroup);
+    pGrid->setVerticalSpacing(3);
+    // Wide enough for "9999" and the arrows; the captions take the rest.
+    const int numberWidth = fontMetrics().horizontalAdvance(QStringLiteral("99999")) + 40;
+    for (int i = 0; i < kFieldCount; ++i) {
+        auto* pCaption = new QLabel(m_pRequirementGroup);
+        auto* pField = new QSpinBox(m_pRequirementGroup);
+        pField->setObjectName(
+            QStringLiteral("requirement%1").arg(kFields[static_cast<size_t>(i)].listId));
+        pField->setRange(0, kRequirementMax);
+        pField->setAccelerated(true);
+        pField->setFixedWidth(numberWidth);
+        pCaption->setBuddy(pField);
+        m_captions[static_cast<size_t>(i)] = pCaption;
+        m_fields[static_cast<size_t>(i)] = pField;
+        pGrid->addWidget(pCaption, i % 6, (i / 6) * 2);
+        pGrid->addWidget(pField, i % 6, (i / 6) * 2 + 1);
+        connect(pField, &QSpinBox::valueChanged, this, [this, i](int n) { OnFieldEdited(i, n); });
+    }
+    auto* pMemoryCaption = new QLabel(m_pRequirementGroup);
+    m_pMemory = new QComboBox(m_pRequirementGroup);
+    m_pMemory->setObjectName(QStringLiteral("requirement1014"));
+    const CChoiceList& memory = m_form.Model().m_listExternalMemory;
+    for (int32_t i = 0; i < memory.GetCount(); ++i) {
+        m_pMemory->addItem(QString::fromStdString(memory.GetText(i)));
+    }
+    pMemoryCaption->setBuddy(m_pMemory);
+    m_captions[kFieldCount] = pMemoryCaption;
+    pGrid->addWidget(pMemoryCaption, 4, 2);
+    pGrid->addWidget(m_pMemory, 4, 3);
+    connect(m_pMemory, &QComboBox::activated, this, [this](int n) {
+        EditRequest([n](CSizingRequest& r) { r.requirement.nExternalMemoryIndex = n; });
+    });
+
+    m_pMarginLabel = new QLabel(m_pRequirementGroup);
+    m_pMargin = new QComboBox(m_pRequirementGroup);
+    m_pMargin->setObjectName(QStringLiteral("margin"));
+    m_pMargin->setEditable(true);
+    m_pMargin->setInsertPolicy(QComboBox::NoInsert);
+    for (int n : kMarginPresets) {
+        m_pMargin->addItem(MarginText(n));
+    }
+    m_pMargin->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("\\s*\\d{0,4}\\s*%?\\s*")), m_pMargin));
+    m_pMarginLabel->setBuddy(m_pMargin);
+    pGrid->addWidget(m_pMarginLabel, 5, 2);
+    pGrid->addWidget(m_pMargin, 5, 3);
+    connect(m_pMargin, &QComboBox::currentTextChanged, this, &CSizingWindow::OnMarginEdited);
+
+    m_pSiteLabel = new QLabel(m_pRequirementGroup);
+    m_pSite = new QLineEdit(m_pRequirementGroup);
+    m_pSite->setObjectName(QStringLiteral("site"));
+    m_pSiteLabel->setBuddy(m_pSite);
+    connect(m_pSite, &QLineEdit::textEdited, this, [this](const QString& text) {
+        EditRequest([&text](CSizingRequest& r) { r.strSite = text.toStdString(); });
+    });
+    m_pNotesLabel = new QLabel(m_pRequirementGroup);
+    m_pNotes = new QPlainTextEdit(m_pRequirementGroup);
+    m_pNotes->setObjectName(QStringLiteral("notes"));
+    m_pNotes->setTabChangesFocus(true);
+    // One line in sight, like the site beside it; longer notes scroll with the cursor.
+    m_pNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pNotes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pNotes->setFixedHeight(m_pSite->sizeHint().height());
+    m_pNotesLabel->setBuddy(m_pNotes);
+    connect(m_pNotes, &QPlainTextEdit::textChanged, this, [this] {
+        const std::string text = m_pNotes->toPlainText().toStdString();
+        EditRequest([&text](CSizingRequest& r) { r.strNotes = text; });
+    });
+    m_pTakeForm = MakeButton(m_pRequirementGroup);
+    connect(m_pTakeForm, &QPushButton::clicked, this, &CSizingWindow::TakeFormMix);
+    auto* pSiteRow = new QHBoxLayout;
+    pSiteRow->addWidget(m_pSiteLabel);
+    pSiteRow->addWidget(m_pSite, 1);
+    pSiteRow->addWidget(m_pNotesLabel);
+    pSiteRow->addWidget(m_pNotes, 2);
+    pGrid->addLayout(pSiteRow, 6, 0, 1, 5);
+    pGrid->setColumnStretch(4, 1);
+
+    // Calls from busy-hour traffic.
+    m_pTrafficGroup = new QWidget(this);
+    auto* pTraffic = new QGridLayout(m_pTrafficGroup);
+    pTraffic->setVerticalSpacing(3);
+    m_pUsersLabel = new QLabel(m_pTrafficGroup);
+    m_pUsers = new QSpinBox(m_pTrafficGroup);
+    m_pUsers->setObjectName(QStringLiteral("users"));
+    m_pUsers->setRange(0, kRequirementMax);
+    m_pUsersLabel->setBuddy(m_pUsers);
+    connect(m_pUsers, &QSpinBox::valueChanged, this, [this](int n) {
+        EditRequest([this, n](CSizingRequest& r) {
+            r.traffic.nUsers = n;
+            m_bUsersFollow = n == r.requirement.nIpPhones + r.requirement.nAnalogPhones;
+        });
+    });
+    auto makeNumber = [this](const char* name, double lo, double hi, int decimals, double step) {
+        auto* pBox = new QDoubleSpinBox(m_pTrafficGroup);
+        pBox->setObjectName(QString::fromLatin1(name));
+        pBox->setRange(lo, hi);
+        pBox->setDecimals(decimals);
+        pBox->setSingleStep(step);
+        return pBox;
+    };
+    m_pByErlangs = new QRadioButton(m_pTrafficGroup);
+    m_pErlangs = makeNumber("erlangsPerUser", 0.0, 1.0, 3, 0.01);
+    m_pByCalls = new QRadioButton(m_pTrafficGroup);
+    // A radio button does not wrap: its caption stays short in both languages.
+    m_pCalls = makeNumber("callsPerUser", 0.0, 3600.0, 2, 0.5);
+    m_pTimes = new QLabel(m_pTrafficGroup);
+    m_pMinutes = makeNumber("minutesPerCall", 0.0, 60.0, 2, 0.5);
+    m_pMinutes->setSuffix(QStringLiteral(" min"));
+    m_pMinutes->setFixedWidth(numberWidth +
+                              fontMetrics().horizontalAdvance(QStringLiteral(" min")));
+    m_pShareLabel = new QLabel(m_pTrafficGroup);
+    m_pShare = makeNumber("trunkShare", 0.0, 100.0, 1, 5.0);
+    m_pShare->setSuffix(QStringLiteral(" %"));
+    m_pShareLabel->setBuddy(m_pShare);
+    m_pGradeLabel = new QLabel(m_pTrafficGroup);
+    m_pGrade = makeNumber("grade", 0.01, 50.0, 2, 0.1);
+    m_pGrade->setSuffix(QStringLiteral(" %"));
+    m_pGradeLabel->setBuddy(m_pGrade);
+    m_pOffered = new QLabel(m_pTrafficGroup);
+    m_pOffered->setObjectName(QStringLiteral("offered"));
+    m_pOffered->setWordWrap(true);
+    m_pOffered->setMinimumWidth(fontMetrics().averageCharWidth() * 24);
+    m_pOffered->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_pUseCalls = MakeButton(m_pTrafficGroup);
+    connect(m_pUseCalls, &QPushButton::clicked, this, &CSizingWindow::UseTrafficCalls);
+    connect(m_pByErlangs, &QRadioButton::toggled, this, [this](bool bOn) {
+        EditRequest([bOn](CSizingRequest& r) { r.traffic.bByCalls = !bOn; });
+    });
+    connect(m_pErlangs, &QDoubleSpinBox::valueChanged, this, [this](double d) {
+        EditRequest([d](CSizingRequest& r) { r.traffic.dErlangsPerUser = d; });
+    });
+    connect(m_pCalls, &QDoubleSpinBox::valueChanged, this, [this](double d) {
+        EditRequest([d](CSizingRequest& r) { r.traffic.dCallsPerUser = d; });
+    });
+    connect(m_pMinutes, &QDoubleSpinBox::valueChanged, this, [this](double d) {
+        EditRequest([d](CSizingRequest& r) { r.traffic.dMinutesPerCall = d; });
+    });
+    connect(m_pShare, &QDoubleSpinBox::valueChanged, this, [this](double d) {
+        EditRequest([d](CSizingRequest& r) { r.traffic.dTrunkShare = d / 100.0; });
+    });
+    connect(m_pGrade, &QDoubleSpinBox::valueChanged, this, [this](double d) {
+        EditRequest([d](CSizingRequest& r) { r.traffic.dGrade = d / 100.0; });
+    });
+    pTraffic->addWidget(m_pUsersLabel, 0, 0);
+    pTraffic->addWidget(m_pUsers, 0, 1);
+    pTraffic->addWidget(m_pByErlangs, 1, 0);
+    pTraffic->addWidget(m_pErlangs, 1, 1);
+    pTraffic->addWidget(m_pByCalls, 2, 0);
+    auto* pCallsRow = new QHBoxLayout;
+    pCallsRow->addWidget(m_pCalls);
+    pCallsRow->addWidget(m_pTimes);
+    pCallsRow->addWidget(m_pMinutes);
+    pCallsRow->addStretch(1);
+    pTraffic->addLayout(pCallsRow, 2, 1);
+    auto* pShareRow = new QHBoxLayout;
+    pShareRow->addWidget(m_pShare);
+    pShareRow->addSpacing(fontMetrics().averageCharWidth() * 2);
+    pShareRow->addWidget(m_pGradeLabel);
+    pShareRow->addWidget(m_pGrade);
+    pShareRow->addStretch(1);
+    pTraffic->addWidget(m_pShareLabel, 3, 0);
+    pTraffic->addLayout(pShareRow, 3, 1);
+    auto* pOfferedRow = new QHBoxLayout;
+    pOfferedRow->addWidget(m_pOffered, 1);
+    pOfferedRow->addWidget(m_pUseCalls, 0, Qt::AlignBottom);
+    pTraffic->addLayout(pOfferedRow, 4, 0, 1, 2);
+    pTraffic->setColumnStretch(1, 1);
+    pTraffic->setRowStretch(5, 1);
+    for (QAbstractSpinBox* pBox : std::initializer_list<QAbstractSpinBox*>{
+             m_pUsers, m_pErlangs, m_pCalls, m_pShare, m_pGrade}) {
+        pBox->setFixedWidth(numberWidth);
+    }
+
+    // The answer and the nine models.
+    m_pAnswer = new QLabel(this);
+    m_pAnswer->setObjectName(QStringLiteral("answer"));
+    m_pAnswer->setWordWrap(true);
+    m_pAnswer->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont bold = m_pAnswer->font();
+    bold.setBold(true);
+    m_pAnswer->setFont(bold);
+    m_pTableLabel = new QLabel(this);
+    m_pModel = new CSizingTableModel(this);
+    m_pTable = new QTableView(this);
+    m_pTable->setObjectName(QStringLiteral("sizingTable"));
+    m_pTable->setModel(m_pModel);
+    m_pTable->setItemDelegate(new CBudgetBarDelegate(m_pTable));
+    m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pTable->setTabKeyNavigation(false);
+    m_pTable->setWordWrap(false);
+    m_pTable->setTextElideMode(Qt::ElideRight);
+    m_pTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pTable->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_pTable->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_pTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_pTable->horizontalHeader()->setSectionResizeMode(CSizingTableModel::kVerdictColumn,
+                                                       QHeaderView::Stretch);
+    m_pTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_pTable->verticalHeader()->setDefaultSectionSize(m_pTable->fontMetrics().height() + 4);
+    m_pTable->verticalHeader()->setMinimumSectionSize(m_pTable->fontMetrics().height() + 4);
+    m_pTableLabel->setBuddy(m_pTable);
+    connect(m_pTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { ShowDetails(); });
+    connect(m_pTable, &QTableView::doubleClicked, this, [this] { UseSelectedModel(); });
+
+    m_pDetails = new QPlainTextEdit(this);
+    m_pDetails->setObjectName(QStringLiteral("details"));
+    m_pDetails->setReadOnly(true);
+    m_pDetails->setTabChangesFocus(true);
+    m_pDetails->setMinimumHeight(m_pDetails->fontMetrics().lineSpacing() * 2 + 10);
+
+    m_pStatus = new QLabel(this);
+    m_pStatus->setObjectName(QStringLiteral("status"));
+    m_pStatus->setWordWrap(true);
+    m_pUse = MakeButton(this);
+    m_pCopy = MakeButton(this);
+    m_pClose = MakeButton(this);
+    connect(m_pUse, &QPushButton::clicked, this, &CSizingWindow::UseSelectedModel);
+    connect(m_pCopy, &QPushButton::clicked, this, &CSizingWindow::CopySummary);
+    connect(m_pClose, &QPushButton::clicked, this, &QWidget::close);
+    auto* pEscape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(pEscape, &QShortcut::activated, this, &QWidget::close);
+
+    // The requirement and the traffic it may come from take turns above the answer, which
+    // stays in sight: side by side they would not fit a laptop's screen at large text.
+    m_pTabs = new QTabWidget(this);
+    m_pTabs->addTab(m_pRequirementGroup, QString());
+    m_pTabs->addTab(m_pTrafficGroup, QString());
+    auto* pButtons = new QHBoxLayout;
+    pButtons->addWidget(m_pTakeForm);
+    pButtons->addWidget(m_pStatus, 1);
+    pButtons->addWidget(m_pUse);
+    pButtons->addWidget(m_pCopy);
+    pButtons->addWidget(m_pClose);
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->addWidget(m_pTabs);
+    auto* pAnswerRow = new QHBoxLayout;
+    pAnswerRow->addWidget(m_pTableLabel);
+    pAnswerRow->addWidget(m_pAnswer, 1);
+    pLayout->addLayout(pAnswerRow);
+    pLayout->addWidget(m_pTable);
+    pLayout->addWidget(m_pDetails, 1);
+    pLayout->addLayout(pButtons);
+
+    // As on the form, a number or list changes with the wheel only while it has the focus,
+    // so scrolling past it changes nothing.
+    for (QWidget* pWheel : findChildren<QAbstractSpinBox*>()) {
+        pWheel->setFocusPolicy(Qt::StrongFocus);
+        pWheel->installEventFilter(this);
+    }
+    for (QWidget* pWheel : findChildren<QComboBox*>()) {
+        pWheel->setFocusPolicy(Qt::StrongFocus);
+        pWheel->installEventFilter(this);
+    }
+
+    // Tab order: the requirement as it reads, the traffic, the table, the details, buttons.
+    QWidget* pPrevious = nullptr;
+    auto chain = [&pPrevious](QWidget* pNext) {
+        if (pPrevious != nullptr) {
+            QWidget::setTabOrder(pPrevious, pNext);
+        }
+        pPrevious = pNext;
+    };
+    for (QSpinBox* pField : m_fields) {
+        chain(pField);
+    }
+    for (QWidget* pNext : std::initializer_list<QWidget*>{
+             m_pMemory, m_pMargin, m_pSite, m_pNotes, m_pUsers, m_pByErlangs, m_pErlangs,
+             m_pByCalls, m_pCalls, m_pMinutes, m_pShare, m_pGrade, m_pUseCalls, m_pTable,
+             m_pDetails, m_pTakeForm, m_pUse, m_pCopy, m_pClose}) {
+        chain(pNext);
+    }
+}
+
+void CSizingWindow::Retranslate() {
+    const int n = Language();
+    const std::map<int, QString>& labels = m_form.LabelTexts();
+    auto caption = [&labels](int id) {
+        const auto it = labels.find(id);
+        QString text = it != labels.end() ? it->second : QString();
+        return text.replace(u'\n', u' ');
+    };
+    // The form's own captions, which follow its language and its model's trunk.
+    for (int i = 0; i <= kFieldCount; ++i) {
+        const QString text =
+            caption(i < kFieldCount ? kFields[static_cast<size_t>(i)].captionId : kMemoryCaptionId);
+        SetText(m_captions[static_cast<size_t>(i)], text + u':');
+        QWidget* pField =
+            i < kFieldCount ? static_cast<QWidget*>(m_fields[static_cast<size_t>(i)]) : m_pMemory;
+        if (pField->accessibleName() != text) {
+            pField->setAccessibleName(text);
+        }
+    }
+    if (n == m_nLanguage) {
+        return;
+    }
+    m_nLanguage = n;
+    setWindowTitle(Tr(kWindowTitle, n));
+    m_pTabs->setTabText(0, Tr(kRequirementGroup, n));
+    m_pTabs->setTabToolTip(0, Tr(kRequirementHint, n));
+    m_pSiteLabel->setText(Tr(kSite, n));
+    m_pNotesLabel->setText(Tr(kNotes, n));
+    m_pMarginLabel->setText(Tr(kMargin, n));
+    m_pMargin->setToolTip(Tr(kMarginHint, n));
+    m_pTakeForm->setText(Tr(kTakeFormMix, n));
+    m_pTabs->setTabText(1, Tr(kTrafficGroup, n));
+    m_pUsersLabel->setText(Tr(kUsers, n));
+    m_pUsers->setToolTip(Tr(kUsersHint, n));
+    m_pByErlangs->setText(Tr(kByErlangs, n));
+    m_pByCalls->setText(Tr(kByCalls, n));
+    m_pTimes->setText(Tr(kCallsTimesMinutes, n));
+    m_pMinutes->setAccessibleName(Tr(kMinutes, n));
+    m_pCalls->setAccessibleName(Tr(kCallsPerUser, n));
+    m_pErlangs->setAccessibleName(QString(Tr(kByErlangs, n)).remove(u'&').remove(u':'));
+    m_pShareLabel->setText(Tr(kTrunkShare, n));
+    m_pGradeLabel->setText(Tr(kGrade, n));
+    m_pGrade->setToolTip(Tr(kGradeHint, n));
+    m_pUseCalls->setText(Tr(kUseCalls, n));
+    m_pTableLabel->setText(Tr(kModelsCaption, n) + u':');
+    m_pTable->setAccessibleName(QString(Tr(kModelsCaption, n)).remove(u'&'));
+    m_pDetails->setAccessibleName(Tr(kDetailsName, n));
+    m_pUse->setText(Tr(kUseModel, n));
+    m_pCopy->setText(Tr(kCopySummary, n));
+    m_pClose->setText(Tr(kClose, n));
+    m_pStatus->clear();
+    // Numbers read in the language's own notation.
+    for (QDoubleSpinBox* pBox : {m_pErlangs, m_pCalls, m_pMinutes, m_pShare, m_pGrade}) {
+        pBox->setLocale(LocaleFor(n));
+    }
+    Evaluate();
+    // Each budget column as wide as its header or a bar beside a figure, whichever is wider.
+    QFont bold = m_pTable->font();
+    bold.setBold(true);
+    const int cell = CBudgetBarDelegate::MinimumWidth(QFontMetrics(bold));
+    const QFontMetrics header(m_pTable->horizontalHeader()->font());
+    for (int c = 1; c < CSizingTableModel::kColumnCount; ++c) {
+        const QString title = m_pModel->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        m_pTable->setColumnWidth(c, std::max(cell, header.horizontalAdvance(title) + 12));
+    }
+}
+
+bool CSizingWindow::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    if (pEvent->type() == QEvent::Wheel) {
+        auto* pWidget = qobject_cast<QWidget*>(pWatched);
+        if (pWidget != nullptr && !pWidget->hasFocus()) {
+            pEvent->ignore();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(pWatched, pEvent);
+}
+
+void CSizingWindow::PlaceBesideForm() {
+    QScreen* pScreen = m_form.screen() != nullptr ? m_form.screen() : QApplication::primaryScreen();
+    const QRect area = pScreen != nullptr ? pScreen->availableGeometry() : QRect(0, 0, 1366, 768);
+    // Room for a window manager's frame around it.
+    const QMargins frame(4, 32, 4, 4);
+    // The content's own size: every row of the table in sight, every budget column at its
+    // width and the verdict at about 45 characters.
+    const int rows = m_pTable->verticalHeader()->length() + m_pTable->horizontalHeader()->height() +
+                     2 * m_pTable->frameWidth();
+    int columns = m_pTable->verticalHeader()->sizeHint().width() + 2 * m_pTable->frameWidth() +
+                  m_pTable->fontMetrics().averageCharWidth() * 34;
+    for (int c = 1; c < CSizingTableModel::kColumnCount; ++c) {
+        columns += m_pTable->columnWidth(c);
+    }
+    // All nine rows in sight whatever the window's height; on a narrow screen the table
+    // scrolls sideways inside a window that stays on the screen.
+    m_pTable->setMinimumHeight(rows);
+    const QMargins margins = layout()->contentsMargins();
+    QSize wanted = sizeHint();
+    wanted.setWidth(std::max(wanted.width(), columns + margins.left() + margins.right()));
+    const QSize room = area.size().shrunkBy(frame);
+    const QSize size = wanted.boundedTo(room);
+    resize(size);
+    const QRect form = m_form.frameGeometry();
+    int x = form.right() + 1 + frame.left();
+    if (x + size.width() + frame.right() > area.right() + 1) {
+        x = form.left() - size.width() - frame.right();
+    }
+    if (x - frame.left() < area.left()) {
+        // No room on either side: as far right as the screen allows, over the form.
+        x = area.right() + 1 - size.width() - frame.right();
+    }
+    x = std::max(x, area.left() + frame.left());
+    int y = std::clamp(
+        form.top() + frame.top(), area.top() + frame.top(),
+        std::max(area.top() + frame.top(), area.bottom() + 1 - size.height() - frame.bottom()));
+    move(x - frame.left(), y - frame.top());
+}
+
+bool CSizingWindow::NeedsScrolling() const {
+    return m_pTable->horizontalScrollBar()->maximum() > 0 ||
+           m_pTable->verticalScrollBar()->maximum() > 0 || width() < minimumSizeHint().width() ||
+           height() < minimumSizeHint().height();
+}
