@@ -5,7 +5,7 @@
 #include "toolkit/SystemMenu.h"
 #include "ui/CompareTexts.h"
 #include "ui/ModelCompareDlg.h"
-#include "ui/SizingSummary.h"
+#include "ui/summary/CustomerSummary.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -120,6 +120,8 @@ void COrvane_CalcDlg::OpenCompareModels() {
 }
 
 void COrvane_CalcDlg::CopySummary() {
-    const CSizingSummary summary = SizingSummary(m_model, m_strLabels, LabelLanguage());
+    const CSizingRequest& request = Request();
+    const CSizingSummary summary = CustomerSummary(
+        {m_model, m_strLabels, LabelLanguage(), request == CSizingRequest{} ? nullptr : &request});
     QApplication::clipboard()->setMimeData(SummaryMimeData(summary));
 }

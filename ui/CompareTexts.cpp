@@ -63,12 +63,6 @@ const Text kRecordingByKeyFormat = {"recording by key: needs %1, the model takes
 const Text kRecordingNoKeyFormat = {"recording by key: needs %1, the model takes none",
                                     "grabacion con llave: necesita %1, el modelo no admite ninguna"};
 
-const Text kSummaryTitle = {"Orvane_Calc sizing summary", "Resumen de dimensionamiento de Orvane_Calc"};
-const Text kSummaryComparison = {"The nine models for this mix", "Los nueve modelos para esta combinacion"};
-const Text kNotOffered = {"not offered by this model", "no disponible en este modelo"};
-const Text kItem = {"Item", "Concepto"};
-const Text kValue = {"Value", "Valor"};
-
 namespace {
 
 // In the order of ELimit.

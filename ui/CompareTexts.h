@@ -3,7 +3,7 @@
 #include "model/ModelFit.h"
 #include "ui/BilingualText.h"
 
-// The texts of the model comparison and the sizing summary, in the form's two languages.
+// The texts of the model comparison, in the form's two languages.
 // Texts are UTF-8; "&" marks an access key; %1, %2 ... are filled in by the window.
 namespace CompareTexts {
 
@@ -54,12 +54,5 @@ extern const Text kRecordingByKeyFormat; // %1 needed, %2 largest key
 extern const Text kRecordingNoKeyFormat; // %1 needed
 // Choices by EChoice.
 const Text& ChoiceName(EChoice choice);
-
-// The summary.
-extern const Text kSummaryTitle;
-extern const Text kSummaryComparison;
-extern const Text kNotOffered;
-extern const Text kItem;
-extern const Text kValue;
 
 } // namespace CompareTexts

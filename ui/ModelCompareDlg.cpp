@@ -2,7 +2,7 @@
 
 #include "model/ModelFit.h"
 #include "ui/CompareTexts.h"
-#include "ui/SizingSummary.h"
+#include "ui/summary/CustomerSummary.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -157,7 +157,7 @@ void CModelCompareDlg::UseSelectedModel() {
 }
 
 void CModelCompareDlg::CopySummary() {
-    const CSizingSummary summary = SizingSummary(m_model, m_labels, m_nLanguage, &m_table);
+    const CSizingSummary summary = CustomerSummary({m_model, m_labels, m_nLanguage});
     QApplication::clipboard()->setMimeData(SummaryMimeData(summary));
     m_pStatus->setText(Tr(kCopied, m_nLanguage));
 }

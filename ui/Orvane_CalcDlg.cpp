@@ -9,6 +9,7 @@
 #include "ui/MainFormTemplate.h"
 #include "ui/Resources.h"
 #include "ui/StringTable.h"
+#include "ui/report/ReportEntries.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -57,6 +58,7 @@ bool COrvane_CalcDlg::OnInitDialog() {
     }
 
     AddCompareEntries();
+    m_pReport = new CReportEntries(*this);
     if (CSystemMenu* pSysMenu = GetSystemMenu()) {
         const QString strAboutMenu = LoadStringResource(kAboutMenuStringId);
         if (!strAboutMenu.isEmpty()) {
@@ -174,6 +176,9 @@ void COrvane_CalcDlg::OnLanguageChanged() {
     // The label texts change only here, so the names screen readers announce follow here.
     UpdateAccessibleNames();
     UpdateCompareTexts();
+    if (m_pReport != nullptr) {
+        m_pReport->UpdateTexts();
+    }
 }
 
 void COrvane_CalcDlg::RefreshExplanations() {
@@ -199,7 +204,7 @@ void COrvane_CalcDlg::OnSysCommand(unsigned nID, intptr_t lParam) {
     if ((nID & 0xFFF0) == kAboutCommand) {
         CAboutDlg dlgAbout(this);
         dlgAbout.DoModal();
-    } else if (!OnCompareCommand(nID)) {
+    } else if (!OnCompareCommand(nID) && !(m_pReport != nullptr && m_pReport->OnCommand(nID))) {
         CForm::OnSysCommand(nID, lParam);
     }
 }

@@ -14,6 +14,8 @@
 #include <map>
 #include <vector>
 
+class CReportEntries;
+
 // The calculator's main form. It shows the model's whole state, turns each user pick into
 // SetCurSel on the model's list followed by that list's event, and holds the label texts.
 // It computes nothing itself.
@@ -87,4 +89,6 @@ private:
     std::vector<CLoweredChoice> m_lowered;
     int m_nLoweredBy = 0;
     CSizingRequest m_request;
+    // Print and Export PDF (ui/report/ReportEntries.cpp); a child of the form.
+    CReportEntries* m_pReport = nullptr;
 };

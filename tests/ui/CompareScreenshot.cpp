@@ -3,7 +3,7 @@
 //   compare_screenshot <file.png> [english|spanish] [summary.txt]
 #include "ui/ModelCompareDlg.h"
 #include "ui/Orvane_CalcDlg.h"
-#include "ui/SizingSummary.h"
+#include "ui/summary/CustomerSummary.h"
 
 #include <QApplication>
 #include <QFile>
@@ -46,8 +46,8 @@ int main(int argc, char** argv) {
                 compare->resize(compare->WholeTableSize());
                 bSaved = compare->grab().save(file);
                 if (!summaryFile.isEmpty()) {
-                    const CSizingSummary summary = SizingSummary(
-                        dlg.Model(), dlg.LabelTexts(), bSpanish ? 1 : 0, &compare->Comparison());
+                    const CSizingSummary summary =
+                        CustomerSummary({dlg.Model(), dlg.LabelTexts(), bSpanish ? 1 : 0});
                     QFile out(summaryFile);
                     bSaved = bSaved && out.open(QIODevice::WriteOnly) &&
                              out.write(summary.text.toUtf8()) > 0;

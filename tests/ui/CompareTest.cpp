@@ -8,6 +8,7 @@
 #include "ui/MainFormTemplate.h"
 #include "ui/ModelCompareDlg.h"
 #include "ui/Orvane_CalcDlg.h"
+#include "ui/report/ReportEntries.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -181,11 +182,13 @@ TEST(Compare, SummaryGoesToTheClipboardAsTextAndHtmlAndFieldSelectionsCopyAsUsua
         ASSERT_TRUE(data->hasText());
         ASSERT_TRUE(data->hasHtml());
         const QString text = data->text();
-        EXPECT_TRUE(text.startsWith(QStringLiteral("Orvane_Calc sizing summary\n")));
+        // The verdict first; the form's own captions with units below.
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Elvar (no keys) carries the chosen mix.")))
+            << text.toStdString();
         for (const char* line :
-             {"\nProduct Type: Elvar\n", "  IP phones (By Key): 0\n", "  IP Phones: 30\n",
-              "  External Memory: 1 GB\n", "  Max Calls: 45\n", "  Calls to AA: 5\n",
-              "  MAX WAN Generated Traffic (G.729 Codec): 725\n",
+             {"\nCapacities of Elvar as the form shows them\n", "  IP phones (By Key): 0\n",
+              "  IP Phones: 30\n", "  External Memory: 1 GB\n", "  Max Calls: 45\n",
+              "  Calls to AA: 5\n", "  MAX WAN Generated Traffic (G.729 Codec): 725 kbit/s\n",
               "  Max MWI/BLF Subscriptions (Recommended): 650\n",
               "  G.729 (By Key): not offered by this model\n"}) {
             EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n"
@@ -193,8 +196,7 @@ TEST(Compare, SummaryGoesToTheClipboardAsTextAndHtmlAndFieldSelectionsCopyAsUsua
         }
         const QString html = data->html();
         EXPECT_TRUE(html.contains(QStringLiteral("<table"))) << html.toStdString();
-        EXPECT_TRUE(html.contains(QStringLiteral("<tr><td>IP Phones</td><td>30</td></tr>")))
-            << html.toStdString();
+        EXPECT_TRUE(html.contains(QStringLiteral("<br>IP Phones: 30<br>"))) << html.toStdString();
         EXPECT_TRUE(html.contains(QStringLiteral("Avg. User\u2019s Memory (KB)")));
 
         // A field with selected text copies its selection, as any field does.
@@ -208,7 +210,8 @@ TEST(Compare, SummaryGoesToTheClipboardAsTextAndHtmlAndFieldSelectionsCopyAsUsua
         field->setFocus();
         field->deselect();
         QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
-        EXPECT_TRUE(clipboard->text().contains(QStringLiteral("\nTipo de producto: Elvar\n")))
+        EXPECT_TRUE(clipboard->text().startsWith(
+            QStringLiteral("Elvar (sin llaves) admite la combinación elegida.")))
             << clipboard->text().toStdString();
         clipboard->clear();
         for (QAction* action : dlg.GetSystemMenu()->Menu()->actions()) {
@@ -217,12 +220,12 @@ TEST(Compare, SummaryGoesToTheClipboardAsTextAndHtmlAndFieldSelectionsCopyAsUsua
             }
         }
         QTest::qWait(20); // menu commands run once the menu has closed
-        EXPECT_TRUE(clipboard->text().startsWith(QStringLiteral("Resumen de dimensionamiento")));
+        EXPECT_TRUE(clipboard->text().contains(QStringLiteral("\nResumen de dimensionamiento")));
         dlg.EndDialog(CForm::kCancel);
     });
 }
 
-TEST(Compare, CompareWindowCopiesTheComparisonToo) {
+TEST(Compare, CompareWindowCopiesTheSameCustomerSummary) {
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
         PickElvarMix(dlg);
@@ -234,13 +237,13 @@ TEST(Compare, CompareWindowCopiesTheComparisonToo) {
                 EXPECT_TRUE(QTest::qWaitFor(
                     [] {
                         return QApplication::clipboard()->text().contains(
-                            QStringLiteral("Smallest model that fits: Elvar"));
+                            QStringLiteral("It is the smallest model that fits."));
                     },
                     3000))
                     << QApplication::clipboard()->text().toStdString();
                 const QMimeData* data = QApplication::clipboard()->mimeData();
-                EXPECT_TRUE(data->text().contains(QStringLiteral("\nProduct Type: Elvar\n")));
-                EXPECT_TRUE(data->html().contains(QStringLiteral("<th>Switching now lowers</th>")));
+                EXPECT_TRUE(data->text().startsWith(QStringLiteral("Elvar (no keys) carries")));
+                EXPECT_TRUE(data->html().contains(QStringLiteral("<table class=\"models\"")));
                 QTest::keyClick(compare, Qt::Key_Escape);
             },
             &bDone);
@@ -279,9 +282,10 @@ TEST(Compare, ButtonSitsInFreeSpaceLastInTabOrderAndMenuEntriesBeforeAbout) {
             return ids;
         };
         EXPECT_EQ(commands(),
-                  (std::vector<unsigned>{CSystemMenu::kMove, CSystemMenu::kClose, 1u,
-                                         COrvane_CalcDlg::kCompareCommand,
-                                         COrvane_CalcDlg::kCopySummaryCommand, 1u, 0x0010}));
+                  (std::vector<unsigned>{
+                      CSystemMenu::kMove, CSystemMenu::kClose, 1u, COrvane_CalcDlg::kCompareCommand,
+                      COrvane_CalcDlg::kCopySummaryCommand, 1u, CReportEntries::kPrintCommand,
+                      CReportEntries::kExportPdfCommand, 1u, 0x0010}));
         PickRow(List(dlg, kLanguageId), 1);
         EXPECT_EQ(button->text(), QStringLiteral("Comparar mo&delos..."));
         const QList<QAction*> actions = dlg.GetSystemMenu()->Menu()->actions();
