@@ -3,6 +3,7 @@
 #include "ui/report/ReportTexts.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
@@ -40,6 +41,10 @@ bool WriteReportPdf(const QString& path, const std::vector<CReportPage>& pages, 
     };
     if (pages.empty()) {
         return fail(NoPages(pages));
+    }
+    // Fonts need the GUI application; without one Qt aborts in the font database.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
+        return fail(QStringLiteral("a PDF needs a QGuiApplication (the offscreen platform will do)"));
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
