@@ -283,7 +283,7 @@ TEST(Report, TheFormExportsItsSizingAndPrintsFromCtrlP) {
         for (QAction* action : dlg.GetSystemMenu()->Menu()->actions()) {
             entries << action->text();
         }
-        EXPECT_TRUE(entries.contains(QStringLiteral("&Imprimir\u2026\tCtrl+P")));
+        EXPECT_TRUE(entries.contains(QStringLiteral("Im&primir\u2026\tCtrl+P")));
         EXPECT_TRUE(entries.contains(QStringLiteral("&Exportar PDF\u2026")));
 
         bool bPrintDialog = false;
