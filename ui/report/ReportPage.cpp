@@ -229,8 +229,13 @@ double LayOut(CPageLayout& page, const CReportPage& report) {
     const QString date = locale.toString(report.date, QLocale::LongFormat);
     const QFont dateFont = page.Font(9);
     const double dateWidth = page.TextWidth(date, dateFont) + 2;
-    page.TextAt(page.Width() - dateWidth, 4, dateWidth, date, dateFont, Qt::black, Qt::AlignRight);
-    page.Line(Tr(ReportTexts::kReportTitle, nLanguage), page.Font(15, true));
+    // The title keeps clear of the date and wraps before it would reach it.
+    const double dateHeight = page.TextAt(page.Width() - dateWidth, 4, dateWidth, date, dateFont,
+                                          Qt::black, Qt::AlignRight);
+    const double titleHeight =
+        page.TextAt(0, 0, page.Width() - dateWidth - 12, Tr(ReportTexts::kReportTitle, nLanguage),
+                    page.Font(15, true));
+    page.Gap(std::max(titleHeight, dateHeight + 4));
     page.Line(c.site, page.Font(12));
     page.Gap(8);
     page.Line(c.verdict, page.Font(11, true));
