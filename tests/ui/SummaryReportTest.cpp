@@ -165,6 +165,17 @@ TEST(CustomerSummary, SaysBudgetsWithUnitsAndTheFootnoteInBothLanguages) {
         EXPECT_TRUE(spanish.contains(QString::fromUtf8(line))) << line << "\n"
                                                                << spanish.toStdString();
     }
+    // Busy-hour traffic says what it asks of the trunk and the WAN.
+    CSizingRequest busy = request;
+    busy.traffic.nUsers = 100;
+    busy.traffic.dTrunkShare = 0.5;
+    const CTrafficChannels channels = ChannelsForTraffic(busy.traffic);
+    EXPECT_TRUE(Summary(elvar, 0, &busy)
+                    .text.contains(
+                        QStringLiteral(
+                            "Busy hour: 100 users at 0.10 E each; trunk 5.00 E needs %1 calls, WAN "
+                            "5.00 E needs %1 calls, at 1 % loss.\n")
+                            .arg(channels.nTrunkCalls)));
     // An over-full budget says by how much, not a percentage above 100.
     const CSizingRequest over = Requirement(60, 8, 38, 5);
     EXPECT_TRUE(

@@ -44,7 +44,8 @@ bool WriteReportPdf(const QString& path, const std::vector<CReportPage>& pages, 
     }
     // Fonts need the GUI application; without one Qt aborts in the font database.
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
-        return fail(QStringLiteral("a PDF needs a QGuiApplication (the offscreen platform will do)"));
+        return fail(
+            QStringLiteral("a PDF needs a QGuiApplication (the offscreen platform will do)"));
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
