@@ -1,9 +1,51 @@
 #include "app/ReportCommand.h"
 
-// The report renderer comes with the printable report; until then the option says so.
-bool WriteSiteReports(const QString&, const std::vector<CSiteInput>&, QString* pError) {
-    if (pError != nullptr) {
-        *pError = QStringLiteral("report writing is not available");
+#include "model/CapacityModel.h"
+#include "model/RequirementFit.h"
+#include "ui/form/SizingTarget.h"
+#include "ui/report/ReportWriter.h"
+
+namespace {
+
+// The model a site's page speaks of: the smallest that carries it (grown, where a margin
+// applies), else the smallest that carries it today, else the nearest.
+int32_t ModelForSite(const CRequirementEvaluation& e) {
+    for (const int32_t n : {e.nSmallestWithMargin, e.nSmallestToday, e.nNearest}) {
+        if (n >= 0) {
+            return n;
+        }
     }
-    return false;
+    return 0;
+}
+
+CReportPage PageForSite(const CSiteInput& site) {
+    const CSizingRequest& request = site.request;
+    const int32_t nMargin = site.bHasMargin ? request.nMarginPercent : 0;
+    const CRequirementEvaluation e =
+        EvaluateRequirement(request.requirement, nMargin, request.traffic.dGrade);
+    const int32_t nProduct = ModelForSite(e);
+    const CRequirementRow& row = e.rows[static_cast<size_t>(nProduct)];
+    const CModelFit& keys = row.withMargin.bFits ? row.withMargin : row.today;
+
+    CSizingTarget target;
+    target.nProduct = nProduct;
+    target.nIpPhonesKeyIndex = IpPhonesKeyIndexFor(keys);
+    target.nRecordingKeyIndex = RecordingKeyIndexFor(keys);
+    target.mix = request.requirement;
+    CCapacityModel model;
+    model.StartUp();
+    ApplySizingToModel(model, target);
+    return ReportPageFor(model, request, model.m_listLanguage.GetCurSel());
+}
+
+} // namespace
+
+bool WriteSiteReports(const QString& outPath, const std::vector<CSiteInput>& sites,
+                      QString* pError) {
+    std::vector<CReportPage> pages;
+    pages.reserve(sites.size());
+    for (const CSiteInput& site : sites) {
+        pages.push_back(PageForSite(site));
+    }
+    return WriteReportPdf(outPath, pages, pError);
 }

@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <valgrind/callgrind.h>
+
 #include <cstdio>
 #include <ctime>
 
@@ -18,6 +20,9 @@ bool CFirstFrame::eventFilter(QObject* pWatched, QEvent* pEvent) {
         // The window paints before its children; the pass is complete only once control
         // is back in the event loop.
         QTimer::singleShot(0, m_pWindow, [this] {
+            // Under callgrind: the instructions up to here in a dump of their own; a few
+            // instructions and nothing else outside valgrind.
+            CALLGRIND_DUMP_STATS_AT("first frame");
             timespec now{};
             clock_gettime(CLOCK_MONOTONIC, &now);
             const long long ns = static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;

@@ -22,8 +22,10 @@ FORM_FLOOR_FACTOR = 5.0
 OPEN_FILE_MS = 5.0
 OPEN_FILE_BENCH = "Form/OpenSizingFile/manual_time"
 FIT_SITES_PER_S = 50000
-STARTUP_TIME_FACTOR = 1.25
-STARTUP_RSS_FACTOR = 1.2
+STARTUP_TIME_FACTOR = 1.1
+STARTUP_RSS_FACTOR = 1.05
+STARTUP_INSTRUCTIONS_FACTOR = 1.05
+REPORT_PAGE_MS = 200.0
 
 TO_NS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
 
@@ -229,9 +231,9 @@ def add_fit(table, path):
 def add_startup(table, data):
     probe = data["programs"]["probe"]
     base = data["programs"]["baseline"]
-    empty = data["programs"].get("empty")
     n = data["runs_each"]
     where = data.get("platform", "offscreen")
+    baseline = "plain dialog, same widgets"
 
     def iqr(s, scale=1.0, unit="ms", digits=1):
         return f"IQR {s['q1'] * scale:.{digits}f}–{s['q3'] * scale:.{digits}f} {unit}"
@@ -245,12 +247,8 @@ def add_startup(table, data):
                   iqr(probe[key]),
                   f"≤ {STARTUP_TIME_FACTOR:g}× baseline ({limit:.1f} ms)" if target else "(info)",
                   f"{ratio:.2f}×", ratio <= STARTUP_TIME_FACTOR if target else None)
-        table.add(f"start-up {where}: {what}, dialog with one caption",
+        table.add(f"start-up {where}: {what}, {baseline}",
                   f"{base[key]['median']:.1f} ms", iqr(base[key]), "baseline")
-        if empty:
-            table.add(f"start-up {where}: {what}, dialog without text (info)",
-                      f"{empty[key]['median']:.1f} ms", iqr(empty[key]), "",
-                      f"{empty[key]['median'] / base[key]['median']:.2f}×")
     key = "maxrss_kb"
     limit = STARTUP_RSS_FACTOR * base[key]["median"]
     ratio = probe[key]["median"] / base[key]["median"]
@@ -258,12 +256,28 @@ def add_startup(table, data):
               iqr(probe[key], 1 / 1024, "MiB"),
               f"≤ {STARTUP_RSS_FACTOR:g}× baseline ({limit / 1024:.1f} MiB)", f"{ratio:.3f}×",
               ratio <= STARTUP_RSS_FACTOR)
-    table.add(f"start-up {where}: peak RSS, dialog with one caption",
-              f"{base[key]['median'] / 1024:.1f} MiB", iqr(base[key], 1 / 1024, "MiB"), "baseline")
-    if empty:
-        table.add(f"start-up {where}: peak RSS, dialog without text (info)",
-                  f"{empty[key]['median'] / 1024:.1f} MiB", iqr(empty[key], 1 / 1024, "MiB"), "",
-                  f"{empty[key]['median'] / base[key]['median']:.2f}×")
+    table.add(f"start-up {where}: peak RSS, {baseline}",
+              f"{base[key]['median'] / 1024:.2f} MiB", iqr(base[key], 1 / 1024, "MiB"),
+              "baseline")
+    counts = data.get("instructions_to_first_frame")
+    if counts:
+        ratio = counts["probe"] / counts["baseline"]
+        table.add(f"start-up {where}: instructions to first frame, form (callgrind)",
+                  f"{counts['probe'] / 1e6:.2f} M", "deterministic",
+                  f"≤ {STARTUP_INSTRUCTIONS_FACTOR:g}× baseline", f"{ratio:.3f}×",
+                  ratio <= STARTUP_INSTRUCTIONS_FACTOR)
+        table.add(f"start-up {where}: instructions to first frame, {baseline}",
+                  f"{counts['baseline'] / 1e6:.2f} M", "", "baseline")
+
+
+def add_report(table, results):
+    for name, row in results.items():
+        label = f"report: {short(name)}"
+        if "error" in row or "median_ns" not in row:
+            table.add(label, "ERROR", row.get("error", "no median"), holds=False)
+            continue
+        table.add(label, fmt_time(row["median_ns"]), cv_text(row), f"≤ {REPORT_PAGE_MS:g} ms",
+                  holds=row["median_ns"] <= REPORT_PAGE_MS * 1e6)
 
 
 def main():
@@ -272,6 +286,7 @@ def main():
     parser.add_argument("--model-before", nargs="*", default=[])
     parser.add_argument("--form")
     parser.add_argument("--fit")
+    parser.add_argument("--report", help="the one-page report's benchmark")
     parser.add_argument("--startup", action="append", default=[],
                         help="start-up results; once per platform")
     options = parser.parse_args()
@@ -282,6 +297,7 @@ def main():
                                             load_gbench_runs(options.model_before))),
         (options.form, lambda p: add_form(table, load_gbench(p))),
         (options.fit, lambda p: add_fit(table, p)),
+        (options.report, lambda p: add_report(table, load_gbench(p))),
     ]
     for path in options.startup:
         sections.append(

@@ -1,20 +1,25 @@
 #!/usr/bin/env python3
-"""Start-up of the real form against a dialog of the same size showing one caption.
+"""Start-up of the real form against a plain Qt dialog with the same widgets.
 
 Each run spawns one program and measures, from just before the spawn:
   - first paint: the CLOCK_MONOTONIC time the child prints after its first painted frame,
   - total: until the child has exited and been reaped,
   - peak resident memory of the child (wait4's ru_maxrss).
 The programs take turns in a rotating order (so a trend in the machine's load hits them
-alike), after one discarded warm-up run each. The baseline is a dialog of the form's size
-that shows one caption in the form's font: any window with text starts the font system
-before its first frame. For comparison a dialog without any text runs too. Writes the runs
-and their summaries as JSON, labelled with the platform they ran on.
+alike), after one discarded warm-up run each. The baseline makes the form's widgets (the
+same kinds and number, the same items, geometry, font and stacking) the plain Qt way: the
+probe's warm-up run describes them for it, so both match on this machine's fonts. With
+--callgrind each program also runs once under valgrind's callgrind, which counts the
+instructions up to the first frame (a dump the programs request there): a figure that does
+not depend on the machine's load. Writes the runs and their summaries as JSON, labelled with
+the platform they ran on.
 """
 import argparse
 import json
 import os
+import shutil
 import statistics
+import subprocess
 import sys
 import tempfile
 import time
@@ -58,6 +63,24 @@ def run_once(path, args, env):
     }
 
 
+def instructions_to_first_frame(path, args, env, workdir):
+    """Instructions callgrind counted up to the program's first frame."""
+    out = os.path.join(workdir, f"callgrind.{os.path.basename(path)}")
+    for old in (out, out + ".1"):
+        if os.path.exists(old):
+            os.remove(old)
+    done = subprocess.run(
+        ["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}", path] + args,
+        env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, check=False)
+    if done.returncode != 0 or not os.path.exists(out + ".1"):
+        sys.exit(f"startup: callgrind run of {path} failed\n{done.stderr.decode(errors='replace')}")
+    with open(out + ".1", encoding="utf-8", errors="replace") as f:
+        for line in f:
+            if line.startswith("summary:"):
+                return int(line.split()[1])
+    sys.exit(f"startup: no summary in {out}.1")
+
+
 def summary(values):
     ordered = sorted(values)
     quartiles = statistics.quantiles(ordered, n=4) if len(ordered) >= 2 else [ordered[0]] * 3
@@ -77,6 +100,8 @@ def main():
     parser.add_argument("--runs", type=int, default=20)
     parser.add_argument("--out", required=True)
     parser.add_argument("--platform", default="offscreen", help="label for the results")
+    parser.add_argument("--callgrind", action="store_true",
+                        help="also count the instructions to the first frame (valgrind)")
     options = parser.parse_args()
     if options.runs < 1:
         sys.exit("startup: --runs must be at least 1")
@@ -84,19 +109,16 @@ def main():
     env = dict(os.environ)
     env.setdefault("QT_QPA_PLATFORM", "offscreen")
 
-    # The warm-up also tells the baseline what size the form really has with this machine's
-    # fonts, so both programs paint the same area.
-    warm = run_once(options.probe, [], env)
-    size = [str(n) for n in warm["size"]]
+    workdir = tempfile.mkdtemp(prefix="orvane-startup-")
+    description = os.path.join(workdir, "form-widgets.txt")
+    # The warm-up also describes the form's widgets as this machine's fonts lay them out, so
+    # the baseline makes the same ones at the same places.
+    run_once(options.probe, ["--describe", description], env)
     programs = {
         "probe": (options.probe, []),
-        "baseline": (options.baseline, size + ["--caption"]),
-        # For comparison only: a dialog that draws no text and never starts the font system.
-        "empty": (options.baseline, size),
+        "baseline": (options.baseline, [description]),
     }
-    for name, (path, args) in programs.items():
-        if name != "probe":
-            run_once(path, args, env)
+    run_once(options.baseline, [description], env)
     runs = {name: [] for name in programs}
     names = list(programs)
     for i in range(options.runs):
@@ -120,6 +142,14 @@ def main():
             for key in ("first_paint_ms", "total_ms", "maxrss_kb")
         }
         result["programs"][name]["samples"] = samples
+    if options.callgrind:
+        if shutil.which("valgrind") is None:
+            sys.exit("startup: --callgrind needs valgrind")
+        result["instructions_to_first_frame"] = {
+            name: instructions_to_first_frame(path, args, env, workdir)
+            for name, (path, args) in programs.items()
+        }
+    shutil.rmtree(workdir, ignore_errors=True)
     with open(options.out, "w", encoding="utf-8") as f:
         json.dump(result, f, indent=1)
 

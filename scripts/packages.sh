@@ -37,7 +37,7 @@ ensure_packages() {
 BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev qt6-base-dev
     libgl-dev fonts-liberation2 desktop-file-utils
     xvfb x11-utils openbox dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 xdotool
-    adwaita-qt6 dpkg-dev file lintian appstream weston qt6-wayland)
+    adwaita-qt6 dpkg-dev file lintian appstream weston qt6-wayland poppler-utils)
 
 ROOT_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 JOBS="${JOBS:-2}"

@@ -2,36 +2,29 @@
 
 #include <QFontMetrics>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 constexpr qreal kSmallestPointSize = 6.0;
 constexpr qreal kPointStep = 0.5;
 
-bool Fits(const QStringList& lines, const QFont& font, int nWidth, int nHeight) {
-    const QFontMetrics fm(font);
-    if (static_cast<int>(lines.size()) * fm.height() > nHeight && lines.size() > 1) {
-        return false;
-    }
-    for (const QString& line : lines) {
-        if (fm.horizontalAdvance(line) > nWidth) {
-            return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
-
-QStringList WrapAtBlanks(const QString& text, const QFont& font, int nWidth) {
-    const QFontMetrics fm(font);
+// Greedy breaking that also tells the widest line, from the measurements the breaking made:
+// whether the caption fits then needs no second measurement of every line.
+QStringList Wrap(const QString& text, const QFontMetrics& fm, int nWidth, int& nWidest) {
     QStringList lines;
+    nWidest = 0;
     for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
         // Most captions fit on one line: one measurement instead of one per word.
-        if (fm.horizontalAdvance(paragraph) <= nWidth) {
+        const int nWhole = fm.horizontalAdvance(paragraph);
+        if (nWhole <= nWidth) {
             lines.append(paragraph);
+            nWidest = std::max(nWidest, nWhole);
             continue;
         }
         QString line;
+        int nLine = -1; // -1: not measured yet (a word that starts a line)
         bool bFirst = true;
         for (const QString& word : paragraph.split(QLatin1Char(' '))) {
             if (bFirst) {
@@ -40,30 +33,50 @@ QStringList WrapAtBlanks(const QString& text, const QFont& font, int nWidth) {
                 continue;
             }
             const QString candidate = line + QLatin1Char(' ') + word;
-            if (fm.horizontalAdvance(candidate) <= nWidth || line.trimmed().isEmpty()) {
+            const int nCandidate = fm.horizontalAdvance(candidate);
+            if (nCandidate <= nWidth || line.trimmed().isEmpty()) {
                 line = candidate;
+                nLine = nCandidate;
             } else {
                 lines.append(line);
+                nWidest = std::max(nWidest, nLine >= 0 ? nLine : fm.horizontalAdvance(line));
                 line = word;
+                nLine = -1;
             }
         }
         lines.append(line);
+        nWidest = std::max(nWidest, nLine >= 0 ? nLine : fm.horizontalAdvance(line));
     }
     return lines;
 }
 
+// The caption set in font: its lines, and whether they fit the box.
+CCaptionLayout SetIn(const QString& text, const QFont& font, int nWidth, int nHeight) {
+    const QFontMetrics fm(font);
+    int nWidest = 0;
+    QStringList lines = Wrap(text, fm, nWidth, nWidest);
+    const bool bTooTall =
+        lines.size() > 1 && static_cast<int>(lines.size()) * fm.height() > nHeight;
+    return {font, std::move(lines), !bTooTall && nWidest <= nWidth};
+}
+
+} // namespace
+
+QStringList WrapAtBlanks(const QString& text, const QFont& font, int nWidth) {
+    int nWidest = 0;
+    return Wrap(text, QFontMetrics(font), nWidth, nWidest);
+}
+
 CCaptionLayout LayOutCaption(const QString& text, const QFont& font, int nWidth, int nHeight) {
-    CCaptionLayout layout{font, WrapAtBlanks(text, font, nWidth), false};
-    if (Fits(layout.lines, font, nWidth, nHeight)) {
-        layout.bFits = true;
+    CCaptionLayout layout = SetIn(text, font, nWidth, nHeight);
+    if (layout.bFits) {
         return layout;
     }
     QFont smaller = font;
     for (qreal size = font.pointSizeF() - kPointStep; size >= kSmallestPointSize;
          size -= kPointStep) {
         smaller.setPointSizeF(size);
-        QStringList lines = WrapAtBlanks(text, smaller, nWidth);
-        layout = {smaller, lines, Fits(lines, smaller, nWidth, nHeight)};
+        layout = SetIn(text, smaller, nWidth, nHeight);
         if (layout.bFits) {
             break;
         }

@@ -1,12 +1,12 @@
 // Making a form's controls from its template, and finding them again by id.
 #include "toolkit/Form.h"
 
+#include "toolkit/DigitsValidator.h"
 #include "toolkit/DropDown.h"
 #include "toolkit/FormControls.h"
 #include "toolkit/Icons.h"
 
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 namespace {
 
@@ -126,8 +126,7 @@ QWidget* CForm::MakeControl(const ControlTemplate& control, CBaseUnits units) {
         if ((control.flags & kNumbersOnly) != 0) {
             // Typing accepts digits only; the program may still show a sign (setText does
             // not validate).
-            pField->setValidator(new QRegularExpressionValidator(
-                QRegularExpression(QStringLiteral("[0-9]*")), pField));
+            pField->setValidator(new CDigitsValidator(pField));
         }
         pField->setText(text);
         SetTabStop(pField, bTabStop);

@@ -3,7 +3,6 @@
 #include "ui/Orvane_CalcDlg.h"
 
 #include "toolkit/SystemMenu.h"
-#include "ui/CompareTexts.h"
 #include "ui/form/FormTexts.h"
 #include "ui/sizing/SizingTexts.h"
 #include "ui/sizing/SizingWindow.h"
@@ -73,7 +72,7 @@ void COrvane_CalcDlg::UpdateCompareTexts() {
     if (CSystemMenu* pSysMenu = GetSystemMenu()) {
         pSysMenu->SetItemText(kCompareCommand,
                               MenuText(SizingTexts::kOpenMenu, nLanguage, CompareKey()));
-        pSysMenu->SetItemText(kCopySummaryCommand, MenuText(CompareTexts::kCopyMenu, nLanguage,
+        pSysMenu->SetItemText(kCopySummaryCommand, MenuText(FormTexts::kCopyMenu, nLanguage,
                                                             QKeySequence(QKeySequence::Copy)));
     }
 }
@@ -121,10 +120,9 @@ void COrvane_CalcDlg::OpenSizingWindow() {
 }
 
 void COrvane_CalcDlg::CopySummary() {
-    // With the customer's requirement once the sizing window has set one.
-    const CSizingSummary summary =
-        CustomerSummary(CSummaryInput{m_model, m_strLabels, LabelLanguage(),
-                                      m_request == CSizingRequest{} ? nullptr : &m_request});
+    const CSizingRequest& request = Request();
+    const CSizingSummary summary = CustomerSummary(
+        {m_model, m_strLabels, LabelLanguage(), request == CSizingRequest{} ? nullptr : &request});
     QApplication::clipboard()->setMimeData(SummaryMimeData(summary));
     ShowStatus(FormTexts::kSummaryCopied);
 }

@@ -10,6 +10,7 @@
 #include "ui/Resources.h"
 #include "ui/StringTable.h"
 #include "ui/form/ChoiceListSource.h"
+#include "ui/report/ReportEntries.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -60,6 +61,7 @@ bool COrvane_CalcDlg::OnInitDialog() {
     AddUndoEntries();
     AddCompareEntries();
     AddFileEntries();
+    m_pReport = new CReportEntries(*this);
     if (CSystemMenu* pSysMenu = GetSystemMenu()) {
         const QString strAboutMenu = LoadStringResource(kAboutMenuStringId);
         if (!strAboutMenu.isEmpty()) {
@@ -203,7 +205,8 @@ void COrvane_CalcDlg::OnSysCommand(unsigned nID, intptr_t lParam) {
         Undo();
     } else if ((nID & 0xFFF0) == kRedoCommand) {
         Redo();
-    } else if (!OnCompareCommand(nID) && !OnFileCommand(nID)) {
+    } else if (!OnCompareCommand(nID) && !OnFileCommand(nID) &&
+               !(m_pReport != nullptr && m_pReport->OnCommand(nID))) {
         CForm::OnSysCommand(nID, lParam);
     }
 }

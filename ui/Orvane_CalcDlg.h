@@ -18,6 +18,8 @@
 #include <map>
 #include <vector>
 
+class CReportEntries;
+
 // The calculator's main form. It shows the model's whole state, turns each user pick into
 // SetCurSel on the model's list followed by that list's event, and holds the label texts.
 // It computes nothing itself.
@@ -175,4 +177,6 @@ private:
     // user picked is not news, what the rules lowered beside it is.
     std::map<EChoice, int32_t> m_pickedInAction;
     CSizingWindow* m_pSizingWindow = nullptr;
+    // Print and Export PDF (ui/report/ReportEntries.cpp); a child of the form.
+    CReportEntries* m_pReport = nullptr;
 };

@@ -3,6 +3,7 @@
 stderr per bad input, the other sites still written, and the JSON the manual page documents.
    cli_test.py PROGRAM"""
 import json
+import re
 import os
 import subprocess
 import sys
@@ -85,9 +86,16 @@ with tempfile.TemporaryDirectory() as tmp:
     check(status == 0 and out.startswith("Usage: Orvane_Calc [options] FILE...") and
           "--fit" in out and "--report" in out, f"--help: {status}")
 
-    # The report draws offscreen: it runs without a display too.
-    status, out, err = run("--report", "out.pdf", "sites.csv")
-    check(status in (0, 1) and "display" not in err, f"--report without a display: {err!r}")
+    # The report draws offscreen: it runs without a display too, one page a site read (the
+    # bad row is told and left out), its text searchable.
+    status, out, err = run("--report", "out.pdf", "sites.csv", "hq.orvane.json")
+    check(status == 1 and "display" not in err and err.count("\n") == 1,
+          f"--report without a display: {status} {err!r}")
+    info = subprocess.run(["pdfinfo", "out.pdf"], capture_output=True, text=True).stdout
+    check(re.search(r"^Pages: +3$", info, re.M) is not None, f"--report pages: {info!r}")
+    text = subprocess.run(["pdftotext", "out.pdf", "-"], capture_output=True, text=True).stdout
+    check("Casa matriz" in text and "Ivrel" in text and "Office" in text,
+          f"--report text: {text[:300]!r}")
 
 if failures:
     print("\n".join(failures), file=sys.stderr)

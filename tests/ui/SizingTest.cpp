@@ -10,6 +10,7 @@
 #include "ui/MainFormBindings.h"
 #include "ui/MainFormTemplate.h"
 #include "ui/Orvane_CalcDlg.h"
+#include "ui/report/ReportEntries.h"
 #include "ui/sizing/SizingRows.h"
 #include "ui/sizing/SizingTableModel.h"
 #include "ui/sizing/SizingWindow.h"
@@ -586,7 +587,9 @@ TEST(Sizing, WindowCopiesTheSummary) {
         EXPECT_TRUE(QTest::qWaitFor([w] { return !w->Status()->text().isEmpty(); }));
         const QMimeData* data = QApplication::clipboard()->mimeData();
         ASSERT_NE(data, nullptr);
-        EXPECT_TRUE(data->text().contains(QStringLiteral("\nProduct Type: Elvar\n")));
+        EXPECT_TRUE(
+            data->text().contains(QStringLiteral("\nCapacities of Elvar as the form shows them\n")))
+            << data->text().toStdString();
         EXPECT_TRUE(data->hasHtml());
         EXPECT_EQ(w->Status()->text(), QStringLiteral("Summary copied to the clipboard."));
         w->close();
@@ -607,11 +610,13 @@ TEST(Sizing, SummaryGoesToTheClipboardAsTextAndHtmlAndFieldSelectionsCopyAsUsual
         ASSERT_TRUE(data->hasText());
         ASSERT_TRUE(data->hasHtml());
         const QString text = data->text();
-        EXPECT_TRUE(text.startsWith(QStringLiteral("Orvane_Calc sizing summary\n")));
+        // The verdict first; the form's own captions with units below.
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Elvar (no keys) carries the chosen mix.")))
+            << text.toStdString();
         for (const char* line :
-             {"\nProduct Type: Elvar\n", "  IP phones (By Key): 0\n", "  IP Phones: 30\n",
-              "  External Memory: 1 GB\n", "  Max Calls: 45\n", "  Calls to AA: 5\n",
-              "  MAX WAN Generated Traffic (G.729 Codec): 725\n",
+             {"\nCapacities of Elvar as the form shows them\n", "  IP phones (By Key): 0\n",
+              "  IP Phones: 30\n", "  External Memory: 1 GB\n", "  Max Calls: 45\n",
+              "  Calls to AA: 5\n", "  MAX WAN Generated Traffic (G.729 Codec): 725 kbit/s\n",
               "  Max MWI/BLF Subscriptions (Recommended): 650\n",
               "  G.729 (By Key): not offered by this model\n"}) {
             EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n"
@@ -619,8 +624,7 @@ TEST(Sizing, SummaryGoesToTheClipboardAsTextAndHtmlAndFieldSelectionsCopyAsUsual
         }
         const QString html = data->html();
         EXPECT_TRUE(html.contains(QStringLiteral("<table"))) << html.toStdString();
-        EXPECT_TRUE(html.contains(QStringLiteral("<tr><td>IP Phones</td><td>30</td></tr>")))
-            << html.toStdString();
+        EXPECT_TRUE(html.contains(QStringLiteral("<br>IP Phones: 30<br>"))) << html.toStdString();
         EXPECT_TRUE(html.contains(QStringLiteral("Avg. User\u2019s Memory (KB)")));
 
         // A field with selected text copies its selection, as any field does.
@@ -634,7 +638,8 @@ TEST(Sizing, SummaryGoesToTheClipboardAsTextAndHtmlAndFieldSelectionsCopyAsUsual
         field->setFocus();
         field->deselect();
         QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
-        EXPECT_TRUE(clipboard->text().contains(QStringLiteral("\nTipo de producto: Elvar\n")))
+        EXPECT_TRUE(clipboard->text().startsWith(
+            QStringLiteral("Elvar (sin llaves) admite la combinación elegida.")))
             << clipboard->text().toStdString();
         clipboard->clear();
         for (QAction* action : dlg.GetSystemMenu()->Menu()->actions()) {
@@ -643,7 +648,7 @@ TEST(Sizing, SummaryGoesToTheClipboardAsTextAndHtmlAndFieldSelectionsCopyAsUsual
             }
         }
         QTest::qWait(20); // menu commands run once the menu has closed
-        EXPECT_TRUE(clipboard->text().startsWith(QStringLiteral("Resumen de dimensionamiento")));
+        EXPECT_TRUE(clipboard->text().contains(QStringLiteral("\nResumen de dimensionamiento")));
         dlg.EndDialog(CForm::kCancel);
     });
 }
@@ -675,15 +680,27 @@ TEST(Sizing, ButtonSitsInFreeSpaceLastInTabOrderAndMenuEntriesBeforeAbout) {
             }
             return ids;
         };
-        EXPECT_EQ(commands(),
-                  (std::vector<unsigned>{CSystemMenu::kMove, CSystemMenu::kClose, 1u,
-                                         COrvane_CalcDlg::kCompareCommand,
-                                         COrvane_CalcDlg::kCopySummaryCommand, 1u, 0x0010}));
+        EXPECT_EQ(
+            commands(),
+            (std::vector<unsigned>{
+                CSystemMenu::kMove, CSystemMenu::kClose, 1u, COrvane_CalcDlg::kUndoCommand,
+                COrvane_CalcDlg::kRedoCommand, 1u, COrvane_CalcDlg::kCompareCommand,
+                COrvane_CalcDlg::kCopySummaryCommand, 1u, COrvane_CalcDlg::kOpenCommand,
+                COrvane_CalcDlg::kSaveCommand, COrvane_CalcDlg::kSaveAsCommand, 1u,
+                CReportEntries::kPrintCommand, CReportEntries::kExportPdfCommand, 1u, 0x0010}));
         PickRow(List(dlg, kLanguageId), 1);
         EXPECT_EQ(button->text(), QStringLiteral("Dimensionar y comparar mo&delos..."));
-        const QList<QAction*> actions = dlg.GetSystemMenu()->Menu()->actions();
-        EXPECT_EQ(actions[3]->text(), QStringLiteral("Dimensionar y comparar mo&delos...\tCtrl+M"));
-        EXPECT_EQ(actions.back()->text(), QStringLiteral("&About Orvane_Calc..."));
+        // Every entry but the specified About follows the language.
+        QStringList texts;
+        for (QAction* action : dlg.GetSystemMenu()->Menu()->actions()) {
+            texts.append(action->text());
+        }
+        EXPECT_EQ(texts,
+                  QStringList(
+                      {"&Mover", "&Cerrar", "", "Des&hacer\tCtrl+Z", "&Rehacer\tCtrl+Y", "",
+                       "Dimensionar y comparar mo&delos...\tCtrl+M", "Cop&iar resumen\tCtrl+C", "",
+                       "A&brir...\tCtrl+O", "&Guardar\tCtrl+S", "G&uardar como...\tCtrl+Shift+S",
+                       "", "Im&primir…\tCtrl+P", "&Exportar PDF…", "", "&About Orvane_Calc..."}));
         dlg.EndDialog(CForm::kCancel);
     });
 }

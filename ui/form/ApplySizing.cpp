@@ -37,41 +37,43 @@ constexpr int kG729KeyId = 1007;
 constexpr int kRecordingKeyId = 1009;
 constexpr int kIpPhonesKeyId = 1010;
 
-} // namespace
-
-std::vector<CNotTaken> COrvane_CalcDlg::ApplySizing(const CSizingTarget& target) {
-    auto pickIfOther = [this](int nId, const CChoiceList& list, int32_t nRow) {
+// The picks, made through pick(control id, row) as a user would make them; model is the one
+// those picks change, read again after each.
+template <class Pick>
+std::vector<CNotTaken> ApplySizingWith(const CCapacityModel& model, const CSizingTarget& target,
+                                       Pick pick) {
+    auto pickIfOther = [&](int nId, const CChoiceList& list, int32_t nRow) {
         if (nRow >= 0 && list.GetCurSel() != nRow) {
-            PickAsUser(nId, nRow);
+            pick(nId, nRow);
         }
     };
-    pickIfOther(kLanguageId, m_model.m_listLanguage, target.nLanguage);
+    pickIfOther(kLanguageId, model.m_listLanguage, target.nLanguage);
     // A model without external memory greys the list with its choice in it: settle it first.
-    if (m_model.m_listExternalMemory.IsEnabled() &&
-        m_model.m_listExternalMemory.GetCurSel() > target.mix.nExternalMemoryIndex) {
-        PickAsUser(kExternalMemoryId, target.mix.nExternalMemoryIndex);
+    if (model.m_listExternalMemory.IsEnabled() &&
+        model.m_listExternalMemory.GetCurSel() > target.mix.nExternalMemoryIndex) {
+        pick(kExternalMemoryId, target.mix.nExternalMemoryIndex);
     }
-    pickIfOther(kProductId, m_model.m_listProduct, target.nProduct);
+    pickIfOther(kProductId, model.m_listProduct, target.nProduct);
     // Numbers above the sizing's come down first, last in the raise order first: lowering a
     // choice only frees room, and the raises below then never meet a choice in their way.
     for (auto it = kRaiseOrder.rbegin(); it != kRaiseOrder.rend(); ++it) {
-        const CChoiceList& list = m_model.*(it->list);
+        const CChoiceList& list = model.*(it->list);
         if (list.GetCurSel() > target.mix.*(it->wanted)) {
-            PickAsUser(it->nId, target.mix.*(it->wanted));
+            pick(it->nId, target.mix.*(it->wanted));
         }
     }
-    pickIfOther(kG729KeyId, m_model.m_listG729Key, target.nG729KeyIndex);
-    pickIfOther(kIpPhonesKeyId, m_model.m_listIpPhonesKey, target.nIpPhonesKeyIndex);
-    pickIfOther(kRecordingKeyId, m_model.m_listRecordingKey, target.nRecordingKeyIndex);
-    if (m_model.m_listExternalMemory.IsEnabled()) {
+    pickIfOther(kG729KeyId, model.m_listG729Key, target.nG729KeyIndex);
+    pickIfOther(kIpPhonesKeyId, model.m_listIpPhonesKey, target.nIpPhonesKeyIndex);
+    pickIfOther(kRecordingKeyId, model.m_listRecordingKey, target.nRecordingKeyIndex);
+    if (model.m_listExternalMemory.IsEnabled()) {
         pickIfOther(
-            kExternalMemoryId, m_model.m_listExternalMemory,
-            std::min(target.mix.nExternalMemoryIndex, m_model.m_listExternalMemory.GetCount() - 1));
+            kExternalMemoryId, model.m_listExternalMemory,
+            std::min(target.mix.nExternalMemoryIndex, model.m_listExternalMemory.GetCount() - 1));
     }
 
     std::vector<CNotTaken> notTaken;
     for (const MixPick& pick : kRaiseOrder) {
-        const CChoiceList& list = m_model.*(pick.list);
+        const CChoiceList& list = model.*(pick.list);
         const int32_t nWanted = target.mix.*(pick.wanted);
         // A list offers 0 up to its bound, so its last row is the most it takes now.
         pickIfOther(pick.nId, list, std::min(nWanted, list.GetCount() - 1));
@@ -79,9 +81,33 @@ std::vector<CNotTaken> COrvane_CalcDlg::ApplySizing(const CSizingTarget& target)
             notTaken.push_back({pick.nId, nWanted, list.GetCurSel()});
         }
     }
-    const int32_t nMemory = m_model.m_listExternalMemory.GetCurSel();
+    const int32_t nMemory = model.m_listExternalMemory.GetCurSel();
     if (target.mix.nExternalMemoryIndex > 0 && nMemory != target.mix.nExternalMemoryIndex) {
         notTaken.push_back({kExternalMemoryId, target.mix.nExternalMemoryIndex, nMemory});
     }
     return notTaken;
+}
+
+} // namespace
+
+std::vector<CNotTaken> COrvane_CalcDlg::ApplySizing(const CSizingTarget& target) {
+    return ApplySizingWith(m_model, target, [this](int nId, int nRow) { PickAsUser(nId, nRow); });
+}
+
+std::vector<CNotTaken> ApplySizingToModel(CCapacityModel& model, const CSizingTarget& target) {
+    // What CForm::PickAsUser does, without a form: rows a list does not offer and greyed lists
+    // are left alone; the pick sets the row and runs the list's event.
+    auto pick = [&model](int nId, int nRow) {
+        for (const ListBinding& binding : kLists) {
+            CChoiceList& list = model.*binding.list;
+            if (binding.id != nId || !list.IsEnabled() || nRow < 0 || nRow >= list.GetCount()) {
+                continue;
+            }
+            list.SetCurSel(nRow);
+            if (binding.event != nullptr) {
+                (model.*binding.event)();
+            }
+        }
+    };
+    return ApplySizingWith(model, target, pick);
 }

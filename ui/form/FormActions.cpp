@@ -6,6 +6,7 @@
 #include "ui/LabelSets.h"
 #include "ui/MainFormBindings.h"
 #include "ui/form/FormTexts.h"
+#include "ui/report/ReportEntries.h"
 
 #include <QKeySequence>
 #include <QShortcut>
@@ -208,6 +209,9 @@ void COrvane_CalcDlg::ApplyLanguageTexts() {
     UpdateAccessibleNames();
     UpdateCompareTexts();
     UpdateFileTexts();
+    if (m_pReport != nullptr) {
+        m_pReport->UpdateTexts();
+    }
     emit LabelsChanged();
     if (CSystemMenu* pSysMenu = GetSystemMenu()) {
         pSysMenu->SetItemText(CSystemMenu::kMove, MenuText(FormTexts::kMoveMenu, nLanguage, {}));

@@ -12,6 +12,7 @@ const Text kRedoMenu = {"&Redo", "&Rehacer"};
 const Text kUndoBringsBack = {"%1 brings them back.", "%1 recupera los valores anteriores."};
 const Text kRedoBringsBack = {"%1 brings them back.", "%1 recupera los valores anteriores."};
 
+const Text kCopyMenu = {"Cop&y summary", "Cop&iar resumen"};
 const Text kSummaryCopied = {"Summary copied", "Resumen copiado"};
 const Text kFieldCopied = {"Field copied", "Campo copiado"};
 

@@ -17,6 +17,8 @@ extern const Text kRedoMenu;
 extern const Text kUndoBringsBack; // %1 the key
 extern const Text kRedoBringsBack; // %1 the key
 
+// The window menu's entry that copies the summary.
+extern const Text kCopyMenu;
 extern const Text kSummaryCopied;
 extern const Text kFieldCopied;
 

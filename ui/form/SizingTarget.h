@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+class CCapacityModel;
+
 // What applying a sizing asks of the form: a model, its keys, a mix and optionally the label
 // language. Key indices and the language are rows of their lists; -1 leaves that list as it is.
 struct CSizingTarget {
@@ -25,3 +27,7 @@ struct CNotTaken {
     int32_t nTaken;
     bool operator==(const CNotTaken&) const = default;
 };
+
+// The same picks as the form's ApplySizing, made straight on a model without a form (SetCurSel
+// and the list's event), for pages drawn where no form exists.
+std::vector<CNotTaken> ApplySizingToModel(CCapacityModel& model, const CSizingTarget& target);

@@ -1,7 +1,7 @@
 #include "ui/sizing/SizingWindow.h"
 
 #include "ui/Orvane_CalcDlg.h"
-#include "ui/SizingSummary.h"
+#include "ui/summary/CustomerSummary.h"
 #include "ui/sizing/SizingFields.h"
 #include "ui/sizing/SizingTableModel.h"
 #include "ui/sizing/SizingTexts.h"

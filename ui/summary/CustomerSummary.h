@@ -2,11 +2,12 @@
 
 #include "model/CapacityModel.h"
 #include "model/Requirement.h"
-#include "ui/SizingSummary.h"
 
 #include <QString>
 
 #include <map>
+
+class QMimeData;
 
 // What a summary for the customer describes: the form's sizing, in its label language, and
 // optionally the customer's requirement with its margin and traffic (from the sizing window).
@@ -17,5 +18,15 @@ struct CSummaryInput {
     const CSizingRequest* pRequest = nullptr; // nullptr: the form's choices alone
 };
 
+// A summary of a sizing to take into a quote or an e-mail: the verdict first, the budgets in
+// use, the nine models in four columns, then the capacities the form shows, with units.
+struct CSizingSummary {
+    QString text; // plain text that reads well in an e-mail
+    QString html; // the same with tables that paste as tables into an office document
+};
+
 // The summary as plain text and as HTML, ready for SummaryMimeData.
 CSizingSummary CustomerSummary(const CSummaryInput& input);
+
+// Both formats, ready for the clipboard.
+QMimeData* SummaryMimeData(const CSizingSummary& summary);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+#include <map>
+
+// The form's captions by control id as the form shows them for a model (0 to 8) in a label
+// language, for what describes a sizing without a form (the report from the command line).
+std::map<int, QString> FormLabelTexts(int nProduct, int nLanguage);

@@ -1,0 +1,133 @@
+#include "ui/report/ReportEntries.h"
+
+#include "toolkit/MessageBox.h"
+#include "toolkit/SystemMenu.h"
+#include "ui/LabelSets.h"
+#include "ui/Orvane_CalcDlg.h"
+#include "ui/report/ReportTexts.h"
+#include "ui/report/ReportWriter.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QShortcut>
+#include <QStandardPaths>
+
+namespace {
+
+QString Tr(const ReportTexts::Text& text, int nLanguage) {
+    return QString::fromUtf8(text.In(nLanguage));
+}
+
+} // namespace
+
+CReportEntries::CReportEntries(COrvane_CalcDlg& form) : QObject(&form), m_form(form) {
+    if (CSystemMenu* pSysMenu = m_form.GetSystemMenu()) {
+        pSysMenu->AppendSeparator();
+        pSysMenu->AppendItem(kPrintCommand, QString());
+        pSysMenu->AppendItem(kExportPdfCommand, QString());
+    }
+    auto* pPrintKey = new QShortcut(QKeySequence::Print, &m_form);
+    // Opened once the key has been handled: a modal loop inside the shortcut's dispatch would
+    // leave the window's own access keys dead.
+    connect(pPrintKey, &QShortcut::activated, this, [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { Print(); }, Qt::QueuedConnection);
+    });
+    UpdateTexts();
+}
+
+int CReportEntries::Language() const {
+    return m_form.Model().m_listLanguage.GetCurSel() == Labels::kSpanish ? Labels::kSpanish
+                                                                         : Labels::kEnglish;
+}
+
+void CReportEntries::UpdateTexts() {
+    CSystemMenu* pSysMenu = m_form.GetSystemMenu();
+    if (pSysMenu == nullptr) {
+        return;
+    }
+    const int nLanguage = Language();
+    // The part after the tab is shown as the entry's shortcut.
+    pSysMenu->SetItemText(kPrintCommand,
+                          Tr(ReportTexts::kPrintMenu, nLanguage) + QLatin1Char('\t') +
+                              QKeySequence(QKeySequence::Print).toString(QKeySequence::NativeText));
+    pSysMenu->SetItemText(kExportPdfCommand, Tr(ReportTexts::kExportPdfMenu, nLanguage));
+}
+
+bool CReportEntries::OnCommand(unsigned nID) {
+    switch (nID & 0xFFF0) {
+    case kPrintCommand:
+        Print();
+        return true;
+    case kExportPdfCommand:
+        ExportPdf();
+        return true;
+    default:
+        return false;
+    }
+}
+
+CReportPage CReportEntries::CurrentPage() const {
+    return ReportPageFor(m_form.Model(), m_form.Request(), Language());
+}
+
+void CReportEntries::Print() {
+    const int nLanguage = Language();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(ReportPageSize(QLocale::system()));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setDocName(Tr(ReportTexts::kReportTitle, nLanguage));
+    QPrintDialog dialog(&printer, &m_form);
+    dialog.setWindowTitle(Tr(ReportTexts::kPrintTitle, nLanguage));
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    QString error;
+    if (!PrintReport(printer, {CurrentPage()}, &error)) {
+        ShowMessage(&m_form,
+                    Tr(ReportTexts::kPrintFailed, nLanguage).arg(printer.printerName(), error),
+                    MessageIcon::Exclamation);
+    }
+}
+
+void CReportEntries::ExportPdf() {
+    const int nLanguage = Language();
+    const QString site = QString::fromStdString(m_form.Request().strSite);
+    QString name =
+        Tr(ReportTexts::kDefaultFileName, nLanguage)
+            .arg(site.isEmpty() ? QString::fromStdString(m_form.Model().m_strProduct) : site);
+    // A site name may hold characters no file name should.
+    for (QChar& ch : name) {
+        if (ch == QLatin1Char('/') || ch == QLatin1Char('\\') ||
+            ch.category() == QChar::Other_Control) {
+            ch = QLatin1Char('-');
+        }
+    }
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString path = QFileDialog::getSaveFileName(&m_form, Tr(ReportTexts::kExportTitle, nLanguage),
+                                                QDir(dir).filePath(name),
+                                                Tr(ReportTexts::kPdfFilter, nLanguage));
+    if (path.isEmpty()) {
+        return;
+    }
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += QStringLiteral(".pdf");
+    }
+    ExportPdfTo(path);
+}
+
+bool CReportEntries::ExportPdfTo(const QString& path) {
+    QString error;
+    if (WriteReportPdf(path, {CurrentPage()}, &error)) {
+        return true;
+    }
+    ShowMessage(
+        &m_form,
+        Tr(ReportTexts::kWriteFailed, Language()).arg(QDir::toNativeSeparators(path), error),
+        MessageIcon::Exclamation);
+    return false;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/report/ReportPage.h"
+
+#include <QObject>
+
+class COrvane_CalcDlg;
+
+// Print… (Ctrl+P) and Export PDF… in the form's window menu: the current sizing on one page,
+// in the form's label language. Lives as long as the form, as its child.
+class CReportEntries : public QObject {
+    Q_OBJECT
+
+public:
+    // Commands of the form's window menu (low four bits clear, apart from the others).
+    static constexpr unsigned kPrintCommand = 0x0200;
+    static constexpr unsigned kExportPdfCommand = 0x0210;
+
+    explicit CReportEntries(COrvane_CalcDlg& form);
+
+    // Relabels the entries in the form's label language.
+    void UpdateTexts();
+    // Runs a command of the window menu; false when it is not one of these.
+    bool OnCommand(unsigned nID);
+
+    void Print();
+    void ExportPdf();
+    // Exports to path without asking; a failure is told in a message box naming the file.
+    bool ExportPdfTo(const QString& path);
+
+    CReportPage CurrentPage() const;
+
+private:
+    int Language() const;
+
+    COrvane_CalcDlg& m_form;
+};

@@ -1,0 +1,308 @@
+#include "ui/report/ReportPage.h"
+
+#include "ui/LabelSets.h"
+#include "ui/common/BudgetColours.h"
+#include "ui/form/LabelTexts.h"
+#include "ui/report/ReportTexts.h"
+#include "ui/summary/SummaryContent.h"
+
+#include <QLocale>
+#include <QPainter>
+#include <QTextOption>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+QString Tr(const ReportTexts::Text& text, int nLanguage) {
+    return QString::fromUtf8(text.In(nLanguage));
+}
+
+// Free notes can be any length; the page keeps its one page and shows the start.
+constexpr qsizetype kNotesShown = 600;
+
+// Column positions of the budget rows and the capacities, in points.
+constexpr double kBarX = 200.0, kBarWidth = 120.0, kBarHeight = 8.0, kFiguresX = 328.0;
+
+// Lays the page out top to bottom in points; draws only when asked, so the same pass first
+// measures the page.
+class CPageLayout {
+public:
+    // Words wrap between words, and a word longer than the line (a pasted link) anywhere.
+    static QTextOption Wrapping(Qt::Alignment align) {
+        QTextOption option(align | Qt::AlignTop);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        return option;
+    }
+
+    CPageLayout(QPainter& painter, double dPxPerPt, double dWidthPt, bool bDraw)
+        : m_painter(painter), m_dPx(dPxPerPt), m_dWidth(dWidthPt), m_bDraw(bDraw) {}
+
+    double Y() const { return m_dY; }
+    double Width() const { return m_dWidth; }
+    void Gap(double dPt) { m_dY += dPt; }
+
+    QFont Font(double dPt, bool bBold = false) const {
+        QFont font(QStringLiteral("Sans Serif"));
+        font.setPointSizeF(dPt * m_dPx / m_dPxAtFullSize);
+        font.setBold(bBold);
+        // Latin text unshaped has no ligatures: "fi" stays two letters that a search in the
+        // PDF finds (shaped, it becomes one glyph that reads as U+FB01).
+        font.setStyleStrategy(QFont::PreferNoShaping);
+        return font;
+    }
+    void SetFullSize(double dPx) { m_dPxAtFullSize = dPx; }
+
+    // Draws text into x .. x + w at y (points, relative to the cursor) and returns its height.
+    double TextAt(double x, double dy, double w, const QString& text, const QFont& font,
+                  const QColor& colour = Qt::black, Qt::Alignment align = Qt::AlignLeft) {
+        m_painter.setFont(font);
+        const QRectF box(x * m_dPx, (m_dY + dy) * m_dPx, w * m_dPx, 100000.0);
+        const QTextOption option = Wrapping(align);
+        const QRectF used = m_painter.boundingRect(box, text, option);
+        if (m_bDraw && !text.isEmpty()) {
+            m_painter.setPen(colour);
+            m_painter.drawText(box, text, option);
+        }
+        return used.height() / m_dPx;
+    }
+
+    void Line(const QString& text, const QFont& font, const QColor& colour = Qt::black) {
+        if (!text.isEmpty()) {
+            m_dY += TextAt(0, 0, m_dWidth, text, font, colour);
+        }
+    }
+
+    double TextHeight(double w, const QString& text, const QFont& font) const {
+        m_painter.setFont(font);
+        return m_painter.boundingRect(QRectF(0, 0, w * m_dPx, 100000.0), text, Wrapping({}))
+                   .height() /
+               m_dPx;
+    }
+
+    double TextWidth(const QString& text, const QFont& font) const {
+        m_painter.setFont(font);
+        return m_painter.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignLeft, text).width() / m_dPx;
+    }
+
+    void Rect(double x, double dy, double w, double h, const QColor& fill, const QColor& line) {
+        if (!m_bDraw) {
+            return;
+        }
+        m_painter.setPen(line.isValid() ? QPen(line, 0.5 * m_dPx) : QPen(Qt::NoPen));
+        m_painter.setBrush(fill.isValid() ? QBrush(fill) : QBrush(Qt::NoBrush));
+        m_painter.drawRect(QRectF(x * m_dPx, (m_dY + dy) * m_dPx, w * m_dPx, h * m_dPx));
+    }
+
+private:
+    QPainter& m_painter;
+    double m_dPx;
+    double m_dPxAtFullSize = 1.0;
+    double m_dWidth;
+    bool m_bDraw;
+    double m_dY = 0.0;
+};
+
+void Heading(CPageLayout& page, const QString& text) {
+    page.Gap(10);
+    page.Line(text, page.Font(11, true));
+    page.Gap(3);
+}
+
+void Budgets(CPageLayout& page, const CSummaryContent& c) {
+    Heading(page, c.budgetsTitle);
+    const QFont font = page.Font(9);
+    for (const CBudgetLine& budget : c.budgets) {
+        const double h =
+            std::max({page.TextAt(0, 0, kBarX - 8, budget.name, font),
+                      page.TextAt(kFiguresX, 0, page.Width() - kFiguresX, budget.figures, font),
+                      kBarHeight});
+        const double dy = (std::min(h, 12.0) - kBarHeight) / 2;
+        page.Rect(kBarX, dy, kBarWidth, kBarHeight, QColor(0xe8, 0xe8, 0xe8), QColor());
+        const double filled = std::clamp(budget.dFilled, 0.0, 1.0) * kBarWidth;
+        if (filled > 0) {
+            page.Rect(kBarX, dy, filled, kBarHeight, BudgetLevelColour(budget.level), QColor());
+        }
+        page.Rect(kBarX, dy, kBarWidth, kBarHeight, QColor(), QColor(0x60, 0x60, 0x60));
+        page.Gap(h + 2);
+    }
+}
+
+void MemoryAndTraffic(CPageLayout& page, const CSummaryContent& c, int nLanguage) {
+    Heading(page, Tr(ReportTexts::kMemoryAndTraffic, nLanguage));
+    const QFont font = page.Font(9);
+    for (const CCapacitySection& section : c.capacities) {
+        if (section.nCaptionId != kMemoryGroupId && section.nCaptionId != kTrafficGroupId) {
+            continue;
+        }
+        for (const CCapacityLine& line : section.lines) {
+            page.Line(line.label + QStringLiteral(": ") + line.value, font);
+        }
+    }
+    page.Gap(2);
+    page.Line(c.trafficUnits, page.Font(8), QColor(0x40, 0x40, 0x40));
+}
+
+void ModelTable(CPageLayout& page, const CSummaryContent& c) {
+    Heading(page, c.modelsTitle);
+    const QFont font = page.Font(8.5);
+    const QFont bold = page.Font(8.5, true);
+    constexpr double kPad = 3.0;
+    const auto nColumns = static_cast<size_t>(c.headers.size());
+    std::vector<double> widths(nColumns, 0.0);
+    for (size_t i = 0; i < nColumns; ++i) {
+        widths[i] = page.TextWidth(c.headers[qsizetype(i)], bold);
+        for (const CModelLine& row : c.models) {
+            widths[i] = std::max(widths[i], page.TextWidth(row.cells.value(qsizetype(i)), bold));
+        }
+        widths[i] += 2 * kPad + 1;
+    }
+    // The last column takes what is left and wraps only if a cell is longer than that.
+    double used = 0;
+    for (size_t i = 0; i + 1 < nColumns; ++i) {
+        used += widths[i];
+    }
+    if (nColumns > 0) {
+        widths.back() = std::max(40.0, page.Width() - used);
+    }
+    auto row = [&](const QStringList& cells, const QFont& rowFont, const QColor& fill) {
+        double h = 0;
+        for (size_t i = 0; i < nColumns; ++i) {
+            h = std::max(h,
+                         page.TextHeight(widths[i] - 2 * kPad, cells.value(qsizetype(i)), rowFont));
+        }
+        double x = 0;
+        for (size_t i = 0; i < nColumns; ++i) {
+            page.Rect(x, 0, widths[i], h + kPad, fill, QColor(0x90, 0x90, 0x90));
+            page.TextAt(x + kPad, kPad / 2, widths[i] - 2 * kPad, cells.value(qsizetype(i)),
+                        rowFont);
+            x += widths[i];
+        }
+        page.Gap(h + kPad);
+    };
+    row(c.headers, bold, QColor(0xee, 0xee, 0xee));
+    for (const CModelLine& line : c.models) {
+        row(line.cells, line.bChosen ? bold : font, QColor());
+    }
+}
+
+void Capacities(CPageLayout& page, const CSummaryContent& c) {
+    Heading(page, c.capacitiesTitle);
+    const QFont font = page.Font(8.5);
+    const QFont bold = page.Font(8.5, true);
+    const double columnWidth = (page.Width() - 12) / 2;
+    // Interfaces and licences on the left, the maxima with their asterisk on the right.
+    const std::array<std::array<int, 2>, 2> columns = {{{1035, 1045}, {1058, 0}}};
+    const double top = page.Y();
+    double bottom = top;
+    for (size_t col = 0; col < columns.size(); ++col) {
+        const double x = col * (columnWidth + 12);
+        double dy = 0;
+        for (int id : columns[col]) {
+            for (const CCapacitySection& section : c.capacities) {
+                if (section.nCaptionId != id || id == 0) {
+                    continue;
+                }
+                dy += page.TextAt(x, dy, columnWidth, section.title, bold);
+                for (const CCapacityLine& line : section.lines) {
+                    dy += page.TextAt(x + 6, dy, columnWidth - 6,
+                                      line.label + QStringLiteral(": ") + line.value, font);
+                }
+                dy += 4;
+            }
+        }
+        bottom = std::max(bottom, top + dy);
+    }
+    page.Gap(bottom - top);
+    page.Line(c.footnote, page.Font(8.5), QColor(255, 0, 0));
+}
+
+// The whole page; returns its height in points.
+double LayOut(CPageLayout& page, const CReportPage& report) {
+    const int nLanguage =
+        report.nLanguage == Labels::kSpanish ? Labels::kSpanish : Labels::kEnglish;
+    const CSummaryContent c =
+        SummaryContent({report.model, report.labels, nLanguage, &report.request});
+    const QLocale locale(nLanguage == Labels::kSpanish ? QLocale::Spanish : QLocale::English);
+
+    const QString date = locale.toString(report.date, QLocale::LongFormat);
+    const QFont dateFont = page.Font(9);
+    const double dateWidth = page.TextWidth(date, dateFont) + 2;
+    // The title keeps clear of the date and wraps before it would reach it.
+    const double dateHeight = page.TextAt(page.Width() - dateWidth, 4, dateWidth, date, dateFont,
+                                          Qt::black, Qt::AlignRight);
+    const double titleHeight =
+        page.TextAt(0, 0, page.Width() - dateWidth - 12, Tr(ReportTexts::kReportTitle, nLanguage),
+                    page.Font(15, true));
+    page.Gap(std::max(titleHeight, dateHeight + 4));
+    page.Line(c.site, page.Font(12));
+    page.Gap(8);
+    page.Line(c.verdict, page.Font(11, true));
+    page.Gap(4);
+    const QFont small = page.Font(9);
+    page.Line(c.requirement, small);
+    page.Line(c.traffic, small);
+    QString notes = c.notes;
+    if (notes.size() > kNotesShown) {
+        notes = notes.left(kNotesShown) + QChar(0x2026);
+    }
+    page.Line(notes, small);
+    if (!c.budgets.empty()) {
+        Budgets(page, c);
+    }
+    MemoryAndTraffic(page, c, nLanguage);
+    ModelTable(page, c);
+    Capacities(page, c);
+    return page.Y();
+}
+
+} // namespace
+
+CReportPage ReportPageFor(const CCapacityModel& model, const CSizingRequest& request, int nLanguage,
+                          const QDate& date) {
+    CReportPage page{model, request, nLanguage,
+                     FormLabelTexts(model.m_listProduct.GetCurSel(), nLanguage), date};
+    page.model.SetFormLink(nullptr);
+    return page;
+}
+
+QPageSize ReportPageSize(const QLocale& locale) {
+    // Where Letter is the common paper: the United States and its neighbours, much of Latin
+    // America and the Philippines.
+    static constexpr std::array kLetter = {
+        QLocale::UnitedStates,
+        QLocale::Canada,
+        QLocale::Mexico,
+        QLocale::Chile,
+        QLocale::Colombia,
+        QLocale::Venezuela,
+        QLocale::Philippines,
+        QLocale::CostaRica,
+        QLocale::Guatemala,
+        QLocale::Panama,
+        QLocale::DominicanRepublic,
+        QLocale::PuertoRico,
+        QLocale::ElSalvador,
+        QLocale::Nicaragua,
+        QLocale::Honduras,
+    };
+    const bool bLetter =
+        locale.measurementSystem() == QLocale::ImperialUSSystem ||
+        std::find(kLetter.begin(), kLetter.end(), locale.territory()) != kLetter.end();
+    return QPageSize(bLetter ? QPageSize::Letter : QPageSize::A4);
+}
+
+void PaintReportPage(QPainter& painter, const QSizeF& area, const CReportPage& page) {
+    const double dPxPerPt = painter.device()->logicalDpiY() / 72.0;
+    const double dWidthPt = area.width() / dPxPerPt;
+    const double dHeightPt = area.height() / dPxPerPt;
+    CPageLayout measure(painter, dPxPerPt, dWidthPt, false);
+    measure.SetFullSize(dPxPerPt);
+    const double dNeeded = LayOut(measure, page);
+    // Too long for one page (long notes, large fonts): everything smaller, nothing cut.
+    const double dShrink = dNeeded > dHeightPt ? dHeightPt / dNeeded * 0.98 : 1.0;
+    CPageLayout draw(painter, dPxPerPt * dShrink, dWidthPt / dShrink, true);
+    draw.SetFullSize(dPxPerPt);
+    LayOut(draw, page);
+}

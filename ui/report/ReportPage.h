@@ -1,0 +1,36 @@
+#pragma once
+
+#include "model/CapacityModel.h"
+#include "model/Requirement.h"
+
+#include <QDate>
+#include <QPageSize>
+#include <QString>
+
+#include <map>
+
+class QLocale;
+class QPainter;
+
+// One page of the sizing report: a model state (with the picks applied, no form needed), the
+// customer's request (empty: the form's choices alone), the label language and captions, and
+// the date it is made on.
+struct CReportPage {
+    CCapacityModel model;
+    CSizingRequest request;
+    int nLanguage = 0;
+    std::map<int, QString> labels;
+    QDate date;
+};
+
+// A page for model's state in the label language, with the form's captions for it; the
+// copy of the model is cut from any form, so the page can outlive it.
+CReportPage ReportPageFor(const CCapacityModel& model, const CSizingRequest& request, int nLanguage,
+                          const QDate& date = QDate::currentDate());
+
+// Letter where the locale's paper is, A4 everywhere else.
+QPageSize ReportPageSize(const QLocale& locale);
+
+// Draws page on painter's device into a paint area of size (in device pixels), shrinking
+// everything when the texts would not fit one page.
+void PaintReportPage(QPainter& painter, const QSizeF& area, const CReportPage& page);

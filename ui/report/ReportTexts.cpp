@@ -1,0 +1,20 @@
+#include "ui/report/ReportTexts.h"
+
+namespace ReportTexts {
+
+// clang-format off
+const Text kReportTitle = {"Orvane_Calc sizing report", "Informe de dimensionamiento de Orvane_Calc"};
+const Text kMemoryAndTraffic = {"Memory and traffic", "Memoria y tráfico"};
+const Text kPrintMenu = {"&Print\u2026", "Im&primir\u2026"};
+const Text kExportPdfMenu = {"&Export PDF\u2026", "&Exportar PDF\u2026"};
+const Text kPrintTitle = {"Print the sizing report", "Imprimir el informe de dimensionamiento"};
+const Text kExportTitle = {"Export the sizing report as PDF", "Exportar el informe de dimensionamiento como PDF"};
+const Text kPdfFilter = {"PDF documents (*.pdf)", "Documentos PDF (*.pdf)"};
+const Text kDefaultFileName = {"sizing-%1.pdf", "dimensionamiento-%1.pdf"};
+const Text kWriteFailed = {"The report could not be written to %1: %2", "No se pudo escribir el informe en %1: %2"};
+const Text kPrintFailed = {"The report could not be printed on %1: %2", "No se pudo imprimir el informe en %1: %2"};
+const Text kNoPages = {"there is no page to write", "no hay ninguna página que escribir"};
+const Text kPrinterNotReady = {"the printer could not be started", "no se pudo iniciar la impresora"};
+// clang-format on
+
+} // namespace ReportTexts

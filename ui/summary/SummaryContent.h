@@ -1,0 +1,64 @@
+#pragma once
+
+#include "model/Requirement.h"
+#include "ui/summary/CustomerSummary.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// What the customer summary and the one-page report say, as texts in one label language,
+// before either lays them out: the verdict, the budgets in use, the nine models in four
+// columns and the capacities the form shows, with units where a figure has one.
+
+struct CBudgetLine {
+    QString name;
+    QString figures; // "20.4 of 45 calls (45 %)"
+    EBudgetLevel level = EBudgetLevel::Ample;
+    double dFilled = 0.0; // used / allowed, 1 or more when full or over
+};
+
+struct CModelLine {
+    QStringList cells; // one per SummaryTexts::kTableHeaders
+    bool bFits = false;
+    bool bChosen = false;
+};
+
+struct CCapacityLine {
+    QString label;
+    QString value;
+};
+
+struct CCapacitySection {
+    int nCaptionId = 0; // the form's group box, 0 for none
+    QString title;
+    std::vector<CCapacityLine> lines;
+};
+
+struct CSummaryContent {
+    QString verdict;
+    QString title;
+    QString site;        // a line, empty without a site
+    QString notes;       // a line, empty without notes
+    QString requirement; // a line, empty without a request
+    QString traffic;     // a line, empty without busy-hour traffic
+    QString budgetsTitle;
+    std::vector<CBudgetLine> budgets;
+    QString modelsTitle;
+    QStringList headers;
+    std::vector<CModelLine> models;
+    QString capacitiesTitle;
+    std::vector<CCapacitySection> capacities;
+    QString footnote;
+    QString trafficUnits;
+};
+
+// The memory and the traffic group boxes, for a layout that shows them on their own.
+inline constexpr int kMemoryGroupId = 1054;
+inline constexpr int kTrafficGroupId = 1066;
+
+CSummaryContent SummaryContent(const CSummaryInput& input);
+
+// Whether a request says anything the form's choices do not.
+bool IsEmptyRequest(const CSizingRequest& request);
