@@ -1,7 +1,7 @@
 #include "app/Orvane_CalcApp.h"
 
 #include "app/StartupArguments.h"
-#include "ui/Orvane_CalcDlg.h"
+#include "ui/form/Orvane_CalcDlg.h"
 
 #include <QCoreApplication>
 

@@ -5,8 +5,8 @@
 #include "bench/FirstFrame.h"
 #include "bench/FormDescription.h"
 #include "toolkit/Application.h"
-#include "ui/MainFormTemplate.h"
-#include "ui/Orvane_CalcDlg.h"
+#include "ui/form/MainFormTemplate.h"
+#include "ui/form/Orvane_CalcDlg.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -6,7 +6,7 @@
 // "maximised" is the state after asking the window to maximise, as its title bar's button
 // does. Exits 0 once the form has closed.
 #include "toolkit/SystemMenu.h"
-#include "ui/Orvane_CalcDlg.h"
+#include "ui/form/Orvane_CalcDlg.h"
 
 #include <QAction>
 #include <QApplication>

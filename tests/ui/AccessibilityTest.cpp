@@ -3,9 +3,9 @@
 #include "FormStateCheck.h"
 #include "ModalRun.h"
 
-#include "ui/AboutDlg.h"
-#include "ui/MainFormBindings.h"
-#include "ui/Orvane_CalcDlg.h"
+#include "ui/about/AboutDlg.h"
+#include "ui/form/MainFormBindings.h"
+#include "ui/form/Orvane_CalcDlg.h"
 
 #include <QAccessible>
 #include <QApplication>

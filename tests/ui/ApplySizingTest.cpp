@@ -3,8 +3,8 @@
 #include "ModalRun.h"
 
 #include "model/ModelFit.h"
-#include "ui/MainFormBindings.h"
-#include "ui/Orvane_CalcDlg.h"
+#include "ui/form/MainFormBindings.h"
+#include "ui/form/Orvane_CalcDlg.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // The mix is the one of the exact call budget: Avlo, 3 IP and 2 analog phones, 2 virtual
 // extensions, 5 AA instances, one trunk and one WAN call and 5 calls to the AA; the VM sessions
 // list explains why it stops at 4.
-#include "ui/Orvane_CalcDlg.h"
+#include "ui/form/Orvane_CalcDlg.h"
 
 #include <QApplication>
 #include <QTimer>

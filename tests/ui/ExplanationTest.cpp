@@ -2,8 +2,8 @@
 #include "ModalRun.h"
 
 #include "toolkit/FormNote.h"
-#include "ui/MainFormBindings.h"
-#include "ui/Orvane_CalcDlg.h"
+#include "ui/form/MainFormBindings.h"
+#include "ui/form/Orvane_CalcDlg.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "FormDriver.h"
 
-#include "ui/MainFormBindings.h"
+#include "ui/form/MainFormBindings.h"
 
 #include <QAbstractItemView>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 // Renders the main form to a PNG, as it looks after start-up, in the language asked for:
 //   form_screenshot <file.png> [english|spanish] [product 0-8]
-#include "ui/Orvane_CalcDlg.h"
+#include "ui/form/Orvane_CalcDlg.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #include "FormStateCheck.h"
 
-#include "ui/MainFormBindings.h"
+#include "ui/form/MainFormBindings.h"
 
 #include <QComboBox>
 #include <QGroupBox>

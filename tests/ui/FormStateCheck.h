@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Orvane_CalcDlg.h"
+#include "ui/form/Orvane_CalcDlg.h"
 
 #include <QString>
 

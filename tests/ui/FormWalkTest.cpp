@@ -2,10 +2,10 @@
 #include "FormStateCheck.h"
 #include "ModalRun.h"
 
-#include "ui/Explanations.h"
-#include "ui/LabelSets.h"
-#include "ui/MainFormBindings.h"
-#include "ui/Orvane_CalcDlg.h"
+#include "ui/explain/Explanations.h"
+#include "ui/form/LabelSets.h"
+#include "ui/form/MainFormBindings.h"
+#include "ui/form/Orvane_CalcDlg.h"
 
 #include <QPushButton>
 #include <QTest>

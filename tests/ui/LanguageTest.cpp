@@ -3,10 +3,10 @@
 #include "ModalRun.h"
 
 #include "toolkit/CaptionLayout.h"
-#include "ui/LabelSets.h"
-#include "ui/MainFormBindings.h"
-#include "ui/MainFormTemplate.h"
-#include "ui/Orvane_CalcDlg.h"
+#include "ui/form/LabelSets.h"
+#include "ui/form/MainFormBindings.h"
+#include "ui/form/MainFormTemplate.h"
+#include "ui/form/Orvane_CalcDlg.h"
 
 #include <QFontMetrics>
 #include <QImage>

@@ -4,10 +4,10 @@
 
 #include "model/CapacityModel.h"
 #include "toolkit/DialogUnits.h"
-#include "ui/LabelSets.h"
-#include "ui/MainFormBindings.h"
-#include "ui/MainFormTemplate.h"
-#include "ui/Orvane_CalcDlg.h"
+#include "ui/form/LabelSets.h"
+#include "ui/form/MainFormBindings.h"
+#include "ui/form/MainFormTemplate.h"
+#include "ui/form/Orvane_CalcDlg.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -4,9 +4,9 @@
 #include "toolkit/DialogUnits.h"
 #include "toolkit/DropDown.h"
 #include "toolkit/FormControls.h"
-#include "ui/MainFormBindings.h"
-#include "ui/MainFormTemplate.h"
-#include "ui/Orvane_CalcDlg.h"
+#include "ui/form/MainFormBindings.h"
+#include "ui/form/MainFormTemplate.h"
+#include "ui/form/Orvane_CalcDlg.h"
 
 #include <QApplication>
 #include <QImage>

@@ -3,9 +3,9 @@
 #include "ModalRun.h"
 
 #include "toolkit/SystemMenu.h"
-#include "ui/AboutDlg.h"
-#include "ui/MainFormBindings.h"
-#include "ui/Orvane_CalcDlg.h"
+#include "ui/about/AboutDlg.h"
+#include "ui/form/MainFormBindings.h"
+#include "ui/form/Orvane_CalcDlg.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,8 +4,8 @@
 
 #include "io/SizingFile.h"
 #include "toolkit/SystemMenu.h"
-#include "ui/MainFormBindings.h"
-#include "ui/Orvane_CalcDlg.h"
+#include "ui/form/MainFormBindings.h"
+#include "ui/form/Orvane_CalcDlg.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,8 +2,7 @@
 //   sizing_screenshot <file.png> [english|spanish] [customer|office] [summary.txt]
 // customer: 150 IP phones, 4 analog phones, 24 trunk calls, 25 % growth.
 // office: 25 users at 0.15 E each, 70 % on the trunk, 1 % loss, the calls taken from it.
-#include "ui/Orvane_CalcDlg.h"
-#include "ui/summary/CustomerSummary.h"
+#include "ui/form/Orvane_CalcDlg.h"
 #include "ui/sizing/SizingWindow.h"
 #include "ui/summary/CustomerSummary.h"
 

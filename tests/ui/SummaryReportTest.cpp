@@ -4,8 +4,8 @@
 #include "ModalRun.h"
 
 #include "toolkit/SystemMenu.h"
-#include "ui/MainFormBindings.h"
 #include "ui/form/LabelTexts.h"
+#include "ui/form/MainFormBindings.h"
 #include "ui/report/ReportEntries.h"
 #include "ui/report/ReportWriter.h"
 #include "ui/summary/CustomerSummary.h"

@@ -1,8 +1,8 @@
 // Not a test: writes the customer summary of an example sizing for the README, as plain text,
 // as its HTML rendered at a portrait page's width, and as the one-page report PDF:
 //   summary_screenshot <summary.txt> <summary-html.png> <report.pdf> [english|spanish]
-#include "ui/MainFormBindings.h"
 #include "ui/form/LabelTexts.h"
+#include "ui/form/MainFormBindings.h"
 #include "ui/report/ReportWriter.h"
 #include "ui/summary/CustomerSummary.h"
 

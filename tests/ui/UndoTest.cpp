@@ -5,8 +5,8 @@
 #include "toolkit/Exchange.h"
 #include "toolkit/FormNote.h"
 #include "toolkit/SystemMenu.h"
-#include "ui/MainFormBindings.h"
-#include "ui/Orvane_CalcDlg.h"
+#include "ui/form/MainFormBindings.h"
+#include "ui/form/Orvane_CalcDlg.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,8 +1,8 @@
 // Bringing a whole sizing to the form through the user's own picks, in an order in which no
 // pick lowers a number the sizing still wants.
-#include "ui/Orvane_CalcDlg.h"
+#include "ui/form/Orvane_CalcDlg.h"
 
-#include "ui/MainFormBindings.h"
+#include "ui/form/MainFormBindings.h"
 
 #include <algorithm>
 #include <array>

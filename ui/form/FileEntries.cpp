@@ -1,12 +1,12 @@
 // Sizing files from the form: Open (Ctrl+O), Save (Ctrl+S) and Save as (Ctrl+Shift+S) in the
 // window menu, the file's name in the title, and the question before a changed file's
 // sizing is closed away. A form never given a file behaves exactly as without these.
-#include "ui/Orvane_CalcDlg.h"
+#include "ui/form/Orvane_CalcDlg.h"
 
 #include "toolkit/MessageBox.h"
 #include "toolkit/SystemMenu.h"
-#include "ui/MainFormBindings.h"
 #include "ui/form/FileTexts.h"
+#include "ui/form/MainFormBindings.h"
 #include "ui/form/SizingFileState.h"
 
 #include <QComboBox>

@@ -1,11 +1,11 @@
 // What the form does around a user's action: one undo step per action, undo and redo, the
 // note of what an action lowered, and the texts outside the exchange that follow the language.
-#include "ui/Orvane_CalcDlg.h"
+#include "ui/form/Orvane_CalcDlg.h"
 
 #include "toolkit/SystemMenu.h"
-#include "ui/LabelSets.h"
-#include "ui/MainFormBindings.h"
 #include "ui/form/FormTexts.h"
+#include "ui/form/LabelSets.h"
+#include "ui/form/MainFormBindings.h"
 #include "ui/report/ReportEntries.h"
 
 #include <QKeySequence>

@@ -1,6 +1,6 @@
 #include "ui/form/LabelTexts.h"
 
-#include "ui/LabelSets.h"
+#include "ui/form/LabelSets.h"
 
 std::map<int, QString> FormLabelTexts(int nProduct, int nLanguage) {
     const int language = nLanguage == Labels::kSpanish ? Labels::kSpanish : Labels::kEnglish;

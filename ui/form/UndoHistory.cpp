@@ -1,6 +1,6 @@
 #include "ui/form/UndoHistory.h"
 
-#include "ui/MainFormBindings.h"
+#include "ui/form/MainFormBindings.h"
 
 #include <utility>
 

@@ -2,8 +2,8 @@
 
 #include "toolkit/MessageBox.h"
 #include "toolkit/SystemMenu.h"
-#include "ui/LabelSets.h"
-#include "ui/Orvane_CalcDlg.h"
+#include "ui/form/LabelSets.h"
+#include "ui/form/Orvane_CalcDlg.h"
 #include "ui/report/ReportTexts.h"
 #include "ui/report/ReportWriter.h"
 

@@ -1,7 +1,7 @@
 #include "ui/report/ReportPage.h"
 
-#include "ui/LabelSets.h"
 #include "ui/common/BudgetColours.h"
+#include "ui/form/LabelSets.h"
 #include "ui/form/LabelTexts.h"
 #include "ui/report/ReportTexts.h"
 #include "ui/summary/SummaryContent.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/ModelFit.h"
-#include "ui/BilingualText.h"
+#include "ui/common/BilingualText.h"
 
 #include <QLabel>
 #include <QString>

@@ -1,7 +1,6 @@
 #include "ui/sizing/SizingWindow.h"
 
-#include "ui/Orvane_CalcDlg.h"
-#include "ui/summary/CustomerSummary.h"
+#include "ui/form/Orvane_CalcDlg.h"
 #include "ui/sizing/SizingFields.h"
 #include "ui/sizing/SizingTableModel.h"
 #include "ui/sizing/SizingTexts.h"

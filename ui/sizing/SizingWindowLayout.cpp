@@ -2,7 +2,7 @@
 // screen beside the form.
 #include "ui/sizing/SizingWindow.h"
 
-#include "ui/Orvane_CalcDlg.h"
+#include "ui/form/Orvane_CalcDlg.h"
 #include "ui/sizing/BudgetBarDelegate.h"
 #include "ui/sizing/SizingFields.h"
 #include "ui/sizing/SizingTableModel.h"

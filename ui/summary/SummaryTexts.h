@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/ModelFit.h"
-#include "ui/BilingualText.h"
+#include "ui/common/BilingualText.h"
 
 // The texts of the customer summary and the one-page report, in the form's two languages.
 // UTF-8; %1, %2 ... are filled in by the summary.

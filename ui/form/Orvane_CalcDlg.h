@@ -5,8 +5,8 @@
 #include "model/LoweredChoices.h"
 #include "model/Requirement.h"
 #include "toolkit/Form.h"
-#include "ui/BilingualText.h"
-#include "ui/Explanations.h"
+#include "ui/common/BilingualText.h"
+#include "ui/explain/Explanations.h"
 #include "ui/form/SizingTarget.h"
 #include "ui/form/UndoHistory.h"
 
@@ -121,7 +121,7 @@ private:
     // Shows why each list and capacity field reads as it does, and on the list just picked
     // what the pick lowered. Runs once after each user action, not on every exchange.
     void RefreshExplanations();
-    // CompareEntry.cpp: the button, menu entries and shortcuts, and their texts.
+    // SizingEntries.cpp: the sizing button, its menu entries and shortcuts, and their texts.
     void AddCompareEntries();
     void UpdateCompareTexts();
     bool OnCompareCommand(unsigned nID);

@@ -1,7 +1,7 @@
-#include "ui/AboutDlg.h"
+#include "ui/about/AboutDlg.h"
 
-#include "ui/AboutTemplate.h"
-#include "ui/Resources.h"
+#include "ui/about/AboutTemplate.h"
+#include "ui/common/Resources.h"
 
 namespace {
 

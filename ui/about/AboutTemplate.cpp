@@ -1,4 +1,4 @@
-#include "ui/AboutTemplate.h"
+#include "ui/about/AboutTemplate.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 // How the form reaches the sizing window and the sizing summary: a button in the free
 // space below the traffic group, two system-menu entries, Ctrl+M and Ctrl+C.
-#include "ui/Orvane_CalcDlg.h"
+#include "ui/form/Orvane_CalcDlg.h"
 
 #include "toolkit/SystemMenu.h"
 #include "ui/form/FormTexts.h"

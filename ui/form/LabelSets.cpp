@@ -1,4 +1,4 @@
-#include "ui/LabelSets.h"
+#include "ui/form/LabelSets.h"
 
 #include <cstddef>
 

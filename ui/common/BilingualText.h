@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/LabelSets.h"
+#include "ui/form/LabelSets.h"
 
 // A text of the program in its two label languages (UTF-8).
 struct CBilingualText {

@@ -1,11 +1,11 @@
-#include "ui/Explanations.h"
+#include "ui/explain/Explanations.h"
 
 #include "model/BudgetUse.h"
 #include "model/Catalogue.h"
 #include "model/ErlangB.h"
 #include "model/TrafficWeights.h"
-#include "ui/ExplanationTexts.h"
-#include "ui/MainFormBindings.h"
+#include "ui/explain/ExplanationTexts.h"
+#include "ui/form/MainFormBindings.h"
 
 #include <QStringList>
 

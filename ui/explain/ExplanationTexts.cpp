@@ -1,4 +1,4 @@
-#include "ui/ExplanationTexts.h"
+#include "ui/explain/ExplanationTexts.h"
 
 namespace Explain {
 

@@ -1,4 +1,4 @@
-#include "ui/MainFormTemplate.h"
+#include "ui/form/MainFormTemplate.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 
 #include "model/BoundReason.h"
 #include "model/Choices.h"
-#include "ui/BilingualText.h"
+#include "ui/common/BilingualText.h"
 
 #include <array>
 

@@ -1,15 +1,15 @@
-#include "ui/Orvane_CalcDlg.h"
+#include "ui/form/Orvane_CalcDlg.h"
 
 #include "toolkit/Exchange.h"
 #include "toolkit/Icons.h"
-#include "ui/AboutDlg.h"
-#include "ui/Explanations.h"
-#include "ui/LabelSets.h"
-#include "ui/MainFormBindings.h"
-#include "ui/MainFormTemplate.h"
-#include "ui/Resources.h"
-#include "ui/StringTable.h"
+#include "ui/about/AboutDlg.h"
+#include "ui/common/Resources.h"
+#include "ui/common/StringTable.h"
+#include "ui/explain/Explanations.h"
 #include "ui/form/ChoiceListSource.h"
+#include "ui/form/LabelSets.h"
+#include "ui/form/MainFormBindings.h"
+#include "ui/form/MainFormTemplate.h"
 #include "ui/report/ReportEntries.h"
 
 #include <QApplication>

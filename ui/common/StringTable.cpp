@@ -1,4 +1,4 @@
-#include "ui/StringTable.h"
+#include "ui/common/StringTable.h"
 
 QString LoadStringResource(int nId) {
     switch (nId) {
