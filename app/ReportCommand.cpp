@@ -23,18 +23,9 @@ CReportPage PageForSite(const CSiteInput& site) {
     const int32_t nMargin = site.bHasMargin ? request.nMarginPercent : 0;
     const CRequirementEvaluation e =
         EvaluateRequirement(request.requirement, nMargin, request.traffic.dGrade);
-    const int32_t nProduct = ModelForSite(e);
-    const CRequirementRow& row = e.rows[static_cast<size_t>(nProduct)];
-    const CModelFit& keys = row.withMargin.bFits ? row.withMargin : row.today;
-
-    CSizingTarget target;
-    target.nProduct = nProduct;
-    target.nIpPhonesKeyIndex = IpPhonesKeyIndexFor(keys);
-    target.nRecordingKeyIndex = RecordingKeyIndexFor(keys);
-    target.mix = request.requirement;
     CCapacityModel model;
     model.StartUp();
-    ApplySizingToModel(model, target);
+    ApplySizingToModel(model, TargetForModel(e, ModelForSite(e)));
     return ReportPageFor(model, request, model.m_listLanguage.GetCurSel());
 }
 

@@ -3,6 +3,7 @@
 #include "FormDriver.h"
 #include "FormStateCheck.h"
 #include "ModalRun.h"
+#include "RandomMix.h"
 
 #include "model/RequirementFit.h"
 #include "toolkit/DialogUnits.h"
@@ -106,25 +107,6 @@ CMix CustomerMix() {
     return mix;
 }
 
-CMix RandomRequirement(std::mt19937_64& rng, int32_t nScale) {
-    auto n = [&](int32_t most) {
-        return static_cast<int32_t>(rng() % static_cast<uint64_t>(most + 1));
-    };
-    CMix mix;
-    mix.nIpPhones = n(nScale);
-    mix.nAnalogPhones = n(std::min(nScale, 26));
-    mix.nAa = n(std::min(nScale, 8));
-    mix.nVirtualExt = n(nScale / 2);
-    mix.nTrunkCalls = n(std::min(nScale, 30));
-    mix.nWanCalls = n(std::min(nScale, 30));
-    mix.nFaxSessions = n(std::min(nScale, 4));
-    mix.nAaCalls = n(std::min(nScale, 8));
-    mix.nVmSessions = n(std::min(nScale, 8));
-    mix.nRecordingSessions = n(std::min(nScale, 8));
-    mix.nExternalMemoryIndex = n(10);
-    return mix;
-}
-
 } // namespace
 
 // The customer's requirement that no model carries: typed in, answered, with the form usable
@@ -208,7 +190,7 @@ TEST(Sizing, VerdictsAreTheModelFitTodayAndWithTheMargin) {
         const int32_t margins[] = {0, 25, 10, 50, 33};
         for (int round = 0; round < 120; ++round) {
             const int32_t scale = round % 3 == 0 ? kRequirementMax : 300;
-            const CMix mix = RandomRequirement(rng, scale);
+            const CMix mix = RandomMix(rng, scale);
             const int32_t margin = margins[round % 5];
             TypeRequirement(w, mix);
             w->MarginField()->setEditText(QString::number(margin));
@@ -375,7 +357,7 @@ TEST(Sizing, UseThisModelBringsTheRequirementThroughTheUsersPicks) {
         CMix mix;
         CModelFit fit;
         for (int32_t nScale = 300; nScale > 0 && !fit.bFits; nScale = nScale * 3 / 4) {
-            mix = RandomRequirement(rng, nScale);
+            mix = RandomMix(rng, nScale);
             fit = FitMix(mix, nProduct);
         }
         if (!fit.bFits) {

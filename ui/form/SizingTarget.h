@@ -31,3 +31,10 @@ struct CNotTaken {
 // The same picks as the form's ApplySizing, made straight on a model without a form (SetCurSel
 // and the list's event), for pages drawn where no form exists.
 std::vector<CNotTaken> ApplySizingToModel(CCapacityModel& model, const CSizingTarget& target);
+
+struct CRequirementEvaluation;
+
+// What "use this model" asks of the form for an evaluated requirement: model nProduct, the
+// keys its verdict shows (for the grown requirement where the model carries that, else for
+// today's; the largest where none is enough) and the requirement as it stands today.
+CSizingTarget TargetForModel(const CRequirementEvaluation& evaluation, int32_t nProduct);

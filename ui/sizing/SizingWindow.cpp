@@ -250,15 +250,7 @@ void CSizingWindow::UseSelectedModel() {
     if (row < 0 || row >= kProductCount) {
         return;
     }
-    // The keys the verdict shows: for the grown requirement where the model carries it.
-    const CRequirementRow& fit = m_evaluation.rows[static_cast<size_t>(row)];
-    const CModelFit& keys = fit.withMargin.bFits ? fit.withMargin : fit.today;
-    CSizingTarget target;
-    target.nProduct = row;
-    target.nIpPhonesKeyIndex = IpPhonesKeyIndexFor(keys);
-    target.nRecordingKeyIndex = RecordingKeyIndexFor(keys);
-    target.mix = m_form.Request().requirement;
-    const std::vector<CNotTaken> notTaken = ApplyToForm(target);
+    const std::vector<CNotTaken> notTaken = ApplyToForm(TargetForModel(m_evaluation, row));
     const int n = Language();
     if (notTaken.empty()) {
         SetText(m_pStatus, Tr(kApplied, n).arg(SizingModelName(row)));
