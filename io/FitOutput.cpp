@@ -36,6 +36,10 @@ constexpr std::array<CLimitNames, 15> kLimitNames = {{
 constexpr std::array<const char*, 10> kMixPersonNames = {
     "IP phones", "analog phones", "AA",          "virtual extensions", "trunk calls",
     "WAN calls", "fax sessions",  "calls to AA", "VM sessions",        "recording sessions"};
+// The same for one ("1 trunk call", not "1 trunk calls").
+constexpr std::array<const char*, 10> kMixOneNames = {
+    "IP phone", "analog phone", "AA",         "virtual extension", "trunk call",
+    "WAN call", "fax session",  "call to AA", "VM session",        "recording session"};
 
 std::string_view ModelName(int32_t nProduct) {
     const ProductRow* row = FindProduct(nProduct);
@@ -296,7 +300,7 @@ void CFitWriter::SiteText(std::string& out, const CSiteInput& site, const CSiteF
             out += bAny ? ", " : " ";
             JsonText::AppendInt(out, n);
             out += ' ';
-            out += kMixPersonNames[i];
+            out += n == 1 ? kMixOneNames[i] : kMixPersonNames[i];
             bAny = true;
         }
     }
