@@ -476,6 +476,12 @@ TEST(Sizing, UseThisModelSaysWhatTheFormCouldNotTake) {
         EXPECT_FALSE(w->Status()->text().isEmpty());
         Type(w->RequirementField(0), QStringLiteral("151"));
         EXPECT_EQ(w->Status()->text(), QString());
+        // Enter on a row applies it as a double click does.
+        w->SelectModel(8);
+        QTest::keyClick(w->Table(), Qt::Key_Return);
+        EXPECT_EQ(dlg.Model().m_listProduct.GetCurSel(), 8);
+        EXPECT_EQ(dlg.Model().m_listIpPhones.GetCurSel(), 151);
+        EXPECT_FALSE(w->Status()->text().isEmpty());
         w->close();
         dlg.EndDialog(CForm::kCancel);
     });

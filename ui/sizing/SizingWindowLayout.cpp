@@ -15,6 +15,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -265,6 +266,8 @@ void CSizingWindow::Build() {
     connect(m_pTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { ShowDetails(); });
     connect(m_pTable, &QTableView::doubleClicked, this, [this] { UseSelectedModel(); });
+    // Enter on a row does what a double click does (see eventFilter).
+    m_pTable->installEventFilter(this);
 
     m_pDetails = new QPlainTextEdit(this);
     m_pDetails->setObjectName(QStringLiteral("details"));
@@ -403,6 +406,14 @@ void CSizingWindow::Retranslate() {
 }
 
 bool CSizingWindow::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    if (pWatched == m_pTable && pEvent->type() == QEvent::KeyPress) {
+        const auto* pKey = static_cast<QKeyEvent*>(pEvent);
+        if ((pKey->key() == Qt::Key_Return || pKey->key() == Qt::Key_Enter) &&
+            (pKey->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            UseSelectedModel();
+            return true;
+        }
+    }
     if (pEvent->type() == QEvent::Wheel) {
         auto* pWidget = qobject_cast<QWidget*>(pWatched);
         if (pWidget != nullptr && !pWidget->hasFocus()) {
