@@ -104,10 +104,12 @@ CSiteFit FitSite(const CSiteInput& site, int32_t nMarginPercent) {
         fit.fits[static_cast<size_t>(i)] = FitMix(mix, i);
     }
     fit.nSmallest = SmallestFit(fit.fits);
-    fit.nMarginPercent = nMarginPercent >= 0 ? nMarginPercent
-                         : site.bHasMargin && site.request.nMarginPercent > 0
-                             ? site.request.nMarginPercent
-                             : -1;
+    // A margin of 0 is none, whether given or the file's own: the site grown by 0 % is the
+    // site, and its verdicts would only be said twice.
+    const int32_t nMargin = nMarginPercent >= 0 ? nMarginPercent
+                            : site.bHasMargin   ? site.request.nMarginPercent
+                                                : 0;
+    fit.nMarginPercent = nMargin > 0 ? nMargin : -1;
     if (fit.nMarginPercent >= 0) {
         const CMix grown = WithMargin(mix, fit.nMarginPercent);
         for (int32_t i = 0; i < kProductCount; ++i) {

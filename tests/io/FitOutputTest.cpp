@@ -175,6 +175,8 @@ TEST(FitOutput, TextSaysOneThingInTheSingular) {
     EXPECT_NE(out.find("Requirement: 1 IP phone, 2 analog phones, 1 trunk call\n"),
               std::string::npos)
         << out;
+    // --margin 0 is no margin: nothing said twice at "+0 %".
+    EXPECT_EQ(out.find("0 %"), std::string::npos) << out;
 }
 
 } // namespace
