@@ -35,7 +35,9 @@ CReportPage PageForSite(const CSiteInput& site) {
     CCapacityModel model;
     model.StartUp();
     ApplySizingToModel(model, target);
-    return ReportPageFor(model, request, model.m_listLanguage.GetCurSel());
+    // A sizing file's page in the language it was saved in, as its form showed it.
+    return ReportPageFor(model, request,
+                         site.nLanguage >= 0 ? site.nLanguage : model.m_listLanguage.GetCurSel());
 }
 
 } // namespace
