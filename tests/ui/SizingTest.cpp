@@ -40,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <utility>
 
 using namespace MainFormBindings;
 using drive::List;
@@ -510,6 +511,14 @@ TEST(Sizing, ScreenReaderNamesInBothLanguages) {
             EXPECT_EQ(w->RequirementField(i)->accessibleName(), QString::fromUtf8(english[i]));
         }
         EXPECT_EQ(w->MemoryField()->accessibleName(), QStringLiteral("External Memory"));
+        // The traffic's fields without the captions' marks and colons.
+        for (const auto& [name, spoken] :
+             {std::pair{"users", "Users"}, std::pair{"trunkShare", "On the trunk"},
+              std::pair{"grade", "Grade of service"}}) {
+            auto* pField = w->findChild<QWidget*>(QString::fromLatin1(name));
+            ASSERT_NE(pField, nullptr) << name;
+            EXPECT_EQ(pField->accessibleName(), QString::fromLatin1(spoken));
+        }
         // A window of its own to a screen reader, announced by its title, not a pane.
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(w);
         ASSERT_NE(window, nullptr);
@@ -538,6 +547,8 @@ TEST(Sizing, ScreenReaderNamesInBothLanguages) {
         EXPECT_EQ(t->cellAt(8, 3)->text(QAccessible::Name),
                   QStringLiteral("puertos FXS: 4 de 2 (200 %), excedido"));
         EXPECT_EQ(Verdict(w, 8), QStringLiteral("no cabe: puertos FXS 4 > 2"));
+        EXPECT_EQ(w->findChild<QWidget*>(QStringLiteral("trunkShare"))->accessibleName(),
+                  QStringLiteral("Porcentaje en la troncal"));
         w->close();
         dlg.EndDialog(CForm::kCancel);
     });

@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace SizingFields;
 using namespace SizingTexts;
@@ -378,6 +379,16 @@ void CSizingWindow::Retranslate() {
     m_pMinutes->setAccessibleName(Tr(kMinutes, n));
     m_pCalls->setAccessibleName(Tr(kCallsPerUser, n));
     m_pErlangs->setAccessibleName(QString(Tr(kByErlangs, n)).remove(u'&').remove(u':'));
+    // Names without the captions' access-key marks and colons, which screen readers would
+    // read out.
+    const std::pair<QWidget*, const Text*> named[] = {{m_pUsers, &kUsers},
+                                                      {m_pShare, &kTrunkShare},
+                                                      {m_pGrade, &kGrade},
+                                                      {m_pSite, &kSite},
+                                                      {m_pNotes, &kNotes}};
+    for (const auto& [pWidget, pText] : named) {
+        pWidget->setAccessibleName(QString(Tr(*pText, n)).remove(u'&').remove(u':'));
+    }
     m_pShareLabel->setText(Tr(kTrunkShare, n));
     m_pGradeLabel->setText(Tr(kGrade, n));
     m_pGrade->setToolTip(Tr(kGradeHint, n));
