@@ -2,6 +2,7 @@
 
 #include "model/CapacityModel.h"
 #include "model/RequirementFit.h"
+#include "ui/form/SizingFileState.h"
 #include "ui/form/SizingTarget.h"
 #include "ui/report/ReportWriter.h"
 
@@ -25,8 +26,12 @@ CReportPage PageForSite(const CSiteInput& site) {
         EvaluateRequirement(request.requirement, nMargin, request.traffic.dGrade);
     CCapacityModel model;
     model.StartUp();
-    ApplySizingToModel(model, TargetForModel(e, ModelForSite(e)));
-    return ReportPageFor(model, request, model.m_listLanguage.GetCurSel());
+    // A sizing file's page shows the sizing it keeps, as its form did; a CSV site's the model
+    // that carries it.
+    ApplySizingToModel(model,
+                       site.saved ? TargetOf(*site.saved) : TargetForModel(e, ModelForSite(e)));
+    return ReportPageFor(model, request,
+                         site.nLanguage >= 0 ? site.nLanguage : model.m_listLanguage.GetCurSel());
 }
 
 } // namespace

@@ -36,6 +36,10 @@ constexpr std::array<CLimitNames, 15> kLimitNames = {{
 constexpr std::array<const char*, 10> kMixPersonNames = {
     "IP phones", "analog phones", "AA",          "virtual extensions", "trunk calls",
     "WAN calls", "fax sessions",  "calls to AA", "VM sessions",        "recording sessions"};
+// The same for one ("1 trunk call", not "1 trunk calls").
+constexpr std::array<const char*, 10> kMixOneNames = {
+    "IP phone", "analog phone", "AA",         "virtual extension", "trunk call",
+    "WAN call", "fax session",  "call to AA", "VM session",        "recording session"};
 
 std::string_view ModelName(int32_t nProduct) {
     const ProductRow* row = FindProduct(nProduct);
@@ -100,10 +104,12 @@ CSiteFit FitSite(const CSiteInput& site, int32_t nMarginPercent) {
         fit.fits[static_cast<size_t>(i)] = FitMix(mix, i);
     }
     fit.nSmallest = SmallestFit(fit.fits);
-    fit.nMarginPercent = nMarginPercent >= 0 ? nMarginPercent
-                         : site.bHasMargin && site.request.nMarginPercent > 0
-                             ? site.request.nMarginPercent
-                             : -1;
+    // A margin of 0 is none, whether given or the file's own: the site grown by 0 % is the
+    // site, and its verdicts would only be said twice.
+    const int32_t nMargin = nMarginPercent >= 0 ? nMarginPercent
+                            : site.bHasMargin   ? site.request.nMarginPercent
+                                                : 0;
+    fit.nMarginPercent = nMargin > 0 ? nMargin : -1;
     if (fit.nMarginPercent >= 0) {
         const CMix grown = WithMargin(mix, fit.nMarginPercent);
         for (int32_t i = 0; i < kProductCount; ++i) {
@@ -296,7 +302,7 @@ void CFitWriter::SiteText(std::string& out, const CSiteInput& site, const CSiteF
             out += bAny ? ", " : " ";
             JsonText::AppendInt(out, n);
             out += ' ';
-            out += kMixPersonNames[i];
+            out += n == 1 ? kMixOneNames[i] : kMixPersonNames[i];
             bAny = true;
         }
     }

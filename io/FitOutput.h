@@ -33,6 +33,7 @@ struct CSiteFit {
 };
 
 // nMarginPercent -1: the site's own margin where it has one (a sizing file's), else none.
+// A margin of 0 is none.
 CSiteFit FitSite(const CSiteInput& site, int32_t nMarginPercent);
 
 // The key amounts of a fit: false when no key of the model is enough.

@@ -19,7 +19,7 @@ struct CProblemText {
 };
 
 // clang-format off
-constexpr std::array<CProblemText, 29> kTexts = {{
+constexpr std::array<CProblemText, 30> kTexts = {{
     {EProblem::CannotOpen, {"cannot be read: {detail}", "no se puede leer: {detail}"}},
     {EProblem::TooBig, {"is too large (more than {limit} bytes); reading stopped there",
                         "es demasiado grande (más de {limit} bytes); la lectura se detuvo ahí"}},
@@ -56,6 +56,8 @@ constexpr std::array<CProblemText, 29> kTexts = {{
     {EProblem::NoHeader, {"has no header row", "no tiene fila de encabezado"}},
     {EProblem::UnknownColumn, {"unknown column \"{field}\" (known: {detail})",
                                "columna desconocida \"{field}\" (se conocen: {detail})"}},
+    {EProblem::NotCommas, {"the columns are separated by \";\", not by commas: save the sheet as comma-separated CSV",
+                           "las columnas están separadas por \";\", no por comas: guarde la hoja como CSV separado por comas"}},
     {EProblem::DuplicateColumn, {"column \"{field}\" appears twice",
                                  "la columna \"{field}\" aparece dos veces"}},
     {EProblem::EmptyColumnName, {"a column of the header has no name",

@@ -29,6 +29,7 @@ enum class EProblem {
     // CSV.
     NoHeader,        // the file has no header row
     UnknownColumn,   // column, field: its name
+    NotCommas,       // the header's one field holds semicolons: a spreadsheet's ";" export
     DuplicateColumn, // column, field: its name
     EmptyColumnName, // column
     FieldCount,      // line; value: fields found; limit: fields in the header

@@ -326,6 +326,9 @@ bool CSiteCsvReader::ReadHeader(CReadProblem* pProblem) {
                 kind = static_cast<int>(k);
             }
         }
+        if (kind < 0 && m_fields.size() == 1 && name.find(';') != std::string::npos) {
+            return fail(EProblem::NotCommas);
+        }
         if (kind < 0) {
             return fail(EProblem::UnknownColumn,
                         QuotedValue(FromUtf8(m_fields[c])).mid(1).chopped(1), nColumn);

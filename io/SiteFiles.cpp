@@ -60,6 +60,8 @@ bool ReadSites(const QString& strPath, const std::function<void(const CSiteInput
         CSiteInput site;
         site.request = file.request;
         site.bHasMargin = true;
+        site.nLanguage = file.nLanguage;
+        site.saved = file;
         if (site.request.strSite.empty()) {
             site.request.strSite = QFileInfo(strPath).fileName().toStdString();
         }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "io/SizingFile.h"
 #include "model/Requirement.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 // One site to size: its request (requirement, margin, traffic, name, notes) as a CSV row or
@@ -12,4 +15,9 @@ struct CSiteInput {
     bool bCallsFromTraffic = false;
     // Whether the request's margin applies (a sizing file's own; never for a CSV row).
     bool bHasMargin = false;
+    // The label language a sizing file was saved in (0 English, 1 Spanish); -1 when the input
+    // does not say (a CSV row, a file without one).
+    int32_t nLanguage = -1;
+    // A sizing file's whole saved sizing (model, keys, choices), which its report page shows.
+    std::optional<CSizingFile> saved;
 };

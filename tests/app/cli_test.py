@@ -34,7 +34,7 @@ with tempfile.TemporaryDirectory() as tmp:
                 "Bad,8,5,-2,5,5,,,\n"
                 "Office,25,0,,,0,25,0.15,0.7\n")
     with open("hq.orvane.json", "w", encoding="utf-8") as f:
-        f.write('{"format": "orvane-calc-sizing", "version": 1, "model": "Ivrel",'
+        f.write('{"format": "orvane-calc-sizing", "version": 1, "model": "Ivrel", "language": "es",'
                 ' "request": {"requirement": {"ip_phones": 150, "analog_phones": 4,'
                 ' "trunk_calls": 24}, "margin_percent": 25, "site": "Casa matriz"}}')
 
@@ -96,6 +96,20 @@ with tempfile.TemporaryDirectory() as tmp:
     text = subprocess.run(["pdftotext", "out.pdf", "-"], capture_output=True, text=True).stdout
     check("Casa matriz" in text and "Ivrel" in text and "Office" in text,
           f"--report text: {text[:300]!r}")
+    # Each page in its site's language: the sizing file's own, English for the CSV rows.
+    check("Sitio: Casa matriz" in text and "Site: Office" in text,
+          f"--report languages: {text!r}")
+
+    # A sizing file's page shows the sizing it keeps (Gurin with 10 IP phones), not the model
+    # nearest to its requirement (Ivrel).
+    with open("kept.orvane.json", "w", encoding="utf-8") as f:
+        f.write('{"format": "orvane-calc-sizing", "version": 1, "model": "Gurin",'
+                ' "choices": {"ip_phones": 10}, "request": {"requirement": {"ip_phones": 150,'
+                ' "analog_phones": 4, "trunk_calls": 24}, "site": "Kept"}}')
+    status, out, err = run("--report", "kept.pdf", "kept.orvane.json")
+    text = subprocess.run(["pdftotext", "kept.pdf", "-"], capture_output=True, text=True).stdout
+    check(status == 0 and "Budgets in use on Gurin" in text,
+          f"--report of a kept sizing: {status} {err!r} {text[:300]!r}")
 
 if failures:
     print("\n".join(failures), file=sys.stderr)

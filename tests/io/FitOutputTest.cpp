@@ -162,4 +162,21 @@ TEST(FitOutput, CsvHasOneRowPerSiteAndModel) {
         << lines[6].toStdString();
 }
 
+// The text output reads as a sentence: one of a thing is singular.
+TEST(FitOutput, TextSaysOneThingInTheSingular) {
+    const CCsvResult r = ReadCsvText("site,ip_phones,analog_phones,trunk_calls,wan_calls\n"
+                                     "Shop,1,2,1,0\n");
+    ASSERT_EQ(r.sites.size(), 1u);
+    std::string out;
+    CFitWriter writer(EFitFormat::Text, 0);
+    writer.Begin(out);
+    writer.Site(out, r.sites[0]);
+    writer.End(out);
+    EXPECT_NE(out.find("Requirement: 1 IP phone, 2 analog phones, 1 trunk call\n"),
+              std::string::npos)
+        << out;
+    // --margin 0 is no margin: nothing said twice at "+0 %".
+    EXPECT_EQ(out.find("0 %"), std::string::npos) << out;
+}
+
 } // namespace

@@ -103,6 +103,7 @@ TEST(SiteCsv, AFileThatCannotBeReadAsSitesSaysWhy) {
         {"\n\n", "sites.csv: has no header row"},
         {"site,phones\nA,1\n", "sites.csv:1:2: unknown column \"phones\" (known: site, ip_phones, analog_phones, aa, virtual_extensions, trunk_calls, wan_calls, fax_sessions, aa_calls, vm_sessions, recording_sessions, external_memory_mb, users, erlangs_per_user, trunk_share, gos)"},
         {"site,aa,AA\n", "sites.csv:1:3: column \"aa\" appears twice"},
+        {"site;ip_phones\nA;1\n", "sites.csv:1: the columns are separated by \";\", not by commas: save the sheet as comma-separated CSV"},
         {"site,,aa\n", "sites.csv:1:2: a column of the header has no name"},
         {"site,aa\n\"A,1\n", "sites.csv:2: a quoted field is not closed before the end of the file"},
     };

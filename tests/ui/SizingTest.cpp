@@ -41,6 +41,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <utility>
 
 using namespace MainFormBindings;
 using drive::List;
@@ -421,7 +422,11 @@ TEST(Sizing, UseThisModelSaysWhatTheFormCouldNotTake) {
         ASSERT_NE(w, nullptr);
         TypeRequirement(w, CustomerMix());
         w->SelectModel(8);
-        // Switching Avlo to Ivrel now lowers nothing; the details say every limit.
+        // Switching Avlo to Ivrel now lowers nothing; the details say the verdict in full
+        // (its cell may be cut short) and every limit.
+        EXPECT_TRUE(w->Details()->toPlainText().startsWith(
+            QStringLiteral("Ivrel: misses FXS ports 4 > 2.\nEvery limit (needed of allowed):\n")))
+            << w->Details()->toPlainText().toStdString();
         EXPECT_TRUE(w->Details()->toPlainText().contains(
             QStringLiteral("Switching the form to Ivrel now would lower nothing.")));
         EXPECT_TRUE(w->Details()->toPlainText().contains(QStringLiteral(
@@ -441,6 +446,25 @@ TEST(Sizing, UseThisModelSaysWhatTheFormCouldNotTake) {
             QStringLiteral("Switching the form to Elvar now would lower: IP phones 150 \u2192 96")))
             << w->Details()->toPlainText().toStdString();
         EXPECT_EQ(FormStateDifference(dlg), QString());
+        // Once the form is undone the message about Ivrel no longer holds; an edit of the
+        // requirement ends a "copied" message too.
+        dlg.Undo();
+        EXPECT_EQ(dlg.Model().m_listProduct.GetCurSel(), 0);
+        EXPECT_EQ(w->Status()->text(), QString());
+        for (QPushButton* pButton : w->findChildren<QPushButton*>()) {
+            if (pButton->text() == QStringLiteral("&Copy summary")) {
+                pButton->click();
+            }
+        }
+        EXPECT_FALSE(w->Status()->text().isEmpty());
+        Type(w->RequirementField(0), QStringLiteral("151"));
+        EXPECT_EQ(w->Status()->text(), QString());
+        // Enter on a row applies it as a double click does.
+        w->SelectModel(8);
+        QTest::keyClick(w->Table(), Qt::Key_Return);
+        EXPECT_EQ(dlg.Model().m_listProduct.GetCurSel(), 8);
+        EXPECT_EQ(dlg.Model().m_listIpPhones.GetCurSel(), 151);
+        EXPECT_FALSE(w->Status()->text().isEmpty());
         w->close();
         dlg.EndDialog(CForm::kCancel);
     });
@@ -469,6 +493,19 @@ TEST(Sizing, ScreenReaderNamesInBothLanguages) {
             EXPECT_EQ(w->RequirementField(i)->accessibleName(), QString::fromUtf8(english[i]));
         }
         EXPECT_EQ(w->MemoryField()->accessibleName(), QStringLiteral("External Memory"));
+        // The traffic's fields without the captions' marks and colons.
+        for (const auto& [name, spoken] :
+             {std::pair{"users", "Users"}, std::pair{"trunkShare", "On the trunk"},
+              std::pair{"grade", "Grade of service"}}) {
+            auto* pField = w->findChild<QWidget*>(QString::fromLatin1(name));
+            ASSERT_NE(pField, nullptr) << name;
+            EXPECT_EQ(pField->accessibleName(), QString::fromLatin1(spoken));
+        }
+        // A window of its own to a screen reader, announced by its title, not a pane.
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(w);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->role(), QAccessible::Window);
+        EXPECT_EQ(window->text(QAccessible::Name), w->windowTitle());
         QAccessibleInterface* table = QAccessible::queryAccessibleInterface(w->Table());
         ASSERT_NE(table, nullptr);
         QAccessibleTableInterface* t = table->tableInterface();
@@ -492,6 +529,8 @@ TEST(Sizing, ScreenReaderNamesInBothLanguages) {
         EXPECT_EQ(t->cellAt(8, 3)->text(QAccessible::Name),
                   QStringLiteral("puertos FXS: 4 de 2 (200 %), excedido"));
         EXPECT_EQ(Verdict(w, 8), QStringLiteral("no cabe: puertos FXS 4 > 2"));
+        EXPECT_EQ(w->findChild<QWidget*>(QStringLiteral("trunkShare"))->accessibleName(),
+                  QStringLiteral("Porcentaje en la troncal"));
         w->close();
         dlg.EndDialog(CForm::kCancel);
     });

@@ -115,16 +115,18 @@ TEST(CustomerSummary, StartsWithTheVerdictForEveryKindOfSizing) {
          "Elvar (sin llaves) admite la combinación elegida. Es el menor modelo que lo cumple."},
         {&fits, 0, "Elvar (no keys) fits the requirement. It is the smallest model that fits."},
         {&tooMany, 0,
-         "Elvar (no keys) does not fit the requirement: IP phones: 60 of 32, 1 more. Smallest "
+         "Elvar (no keys) does not fit the requirement: IP phones: 60 of 32 (and 1 more). Smallest "
          "model that fits: Ivrel (IP phone key 32)."},
         {&tooMany, 1,
-         "Elvar (sin llaves) no cumple el requisito: teléfonos IP: 60 de 32, 1 más. Menor modelo "
+         "Elvar (sin llaves) no cumple el requisito: teléfonos IP: 60 de 32 (y 1 más). Menor "
+         "modelo "
          "que lo cumple: Ivrel (llave de teléfonos IP 32)."},
         {&needsKey, 0,
          "Elvar (no keys) fits the requirement only with IP phone key 32. It is the smallest model "
          "that fits."},
         {&noModel, 0,
-         "Elvar (no keys) does not fit the requirement: extension pool: 2000 of 200, 1 more. No "
+         "Elvar (no keys) does not fit the requirement: extension pool: 2000 of 200 (and 1 more). "
+         "No "
          "model fits."},
         {&withMargin, 0,
          "Elvar (no keys) fits the requirement. It is the smallest model that fits."},

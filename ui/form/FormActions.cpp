@@ -87,7 +87,10 @@ void COrvane_CalcDlg::FinishAction(int nControl, bool bNoteLowered, bool bFocus)
     RefreshExplanations();
     if (bFocus) {
         if (QWidget* pControl = Item(nControl); pControl != nullptr) {
-            // From another window (the sizing window) the form must become active too.
+            // From another window (the sizing window) the form must become active too, and
+            // come to the front: that window may cover it, and openbox and others do not
+            // raise a window that only asks for the focus.
+            raise();
             activateWindow();
             pControl->setFocus(Qt::OtherFocusReason);
         }

@@ -197,7 +197,9 @@ QString SizingDetails(const CDetailsInput& in) {
     const ProductRow& product = Catalogue()[static_cast<size_t>(in.nProduct)];
     const QString name = SizingModelName(in.nProduct);
     QStringList lines;
-    lines << Tr(kDetailsTitle, n).arg(name);
+    // The verdict in full: its cell in the table is cut short on a laptop's screen.
+    lines << Tr(kDetailsVerdict, n).arg(name, SizingRow(in.evaluation, in.nProduct, n).verdict);
+    lines << Tr(kDetailsTitle, n);
     QStringList limits;
     for (const CLimitExceeded& l : row.limits) {
         QString line = Tr(kLimitLine, n)

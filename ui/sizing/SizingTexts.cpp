@@ -44,7 +44,7 @@ const Text kAnswerSmallestBoth = {"Smallest model that carries it: %1 today; %2 
 const Text kAnswerTodayOnly = {"Smallest model that carries it: %1 today; none at +%2 %",
                                "Menor modelo que lo admite: %1 hoy; ninguno con +%2 %"};
 const Text kAnswerNone = {"No model carries this requirement. %1 comes nearest: it misses %2.",
-                          "Ningún modelo admite estos requisitos. El más cercano es %1: no cabe %2."};
+                          "Ningún modelo admite estos requisitos. El más cercano es %1; no cabe: %2."};
 const Text kModelsCaption = {"The nine &models", "Los nueve &modelos"};
 
 const Text kVerdictColumn = {"Verdict", "Veredicto"};
@@ -99,7 +99,8 @@ const Text kIpByKey = {"IP phones by key %1 > %2", "teléfonos IP con llave %1 >
 const Text kRecordingNoKey = {"recording sessions %1 > 0 (no recording key)", "sesiones de grabación %1 > 0 (sin llave de grabación)"};
 
 const Text kDetailsName = {"Details of the selected model", "Detalles del modelo seleccionado"};
-const Text kDetailsTitle = {"%1, every limit (needed of allowed):", "%1, todos los límites (necesario de permitido):"};
+const Text kDetailsVerdict = {"%1: %2.", "%1: %2."};
+const Text kDetailsTitle = {"Every limit (needed of allowed):", "Todos los límites (necesario de permitido):"};
 const Text kDetailsKeys = {"Smallest keys: %1.", "Llaves mínimas: %1."};
 const Text kDetailsNoKeys = {"No key needed.", "No necesita llaves."};
 const Text kCarried = {"At %1 loss its %2 trunk channels carry %3 E and its %4 max calls %5 E of busy-hour traffic.",

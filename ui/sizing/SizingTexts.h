@@ -78,8 +78,9 @@ extern const Text kIpByKey;   // %1 needed above basic, %2 largest key
 extern const Text kRecordingNoKey;
 
 extern const Text kDetailsName;
-extern const Text kDetailsTitle; // %1 model
-extern const Text kDetailsKeys;  // %1 keys
+extern const Text kDetailsVerdict; // %1 model, %2 its verdict
+extern const Text kDetailsTitle;
+extern const Text kDetailsKeys; // %1 keys
 extern const Text kDetailsNoKeys;
 extern const Text kCarried;          // %1 grade, %2 channels, %3 E, %4 max calls, %5 E
 extern const Text kLowers;           // %1 model, %2 choices

@@ -6,6 +6,8 @@
 #include "ui/sizing/SizingTexts.h"
 #include "ui/summary/CustomerSummary.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -36,11 +38,23 @@ template <typename Widget, typename Value> void SetQuietly(Widget* pWidget, Valu
     }
 }
 
+// A top-level plain widget reaches screen readers as a pane ("filler"), which they do not
+// announce as a window of its own when it gets the focus: this one is a window.
+QAccessibleInterface* SizingWindowAccessible(const QString& strClass, QObject* pObject) {
+    if (strClass == QLatin1String("CSizingWindow") && pObject != nullptr &&
+        pObject->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(pObject), QAccessible::Window);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 CSizingWindow::CSizingWindow(COrvane_CalcDlg& form) : QWidget(&form, Qt::Window), m_form(form) {
     setObjectName(QStringLiteral("sizingWindow"));
     setAttribute(Qt::WA_DeleteOnClose, false);
+    static const bool bFactory = (QAccessible::installFactory(SizingWindowAccessible), true);
+    Q_UNUSED(bFactory);
     Build();
     // The first time, the requirement starts from the form's mix.
     if (m_form.Request() == CSizingRequest{}) {
@@ -102,6 +116,7 @@ void CSizingWindow::OnRequestChanged() {
     const CSizingRequest& r = m_form.Request();
     m_bUsersFollow = r.traffic.nUsers == 0 ||
                      r.traffic.nUsers == r.requirement.nIpPhones + r.requirement.nAnalogPhones;
+    ClearStatus();
     ShowRequest();
     Evaluate();
 }
@@ -208,9 +223,18 @@ void CSizingWindow::ShowDetails() {
     }
 }
 
+void CSizingWindow::ClearStatus() {
+    // What the status said (applied, copied) was about the requirement or the form before a
+    // change; a "Use this model" sets its own after its picks.
+    if (!m_pStatus->text().isEmpty()) {
+        m_pStatus->clear();
+    }
+}
+
 void CSizingWindow::OnFormChoicesChanged() {
     // What a switch lowers depends on the form's choices; so does the trunk caption.
     m_nLoweredFor = -1;
+    ClearStatus();
     if (isVisible()) {
         ShowDetails();
     }

@@ -79,6 +79,7 @@ private:
     void Retranslate();
     void OnRequestChanged();
     void OnFormChoicesChanged();
+    void ClearStatus();
     void ShowRequest();
     void Evaluate();
     void ShowDetails();

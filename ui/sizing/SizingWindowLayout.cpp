@@ -15,6 +15,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -31,6 +32,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace SizingFields;
 using namespace SizingTexts;
@@ -265,6 +267,8 @@ void CSizingWindow::Build() {
     connect(m_pTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { ShowDetails(); });
     connect(m_pTable, &QTableView::doubleClicked, this, [this] { UseSelectedModel(); });
+    // Enter on a row does what a double click does (see eventFilter).
+    m_pTable->installEventFilter(this);
 
     m_pDetails = new QPlainTextEdit(this);
     m_pDetails->setObjectName(QStringLiteral("details"));
@@ -375,6 +379,16 @@ void CSizingWindow::Retranslate() {
     m_pMinutes->setAccessibleName(Tr(kMinutes, n));
     m_pCalls->setAccessibleName(Tr(kCallsPerUser, n));
     m_pErlangs->setAccessibleName(QString(Tr(kByErlangs, n)).remove(u'&').remove(u':'));
+    // Names without the captions' access-key marks and colons, which screen readers would
+    // read out.
+    const std::pair<QWidget*, const Text*> named[] = {{m_pUsers, &kUsers},
+                                                      {m_pShare, &kTrunkShare},
+                                                      {m_pGrade, &kGrade},
+                                                      {m_pSite, &kSite},
+                                                      {m_pNotes, &kNotes}};
+    for (const auto& [pWidget, pText] : named) {
+        pWidget->setAccessibleName(QString(Tr(*pText, n)).remove(u'&').remove(u':'));
+    }
     m_pShareLabel->setText(Tr(kTrunkShare, n));
     m_pGradeLabel->setText(Tr(kGrade, n));
     m_pGrade->setToolTip(Tr(kGradeHint, n));
@@ -403,6 +417,14 @@ void CSizingWindow::Retranslate() {
 }
 
 bool CSizingWindow::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    if (pWatched == m_pTable && pEvent->type() == QEvent::KeyPress) {
+        const auto* pKey = static_cast<QKeyEvent*>(pEvent);
+        if ((pKey->key() == Qt::Key_Return || pKey->key() == Qt::Key_Enter) &&
+            (pKey->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            UseSelectedModel();
+            return true;
+        }
+    }
     if (pEvent->type() == QEvent::Wheel) {
         auto* pWidget = qobject_cast<QWidget*>(pWatched);
         if (pWidget != nullptr && !pWidget->hasFocus()) {

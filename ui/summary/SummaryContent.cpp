@@ -89,8 +89,7 @@ QString FirstMissed(const std::vector<CLimitExceeded>& exceeded, int nLanguage) 
     }
     QString text = Missed(exceeded.front(), nLanguage);
     if (exceeded.size() > 1) {
-        text += QStringLiteral(", ") +
-                Tr(kMoreMissed, nLanguage).arg(static_cast<qsizetype>(exceeded.size() - 1));
+        text += Tr(kMoreMissed, nLanguage).arg(static_cast<qsizetype>(exceeded.size() - 1));
     }
     return text;
 }

@@ -23,7 +23,7 @@ const Text kMissesRequirement = {"%1 does not fit the requirement: %2.",
                                  "%1 no cumple el requisito: %2."};
 const Text kMissesMix = {"%1 does not carry the chosen mix: %2.",
                          "%1 no admite la combinación elegida: %2."};
-const Text kMoreMissed = {"%1 more", "%1 más"};
+const Text kMoreMissed = {" (and %1 more)", " (y %1 más)"};
 const Text kSmallestFits = {"Smallest model that fits: %1 (%2).",
                             "Menor modelo que lo cumple: %1 (%2)."};
 const Text kIsSmallest = {"It is the smallest model that fits.",
