@@ -246,6 +246,25 @@ TEST(SizingFile, ClosingAsksOnlyForAChangedFile) {
     });
 }
 
+// Open, like closing, asks before a changed file is left, and says that it is about opening.
+TEST(SizingFile, OpeningAnotherAsksAboutOpening) {
+    QTemporaryDir dir;
+    COrvane_CalcDlg dlg;
+    CMessageWatch watch(QMessageBox::Cancel);
+    RunModal(dlg, [&] {
+        ASSERT_TRUE(dlg.SaveSizingFile(dir.filePath(QStringLiteral("office.orvane.json"))));
+        drive::PickRow(drive::List(dlg, 1011), 2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
+        QTest::qWait(20);                  // the key's command runs once the key has been handled
+        ASSERT_EQ(watch.texts.size(), 1u); // and Cancel opened no file dialog
+        EXPECT_TRUE(watch.texts[0].contains(QStringLiteral("before opening another")));
+        QTest::keyClick(&dlg, Qt::Key_Escape);
+        ASSERT_EQ(watch.texts.size(), 2u);
+        EXPECT_TRUE(watch.texts[1].contains(QStringLiteral("before closing")));
+        dlg.EndDialog(CForm::kCancel);
+    });
+}
+
 // The command line's file opens once the form is up, as Open would open it.
 TEST(SizingFile, TheFileGivenAtStartOpens) {
     QTemporaryDir dir;

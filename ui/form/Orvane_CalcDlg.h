@@ -132,8 +132,9 @@ private:
     bool OnFileCommand(unsigned nID);
     void OpenWithDialog();
     bool SaveWithDialog();
-    // Save, discard or cancel for a changed file; true when the caller may go on.
-    bool MaySaveChanges();
+    // Save, discard or cancel for a changed file, before closing or opening another; true
+    // when the caller may go on.
+    bool MaySaveChanges(bool bOpening = false);
     void UpdateFileTitle();
 
     // FormActions.cpp: every user action that changes a choice runs between BeginAction and
