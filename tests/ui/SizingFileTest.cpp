@@ -246,8 +246,9 @@ TEST(SizingFile, ClosingAsksOnlyForAChangedFile) {
     });
 }
 
-// Open, like closing, asks before a changed file is left, and says that it is about opening.
-TEST(SizingFile, OpeningAnotherAsksAboutOpening) {
+// Open, like closing by Escape or Enter, asks before a changed file is left, and says that it
+// is about opening.
+TEST(SizingFile, OpenAndEnterAskAsClosingDoes) {
     QTemporaryDir dir;
     COrvane_CalcDlg dlg;
     CMessageWatch watch(QMessageBox::Cancel);
@@ -261,6 +262,12 @@ TEST(SizingFile, OpeningAnotherAsksAboutOpening) {
         QTest::keyClick(&dlg, Qt::Key_Escape);
         ASSERT_EQ(watch.texts.size(), 2u);
         EXPECT_TRUE(watch.texts[1].contains(QStringLiteral("before closing")));
+        // Enter on a closed list ends the form too (OK): it asks the same, and Cancel stays.
+        drive::List(dlg, 1011)->setFocus();
+        QTest::keyClick(drive::List(dlg, 1011), Qt::Key_Return);
+        ASSERT_EQ(watch.texts.size(), 3u);
+        EXPECT_TRUE(watch.texts[2].contains(QStringLiteral("before closing")));
+        EXPECT_TRUE(dlg.isVisible());
         dlg.EndDialog(CForm::kCancel);
     });
 }

@@ -280,6 +280,12 @@ bool COrvane_CalcDlg::MaySaveChanges(bool bOpening) {
     }
 }
 
+void COrvane_CalcDlg::OnOK() {
+    if (MaySaveChanges()) {
+        CForm::OnOK();
+    }
+}
+
 void COrvane_CalcDlg::OnCancel() {
     if (MaySaveChanges()) {
         CForm::OnCancel();

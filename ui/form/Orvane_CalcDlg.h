@@ -111,7 +111,9 @@ protected:
     QBrush OnCtlColor(CCtlColor& dc, QWidget* pControl, ControlKind kind) override;
     void OnSysCommand(unsigned nID, intptr_t lParam) override;
     void OnPaint(QPainter& painter) override;
-    // With a file changed since it was opened or saved, asks first whether to save it.
+    // With a file changed since it was opened or saved, both ends (Enter's OK as well as
+    // Escape, Close and the close box) ask first whether to save it.
+    void OnOK() override;
     void OnCancel() override;
 
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
