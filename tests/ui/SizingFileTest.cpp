@@ -272,6 +272,24 @@ TEST(SizingFile, OpenAndEnterAskAsClosingDoes) {
     });
 }
 
+// Undo back to what the file holds clears the title's modified mark; redo sets it again.
+TEST(SizingFile, UndoAndRedoKeepTheModifiedMarkTrue) {
+    QTemporaryDir dir;
+    COrvane_CalcDlg dlg;
+    RunModal(dlg, [&] {
+        ASSERT_TRUE(dlg.SaveSizingFile(dir.filePath(QStringLiteral("office.orvane.json"))));
+        QComboBox* pPhones = drive::List(dlg, 1011);
+        drive::PickRow(pPhones, 3);
+        EXPECT_TRUE(dlg.isWindowModified());
+        QTest::keyClick(pPhones, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(pPhones->currentIndex(), 0);
+        EXPECT_FALSE(dlg.isWindowModified());
+        QTest::keyClick(pPhones, Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_TRUE(dlg.isWindowModified());
+        dlg.EndDialog(CForm::kCancel);
+    });
+}
+
 // The command line's file opens once the form is up, as Open would open it.
 TEST(SizingFile, TheFileGivenAtStartOpens) {
     QTemporaryDir dir;
