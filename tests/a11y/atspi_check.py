@@ -326,7 +326,7 @@ def main():
         fault("Down on the language list did not pick Spanish")
     check_labels(form, SPANISH, "Spanish")
     check_pictures_and_buttons(form, "Spanish", "Cerrar", "Claro",
-                               "Dimensionar y comparar modelos...")
+                               "Comparar modelos...")
     focus_by_tab(form, 2, 1031)
     check_first_stops(form, "Spanish", ["Cerrar, push button",
                                         "Tipo de producto, combo box, Avlo", "FXO, text, 1"])

@@ -1,4 +1,5 @@
 // The form on small screens, in every installed style, in light and dark colours.
+#include "FormDriver.h"
 #include "ModalRun.h"
 
 #include "toolkit/DialogUnits.h"
@@ -15,11 +16,13 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 using namespace MainFormBindings;
 
@@ -227,6 +230,38 @@ TEST(StyleFit, TextsFitTheirBoxesInEveryStyle) {
                 list->setCurrentIndex(current);
             }
             EXPECT_EQ(nLists, 16);
+            dlg.EndDialog(CForm::kCancel);
+        });
+    }
+}
+
+// Every button's caption has room inside its frame in both languages, also those added beside
+// the specified ones (a cut "Dimensionar y comparar modelos..." was seen in Spanish).
+TEST(StyleFit, ButtonCaptionsFitInBothLanguages) {
+    for (const QString& name : {QStringLiteral("Fusion"), QStringLiteral("Adwaita")}) {
+        const CStyleScope style(name);
+        COrvane_CalcDlg dlg;
+        RunModal(dlg, [&] {
+            for (const int language : {0, 1}) {
+                SCOPED_TRACE(name.toStdString() + " language " + std::to_string(language));
+                if (language == 1) {
+                    drive::PickRow(drive::List(dlg, kLanguageId), 1);
+                }
+                for (QPushButton* button : dlg.findChildren<QPushButton*>()) {
+                    if (!button->isVisible()) {
+                        continue;
+                    }
+                    QString text = button->text();
+                    text.remove(QLatin1Char('&'));
+                    SCOPED_TRACE(text.toStdString());
+                    QStyleOptionButton option;
+                    option.initFrom(button);
+                    option.text = button->text();
+                    const QRect contents = button->style()->subElementRect(
+                        QStyle::SE_PushButtonContents, &option, button);
+                    EXPECT_LE(button->fontMetrics().horizontalAdvance(text), contents.width());
+                }
+            }
             dlg.EndDialog(CForm::kCancel);
         });
     }

@@ -246,6 +246,50 @@ TEST(SizingFile, ClosingAsksOnlyForAChangedFile) {
     });
 }
 
+// Open, like closing by Escape or Enter, asks before a changed file is left, and says that it
+// is about opening.
+TEST(SizingFile, OpenAndEnterAskAsClosingDoes) {
+    QTemporaryDir dir;
+    COrvane_CalcDlg dlg;
+    CMessageWatch watch(QMessageBox::Cancel);
+    RunModal(dlg, [&] {
+        ASSERT_TRUE(dlg.SaveSizingFile(dir.filePath(QStringLiteral("office.orvane.json"))));
+        drive::PickRow(drive::List(dlg, 1011), 2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
+        QTest::qWait(20);                  // the key's command runs once the key has been handled
+        ASSERT_EQ(watch.texts.size(), 1u); // and Cancel opened no file dialog
+        EXPECT_TRUE(watch.texts[0].contains(QStringLiteral("before opening another")));
+        QTest::keyClick(&dlg, Qt::Key_Escape);
+        ASSERT_EQ(watch.texts.size(), 2u);
+        EXPECT_TRUE(watch.texts[1].contains(QStringLiteral("before closing")));
+        // Enter on a closed list ends the form too (OK): it asks the same, and Cancel stays.
+        drive::List(dlg, 1011)->setFocus();
+        QTest::keyClick(drive::List(dlg, 1011), Qt::Key_Return);
+        ASSERT_EQ(watch.texts.size(), 3u);
+        EXPECT_TRUE(watch.texts[2].contains(QStringLiteral("before closing")));
+        EXPECT_TRUE(dlg.isVisible());
+        dlg.EndDialog(CForm::kCancel);
+    });
+}
+
+// Undo back to what the file holds clears the title's modified mark; redo sets it again.
+TEST(SizingFile, UndoAndRedoKeepTheModifiedMarkTrue) {
+    QTemporaryDir dir;
+    COrvane_CalcDlg dlg;
+    RunModal(dlg, [&] {
+        ASSERT_TRUE(dlg.SaveSizingFile(dir.filePath(QStringLiteral("office.orvane.json"))));
+        QComboBox* pPhones = drive::List(dlg, 1011);
+        drive::PickRow(pPhones, 3);
+        EXPECT_TRUE(dlg.isWindowModified());
+        QTest::keyClick(pPhones, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(pPhones->currentIndex(), 0);
+        EXPECT_FALSE(dlg.isWindowModified());
+        QTest::keyClick(pPhones, Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_TRUE(dlg.isWindowModified());
+        dlg.EndDialog(CForm::kCancel);
+    });
+}
+
 // The command line's file opens once the form is up, as Open would open it.
 TEST(SizingFile, TheFileGivenAtStartOpens) {
     QTemporaryDir dir;

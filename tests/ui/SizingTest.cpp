@@ -710,7 +710,7 @@ TEST(Sizing, ButtonSitsInFreeSpaceLastInTabOrderAndMenuEntriesBeforeAbout) {
                 COrvane_CalcDlg::kSaveCommand, COrvane_CalcDlg::kSaveAsCommand, 1u,
                 CReportEntries::kPrintCommand, CReportEntries::kExportPdfCommand, 1u, 0x0010}));
         PickRow(List(dlg, kLanguageId), 1);
-        EXPECT_EQ(button->text(), QStringLiteral("Dimensionar y comparar mo&delos..."));
+        EXPECT_EQ(button->text(), QStringLiteral("Comparar mo&delos..."));
         // Every entry but the specified About follows the language.
         QStringList texts;
         for (QAction* action : dlg.GetSystemMenu()->Menu()->actions()) {

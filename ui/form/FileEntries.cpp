@@ -216,7 +216,7 @@ void COrvane_CalcDlg::OpenFileAtStart(const QString& strPath) {
 }
 
 void COrvane_CalcDlg::OpenWithDialog() {
-    if (!MaySaveChanges()) {
+    if (!MaySaveChanges(true)) {
         return;
     }
     const int nLanguage = LabelLanguage();
@@ -255,13 +255,14 @@ bool COrvane_CalcDlg::SaveWithDialog() {
     return SaveSizingFile(path);
 }
 
-bool COrvane_CalcDlg::MaySaveChanges() {
+bool COrvane_CalcDlg::MaySaveChanges(bool bOpening) {
     if (!IsModifiedSinceFile()) {
         return true;
     }
     const int nLanguage = LabelLanguage();
     QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
-                    Tr(FileTexts::kAskSave, nLanguage).arg(DisplayName(m_strFilePath)),
+                    Tr(bOpening ? FileTexts::kAskSaveBeforeOpen : FileTexts::kAskSave, nLanguage)
+                        .arg(DisplayName(m_strFilePath)),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Save)->setText(Tr(FileTexts::kSaveButton, nLanguage));
@@ -276,6 +277,12 @@ bool COrvane_CalcDlg::MaySaveChanges() {
         return true;
     default:
         return false;
+    }
+}
+
+void COrvane_CalcDlg::OnOK() {
+    if (MaySaveChanges()) {
+        CForm::OnOK();
     }
 }
 

@@ -27,6 +27,9 @@ const Text kExternalMemory = {"External memory", "Memoria externa"};
 const Text kAskSave = {"The sizing in %1 has changed.\nSave the changes before closing?",
                        "El dimensionamiento de %1 ha cambiado.\n¿Guardar los cambios antes de "
                        "cerrar?"};
+const Text kAskSaveBeforeOpen = {
+    "The sizing in %1 has changed.\nSave the changes before opening another?",
+    "El dimensionamiento de %1 ha cambiado.\n¿Guardar los cambios antes de abrir otro?"};
 const Text kSaveButton = {"&Save", "&Guardar"};
 const Text kDiscardButton = {"&Discard", "&Descartar"};
 const Text kCancelButton = {"Cancel", "Cancelar"};

@@ -24,7 +24,8 @@ extern const Text kPartlyTaken; // %1: the file, %2: one line per number
 extern const Text kTakenLine;   // %1: the list, %2: wanted, %3: taken
 extern const Text kExternalMemory;
 
-extern const Text kAskSave; // %1: the file
+extern const Text kAskSave;           // %1: the file
+extern const Text kAskSaveBeforeOpen; // %1: the file
 extern const Text kSaveButton;
 extern const Text kDiscardButton;
 extern const Text kCancelButton;

@@ -146,6 +146,8 @@ void COrvane_CalcDlg::StepHistory(bool bUndo) {
     const CChoiceSnapshot before = TakeChoices(m_model);
     RestoreState(entry->state);
     UpdateUndoEntries();
+    // Back to what the file holds, or away from it: the title's modified mark follows.
+    UpdateFileTitle();
     // Not a pick: what comes back is the saved state as it was, and what it lowers is news
     // wherever the user stands. The note goes to the focused list (whose description a screen
     // reader reads), else to the list of the action undone.

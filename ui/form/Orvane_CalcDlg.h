@@ -111,7 +111,9 @@ protected:
     QBrush OnCtlColor(CCtlColor& dc, QWidget* pControl, ControlKind kind) override;
     void OnSysCommand(unsigned nID, intptr_t lParam) override;
     void OnPaint(QPainter& painter) override;
-    // With a file changed since it was opened or saved, asks first whether to save it.
+    // With a file changed since it was opened or saved, both ends (Enter's OK as well as
+    // Escape, Close and the close box) ask first whether to save it.
+    void OnOK() override;
     void OnCancel() override;
 
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
@@ -132,8 +134,9 @@ private:
     bool OnFileCommand(unsigned nID);
     void OpenWithDialog();
     bool SaveWithDialog();
-    // Save, discard or cancel for a changed file; true when the caller may go on.
-    bool MaySaveChanges();
+    // Save, discard or cancel for a changed file, before closing or opening another; true
+    // when the caller may go on.
+    bool MaySaveChanges(bool bOpening = false);
     void UpdateFileTitle();
 
     // FormActions.cpp: every user action that changes a choice runs between BeginAction and

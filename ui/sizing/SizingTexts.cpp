@@ -5,7 +5,8 @@
 namespace SizingTexts {
 
 // clang-format off
-const Text kOpenButton = {"Size and compare mo&dels...", "Dimensionar y comparar mo&delos..."};
+// The button's Spanish is shorter than the menu's: the longer one does not fit its fixed width.
+const Text kOpenButton = {"Size and compare mo&dels...", "Comparar mo&delos..."};
 const Text kOpenMenu = {"Size and compare mo&dels...", "Dimensionar y comparar mo&delos..."};
 
 const Text kWindowTitle = {"Sizing: which model fits", "Dimensionamiento: qué modelo sirve"};
