@@ -721,7 +721,7 @@ TEST(Sizing, ButtonSitsInFreeSpaceLastInTabOrderAndMenuEntriesBeforeAbout) {
                       {"&Mover", "&Cerrar", "", "Des&hacer\tCtrl+Z", "&Rehacer\tCtrl+Y", "",
                        "Dimensionar y comparar mo&delos...\tCtrl+M", "Cop&iar resumen\tCtrl+C", "",
                        "A&brir...\tCtrl+O", "&Guardar\tCtrl+S", "G&uardar como...\tCtrl+Shift+S",
-                       "", "Im&primir…\tCtrl+P", "&Exportar PDF…", "", "&About Orvane_Calc..."}));
+                       "", "Im&primir...\tCtrl+P", "&Exportar PDF...", "", "&About Orvane_Calc..."}));
         dlg.EndDialog(CForm::kCancel);
     });
 }

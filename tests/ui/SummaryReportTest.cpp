@@ -151,15 +151,17 @@ TEST(CustomerSummary, SaysBudgetsWithUnitsAndTheFootnoteInBothLanguages) {
     const CSizingRequest request = Requirement(20, 4, 0, 3);
     const QString english = Summary(elvar, 0, &request).text;
     const QString spanish = Summary(elvar, 1, &request).text;
-    for (const char* line :
-         {"  Calls (a call to the AA counts 1.2): 7.6 of 45 calls (17 %)\n",
-          "  IP phone licences: 20 of 32 IP phones (63 %)\n", "  Avg. User\u2019s Memory (KB): ",
-          " KB\n", "(G.711 Codec): 420 kbit/s\n", "Max Calls/Fax Sessions/Subscriptions*\n",
-          "\n* Maximum numbers may not be available simultaneously\n",
-          "210 bytes \u00d7 50 packets/s \u00d7 8 / 1000 = 84 kbit/s"}) {
+    for (const char* line : {"  Calls (a call to the AA counts 1.2): 7.6 of 45 calls (17 %)\n",
+                             "  IP phone licences: 20 of 32 IP phones (63 %)\n",
+                             "  Avg. User\u2019s Memory (KB): ", "(G.711 Codec): 420 kbit/s\n",
+                             "Max Calls/Fax Sessions/Subscriptions*\n",
+                             "\n* Maximum numbers may not be available simultaneously\n",
+                             "210 bytes \u00d7 50 packets/s \u00d7 8 / 1000 = 84 kbit/s"}) {
         EXPECT_TRUE(english.contains(QString::fromUtf8(line))) << line << "\n"
                                                                << english.toStdString();
     }
+    // A caption that names its unit is not followed by it again.
+    EXPECT_FALSE(english.contains(QStringLiteral(" KB\n"))) << english.toStdString();
     for (const char* line :
          {"  Llamadas (una llamada al AA cuenta 1,2): 7,6 de 45 llamadas (17 %)\n",
           "Maximo Llamadas/FAX/Subscripciones*\n", "Cumple", "Llaves mínimas",
@@ -296,8 +298,8 @@ TEST(Report, TheFormExportsItsSizingAndPrintsFromCtrlP) {
         for (QAction* action : dlg.GetSystemMenu()->Menu()->actions()) {
             entries << action->text();
         }
-        EXPECT_TRUE(entries.contains(QStringLiteral("Im&primir\u2026\tCtrl+P")));
-        EXPECT_TRUE(entries.contains(QStringLiteral("&Exportar PDF\u2026")));
+        EXPECT_TRUE(entries.contains(QStringLiteral("Im&primir...\tCtrl+P")));
+        EXPECT_TRUE(entries.contains(QStringLiteral("&Exportar PDF...")));
 
         bool bPrintDialog = false;
         std::function<void()> answer = [&] {

@@ -5,8 +5,8 @@ namespace ReportTexts {
 // clang-format off
 const Text kReportTitle = {"Orvane_Calc sizing report", "Informe de dimensionamiento de Orvane_Calc"};
 const Text kMemoryAndTraffic = {"Memory and traffic", "Memoria y tráfico"};
-const Text kPrintMenu = {"&Print\u2026", "Im&primir\u2026"};
-const Text kExportPdfMenu = {"&Export PDF\u2026", "&Exportar PDF\u2026"};
+const Text kPrintMenu = {"&Print...", "Im&primir..."};
+const Text kExportPdfMenu = {"&Export PDF...", "&Exportar PDF..."};
 const Text kPrintTitle = {"Print the sizing report", "Imprimir el informe de dimensionamiento"};
 const Text kExportTitle = {"Export the sizing report as PDF", "Exportar el informe de dimensionamiento como PDF"};
 const Text kPdfFilter = {"PDF documents (*.pdf)", "Documentos PDF (*.pdf)"};

@@ -214,7 +214,7 @@ QString SizingDetails(const CDetailsInput& in) {
     const QString keys = Keys(row.today, n);
     QStringList tail;
     tail << (keys.isEmpty() ? Tr(kDetailsNoKeys, n) : Tr(kDetailsKeys, n).arg(keys));
-    tail << Tr(kCarried, n)
+    tail << Tr(product.trunkChannels == 1 ? kCarriedOneChannel : kCarried, n)
                 .arg(GradeText(in.evaluation.dGrade, n), QString::number(product.trunkChannels),
                      ErlangsText(row.dTrunkCarried, n), QString::number(product.maxCalls),
                      ErlangsText(row.dCallsCarried, n));

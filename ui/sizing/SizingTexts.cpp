@@ -106,6 +106,9 @@ const Text kDetailsKeys = {"Smallest keys: %1.", "Llaves mínimas: %1."};
 const Text kDetailsNoKeys = {"No key needed.", "No necesita llaves."};
 const Text kCarried = {"At %1 loss its %2 trunk channels carry %3 E and its %4 max calls %5 E of busy-hour traffic.",
                        "Con %1 de pérdida sus %2 canales troncales cursan %3 E y sus %4 llamadas máx. %5 E de tráfico en la hora cargada."};
+// The same for a model with a single trunk channel.
+const Text kCarriedOneChannel = {"At %1 loss its %2 trunk channel carries %3 E and its %4 max calls %5 E of busy-hour traffic.",
+                                 "Con %1 de pérdida su %2 canal troncal cursa %3 E y sus %4 llamadas máx. %5 E de tráfico en la hora cargada."};
 const Text kLowers = {"Switching the form to %1 now would lower: %2.", "Cambiar ahora el formulario a %1 bajaría: %2."};
 const Text kLowersNothing = {"Switching the form to %1 now would lower nothing.", "Cambiar ahora el formulario a %1 no bajaría nada."};
 const Text kFormShows = {"The form shows %1 now.", "El formulario muestra ahora %1."};

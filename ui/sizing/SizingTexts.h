@@ -83,6 +83,7 @@ extern const Text kDetailsTitle;
 extern const Text kDetailsKeys; // %1 keys
 extern const Text kDetailsNoKeys;
 extern const Text kCarried;          // %1 grade, %2 channels, %3 E, %4 max calls, %5 E
+extern const Text kCarriedOneChannel;
 extern const Text kLowers;           // %1 model, %2 choices
 extern const Text kLowersNothing;    // %1 model
 extern const Text kFormShows;        // %1 model

@@ -63,8 +63,6 @@ const Text kMissed = {"%1: %2 of %3", "%1: %2 de %3"};
 const Text kCapacitiesOf = {"Capacities of %1 as the form shows them",
                             "Capacidades de %1 tal como las muestra el formulario"};
 const Text kNotOffered = {"not offered by this model", "no disponible en este modelo"};
-const Text kUnitMB = {"MB", "MB"};
-const Text kUnitKB = {"KB", "KB"};
 const Text kUnitKbits = {"kbit/s", "kbit/s"};
 const Text kTrafficUnits = {
     "Traffic is peak WAN bandwidth in kbit/s: per call, G.711 at 20 ms takes 210 bytes \u00d7 50 packets/s \u00d7 8 / 1000 = 84 kbit/s.",

@@ -62,8 +62,6 @@ const Text& ChoiceName(EChoice choice);
 // The capacities.
 extern const Text kCapacitiesOf; // %1 model
 extern const Text kNotOffered;
-extern const Text kUnitMB;
-extern const Text kUnitKB;
 extern const Text kUnitKbits;
 extern const Text kTrafficUnits;
 
