@@ -293,103 +293,104 @@ void BM_OpenSizingFile(benchmark::State& state) {
         }
     }
     ReportFloor(state, floor);
-    // One number typed in the sizing window (IP phones 150 <-> 151 beside 4 analog phones, 24
-    // trunk calls and a 25 % margin): the nine models evaluated, the changed cells of the table,
-    // the answer and the details, then one repaint of the whole window.
-    void BM_SizingEditRepaint(benchmark::State & state) {
-        if (!BackToStart()) {
-            state.SkipWithError("could not reach the start-up state");
-            return;
-        }
-        CSizingRequest request;
-        request.requirement.nIpPhones = 150;
-        request.requirement.nAnalogPhones = 4;
-        request.requirement.nTrunkCalls = 24;
-        request.nMarginPercent = 25;
-        Form().SetRequest(request);
-        Form().OpenSizingWindow();
-        auto* pWindow = Form().findChild<CSizingWindow*>();
-        if (pWindow == nullptr) {
-            state.SkipWithError("no sizing window");
-            return;
-        }
-        QSpinBox* pIpPhones = pWindow->RequirementField(0);
-        int n = 150;
-        for (auto _ : state) {
-            n = n == 150 ? 151 : 150;
-            Settle();
-            ToggleCount();
-            const auto start = std::chrono::steady_clock::now();
-            pIpPhones->setValue(n);
-            pWindow->repaint();
-            state.SetIterationTime(SecondsSince(start));
-            ToggleCount();
-        }
-        pWindow->close();
+}
+
+// One number typed in the sizing window (IP phones 150 <-> 151 beside 4 analog phones, 24
+// trunk calls and a 25 % margin): the nine models evaluated, the changed cells of the table,
+// the answer and the details, then one repaint of the whole window.
+void BM_SizingEditRepaint(benchmark::State& state) {
+    if (!BackToStart()) {
+        state.SkipWithError("could not reach the start-up state");
+        return;
+    }
+    CSizingRequest request;
+    request.requirement.nIpPhones = 150;
+    request.requirement.nAnalogPhones = 4;
+    request.requirement.nTrunkCalls = 24;
+    request.nMarginPercent = 25;
+    Form().SetRequest(request);
+    Form().OpenSizingWindow();
+    auto* pWindow = Form().findChild<CSizingWindow*>();
+    if (pWindow == nullptr) {
+        state.SkipWithError("no sizing window");
+        return;
+    }
+    QSpinBox* pIpPhones = pWindow->RequirementField(0);
+    int n = 150;
+    for (auto _ : state) {
+        n = n == 150 ? 151 : 150;
         Settle();
+        ToggleCount();
+        const auto start = std::chrono::steady_clock::now();
+        pIpPhones->setValue(n);
+        pWindow->repaint();
+        state.SetIterationTime(SecondsSince(start));
+        ToggleCount();
     }
+    pWindow->close();
+    Settle();
+}
 
-    // nFixed > 0: exactly that many iterations each (for counting instructions), else as many as
-    // the minimum time needs, and 40 for Clear, which rebuilds a thirteen-pick mix untimed first.
-    void RegisterAll(int nFixed) {
-        const auto add = [nFixed](const char* name, void (*fn)(benchmark::State&), int nDefault) {
-            benchmark::internal::Benchmark* pBench = benchmark::RegisterBenchmark(name, fn);
-            pBench->UseManualTime();
-            if (nFixed > 0 || nDefault > 0) {
-                pBench->Iterations(nFixed > 0 ? nFixed : nDefault);
-            }
-        };
-        add("Form/RepaintUnchanged", BM_RepaintUnchanged, 0);
-        add("Form/ProductAvloToIvrel", BM_ProductAvloToIvrel, 0);
-        add("Form/ProductIvrelToAvlo", BM_ProductIvrelToAvlo, 0);
-        add("Form/ClearOnIvrel", BM_ClearOnIvrel, 40);
-        add("Form/PickVirtualExtAtFullMix", BM_PickVirtualExtAtFullMix, 0);
-        add("Form/PickLanguage", BM_PickLanguage, 0);
-        add("Form/OpenSizingFile", BM_OpenSizingFile, 0);
-        add("Sizing/EditAndRepaint", BM_SizingEditRepaint, 0);
-    }
-
-    // Takes --fixed_iterations=N out of argv.
-    int TakeFixedIterations(int& argc, char** argv) {
-        constexpr std::string_view kFlag = "--fixed_iterations=";
-        int nFixed = 0;
-        int nKept = 0;
-        for (int i = 0; i < argc; ++i) {
-            const std::string_view arg(argv[i]);
-            if (i > 0 && arg.substr(0, kFlag.size()) == kFlag) {
-                nFixed = std::atoi(argv[i] + kFlag.size());
-            } else {
-                argv[nKept++] = argv[i];
-            }
+// nFixed > 0: exactly that many iterations each (for counting instructions), else as many as
+// the minimum time needs, and 40 for Clear, which rebuilds a thirteen-pick mix untimed first.
+void RegisterAll(int nFixed) {
+    const auto add = [nFixed](const char* name, void (*fn)(benchmark::State&), int nDefault) {
+        benchmark::internal::Benchmark* pBench = benchmark::RegisterBenchmark(name, fn);
+        pBench->UseManualTime();
+        if (nFixed > 0 || nDefault > 0) {
+            pBench->Iterations(nFixed > 0 ? nFixed : nDefault);
         }
-        argc = nKept;
-        return nFixed;
-    }
+    };
+    add("Form/RepaintUnchanged", BM_RepaintUnchanged, 0);
+    add("Form/ProductAvloToIvrel", BM_ProductAvloToIvrel, 0);
+    add("Form/ProductIvrelToAvlo", BM_ProductIvrelToAvlo, 0);
+    add("Form/ClearOnIvrel", BM_ClearOnIvrel, 40);
+    add("Form/PickVirtualExtAtFullMix", BM_PickVirtualExtAtFullMix, 0);
+    add("Form/PickLanguage", BM_PickLanguage, 0);
+    add("Form/OpenSizingFile", BM_OpenSizingFile, 0);
+    add("Sizing/EditAndRepaint", BM_SizingEditRepaint, 0);
+}
 
-    // The offscreen platform says this on every show; it tells us nothing here.
-    QtMessageHandler g_previousHandler = nullptr;
-    void DropPlatformChatter(QtMsgType type, const QMessageLogContext& context,
-                             const QString& text) {
-        if (text.contains(QLatin1String("propagateSizeHints"))) {
-            return;
-        }
-        if (g_previousHandler != nullptr) {
-            g_previousHandler(type, context, text);
+// Takes --fixed_iterations=N out of argv.
+int TakeFixedIterations(int& argc, char** argv) {
+    constexpr std::string_view kFlag = "--fixed_iterations=";
+    int nFixed = 0;
+    int nKept = 0;
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view arg(argv[i]);
+        if (i > 0 && arg.substr(0, kFlag.size()) == kFlag) {
+            nFixed = std::atoi(argv[i] + kFlag.size());
+        } else {
+            argv[nKept++] = argv[i];
         }
     }
+    argc = nKept;
+    return nFixed;
+}
 
-    bool WaitExposed(QWidget & window) {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 5000) {
-            if (window.isVisible() && window.windowHandle() != nullptr &&
-                window.windowHandle()->isExposed()) {
-                return true;
-            }
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        }
-        return false;
+// The offscreen platform says this on every show; it tells us nothing here.
+QtMessageHandler g_previousHandler = nullptr;
+void DropPlatformChatter(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text.contains(QLatin1String("propagateSizeHints"))) {
+        return;
     }
+    if (g_previousHandler != nullptr) {
+        g_previousHandler(type, context, text);
+    }
+}
+
+bool WaitExposed(QWidget& window) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 5000) {
+        if (window.isVisible() && window.windowHandle() != nullptr &&
+            window.windowHandle()->isExposed()) {
+            return true;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    return false;
+}
 
 } // namespace
 
