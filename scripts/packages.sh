@@ -33,11 +33,13 @@ ensure_packages() {
 # What building and testing the program needs. The screen-reader test's session: virtual
 # display, window manager, buses, libatspi, key and wheel events. adwaita-qt6: the styles the
 # tests check besides Qt's own; dpkg-dev, file, lintian and appstream: the package test;
-# weston and qt6-wayland: the test under Wayland.
+# weston and qt6-wayland: the test under Wayland; poppler-utils: reading the report PDFs back;
+# libbenchmark-dev: the benchmarks, which the test command builds (scripts/bench runs them).
 BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev qt6-base-dev
     libgl-dev fonts-liberation2 desktop-file-utils
     xvfb x11-utils openbox dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 xdotool
-    adwaita-qt6 dpkg-dev file lintian appstream weston qt6-wayland poppler-utils)
+    adwaita-qt6 dpkg-dev file lintian appstream weston qt6-wayland poppler-utils
+    libbenchmark-dev)
 
 ROOT_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 JOBS="${JOBS:-2}"
