@@ -74,7 +74,7 @@ const std::array<Text, kBudgetCount> kBudgetHeaders = {{
     {"Rec.", "Grab."},
 }};
 const std::array<Text, kBudgetCount> kBudgetNames = {{
-    {"extension pool", "grupo de extensiones"},
+    {"extension pool", "reserva de extensiones"},
     {"IP phone licence with the key", "licencia de teléfonos IP con la llave"},
     {"FXS ports", "puertos FXS"},
     {"call budget (a call to the AA counts 1.2)", "capacidad de llamadas (una llamada al AA cuenta 1,2)"},
@@ -130,7 +130,7 @@ namespace {
 
 // In the order of ELimit.
 const std::array<Text, 15> kLimitNames = {{
-    {"extension pool", "grupo de extensiones"},
+    {"extension pool", "reserva de extensiones"},
     {"IP phones", "teléfonos IP"},
     {"IP phones by key", "teléfonos IP con llave"},
     {"FXS ports", "puertos FXS"},
