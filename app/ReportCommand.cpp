@@ -2,7 +2,7 @@
 
 #include "model/CapacityModel.h"
 #include "model/RequirementFit.h"
-#include "ui/form/SizingFileState.h"
+#include "ui/document/SizingFileState.h"
 #include "ui/form/SizingTarget.h"
 #include "ui/report/ReportWriter.h"
 

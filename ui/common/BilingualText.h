@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/form/LabelSets.h"
+#include "ui/common/LabelLanguage.h"
 
 // A text of the program in its two label languages (UTF-8).
 struct CBilingualText {

@@ -111,3 +111,11 @@ std::vector<CNotTaken> ApplySizingToModel(CCapacityModel& model, const CSizingTa
     };
     return ApplySizingWith(model, target, pick);
 }
+
+std::vector<CNotTaken> COrvane_CalcDlg::ApplyAsOneAction(const CSizingTarget& target) {
+    // One undo step; the form then has the focus on its product list, whose note says what
+    // the picks lowered.
+    std::vector<CNotTaken> notTaken;
+    RunAsOneAction(kProductId, [&] { notTaken = ApplySizing(target); });
+    return notTaken;
+}

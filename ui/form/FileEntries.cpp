@@ -3,11 +3,13 @@
 // sizing is closed away. A form never given a file behaves exactly as without these.
 #include "ui/form/Orvane_CalcDlg.h"
 
+#include "io/SafeText.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/SystemMenu.h"
+#include "ui/document/RecoveryCopy.h"
+#include "ui/document/SizingFileState.h"
 #include "ui/form/FileTexts.h"
 #include "ui/form/MainFormBindings.h"
-#include "ui/form/SizingFileState.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -52,8 +54,25 @@ QString NameFilters(int nLanguage) {
            Tr(FileTexts::kFilterAll, nLanguage);
 }
 
+// A file's name as a message shows it: one line, no control characters.
 QString DisplayName(const QString& strPath) {
-    return QFileInfo(strPath).fileName();
+    return QString::fromStdString(SafeText::Escaped(QFileInfo(strPath).fileName().toStdString()));
+}
+
+// The folder the last file dialog was in, for the next one (this run).
+QString& LastFolder() {
+    static QString folder;
+    return folder;
+}
+
+QString StartFolder(const QString& strFilePath) {
+    if (!strFilePath.isEmpty()) {
+        return QFileInfo(strFilePath).absolutePath();
+    }
+    if (!LastFolder().isEmpty()) {
+        return LastFolder();
+    }
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
 } // namespace
@@ -83,7 +102,8 @@ void COrvane_CalcDlg::AddFileEntries() {
     if (QPushButton* pClear = Button(kClearId)) {
         connect(pClear, &QPushButton::clicked, this, [this] { UpdateFileTitle(); });
     }
-    connect(this, &COrvane_CalcDlg::RequestChanged, this, [this] { UpdateFileTitle(); });
+    connect(&m_document, &CSizingDocument::StateChanged, this, [this] { UpdateFileTitle(); });
+    connect(&m_document, &CSizingDocument::RequestChanged, this, [this] { UpdateFileTitle(); });
     UpdateFileTexts();
 }
 
@@ -107,10 +127,10 @@ bool COrvane_CalcDlg::OnFileCommand(unsigned nID) {
         OpenWithDialog();
         return true;
     case kSaveCommand:
-        if (m_strFilePath.isEmpty()) {
+        if (FilePath().isEmpty()) {
             SaveWithDialog();
         } else {
-            SaveSizingFile(m_strFilePath);
+            SaveSizingFile(FilePath());
         }
         return true;
     case kSaveAsCommand:
@@ -121,25 +141,23 @@ bool COrvane_CalcDlg::OnFileCommand(unsigned nID) {
     }
 }
 
-CSizingFile COrvane_CalcDlg::CurrentSizing() const {
-    return SizingFileOf(m_model, m_request);
-}
-
-bool COrvane_CalcDlg::IsModifiedSinceFile() const {
-    return !m_strFilePath.isEmpty() && CurrentSizing() != m_fileState;
-}
-
 void COrvane_CalcDlg::UpdateFileTitle() {
-    if (m_strFilePath.isEmpty()) {
-        return;
+    if (FilePath().isEmpty()) {
+        // Without a file the title is the template's; only unsaved work adds the mark.
+        const QString title =
+            m_document.HasUnsavedWork() ? m_strTitle + QStringLiteral("[*]") : m_strTitle;
+        if (windowTitle() != title && !m_strTitle.isEmpty()) {
+            setWindowTitle(title);
+        }
+    } else {
+        // "[*]" shows the platform's mark of unsaved changes while the window is modified.
+        const QString title =
+            m_strTitle + QStringLiteral(" - ") + DisplayName(FilePath()) + QStringLiteral("[*]");
+        if (windowTitle() != title) {
+            setWindowTitle(title);
+        }
     }
-    // "[*]" shows the platform's mark of unsaved changes while the window is modified.
-    const QString title =
-        m_strTitle + QStringLiteral(" - ") + DisplayName(m_strFilePath) + QStringLiteral("[*]");
-    if (windowTitle() != title) {
-        setWindowTitle(title);
-    }
-    if (const bool bModified = IsModifiedSinceFile(); bModified != isWindowModified()) {
+    if (const bool bModified = m_document.HasUnsavedWork(); bModified != isWindowModified()) {
         setWindowModified(bModified);
     }
 }
@@ -154,14 +172,22 @@ bool COrvane_CalcDlg::OpenSizingFile(const QString& strPath) {
                     MessageIcon::Exclamation);
         return false;
     }
-    SetRequest(file.request);
-    // One undo step, and one note of what the file's picks lowered, on the product list.
+    // A new sizing: its picks make no undo step and no note (nothing of the sizing before it
+    // is lowered; it is replaced), and there is no undo back into the sizing before it, so
+    // no choice of one customer ever comes back under another's request or file.
     std::vector<CNotTaken> notTaken;
-    RunAsOneAction(kProductId, [&] { notTaken = ApplySizing(TargetOf(file)); });
-    m_strFilePath = QFileInfo(strPath).absoluteFilePath();
-    // What the form holds now is what a save would write: a change is measured from here.
-    m_fileState = CurrentSizing();
+    const bool bOuter = BeginAction();
+    notTaken = ApplySizing(TargetOf(file));
+    m_document.FillRequest(file.request);
+    if (bOuter) {
+        FinishAction(kProductId, false, false);
+    }
+    m_document.SetFile(QFileInfo(strPath).absoluteFilePath(), CurrentSizing());
+    m_document.StartNewHistory();
+    UpdateUndoEntries();
     UpdateFileTitle();
+    HideNote();
+    m_document.UpdateRecoveryNow();
     if (!notTaken.empty()) {
         // In the language the file brought.
         const int nShown = LabelLanguage();
@@ -204,9 +230,10 @@ bool COrvane_CalcDlg::SaveSizingFile(const QString& strPath) {
                     MessageIcon::Exclamation);
         return false;
     }
-    m_strFilePath = QFileInfo(strPath).absoluteFilePath();
-    m_fileState = file;
+    m_document.SetFile(QFileInfo(strPath).absoluteFilePath(), file);
+    LastFolder() = QFileInfo(strPath).absolutePath();
     UpdateFileTitle();
+    m_document.UpdateRecoveryNow();
     return true;
 }
 
@@ -220,28 +247,26 @@ void COrvane_CalcDlg::OpenWithDialog() {
         return;
     }
     const int nLanguage = LabelLanguage();
-    const QString dir = m_strFilePath.isEmpty()
-                            ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                            : QFileInfo(m_strFilePath).absolutePath();
-    const QString path = QFileDialog::getOpenFileName(this, Tr(FileTexts::kOpenTitle, nLanguage),
-                                                      dir, NameFilters(nLanguage));
+    const QString path =
+        QFileDialog::getOpenFileName(this, Tr(FileTexts::kOpenTitle, nLanguage),
+                                     StartFolder(FilePath()), NameFilters(nLanguage));
     if (!path.isEmpty()) {
+        LastFolder() = QFileInfo(path).absolutePath();
         OpenSizingFile(path);
     }
 }
 
 bool COrvane_CalcDlg::SaveWithDialog() {
     const int nLanguage = LabelLanguage();
-    QString suggested = m_strFilePath;
+    QString suggested = FilePath();
     if (suggested.isEmpty()) {
-        QString name = QString::fromStdString(m_request.strSite).trimmed();
+        QString name = QString::fromStdString(Request().strSite).trimmed();
         name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]")),
                      QStringLiteral("_"));
         if (name.isEmpty()) {
             name = Tr(FileTexts::kDefaultName, nLanguage);
         }
-        suggested = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                        .filePath(name + QLatin1String(kSizingFileSuffix));
+        suggested = QDir(StartFolder(QString())).filePath(name + QLatin1String(kSizingFileSuffix));
     }
     QString path = QFileDialog::getSaveFileName(this, Tr(FileTexts::kSaveTitle, nLanguage),
                                                 suggested, NameFilters(nLanguage));
@@ -256,13 +281,21 @@ bool COrvane_CalcDlg::SaveWithDialog() {
 }
 
 bool COrvane_CalcDlg::MaySaveChanges(bool bOpening) {
-    if (!IsModifiedSinceFile()) {
+    if (!m_document.HasUnsavedWork()) {
         return true;
     }
     const int nLanguage = LabelLanguage();
-    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
-                    Tr(bOpening ? FileTexts::kAskSaveBeforeOpen : FileTexts::kAskSave, nLanguage)
-                        .arg(DisplayName(m_strFilePath)),
+    QString question;
+    if (!FilePath().isEmpty()) {
+        question = Tr(bOpening ? FileTexts::kAskSaveBeforeOpen : FileTexts::kAskSave, nLanguage)
+                       .arg(DisplayName(FilePath()));
+    } else {
+        const QString site = QString::fromStdString(SafeText::Escaped(Request().strSite));
+        question =
+            Tr(bOpening ? FileTexts::kAskSaveNewBeforeOpen : FileTexts::kAskSaveNew, nLanguage)
+                .arg(site.isEmpty() ? QString() : Tr(FileTexts::kOfSite, nLanguage).arg(site));
+    }
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), question,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Save)->setText(Tr(FileTexts::kSaveButton, nLanguage));
@@ -270,14 +303,57 @@ bool COrvane_CalcDlg::MaySaveChanges(bool bOpening) {
     box.button(QMessageBox::Cancel)->setText(Tr(FileTexts::kCancelButton, nLanguage));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
+    // The keyboard starts on Save, whatever the style's habit.
+    QTimer::singleShot(0, box.button(QMessageBox::Save),
+                       [&box] { box.button(QMessageBox::Save)->setFocus(Qt::OtherFocusReason); });
     switch (box.exec()) {
     case QMessageBox::Save:
-        return SaveSizingFile(m_strFilePath);
+        return FilePath().isEmpty() ? SaveWithDialog() : SaveSizingFile(FilePath());
     case QMessageBox::Discard:
+        m_document.DiscardUnsavedWork();
         return true;
     default:
         return false;
     }
+}
+
+bool COrvane_CalcDlg::RestoreRecoveryCopy(const QString& strCopyPath,
+                                          const QString& strSourcePath) {
+    const int nLanguage = LabelLanguage();
+    CSizingFile file;
+    CReadProblem problem;
+    if (!ReadSizingFile(strCopyPath, &file, &problem)) {
+        problem.strFile = DisplayName(strCopyPath);
+        ShowMessage(this,
+                    Tr(FileTexts::kRecoveryNotOpened, nLanguage)
+                        .arg(ProblemText(problem, nLanguage), strCopyPath),
+                    MessageIcon::Exclamation);
+        return false;
+    }
+    const bool bOuter = BeginAction();
+    ApplySizing(TargetOf(file));
+    m_document.FillRequest(file.request);
+    if (bOuter) {
+        FinishAction(kProductId, false, false);
+    }
+    // Unsaved work of the file it came from: what that file holds now is what a change is
+    // measured against; a file that is gone or unreadable leaves the sizing without one.
+    CSizingFile saved;
+    CReadProblem ignored;
+    if (!strSourcePath.isEmpty() && ReadSizingFile(strSourcePath, &saved, &ignored)) {
+        m_document.SetFile(strSourcePath, saved);
+    } else {
+        m_document.SetFile(QString(), CSizingFile{});
+    }
+    m_document.StartNewHistory();
+    if (FilePath().isEmpty()) {
+        // The restored request is the user's work, not a filled-in one.
+        m_document.ForgetFilledRequest();
+    }
+    UpdateUndoEntries();
+    UpdateFileTitle();
+    m_document.UpdateRecoveryNow();
+    return true;
 }
 
 void COrvane_CalcDlg::OnOK() {

@@ -30,6 +30,23 @@ const Text kAskSave = {"The sizing in %1 has changed.\nSave the changes before c
 const Text kAskSaveBeforeOpen = {
     "The sizing in %1 has changed.\nSave the changes before opening another?",
     "El dimensionamiento de %1 ha cambiado.\n¿Guardar los cambios antes de abrir otro?"};
+const Text kAskSaveNew = {"The sizing%1 has not been saved.\nSave it before closing?",
+                          "El dimensionamiento%1 no se ha guardado.\n¿Guardarlo antes de cerrar?"};
+const Text kAskSaveNewBeforeOpen = {
+    "The sizing%1 has not been saved.\nSave it before opening another?",
+    "El dimensionamiento%1 no se ha guardado.\n¿Guardarlo antes de abrir otro?"};
+const Text kOfSite = {" for %1", " de %1"};
+const Text kAskRecover = {
+    "A sizing%1 was not saved when Orvane_Calc last ended (%2).\nRestore it?",
+    "Un dimensionamiento%1 no se guardó cuando Orvane_Calc terminó por última vez (%2).\n"
+    "¿Restaurarlo?"};
+const Text kOfFile = {" of %1", " de %1"};
+const Text kRestoreButton = {"&Restore", "&Restaurar"};
+const Text kLaterButton = {"&Later", "Más &tarde"};
+const Text kRecoveryNotOpened = {"The unsaved sizing could not be restored: %1\n\nIts copy is "
+                                 "kept in %2.",
+                                 "No se pudo restaurar el dimensionamiento sin guardar: %1\n\n"
+                                 "Su copia se conserva en %2."};
 const Text kSaveButton = {"&Save", "&Guardar"};
 const Text kDiscardButton = {"&Discard", "&Descartar"};
 const Text kCancelButton = {"Cancel", "Cancelar"};

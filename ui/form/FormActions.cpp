@@ -3,6 +3,7 @@
 #include "ui/form/Orvane_CalcDlg.h"
 
 #include "toolkit/SystemMenu.h"
+#include "ui/form/FormStateCompare.h"
 #include "ui/form/FormTexts.h"
 #include "ui/form/LabelSets.h"
 #include "ui/form/MainFormBindings.h"
@@ -55,7 +56,7 @@ bool COrvane_CalcDlg::BeginAction() {
     if (m_nActionDepth++ > 0) {
         return false;
     }
-    m_actionStart = CurrentState();
+    m_actionStart = m_document.Snapshot();
     m_choicesAtStart = TakeChoices(m_model);
     m_pickedInAction.clear();
     return true;
@@ -70,8 +71,9 @@ void COrvane_CalcDlg::NotePicked(int nId) {
 void COrvane_CalcDlg::FinishAction(int nControl, bool bNoteLowered, bool bFocus) {
     m_nActionDepth = 0;
     // One copy of the model per action (taken at its start); the end only compares.
-    if (!SameChoicesAndTexts(m_actionStart, m_model, m_strLabels)) {
-        m_history.Record(std::move(m_actionStart), nControl);
+    if (!SameChoicesAndTexts(m_actionStart.form, m_model, m_strLabels) ||
+        m_actionStart.request != m_document.Request()) {
+        m_document.Record(std::move(m_actionStart), nControl);
         UpdateUndoEntries();
     }
     m_lowered.clear();
@@ -112,10 +114,6 @@ void COrvane_CalcDlg::RunAsOneAction(int nFocusId, const std::function<void()>& 
     }
 }
 
-CFormState COrvane_CalcDlg::CurrentState() const {
-    return {m_model, m_strLabels};
-}
-
 void COrvane_CalcDlg::RestoreState(const CFormState& state) {
     // The model's lists keep their own index and text mirrors across the assignment; the
     // saved copy's form link is this form's as well, but set it again to be sure.
@@ -138,13 +136,13 @@ void COrvane_CalcDlg::StepHistory(bool bUndo) {
     if (m_nActionDepth > 0 || IsExchanging()) {
         return;
     }
-    std::optional<CUndoHistory::CEntry> entry =
-        bUndo ? m_history.Undo(CurrentState()) : m_history.Redo(CurrentState());
+    const CChoiceSnapshot before = TakeChoices(m_model);
+    // The document restores the request; the form its own state, so both come back together.
+    std::optional<CSizingHistory::CEntry> entry = bUndo ? m_document.Undo() : m_document.Redo();
     if (!entry) {
         return;
     }
-    const CChoiceSnapshot before = TakeChoices(m_model);
-    RestoreState(entry->state);
+    RestoreState(entry->state.form);
     UpdateUndoEntries();
     // Back to what the file holds, or away from it: the title's modified mark follows.
     UpdateFileTitle();
@@ -202,8 +200,8 @@ void COrvane_CalcDlg::AddUndoEntries() {
 
 void COrvane_CalcDlg::UpdateUndoEntries() {
     if (CSystemMenu* pSysMenu = GetSystemMenu()) {
-        pSysMenu->EnableItem(kUndoCommand, m_history.CanUndo());
-        pSysMenu->EnableItem(kRedoCommand, m_history.CanRedo());
+        pSysMenu->EnableItem(kUndoCommand, m_document.CanUndo());
+        pSysMenu->EnableItem(kRedoCommand, m_document.CanRedo());
     }
 }
 
@@ -217,7 +215,7 @@ void COrvane_CalcDlg::ApplyLanguageTexts() {
     if (m_pReport != nullptr) {
         m_pReport->UpdateTexts();
     }
-    emit LabelsChanged();
+    m_document.NotifyLabelsChanged();
     if (CSystemMenu* pSysMenu = GetSystemMenu()) {
         pSysMenu->SetItemText(CSystemMenu::kMove, MenuText(FormTexts::kMoveMenu, nLanguage, {}));
         pSysMenu->SetItemText(CSystemMenu::kClose, MenuText(FormTexts::kCloseMenu, nLanguage, {}));

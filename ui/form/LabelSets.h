@@ -1,12 +1,11 @@
 #pragma once
 
+#include "ui/common/LabelLanguage.h"
+
 #include <array>
 
 // The captions of the main form in its two languages. Texts are UTF-8.
 namespace Labels {
-
-inline constexpr int kEnglish = 0;
-inline constexpr int kSpanish = 1;
 
 struct Caption {
     int id;

@@ -40,8 +40,9 @@ COrvane_CalcDlg::COrvane_CalcDlg(QWidget* pParent)
     : CForm(TemplateWithResources(), pParent), m_hIcon(LoadIconResource(kWindowIconId)),
       // The dialog's own colour: what the button-face colour stands for on the platform the
       // form was drawn for. The palette's Button colour differs from it in many themes.
-      m_brushBtnFace(palette().brush(QPalette::Window)) {
+      m_brushBtnFace(palette().brush(QPalette::Window)), m_document(m_model, m_strLabels) {
     m_model.SetFormLink(this);
+    m_document.SetForm(this);
     for (const Labels::Caption& caption : Labels::kFixed) {
         m_strLabels[caption.id] = FromUtf8(caption.english);
     }
@@ -61,7 +62,7 @@ bool COrvane_CalcDlg::OnInitDialog() {
     AddUndoEntries();
     AddCompareEntries();
     AddFileEntries();
-    m_pReport = new CReportEntries(*this);
+    m_pReport = new CReportEntries(m_document, *this);
     if (CSystemMenu* pSysMenu = GetSystemMenu()) {
         const QString strAboutMenu = LoadStringResource(kAboutMenuStringId);
         if (!strAboutMenu.isEmpty()) {
@@ -184,7 +185,7 @@ void COrvane_CalcDlg::RefreshExplanations() {
         SetItemExplanation(e.id, !note.isEmpty() && e.id == m_nLoweredBy ? note + u'\n' + e.text
                                                                          : e.text);
     }
-    emit ChoicesChanged();
+    m_document.NotifyChoicesChanged();
 }
 
 QBrush COrvane_CalcDlg::OnCtlColor(CCtlColor& dc, QWidget* pControl, ControlKind kind) {
@@ -227,12 +228,4 @@ void COrvane_CalcDlg::OnPaint(QPainter& painter) {
 
 QIcon COrvane_CalcDlg::OnQueryDragIcon() const {
     return m_hIcon;
-}
-
-void COrvane_CalcDlg::SetRequest(const CSizingRequest& request) {
-    if (request == m_request) {
-        return;
-    }
-    m_request = request;
-    emit RequestChanged();
 }

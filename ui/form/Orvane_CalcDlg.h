@@ -6,9 +6,10 @@
 #include "model/Requirement.h"
 #include "toolkit/Form.h"
 #include "ui/common/BilingualText.h"
+#include "ui/document/FormPort.h"
+#include "ui/document/SizingDocument.h"
 #include "ui/explain/Explanations.h"
 #include "ui/form/SizingTarget.h"
-#include "ui/form/UndoHistory.h"
 
 #include <QBrush>
 #include <QIcon>
@@ -25,7 +26,7 @@ class CReportEntries;
 // It computes nothing itself.
 class CSizingWindow;
 
-class COrvane_CalcDlg : public CForm, public CFormLink {
+class COrvane_CalcDlg : public CForm, public CFormLink, public CFormPort {
     Q_OBJECT
 
 public:
@@ -64,10 +65,16 @@ public:
     // lowers what the target still wants; returns what the lists could not take.
     std::vector<CNotTaken> ApplySizing(const CSizingTarget& target);
 
+    // CFormPort: "Use this model" and the like, as one undoable action.
+    std::vector<CNotTaken> ApplyAsOneAction(const CSizingTarget& target) override;
+
+    // The whole sizing: the request, the file and the undo history beside the form's choices.
+    CSizingDocument& Document() { return m_document; }
+    const CSizingDocument& Document() const { return m_document; }
     // The customer's requirement beside the form's choices (the sizing window edits it, a
-    // sizing file keeps it). Setting it changes no choice of the form.
-    const CSizingRequest& Request() const { return m_request; }
-    void SetRequest(const CSizingRequest& request);
+    // sizing file keeps it). Setting it changes no choice of the form; it is one undo step.
+    const CSizingRequest& Request() const { return m_document.Request(); }
+    void SetRequest(const CSizingRequest& request) { m_document.EditRequest(request); }
 
     // Sizing files. Opening brings the file's model, keys, choices, language and request to
     // the form through the user's picks and says what the lists could not take; a bad file
@@ -76,20 +83,18 @@ public:
     bool SaveSizingFile(const QString& strPath);
     // Opens strPath once the form is up (the command line's file).
     void OpenFileAtStart(const QString& strPath);
+    // Opens a recovery copy left by a run that ended without saving, as unsaved work of the
+    // file it belonged to (or of no file).
+    bool RestoreRecoveryCopy(const QString& strCopyPath, const QString& strSourcePath);
     // The file opened or saved last in this run; empty when none.
-    const QString& FilePath() const { return m_strFilePath; }
+    const QString& FilePath() const { return m_document.FilePath(); }
     // Whether the choices or the request differ from that file (false without a file).
-    bool IsModifiedSinceFile() const;
-    CSizingFile CurrentSizing() const;
+    bool IsModifiedSinceFile() const { return m_document.IsModifiedSinceFile(); }
+    CSizingFile CurrentSizing() const { return m_document.Current(); }
+    // Save, discard or cancel for work that ending or replacing the sizing would lose; true
+    // when the caller may go on.
+    bool MaySaveChanges(bool bOpening = false);
 
-signals:
-    void RequestChanged();
-    // The captions changed (language or the model's trunk).
-    void LabelsChanged();
-    // A user action (or a whole sizing applied) changed the form's choices.
-    void ChoicesChanged();
-
-public:
     // One user action made of several picks (a model applied from elsewhere, a file opened):
     // one undo step for all of it; the picks (PickAsUser calls) show no note of their own;
     // afterwards the focus goes to control nFocusId, which shows, on screen and as the start
@@ -100,8 +105,8 @@ public:
     // nothing to undo or redo.
     void Undo();
     void Redo();
-    bool CanUndo() const { return m_history.CanUndo(); }
-    bool CanRedo() const { return m_history.CanRedo(); }
+    bool CanUndo() const { return m_document.CanUndo(); }
+    bool CanRedo() const { return m_document.CanRedo(); }
 
 protected:
     bool OnInitDialog() override;
@@ -134,9 +139,6 @@ private:
     bool OnFileCommand(unsigned nID);
     void OpenWithDialog();
     bool SaveWithDialog();
-    // Save, discard or cancel for a changed file, before closing or opening another; true
-    // when the caller may go on.
-    bool MaySaveChanges(bool bOpening = false);
     void UpdateFileTitle();
 
     // FormActions.cpp: every user action that changes a choice runs between BeginAction and
@@ -144,7 +146,6 @@ private:
     bool BeginAction();
     void NotePicked(int nId);
     void FinishAction(int nControl, bool bNoteLowered, bool bFocus);
-    CFormState CurrentState() const;
     void RestoreState(const CFormState& state);
     void StepHistory(bool bUndo);
     // The texts outside the exchange that follow the language: buttons, names read by screen
@@ -163,18 +164,16 @@ private:
     // What the last user action lowered, and the control it was made in.
     std::vector<CLoweredChoice> m_lowered;
     int m_nLoweredBy = 0;
-    CSizingRequest m_request;
-    // The sizing file of this run and the state it holds, to tell a change since.
-    QString m_strFilePath;
-    CSizingFile m_fileState;
+    // The rest of the sizing and the undo history of the whole (after the model and labels it
+    // reads).
+    CSizingDocument m_document;
     QString m_strTitle; // the template's title, to which the file's name is added
     // Which key brings the lowered choices back: Ctrl+Z after an action or a redo, Ctrl+Y
     // after an undo.
     bool m_bLoweredByUndo = false;
 
-    CUndoHistory m_history;
     int m_nActionDepth = 0;
-    CFormState m_actionStart;
+    CSizingSnapshot m_actionStart;
     CChoiceSnapshot m_choicesAtStart;
     // The choices the action's own picks set, with the number each pick left them at: what a
     // user picked is not news, what the rules lowered beside it is.

@@ -114,7 +114,7 @@ COrvane_CalcDlg::~COrvane_CalcDlg() {
 
 void COrvane_CalcDlg::OpenSizingWindow() {
     if (m_pSizingWindow == nullptr) {
-        m_pSizingWindow = new CSizingWindow(*this);
+        m_pSizingWindow = new CSizingWindow(m_document, *this);
     }
     m_pSizingWindow->ShowAndActivate();
 }

@@ -1,9 +1,10 @@
 #include "ui/report/ReportEntries.h"
 
+#include "toolkit/Form.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/SystemMenu.h"
+#include "ui/document/SizingDocument.h"
 #include "ui/form/LabelSets.h"
-#include "ui/form/Orvane_CalcDlg.h"
 #include "ui/report/ReportTexts.h"
 #include "ui/report/ReportWriter.h"
 
@@ -24,7 +25,8 @@ QString Tr(const ReportTexts::Text& text, int nLanguage) {
 
 } // namespace
 
-CReportEntries::CReportEntries(COrvane_CalcDlg& form) : QObject(&form), m_form(form) {
+CReportEntries::CReportEntries(CSizingDocument& document, CForm& form)
+    : QObject(&form), m_doc(document), m_form(form) {
     if (CSystemMenu* pSysMenu = m_form.GetSystemMenu()) {
         pSysMenu->AppendSeparator();
         pSysMenu->AppendItem(kPrintCommand, QString());
@@ -41,8 +43,8 @@ CReportEntries::CReportEntries(COrvane_CalcDlg& form) : QObject(&form), m_form(f
 }
 
 int CReportEntries::Language() const {
-    return m_form.Model().m_listLanguage.GetCurSel() == Labels::kSpanish ? Labels::kSpanish
-                                                                         : Labels::kEnglish;
+    return m_doc.Model().m_listLanguage.GetCurSel() == Labels::kSpanish ? Labels::kSpanish
+                                                                        : Labels::kEnglish;
 }
 
 void CReportEntries::UpdateTexts() {
@@ -72,7 +74,7 @@ bool CReportEntries::OnCommand(unsigned nID) {
 }
 
 CReportPage CReportEntries::CurrentPage() const {
-    return ReportPageFor(m_form.Model(), m_form.Request(), Language());
+    return ReportPageFor(m_doc.Model(), m_doc.Request(), Language());
 }
 
 void CReportEntries::Print() {
@@ -96,10 +98,10 @@ void CReportEntries::Print() {
 
 void CReportEntries::ExportPdf() {
     const int nLanguage = Language();
-    const QString site = QString::fromStdString(m_form.Request().strSite);
+    const QString site = QString::fromStdString(m_doc.Request().strSite);
     QString name =
         Tr(ReportTexts::kDefaultFileName, nLanguage)
-            .arg(site.isEmpty() ? QString::fromStdString(m_form.Model().m_strProduct) : site);
+            .arg(site.isEmpty() ? QString::fromStdString(m_doc.Model().m_strProduct) : site);
     // A site name may hold characters no file name should.
     for (QChar& ch : name) {
         if (ch == QLatin1Char('/') || ch == QLatin1Char('\\') ||

@@ -4,7 +4,8 @@
 
 #include <QObject>
 
-class COrvane_CalcDlg;
+class CForm;
+class CSizingDocument;
 
 // Print… (Ctrl+P) and Export PDF… in the form's window menu: the current sizing on one page,
 // in the form's label language. Lives as long as the form, as its child.
@@ -16,7 +17,8 @@ public:
     static constexpr unsigned kPrintCommand = 0x0200;
     static constexpr unsigned kExportPdfCommand = 0x0210;
 
-    explicit CReportEntries(COrvane_CalcDlg& form);
+    // form: the window whose menu and keys reach the entries; document: the sizing printed.
+    CReportEntries(CSizingDocument& document, CForm& form);
 
     // Relabels the entries in the form's label language.
     void UpdateTexts();
@@ -33,5 +35,6 @@ public:
 private:
     int Language() const;
 
-    COrvane_CalcDlg& m_form;
+    CSizingDocument& m_doc;
+    CForm& m_form;
 };

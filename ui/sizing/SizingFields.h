@@ -35,6 +35,22 @@ inline constexpr int kMemoryCaptionId = 1056;
 inline constexpr int kMemoryListId = 1014;
 inline constexpr std::array<int, 4> kMarginPresets = {0, 10, 25, 50};
 
+// Which field an edit of the request came from: keystrokes in one field in a row make one
+// undo step (0: an edit of its own, such as a button's).
+enum EMergeKey : int {
+    kMergeFirstField = 1, // ... one for each of the kFieldCount number fields
+    kMergeMemory = 20,
+    kMergeMargin,
+    kMergeSite,
+    kMergeNotes,
+    kMergeUsers,
+    kMergeErlangs,
+    kMergeCalls,
+    kMergeMinutes,
+    kMergeShare,
+    kMergeGrade,
+};
+
 inline QString Tr(const CBilingualText& text, int nLanguage) {
     return QString::fromUtf8(text.In(nLanguage));
 }

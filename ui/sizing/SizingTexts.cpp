@@ -119,6 +119,12 @@ const Text kLowered = {"%1 %2 \u2192 %3", "%1 %2 \u2192 %3"};
 const Text kUseModel = {"&Use this model", "&Usar este modelo"};
 const Text kCopySummary = {"&Copy summary", "&Copiar resumen"};
 const Text kClose = {"Close", "Cerrar"};
+const Text kTrafficBeyond = {
+    "This traffic needs more than %1 calls on one side: beyond what any sizing here carries.",
+    "Este tráfico necesita más de %1 llamadas en un lado: más de lo que cabe en cualquier "
+    "dimensionamiento."};
+const Text kLimitReached = {"Stopped at %1 characters, the most a sizing file keeps here.",
+                            "Se detuvo en %1 caracteres, lo máximo que guarda aquí un archivo."};
 const Text kCopied = {"Summary copied to the clipboard.", "Resumen copiado al portapapeles."};
 const Text kApplied = {"The form now shows %1 with the whole requirement.", "El formulario muestra ahora %1 con todos los requisitos."};
 const Text kNotTaken = {"The form shows %1, but its lists could not take: %2.", "El formulario muestra %1, pero sus listas no pudieron tomar: %2."};

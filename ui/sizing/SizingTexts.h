@@ -38,6 +38,8 @@ extern const Text kGrade;
 extern const Text kGradeHint;
 extern const Text kOffered; // %1 trunk E, %2 trunk channels, %3 WAN E, %4 WAN channels, %5 grade
 extern const Text kTrafficInvalid;
+extern const Text kTrafficBeyond; // %1 the largest number of calls sized
+extern const Text kLimitReached;  // %1 the limit in characters
 extern const Text kUseCalls;
 
 extern const Text kAnswerSmallest;     // %1 model and keys
@@ -82,7 +84,7 @@ extern const Text kDetailsVerdict; // %1 model, %2 its verdict
 extern const Text kDetailsTitle;
 extern const Text kDetailsKeys; // %1 keys
 extern const Text kDetailsNoKeys;
-extern const Text kCarried;          // %1 grade, %2 channels, %3 E, %4 max calls, %5 E
+extern const Text kCarried; // %1 grade, %2 channels, %3 E, %4 max calls, %5 E
 extern const Text kCarriedOneChannel;
 extern const Text kLowers;           // %1 model, %2 choices
 extern const Text kLowersNothing;    // %1 model

@@ -1,6 +1,10 @@
 #include "ui/sizing/SizingWindow.h"
 
-#include "ui/form/Orvane_CalcDlg.h"
+#include "io/SizingFile.h"
+#include "toolkit/DecimalSpinBox.h"
+#include "toolkit/LimitedTextEdit.h"
+#include "ui/common/LabelLanguage.h"
+#include "ui/document/SizingDocument.h"
 #include "ui/sizing/SizingFields.h"
 #include "ui/sizing/SizingTableModel.h"
 #include "ui/sizing/SizingTexts.h"
@@ -50,26 +54,27 @@ QAccessibleInterface* SizingWindowAccessible(const QString& strClass, QObject* p
 
 } // namespace
 
-CSizingWindow::CSizingWindow(COrvane_CalcDlg& form) : QWidget(&form, Qt::Window), m_form(form) {
+CSizingWindow::CSizingWindow(CSizingDocument& document, QWidget& form)
+    : QWidget(&form, Qt::Window), m_doc(document), m_form(form) {
     setObjectName(QStringLiteral("sizingWindow"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     static const bool bFactory = (QAccessible::installFactory(SizingWindowAccessible), true);
     Q_UNUSED(bFactory);
     Build();
     // The first time, the requirement starts from the form's mix.
-    if (m_form.Request() == CSizingRequest{}) {
+    if (m_doc.Request() == CSizingRequest{}) {
         CSizingRequest request;
-        request.requirement = MixOf(m_form.Model());
+        request.requirement = MixOf(m_doc.Model());
         request.traffic.nUsers = request.requirement.nIpPhones + request.requirement.nAnalogPhones;
-        m_form.SetRequest(request);
+        m_doc.FillRequest(request);
     }
-    const CSizingRequest& request = m_form.Request();
+    const CSizingRequest& request = m_doc.Request();
     m_bUsersFollow =
         request.traffic.nUsers == 0 ||
         request.traffic.nUsers == request.requirement.nIpPhones + request.requirement.nAnalogPhones;
-    connect(&m_form, &COrvane_CalcDlg::RequestChanged, this, &CSizingWindow::OnRequestChanged);
-    connect(&m_form, &COrvane_CalcDlg::LabelsChanged, this, &CSizingWindow::Retranslate);
-    connect(&m_form, &COrvane_CalcDlg::ChoicesChanged, this, &CSizingWindow::OnFormChoicesChanged);
+    connect(&m_doc, &CSizingDocument::RequestChanged, this, &CSizingWindow::OnRequestChanged);
+    connect(&m_doc, &CSizingDocument::LabelsChanged, this, &CSizingWindow::Retranslate);
+    connect(&m_doc, &CSizingDocument::ChoicesChanged, this, &CSizingWindow::OnFormChoicesChanged);
     Retranslate();
     OnRequestChanged();
     const int first = m_evaluation.nSmallestWithMargin >= 0 ? m_evaluation.nSmallestWithMargin
@@ -79,23 +84,73 @@ CSizingWindow::CSizingWindow(COrvane_CalcDlg& form) : QWidget(&form, Qt::Window)
 }
 
 int CSizingWindow::Language() const {
-    return m_form.Model().m_listLanguage.GetCurSel() == Labels::kSpanish ? Labels::kSpanish
-                                                                         : Labels::kEnglish;
+    return m_doc.Language();
 }
 
-void CSizingWindow::EditRequest(const std::function<void(CSizingRequest&)>& edit) {
-    CSizingRequest request = m_form.Request();
+QDoubleSpinBox* CSizingWindow::ErlangsField() const {
+    return m_pErlangs;
+}
+QDoubleSpinBox* CSizingWindow::CallsField() const {
+    return m_pCalls;
+}
+QDoubleSpinBox* CSizingWindow::MinutesField() const {
+    return m_pMinutes;
+}
+QDoubleSpinBox* CSizingWindow::ShareField() const {
+    return m_pShare;
+}
+QDoubleSpinBox* CSizingWindow::GradeField() const {
+    return m_pGrade;
+}
+QPlainTextEdit* CSizingWindow::Notes() const {
+    return m_pNotes;
+}
+
+void CSizingWindow::EditRequest(const std::function<void(CSizingRequest&)>& edit, int nMergeKey) {
+    CSizingRequest request = m_doc.Request();
     edit(request);
     if (m_bUsersFollow) {
         request.traffic.nUsers = request.requirement.nIpPhones + request.requirement.nAnalogPhones;
     }
-    m_form.SetRequest(request);
+    m_doc.EditRequest(request, nMergeKey);
 }
 
 void CSizingWindow::OnFieldEdited(int nIndex, int nValue) {
-    EditRequest([nIndex, nValue](CSizingRequest& r) {
-        r.requirement.*(kFields[static_cast<size_t>(nIndex)].value) = nValue;
-    });
+    EditRequest(
+        [nIndex, nValue](CSizingRequest& r) {
+            r.requirement.*(kFields[static_cast<size_t>(nIndex)].value) = nValue;
+        },
+        kMergeFirstField + nIndex);
+}
+
+void CSizingWindow::OnSiteEdited(const QString& text) {
+    QString site = text;
+    if (CLimitedTextEdit::Characters(site) > kSiteMaxChars) {
+        // A paste past the limit: what fits stays, and the user is told.
+        site = CLimitedTextEdit::Cut(site, kSiteMaxChars);
+        const int nCursor = std::min<int>(m_pSite->cursorPosition(), static_cast<int>(site.size()));
+        m_pSite->setText(site);
+        m_pSite->setCursorPosition(nCursor);
+        TellLimit(kSiteMaxChars);
+    }
+    EditRequest([&site](CSizingRequest& r) { r.strSite = site.toStdString(); }, kMergeSite);
+}
+
+void CSizingWindow::OnNotesEdited() {
+    QString notes = m_pNotes->toPlainText();
+    if (CLimitedTextEdit::Characters(notes) > kNotesMaxChars) {
+        notes = CLimitedTextEdit::Cut(notes, kNotesMaxChars);
+        const QSignalBlocker blocker(m_pNotes);
+        m_pNotes->setPlainText(notes);
+        m_pNotes->moveCursor(QTextCursor::End);
+        TellLimit(kNotesMaxChars);
+    }
+    const std::string text = notes.toStdString();
+    EditRequest([&text](CSizingRequest& r) { r.strNotes = text; }, kMergeNotes);
+}
+
+void CSizingWindow::TellLimit(int nMax) {
+    SetText(m_pStatus, Tr(kLimitReached, Language()).arg(nMax));
 }
 
 void CSizingWindow::OnMarginEdited(const QString& text) {
@@ -107,13 +162,13 @@ void CSizingWindow::OnMarginEdited(const QString& text) {
         return; // an empty or partial entry waits for the next keystroke
     }
     const int32_t margin = std::clamp<int32_t>(n, 0, kMarginMaxPercent);
-    EditRequest([margin](CSizingRequest& r) { r.nMarginPercent = margin; });
+    EditRequest([margin](CSizingRequest& r) { r.nMarginPercent = margin; }, kMergeMargin);
 }
 
 void CSizingWindow::OnRequestChanged() {
     // Also for a request from elsewhere (a sizing file): users that differ from the phones
     // were typed, and stay when the phones change.
-    const CSizingRequest& r = m_form.Request();
+    const CSizingRequest& r = m_doc.Request();
     m_bUsersFollow = r.traffic.nUsers == 0 ||
                      r.traffic.nUsers == r.requirement.nIpPhones + r.requirement.nAnalogPhones;
     ClearStatus();
@@ -122,7 +177,7 @@ void CSizingWindow::OnRequestChanged() {
 }
 
 void CSizingWindow::ShowRequest() {
-    const CSizingRequest& r = m_form.Request();
+    const CSizingRequest& r = m_doc.Request();
     for (int i = 0; i < kFieldCount; ++i) {
         SetQuietly(m_fields[static_cast<size_t>(i)],
                    static_cast<int>(r.requirement.*(kFields[static_cast<size_t>(i)].value)));
@@ -172,7 +227,7 @@ void CSizingWindow::ShowRequest() {
 }
 
 void CSizingWindow::Evaluate() {
-    const CSizingRequest& r = m_form.Request();
+    const CSizingRequest& r = m_doc.Request();
     m_evaluation = EvaluateRequirement(r.requirement, r.nMarginPercent, r.traffic.dGrade);
     const int n = Language();
     std::array<CSizingRowTexts, kProductCount> rows;
@@ -186,17 +241,24 @@ void CSizingWindow::Evaluate() {
 }
 
 void CSizingWindow::ShowOffered() {
-    const CTrafficInput& in = m_form.Request().traffic;
+    const CTrafficInput& in = m_doc.Request().traffic;
     const int n = Language();
     const CTrafficChannels out = ChannelsForTraffic(in);
     const bool bValid = out.nTrunkCalls >= 0 && out.nWanCalls >= 0;
-    SetText(m_pOffered,
-            bValid ? Tr(kOffered, n)
-                         .arg(ErlangsText(out.dTrunkErlangs, n), QString::number(out.nTrunkCalls),
-                              ErlangsText(out.dWanErlangs, n), QString::number(out.nWanCalls),
-                              GradeText(in.dGrade, n))
-                   : Tr(kTrafficInvalid, n));
-    m_pUseCalls->setEnabled(bValid);
+    // Calls the requirement cannot hold are said, never cut to what it holds.
+    const bool bWithin =
+        bValid && out.nTrunkCalls <= kRequirementMax && out.nWanCalls <= kRequirementMax;
+    QString text = bValid
+                       ? Tr(kOffered, n)
+                             .arg(ErlangsText(out.dTrunkErlangs, n),
+                                  QString::number(out.nTrunkCalls), ErlangsText(out.dWanErlangs, n),
+                                  QString::number(out.nWanCalls), GradeText(in.dGrade, n))
+                       : Tr(kTrafficInvalid, n);
+    if (bValid && !bWithin) {
+        text += u' ' + Tr(kTrafficBeyond, n).arg(kRequirementMax);
+    }
+    SetText(m_pOffered, text);
+    m_pUseCalls->setEnabled(bWithin);
 }
 
 void CSizingWindow::ShowDetails() {
@@ -207,13 +269,13 @@ void CSizingWindow::ShowDetails() {
         return;
     }
     if (row != m_nLoweredFor) {
-        m_lowered = LoweredBySwitch(m_form.Model(), row);
+        m_lowered = LoweredBySwitch(m_doc.Model(), row);
         m_nLoweredFor = row;
     }
-    const int32_t nMemory = m_form.Request().requirement.nExternalMemoryIndex;
+    const int32_t nMemory = m_doc.Request().requirement.nExternalMemoryIndex;
     const CDetailsInput in{m_evaluation,
                            row,
-                           m_form.Model().m_listProduct.GetCurSel(),
+                           m_doc.Model().m_listProduct.GetCurSel(),
                            m_lowered,
                            nMemory > 0 ? m_pMemory->itemText(nMemory) : QString(),
                            Language()};
@@ -246,27 +308,27 @@ void CSizingWindow::SelectModel(int nProduct) {
 }
 
 void CSizingWindow::TakeFormMix() {
-    const CMix mix = MixOf(m_form.Model());
+    const CMix mix = MixOf(m_doc.Model());
     EditRequest([&mix](CSizingRequest& r) { r.requirement = mix; });
 }
 
 void CSizingWindow::UseTrafficCalls() {
-    const CTrafficChannels out = ChannelsForTraffic(m_form.Request().traffic);
-    if (out.nTrunkCalls < 0 || out.nWanCalls < 0) {
+    const CTrafficChannels out = ChannelsForTraffic(m_doc.Request().traffic);
+    if (out.nTrunkCalls < 0 || out.nWanCalls < 0 || out.nTrunkCalls > kRequirementMax ||
+        out.nWanCalls > kRequirementMax) {
         return;
     }
     EditRequest([&out](CSizingRequest& r) {
-        r.requirement.nTrunkCalls = std::min(out.nTrunkCalls, kRequirementMax);
-        r.requirement.nWanCalls = std::min(out.nWanCalls, kRequirementMax);
+        r.requirement.nTrunkCalls = out.nTrunkCalls;
+        r.requirement.nWanCalls = out.nWanCalls;
     });
 }
 
 std::vector<CNotTaken> CSizingWindow::ApplyToForm(const CSizingTarget& target) {
     // One undo step; the form then has the focus on its product list, whose note says what
     // the picks lowered.
-    std::vector<CNotTaken> notTaken;
-    m_form.RunAsOneAction(1000, [&] { notTaken = m_form.ApplySizing(target); });
-    return notTaken;
+    return m_doc.Form() != nullptr ? m_doc.Form()->ApplyAsOneAction(target)
+                                   : std::vector<CNotTaken>{};
 }
 
 void CSizingWindow::UseSelectedModel() {
@@ -280,7 +342,7 @@ void CSizingWindow::UseSelectedModel() {
         SetText(m_pStatus, Tr(kApplied, n).arg(SizingModelName(row)));
         return;
     }
-    const std::map<int, QString>& labels = m_form.LabelTexts();
+    const std::map<int, QString>& labels = m_doc.LabelTexts();
     QStringList items;
     for (const CNotTaken& t : notTaken) {
         if (t.nControlId == kMemoryListId) {
@@ -306,7 +368,7 @@ void CSizingWindow::UseSelectedModel() {
 
 void CSizingWindow::CopySummary() {
     const CSizingSummary summary = CustomerSummary(
-        CSummaryInput{m_form.Model(), m_form.LabelTexts(), Language(), &m_form.Request()});
+        CSummaryInput{m_doc.Model(), m_doc.LabelTexts(), Language(), &m_doc.Request()});
     QApplication::clipboard()->setMimeData(SummaryMimeData(summary));
     SetText(m_pStatus, Tr(kCopied, Language()));
 }

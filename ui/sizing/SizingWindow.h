@@ -10,7 +10,9 @@
 #include <functional>
 #include <vector>
 
-class COrvane_CalcDlg;
+class CSizingDocument;
+class CLimitedTextEdit;
+class CDecimalSpinBox;
 class CSizingTableModel;
 class QComboBox;
 class QDoubleSpinBox;
@@ -25,13 +27,14 @@ class QTableView;
 
 // Sizing from the customer's requirement: the requirement (not capped by any model), its
 // growth margin and the calls derived from busy-hour traffic, with the nine models evaluated
-// live beside the form. It edits only the form's request (COrvane_CalcDlg::SetRequest) and
+// live beside the form. It edits only the sizing's request (CSizingDocument::EditRequest) and
 // follows it; the form's choices change only through "Use this model", as the user's picks.
 class CSizingWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit CSizingWindow(COrvane_CalcDlg& form);
+    // form: the window it stands beside (its parent); document: the sizing shown there.
+    CSizingWindow(CSizingDocument& document, QWidget& form);
 
     // Shows it beside the form the first time, then raises it and gives it the keyboard.
     void ShowAndActivate();
@@ -46,15 +49,16 @@ public:
     QLabel* Status() const { return m_pStatus; }
     QPlainTextEdit* Details() const { return m_pDetails; }
     QSpinBox* UsersField() const { return m_pUsers; }
-    QDoubleSpinBox* ErlangsField() const { return m_pErlangs; }
-    QDoubleSpinBox* CallsField() const { return m_pCalls; }
-    QDoubleSpinBox* MinutesField() const { return m_pMinutes; }
+    QDoubleSpinBox* ErlangsField() const;
+    QDoubleSpinBox* CallsField() const;
+    QDoubleSpinBox* MinutesField() const;
     QRadioButton* ByCallsChoice() const { return m_pByCalls; }
-    QDoubleSpinBox* ShareField() const { return m_pShare; }
-    QDoubleSpinBox* GradeField() const { return m_pGrade; }
+    QDoubleSpinBox* ShareField() const;
+    QDoubleSpinBox* GradeField() const;
     QLabel* Offered() const { return m_pOffered; }
     QTabWidget* Sections() const { return m_pTabs; }
     QLineEdit* Site() const { return m_pSite; }
+    QPlainTextEdit* Notes() const;
     // Whether the window is too small for its content (on a screen smaller than it needs):
     // the table then scrolls.
     bool NeedsScrolling() const;
@@ -84,8 +88,12 @@ private:
     void Evaluate();
     void ShowDetails();
     void ShowOffered();
-    // Changes the form's request through one edit of it.
-    void EditRequest(const std::function<void(CSizingRequest&)>& edit);
+    // Changes the sizing's request through one edit of it: one undo step, or part of the
+    // step before when nMergeKey (the field typed in) is that step's too.
+    void EditRequest(const std::function<void(CSizingRequest&)>& edit, int nMergeKey = 0);
+    void OnSiteEdited(const QString& text);
+    void OnNotesEdited();
+    void TellLimit(int nMax);
     void OnFieldEdited(int nIndex, int nValue);
     void OnMarginEdited(const QString& text);
     void PlaceBesideForm();
@@ -93,7 +101,8 @@ private:
     // The one place the window changes the form's choices.
     std::vector<CNotTaken> ApplyToForm(const CSizingTarget& target);
 
-    COrvane_CalcDlg& m_form;
+    CSizingDocument& m_doc;
+    QWidget& m_form;
     CRequirementEvaluation m_evaluation;
     // Whether the users follow the requirement's IP and analog phones.
     bool m_bUsersFollow = true;
@@ -110,7 +119,7 @@ private:
     QLabel* m_pSiteLabel = nullptr;
     QLineEdit* m_pSite = nullptr;
     QLabel* m_pNotesLabel = nullptr;
-    QPlainTextEdit* m_pNotes = nullptr;
+    CLimitedTextEdit* m_pNotes = nullptr;
     QLabel* m_pMarginLabel = nullptr;
     QComboBox* m_pMargin = nullptr;
     QPushButton* m_pTakeForm = nullptr;
@@ -119,15 +128,15 @@ private:
     QLabel* m_pUsersLabel = nullptr;
     QSpinBox* m_pUsers = nullptr;
     QRadioButton* m_pByErlangs = nullptr;
-    QDoubleSpinBox* m_pErlangs = nullptr;
+    CDecimalSpinBox* m_pErlangs = nullptr;
     QRadioButton* m_pByCalls = nullptr;
-    QDoubleSpinBox* m_pCalls = nullptr;
+    CDecimalSpinBox* m_pCalls = nullptr;
     QLabel* m_pTimes = nullptr;
-    QDoubleSpinBox* m_pMinutes = nullptr;
+    CDecimalSpinBox* m_pMinutes = nullptr;
     QLabel* m_pShareLabel = nullptr;
-    QDoubleSpinBox* m_pShare = nullptr;
+    CDecimalSpinBox* m_pShare = nullptr;
     QLabel* m_pGradeLabel = nullptr;
-    QDoubleSpinBox* m_pGrade = nullptr;
+    CDecimalSpinBox* m_pGrade = nullptr;
     QLabel* m_pOffered = nullptr;
     QPushButton* m_pUseCalls = nullptr;
 

@@ -2,7 +2,9 @@
 // screen beside the form.
 #include "ui/sizing/SizingWindow.h"
 
-#include "ui/form/Orvane_CalcDlg.h"
+#include "toolkit/DecimalSpinBox.h"
+#include "toolkit/LimitedTextEdit.h"
+#include "ui/document/SizingDocument.h"
 #include "ui/sizing/BudgetBarDelegate.h"
 #include "ui/sizing/SizingFields.h"
 #include "ui/sizing/SizingTableModel.h"
@@ -81,7 +83,7 @@ void CSizingWindow::Build() {
     auto* pMemoryCaption = new QLabel(m_pRequirementGroup);
     m_pMemory = new QComboBox(m_pRequirementGroup);
     m_pMemory->setObjectName(QStringLiteral("requirement1014"));
-    const CChoiceList& memory = m_form.Model().m_listExternalMemory;
+    const CChoiceList& memory = m_doc.Model().m_listExternalMemory;
     for (int32_t i = 0; i < memory.GetCount(); ++i) {
         m_pMemory->addItem(QString::fromStdString(memory.GetText(i)));
     }
@@ -90,7 +92,8 @@ void CSizingWindow::Build() {
     pGrid->addWidget(pMemoryCaption, 4, 2);
     pGrid->addWidget(m_pMemory, 4, 3);
     connect(m_pMemory, &QComboBox::activated, this, [this](int n) {
-        EditRequest([n](CSizingRequest& r) { r.requirement.nExternalMemoryIndex = n; });
+        EditRequest([n](CSizingRequest& r) { r.requirement.nExternalMemoryIndex = n; },
+                    kMergeMemory);
     });
 
     m_pMarginLabel = new QLabel(m_pRequirementGroup);
@@ -112,11 +115,11 @@ void CSizingWindow::Build() {
     m_pSite = new QLineEdit(m_pRequirementGroup);
     m_pSite->setObjectName(QStringLiteral("site"));
     m_pSiteLabel->setBuddy(m_pSite);
-    connect(m_pSite, &QLineEdit::textEdited, this, [this](const QString& text) {
-        EditRequest([&text](CSizingRequest& r) { r.strSite = text.toStdString(); });
-    });
+    connect(m_pSite, &QLineEdit::textEdited, this, &CSizingWindow::OnSiteEdited);
     m_pNotesLabel = new QLabel(m_pRequirementGroup);
-    m_pNotes = new QPlainTextEdit(m_pRequirementGroup);
+    m_pNotes = new CLimitedTextEdit(m_pRequirementGroup);
+    m_pNotes->SetMaxCharacters(kNotesMaxChars);
+    connect(m_pNotes, &CLimitedTextEdit::LimitReached, this, [this] { TellLimit(kNotesMaxChars); });
     m_pNotes->setObjectName(QStringLiteral("notes"));
     m_pNotes->setTabChangesFocus(true);
     // One line in sight, like the site beside it; longer notes scroll with the cursor.
@@ -124,10 +127,7 @@ void CSizingWindow::Build() {
     m_pNotes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pNotes->setFixedHeight(m_pSite->sizeHint().height());
     m_pNotesLabel->setBuddy(m_pNotes);
-    connect(m_pNotes, &QPlainTextEdit::textChanged, this, [this] {
-        const std::string text = m_pNotes->toPlainText().toStdString();
-        EditRequest([&text](CSizingRequest& r) { r.strNotes = text; });
-    });
+    connect(m_pNotes, &QPlainTextEdit::textChanged, this, &CSizingWindow::OnNotesEdited);
     m_pTakeForm = MakeButton(m_pRequirementGroup);
     connect(m_pTakeForm, &QPushButton::clicked, this, &CSizingWindow::TakeFormMix);
     auto* pSiteRow = new QHBoxLayout;
@@ -148,13 +148,15 @@ void CSizingWindow::Build() {
     m_pUsers->setRange(0, kRequirementMax);
     m_pUsersLabel->setBuddy(m_pUsers);
     connect(m_pUsers, &QSpinBox::valueChanged, this, [this](int n) {
-        EditRequest([this, n](CSizingRequest& r) {
-            r.traffic.nUsers = n;
-            m_bUsersFollow = n == r.requirement.nIpPhones + r.requirement.nAnalogPhones;
-        });
+        EditRequest(
+            [this, n](CSizingRequest& r) {
+                r.traffic.nUsers = n;
+                m_bUsersFollow = n == r.requirement.nIpPhones + r.requirement.nAnalogPhones;
+            },
+            kMergeUsers);
     });
     auto makeNumber = [this](const char* name, double lo, double hi, int decimals, double step) {
-        auto* pBox = new QDoubleSpinBox(m_pTrafficGroup);
+        auto* pBox = new CDecimalSpinBox(m_pTrafficGroup);
         pBox->setObjectName(QString::fromLatin1(name));
         pBox->setRange(lo, hi);
         pBox->setDecimals(decimals);
@@ -190,19 +192,19 @@ void CSizingWindow::Build() {
         EditRequest([bOn](CSizingRequest& r) { r.traffic.bByCalls = !bOn; });
     });
     connect(m_pErlangs, &QDoubleSpinBox::valueChanged, this, [this](double d) {
-        EditRequest([d](CSizingRequest& r) { r.traffic.dErlangsPerUser = d; });
+        EditRequest([d](CSizingRequest& r) { r.traffic.dErlangsPerUser = d; }, kMergeErlangs);
     });
     connect(m_pCalls, &QDoubleSpinBox::valueChanged, this, [this](double d) {
-        EditRequest([d](CSizingRequest& r) { r.traffic.dCallsPerUser = d; });
+        EditRequest([d](CSizingRequest& r) { r.traffic.dCallsPerUser = d; }, kMergeCalls);
     });
     connect(m_pMinutes, &QDoubleSpinBox::valueChanged, this, [this](double d) {
-        EditRequest([d](CSizingRequest& r) { r.traffic.dMinutesPerCall = d; });
+        EditRequest([d](CSizingRequest& r) { r.traffic.dMinutesPerCall = d; }, kMergeMinutes);
     });
     connect(m_pShare, &QDoubleSpinBox::valueChanged, this, [this](double d) {
-        EditRequest([d](CSizingRequest& r) { r.traffic.dTrunkShare = d / 100.0; });
+        EditRequest([d](CSizingRequest& r) { r.traffic.dTrunkShare = d / 100.0; }, kMergeShare);
     });
     connect(m_pGrade, &QDoubleSpinBox::valueChanged, this, [this](double d) {
-        EditRequest([d](CSizingRequest& r) { r.traffic.dGrade = d / 100.0; });
+        EditRequest([d](CSizingRequest& r) { r.traffic.dGrade = d / 100.0; }, kMergeGrade);
     });
     pTraffic->addWidget(m_pUsersLabel, 0, 0);
     pTraffic->addWidget(m_pUsers, 0, 1);
@@ -341,7 +343,7 @@ void CSizingWindow::Build() {
 
 void CSizingWindow::Retranslate() {
     const int n = Language();
-    const std::map<int, QString>& labels = m_form.LabelTexts();
+    const std::map<int, QString>& labels = m_doc.LabelTexts();
     auto caption = [&labels](int id) {
         const auto it = labels.find(id);
         QString text = it != labels.end() ? it->second : QString();

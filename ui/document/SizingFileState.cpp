@@ -1,4 +1,4 @@
-#include "ui/form/SizingFileState.h"
+#include "ui/document/SizingFileState.h"
 
 #include "model/Catalogue.h"
 
