@@ -16,6 +16,7 @@ bool COrvane_CalcApp::InitInstance() {
     }
     COrvane_CalcDlg dlg;
     m_pMainWnd = &dlg;
+    dlg.KeepRecoveryCopies();
     if (!args.strFile.isEmpty()) {
         dlg.OpenFileAtStart(args.strFile);
     }

@@ -1,5 +1,18 @@
 #include "toolkit/DecimalSpinBox.h"
 
+#include <QLineEdit>
+
+CDecimalSpinBox::CDecimalSpinBox(QWidget* pParent) : QDoubleSpinBox(pParent) {
+    // What was typed with the other mark, or without a leading zero, shows back in the
+    // locale's own form once the field is left.
+    connect(this, &QAbstractSpinBox::editingFinished, this, [this] {
+        const QString shown = prefix() + textFromValue(value()) + suffix();
+        if (lineEdit()->text() != shown) {
+            lineEdit()->setText(shown);
+        }
+    });
+}
+
 QString CDecimalSpinBox::Normalized(const QString& text) const {
     const QString mark = locale().decimalPoint();
     QString out = text;

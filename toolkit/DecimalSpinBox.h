@@ -9,7 +9,7 @@ class CDecimalSpinBox : public QDoubleSpinBox {
     Q_OBJECT
 
 public:
-    using QDoubleSpinBox::QDoubleSpinBox;
+    explicit CDecimalSpinBox(QWidget* pParent = nullptr);
 
     QValidator::State validate(QString& input, int& pos) const override;
     double valueFromText(const QString& text) const override;

@@ -83,6 +83,9 @@ public:
     bool SaveSizingFile(const QString& strPath);
     // Opens strPath once the form is up (the command line's file).
     void OpenFileAtStart(const QString& strPath);
+    // Keeps a recovery copy of unsaved work from now on, asks at the end of the desktop
+    // session, and offers a copy that a run which ended without saving left behind.
+    void KeepRecoveryCopies();
     // Opens a recovery copy left by a run that ended without saving, as unsaved work of the
     // file it belonged to (or of no file).
     bool RestoreRecoveryCopy(const QString& strCopyPath, const QString& strSourcePath);
@@ -140,6 +143,7 @@ private:
     void OpenWithDialog();
     bool SaveWithDialog();
     void UpdateFileTitle();
+    void OfferRecoveryCopies();
 
     // FormActions.cpp: every user action that changes a choice runs between BeginAction and
     // FinishAction; only the outermost pair records an undo step and shows a note.

@@ -131,22 +131,27 @@ void CSizingWindow::OnSiteEdited(const QString& text) {
         const int nCursor = std::min<int>(m_pSite->cursorPosition(), static_cast<int>(site.size()));
         m_pSite->setText(site);
         m_pSite->setCursorPosition(nCursor);
-        TellLimit(kSiteMaxChars);
+        EditRequest([&site](CSizingRequest& r) { r.strSite = site.toStdString(); }, kMergeSite);
+        TellLimit(kSiteMaxChars); // after the edit, which clears the status
+        return;
     }
     EditRequest([&site](CSizingRequest& r) { r.strSite = site.toStdString(); }, kMergeSite);
 }
 
 void CSizingWindow::OnNotesEdited() {
     QString notes = m_pNotes->toPlainText();
-    if (CLimitedTextEdit::Characters(notes) > kNotesMaxChars) {
+    const bool bCut = CLimitedTextEdit::Characters(notes) > kNotesMaxChars;
+    if (bCut) {
         notes = CLimitedTextEdit::Cut(notes, kNotesMaxChars);
         const QSignalBlocker blocker(m_pNotes);
         m_pNotes->setPlainText(notes);
         m_pNotes->moveCursor(QTextCursor::End);
-        TellLimit(kNotesMaxChars);
     }
     const std::string text = notes.toStdString();
     EditRequest([&text](CSizingRequest& r) { r.strNotes = text; }, kMergeNotes);
+    if (bCut) {
+        TellLimit(kNotesMaxChars); // after the edit, which clears the status
+    }
 }
 
 void CSizingWindow::TellLimit(int nMax) {
