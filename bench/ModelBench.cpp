@@ -1,14 +1,18 @@
 // The model's events from heavy states: start-up, Clear on Ivrel, the product change with
 // the largest lists selected, a pick in each phone-mix and session list at a full mix, and
 // the comparison of the nine models.
+#include "model/CallRecords.h"
 #include "model/CapacityModel.h"
 #include "model/ErlangB.h"
 #include "model/ModelFit.h"
 #include "model/RequirementFit.h"
+#include "model/TrafficModels.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <random>
 
 namespace {
 
@@ -76,6 +80,65 @@ void BM_ErlangBChannels10000E(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ErlangBChannels10000E);
+
+// The other loss models at the same traffic, judged against Erlang B's row in the same run
+// (Engset with the most users a sizing takes, Extended Erlang B with half the blocked
+// callers retrying).
+void BM_ChannelsAt10000E(benchmark::State& state, CLossModel model) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ChannelsOf(model, 10000.0, 0.01));
+    }
+}
+BENCHMARK_CAPTURE(BM_ChannelsAt10000E, ExtendedErlangB,
+                  CLossModel{ETrafficModel::ExtendedErlangB, 0, 0.5});
+BENCHMARK_CAPTURE(BM_ChannelsAt10000E, Engset, CLossModel{ETrafficModel::Engset, kMaxSources, 0.0});
+BENCHMARK_CAPTURE(BM_ChannelsAt10000E, Poisson, CLossModel{ETrafficModel::Poisson, 0, 0.0});
+
+// A month of a busy site's call records: 1,000,000 calls of up to 20 minutes over 30 days,
+// in the order a logger writes them (by end) with stragglers, on three routes.
+std::vector<CCallRecord> MonthOfCalls() {
+    std::mt19937_64 rng(1000000);
+    std::vector<CCallRecord> calls(1000000);
+    const int64_t start = 20000LL * 86400;
+    for (CCallRecord& c : calls) {
+        c.nStart = start + static_cast<int64_t>(rng() % (30 * 86400));
+        c.nDuration = static_cast<int64_t>(rng() % 1200);
+        c.eRoute = static_cast<ECallRoute>(rng() % 3);
+    }
+    std::sort(calls.begin(), calls.end(), [](const CCallRecord& a, const CCallRecord& b) {
+        return a.nStart + a.nDuration < b.nStart + b.nDuration;
+    });
+    return calls;
+}
+
+// Accumulated and analysed: busy hours of every route and day, and the peak.
+void BM_CallRecords1M(benchmark::State& state) {
+    const std::vector<CCallRecord> calls = MonthOfCalls();
+    for (auto _ : state) {
+        CCallRecordAccumulator accumulator;
+        for (const CCallRecord& c : calls) {
+            accumulator.Add(c);
+        }
+        benchmark::DoNotOptimize(accumulator.Analyse());
+    }
+}
+BENCHMARK(BM_CallRecords1M)->Unit(benchmark::kMillisecond);
+
+// The floor it is judged against: the least an exact sweep over all the records at once
+// does, sorting their two million starts and ends.
+void BM_CallRecords1MSortFloor(benchmark::State& state) {
+    const std::vector<CCallRecord> calls = MonthOfCalls();
+    std::vector<int64_t> events(2 * calls.size());
+    for (auto _ : state) {
+        for (size_t i = 0; i < calls.size(); ++i) {
+            events[2 * i] = calls[i].nStart * 2 + 1;
+            events[2 * i + 1] = (calls[i].nStart + calls[i].nDuration) * 2;
+        }
+        std::sort(events.begin(), events.end());
+        benchmark::DoNotOptimize(events.data());
+    }
+}
+BENCHMARK(BM_CallRecords1MSortFloor)->Unit(benchmark::kMillisecond);
 
 void BM_StartUp(benchmark::State& state) {
     for (auto _ : state) {

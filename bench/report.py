@@ -15,6 +15,19 @@ COMPARE_BENCH = "BM_CompareNineModels"
 SIZING_BENCH_MS = {"BM_EvaluateRequirement/0": ("model: sizing edit, nine models", 0.5),
                    "BM_EvaluateRequirement/25": ("model: sizing edit, nine models, +25 %", 0.5),
                    "BM_ErlangBChannels10000E": ("model: Erlang B channels for 10,000 E", 1.0)}
+# Judged against a row of the same run: the other loss models against Erlang B at the same
+# traffic, and a month of call records (1,000,000) against sorting their starts and ends.
+RATIO_BENCH = {
+    "BM_ChannelsAt10000E/ExtendedErlangB": ("model: Extended Erlang B channels for 10,000 E",
+                                            "BM_ErlangBChannels10000E", 3.0),
+    "BM_ChannelsAt10000E/Engset": ("model: Engset channels for 10,000 E, 100,000 users",
+                                   "BM_ErlangBChannels10000E", 3.0),
+    "BM_ChannelsAt10000E/Poisson": ("model: Poisson channels for 10,000 E",
+                                    "BM_ErlangBChannels10000E", 3.0),
+    "BM_CallRecords1M": ("model: 1,000,000 call records accumulated and analysed",
+                         "BM_CallRecords1MSortFloor", 2.0),
+}
+RATIO_FLOORS = {"BM_CallRecords1MSortFloor": "model: sorting their 2,000,000 starts and ends (floor)"}
 SIZING_REPAINT = "Sizing/EditAndRepaint/manual_time"
 SIZING_REPAINT_MS = 16.0
 FORM_PICK_MS = 2.0
@@ -131,6 +144,20 @@ def add_model(table, results, before=None):
             label, limit_ms = SIZING_BENCH_MS[name]
             table.add(label, fmt_time(row["median_ns"]), cv_text(row), f"≤ {limit_ms:g} ms",
                       holds=row["median_ns"] <= limit_ms * 1e6)
+            continue
+        if name in RATIO_FLOORS:
+            table.add(RATIO_FLOORS[name], fmt_time(row["median_ns"]), cv_text(row))
+            continue
+        if name in RATIO_BENCH:
+            label, floor_name, factor = RATIO_BENCH[name]
+            floor_ns = results.get(floor_name, {}).get("median_ns")
+            if not floor_ns:
+                table.add(label, fmt_time(row["median_ns"]), cv_text(row), "", "no floor",
+                          holds=False)
+                continue
+            ratio = row["median_ns"] / floor_ns
+            table.add(label, fmt_time(row["median_ns"]), cv_text(row),
+                      f"≤ {factor:g}× {short(floor_name)}", f"{ratio:.2f}×", ratio <= factor)
             continue
         if name == COMPARE_BENCH:
             # Not an event: the comparison window's whole computation, nine model changes.
