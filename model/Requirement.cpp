@@ -28,20 +28,40 @@ CMix WithMargin(const CMix& mix, int32_t nPercent) {
     return grown;
 }
 
+ETrafficGiven GivenOf(const CTrafficInput& in) {
+    return in.bByCalls ? ETrafficGiven::BusyHourCalls : in.eGiven;
+}
+
+CTrafficDemand DemandOf(const CTrafficInput& in) {
+    CTrafficDemand demand;
+    demand.nUsers = in.nUsers;
+    demand.given.eGiven = GivenOf(in);
+    demand.given.dErlangsPerUser = in.dErlangsPerUser;
+    demand.given.dCalls = in.dCallsPerUser;
+    demand.given.dMinutesPerCall = in.dMinutesPerCall;
+    demand.given.dMinutes = in.dMinutes;
+    demand.given.nWorkingDays = in.nWorkingDays;
+    demand.given.dBusyHourFactor = in.dBusyHourFactor;
+    demand.split = SplitOfAll(in.dInternalShare, in.dTrunkShare);
+    demand.eModel = in.eModel;
+    demand.dRecall = in.dRecall;
+    demand.dGrade = in.dGrade;
+    return demand;
+}
+
 bool TrafficInputValid(const CTrafficInput& in) {
     if (in.nUsers < 0 || in.nUsers > kRequirementMax || !InRange(in.dTrunkShare, 0.0, 1.0) ||
-        !std::isfinite(in.dGrade) || in.dGrade <= 0.0 || in.dGrade >= 1.0) {
+        !InRange(in.dInternalShare, 0.0, 1.0)) {
         return false;
     }
-    if (in.bByCalls) {
-        return InRange(in.dCallsPerUser, 0.0, 3600.0) && InRange(in.dMinutesPerCall, 0.0, 60.0) &&
-               ErlangsPerUser(in) <= 1.0;
+    if (GivenOf(in) == ETrafficGiven::BusyHourCalls && !InRange(in.dCallsPerUser, 0.0, 3600.0)) {
+        return false;
     }
-    return InRange(in.dErlangsPerUser, 0.0, 1.0);
+    return TrafficDemandValid(DemandOf(in));
 }
 
 double ErlangsPerUser(const CTrafficInput& in) {
-    return in.bByCalls ? in.dCallsPerUser * in.dMinutesPerCall / 60.0 : in.dErlangsPerUser;
+    return BusyHourErlangs(DemandOf(in).given);
 }
 
 CTrafficChannels ChannelsForTraffic(const CTrafficInput& in) {
@@ -50,12 +70,15 @@ CTrafficChannels ChannelsForTraffic(const CTrafficInput& in) {
         out.nTrunkCalls = out.nWanCalls = -1;
         return out;
     }
-    out.dErlangsPerUser = ErlangsPerUser(in);
-    const double dTotal = in.nUsers * out.dErlangsPerUser;
-    out.dTrunkErlangs = dTotal * in.dTrunkShare;
-    out.dWanErlangs = dTotal - out.dTrunkErlangs;
-    out.nTrunkCalls = ErlangBChannels(out.dTrunkErlangs, in.dGrade);
-    out.nWanCalls = ErlangBChannels(out.dWanErlangs, in.dGrade);
+    const CTrafficSizing sized = SizeTraffic(DemandOf(in));
+    out.dErlangsPerUser = sized.dErlangsPerUser;
+    out.dTrunkErlangs = sized.trunk.dErlangs;
+    out.dWanErlangs = sized.wan.dErlangs;
+    out.dInternalErlangs = sized.dInternalErlangs;
+    out.nTrunkCalls = sized.trunk.nChannels;
+    out.nWanCalls = sized.wan.nChannels;
+    out.trunkModel = sized.trunk.choice;
+    out.wanModel = sized.wan.choice;
     return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ModelFit.h"
+#include "model/TrafficSizing.h"
 
 #include <cstdint>
 #include <string>
@@ -18,19 +19,30 @@ inline constexpr int32_t kMarginMaxPercent = 1000;
 // ceil(n × (100 + nPercent) / 100), exact in integers. nPercent in 0 .. kMarginMaxPercent.
 CMix WithMargin(const CMix& mix, int32_t nPercent);
 
-// Busy-hour traffic of a site: how many users, how busy each is, how it splits between the
-// trunk and the WAN, and the grade of service both are sized for.
+// Busy-hour traffic of a site: how many users, how busy each is, how it splits between
+// internal calls, the trunk and the WAN, the loss model and the grade of service both sides
+// are sized for. The defaults are a sizing's before internal calls and other models were
+// asked for: no internal calls, Erlang B.
 struct CTrafficInput {
     int32_t nUsers = 0;
-    // false: dErlangsPerUser; true: dCallsPerUser busy-hour calls of dMinutesPerCall minutes.
+    // true: dCallsPerUser busy-hour calls of dMinutesPerCall minutes; false: as eGiven says
+    // (dErlangsPerUser by default).
     bool bByCalls = false;
     double dErlangsPerUser = 0.1;
-    double dCallsPerUser = 0.0;
+    double dCallsPerUser = 0.0; // busy-hour calls, call attempts or calls a day, as given
     double dMinutesPerCall = 0.0;
-    // The share of the traffic on the trunk, 0 .. 1; the rest goes over the WAN.
+    // The share of all the traffic on the trunk, 0 .. 1; WAN calls take what internal calls
+    // and the trunk leave.
     double dTrunkShare = 1.0;
     // The loss allowed in the busy hour, 0 < grade < 1 (ITU-T E.520: 1 % for trunks).
     double dGrade = 0.01;
+    ETrafficGiven eGiven = ETrafficGiven::ErlangsPerUser;
+    double dMinutes = 0.0; // per user, a day or a month
+    int32_t nWorkingDays = kDefaultWorkingDays;
+    double dBusyHourFactor = kDefaultBusyHourFactor;
+    double dInternalShare = 0.0;
+    ETrafficModelPick eModel = ETrafficModelPick::ErlangB;
+    double dRecall = 0.0;
     bool operator==(const CTrafficInput&) const = default;
 };
 
@@ -38,16 +50,26 @@ struct CTrafficChannels {
     double dErlangsPerUser = 0.0;
     double dTrunkErlangs = 0.0;
     double dWanErlangs = 0.0;
+    double dInternalErlangs = 0.0; // on the PBX only: no channel
     // -1 where the input is out of range (see TrafficInputValid).
     int32_t nTrunkCalls = 0;
     int32_t nWanCalls = 0;
+    // The model each side was sized with, and why.
+    CModelChoice trunkModel;
+    CModelChoice wanModel;
 };
 
+// The way the traffic per user was given (busy-hour calls where bByCalls says so).
+ETrafficGiven GivenOf(const CTrafficInput& in);
+// The input as the traffic sizing takes it.
+CTrafficDemand DemandOf(const CTrafficInput& in);
 // Whether every figure is finite and in range: users 0 .. kRequirementMax, traffic per user
-// 0 .. 60 E-minutes an hour (1 E), calls and minutes >= 0, share 0 .. 1, 0 < grade < 1.
+// 0 .. 60 E-minutes an hour (1 E), calls and minutes >= 0, shares 0 .. 1 and internal plus
+// trunk at most 1, recall 0 .. 1, 0 < grade < 1.
 bool TrafficInputValid(const CTrafficInput& in);
 double ErlangsPerUser(const CTrafficInput& in);
-// The offered traffic on each side and the channels each needs at the grade (Erlang B).
+// The offered traffic on each side and the channels each needs at the grade, by the model
+// picked or chosen.
 CTrafficChannels ChannelsForTraffic(const CTrafficInput& in);
 
 // One budget of a model and how much of it a mix uses; the call budget in fifths of a call

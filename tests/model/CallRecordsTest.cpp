@@ -1,4 +1,5 @@
 #include "model/CallRecords.h"
+#include "model/ClockTime.h"
 
 #include <gtest/gtest.h>
 
@@ -179,6 +180,27 @@ TEST(CallRecords, RefusesWhatNoCallCanBeAndKeepsNothingOfIt) {
     EXPECT_EQ(a.routes[0].nConsistentHour, 1);
     EXPECT_EQ(a.routes[0].nPeakAt, -kDay + 3600 + 10);
     EXPECT_EQ(a.routes[1].nConsistentHour, -1); // no WAN calls
+}
+
+// Clock times to seconds and back, across the epoch, leap days and the ends of the range the
+// records allow.
+TEST(ClockTime, RoundTripsAndRefusesDatesThatDoNotExist) {
+    EXPECT_EQ(SecondsOf({1970, 1, 1, 0, 0, 0}), 0);
+    EXPECT_EQ(SecondsOf({2024, 2, 29, 10, 0, 0}), 1709200800);
+    EXPECT_EQ(SecondsOf({1969, 12, 31, 23, 59, 59}), -1);
+    EXPECT_EQ(SecondsOf({0, 1, 1, 0, 0, 0}), kMinCallTime);
+    EXPECT_EQ(SecondsOf({9999, 12, 31, 0, 0, 0}), kMaxCallTime);
+    for (int64_t s = kMinCallTime; s <= kMaxCallTime + kDay; s += 7777777) {
+        EXPECT_EQ(SecondsOf(ClockTimeOf(s)), s);
+        EXPECT_TRUE(ClockTimeValid(ClockTimeOf(s)) || ClockTimeOf(s).nYear == 10000) << s;
+    }
+    EXPECT_TRUE(ClockTimeValid({2000, 2, 29, 23, 59, 59}));
+    for (const CClockTime t : {CClockTime{1900, 2, 29, 0, 0, 0}, CClockTime{2023, 4, 31, 0, 0, 0},
+                               CClockTime{2023, 13, 1, 0, 0, 0}, CClockTime{2023, 1, 1, 24, 0, 0},
+                               CClockTime{2023, 1, 1, 0, 60, 0}, CClockTime{2023, 1, 1, 0, 0, 60},
+                               CClockTime{-1, 1, 1, 0, 0, 0}, CClockTime{10000, 1, 1, 0, 0, 0}}) {
+        EXPECT_FALSE(ClockTimeValid(t)) << t.nYear << "-" << t.nMonth << "-" << t.nDay;
+    }
 }
 
 } // namespace

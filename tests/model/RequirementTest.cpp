@@ -43,7 +43,27 @@ TEST(Requirement, ChannelsFromBusyHourTraffic) {
     EXPECT_NEAR(ChannelsForTraffic(in).dErlangsPerUser, 0.15, 1e-12);
     EXPECT_EQ(ChannelsForTraffic(in).nTrunkCalls, 8);
 
+    // 20 % internal, 70 % trunk, the rest WAN, and the model an engineer picks: Engset for
+    // 25 users on 8 Erlang B trunk channels, a line fewer.
+    in.dInternalShare = 0.2;
+    in.eModel = ETrafficModelPick::Auto;
+    const CTrafficChannels office = ChannelsForTraffic(in);
+    EXPECT_NEAR(office.dInternalErlangs, 0.75, 1e-9);
+    EXPECT_NEAR(office.dWanErlangs, 0.375, 1e-9);
+    EXPECT_EQ(office.nTrunkCalls, 7);
+    EXPECT_EQ(office.trunkModel.eModel, ETrafficModel::Engset);
+    EXPECT_EQ(office.trunkModel.eReason, EModelReason::FewUsersPerChannel);
+    // 63 minutes a day at 17 % is the same 0.1785 E whichever field of calls is set.
+    in.bByCalls = false;
+    in.eGiven = ETrafficGiven::MinutesPerDay;
+    in.dMinutes = 63;
+    EXPECT_NEAR(ErlangsPerUser(in), 0.1785, 1e-12);
+
     CTrafficInput bad;
+    bad.dInternalShare = 0.5;
+    bad.dTrunkShare = 0.6;
+    EXPECT_FALSE(TrafficInputValid(bad));
+    bad = {};
     bad.dTrunkShare = 1.5;
     EXPECT_FALSE(TrafficInputValid(bad));
     EXPECT_EQ(ChannelsForTraffic(bad).nTrunkCalls, -1);
