@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# A package that ships files the check does not know must fail it, each file named on
-# stderr: a stray library, an extra program beside ours, and a name with a space (named
+# A package that ships files the check does not know must fail the check scripts/package
+# runs, each file named on stderr: a stray library, an extra program beside ours, and a name with a space (named
 # whole). The .deb is make_package.sh's, unpacked and packed again with the files added.
 #   unexpected_file_test.sh <scratch dir> <scripts/check-package>
 set -euo pipefail
@@ -10,6 +10,14 @@ work="$out_dir/planted"
 rm -rf "$work"
 mkdir -p "$work"
 dpkg-deb -R "${debs[0]}" "$work/tree"
+# Unpacked and packed again as it is, the package still passes: the check knows the files, not
+# the packer's way of listing them.
+dpkg-deb --root-owner-group -Zgzip -z1 -b "$work/tree" "$work/same.deb" >/dev/null
+if ! "$(dirname "$check")/check-package-files" "$work/same.deb" >/dev/null 2>"$work/stderr"; then
+    echo "FAIL: the check refused the package unpacked and packed again:" >&2
+    cat "$work/stderr" >&2
+    exit 1
+fi
 planted=("usr/lib/orvane-calc/libstray.so" "usr/bin/orvane-helper"
     "usr/share/doc/orvane-calc/read me.txt")
 for file in "${planted[@]}"; do
