@@ -33,6 +33,14 @@ def pages(path):
     return int(found.group(1)) if found else -1
 
 
+def peak_rss_kb(*args):
+    """Runs the program and returns its exit status and its own peak resident set size."""
+    p = subprocess.Popen([program, *args], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                         env=env)
+    _, status, usage = os.wait4(p.pid, 0)
+    return os.waitstatus_to_exitcode(status), usage.ru_maxrss
+
+
 def small_files():
     """A disk that is full after 64 KB: writes beyond it fail (EFBIG) instead of killing."""
     signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
@@ -228,6 +236,19 @@ with tempfile.TemporaryDirectory() as tmp:
     status, out, err = run("--report", "out.pdf", "--bogus\x1b]0;x\x07")
     check(status == 2 and err.count("\n") == 1 and "\x1b" not in err and "\x07" not in err,
           f"escaped option on stderr: {err!r}")
+
+    # The report streams: ten times the sites, about the same peak memory (it held ~30 KB a
+    # site before). The sanitizers' allocator keeps freed memory for a while: not measured there.
+    sanitized = "asan" in subprocess.run(["ldd", program], capture_output=True, text=True).stdout
+    if not sanitized:
+        peaks = {}
+        for n in (100, 1000):
+            with open(f"s{n}.csv", "w", encoding="utf-8") as f:
+                f.write("site,ip_phones,trunk_calls\n" +
+                        "".join(f"Site {i},{i % 150},{i % 20}\n" for i in range(n)))
+            status, peaks[n] = peak_rss_kb("--report", f"s{n}.pdf", f"s{n}.csv")
+            check(status == 0 and pages(f"s{n}.pdf") == n, f"{n} sites: {status}")
+        check(peaks[1000] < peaks[100] * 1.25, f"peak memory grows with the sites: {peaks} KB")
 
 if failures:
     print("\n".join(failures), file=sys.stderr)

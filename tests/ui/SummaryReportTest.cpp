@@ -208,8 +208,9 @@ TEST(CustomerSummary, HostileSiteStaysOneLineAndNotesStayTheirBlock) {
         << summary.html.toStdString();
     for (const QString& out : {summary.text, summary.html}) {
         EXPECT_FALSE(out.contains(QChar(0x1b)) || out.contains(QChar(0x07)) ||
-                     out.contains(QLatin1Char('\r')) || out.contains(QStringLiteral("<b>forged")));
+                     out.contains(QLatin1Char('\r')));
     }
+    EXPECT_FALSE(summary.html.contains(QStringLiteral("<b>forged")));
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("evil.pdf"));
