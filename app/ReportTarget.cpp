@@ -7,6 +7,7 @@
 
 namespace {
 
+// An input's file: "-" is the standard input, which may be redirected from the output.
 bool StatOf(const QString& path, struct stat* pInfo) {
     if (path == QLatin1String("-")) {
         return ::fstat(STDIN_FILENO, pInfo) == 0;
@@ -41,8 +42,9 @@ bool HasPdfSuffix(const QString& path) {
 
 QString ReportTargetRefusal(const QString& outPath, const QStringList& inputs) {
     struct stat out {};
-    // stat follows links: a link to a device is the device.
-    if (!StatOf(outPath, &out)) {
+    // stat follows links: a link to a device is the device. It opens nothing, so a FIFO
+    // without a writer does not block here.
+    if (::stat(QFile::encodeName(outPath).constData(), &out) != 0) {
         return QString(); // a new file
     }
     if (!S_ISREG(out.st_mode)) {

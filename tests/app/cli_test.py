@@ -192,6 +192,11 @@ with tempfile.TemporaryDirectory() as tmp:
         else:
             ok = pages(path) == int(after.split()[0])
         check(ok, f"{what}: {path} afterwards is not {after}")
+    with open("kept.pdf", "rb") as f:
+        p = subprocess.run([program, "--report", "kept.pdf", "-"], stdin=f, capture_output=True,
+                           env=env, timeout=60)
+    check(p.returncode == 1 and b"kept.pdf: not written: it is the standard input" in p.stderr,
+          f"--report kept.pdf - < kept.pdf: {p.returncode} {p.stderr!r}")
     check(not [n for n in os.listdir(".") if ".pdf." in n.lower()],
           f"temporary files left: {os.listdir('.')}")
 
