@@ -65,7 +65,7 @@ TEST(Recommendation, MarginKeysHeadroomAndNearest) {
 
     // Fits today only: today's answer and keys, budgets measured on the grown numbers.
     // 30 trunk calls fill Ivrel's E1; at +25 % no model has 38 channels.
-    const CRecommendation t = Recommend(EvaluateRequirement(Mix(10, 0, 30), 25, 0.01));
+    const CRecommendation t = Recommend(EvaluateRequirement(Mix(40, 0, 30), 25, 0.01));
     EXPECT_EQ(t.nProduct, 8);
     EXPECT_FALSE(t.bCarriesGrown);
     ASSERT_FALSE(t.tight.empty());
