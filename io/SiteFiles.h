@@ -9,7 +9,9 @@
 
 // Every site of one input file, handed on as it is read: each row of a CSV file, or the
 // request of a sizing file (its site named after the file when it has no name). A file
-// whose first non-blank character is "{" is a sizing file; "-" is the standard input. Returns false
+// whose first non-blank character (after a byte order mark) is "{" is a sizing file; "-" is
+// the standard input, and pipes and character devices are read as files are (a folder is
+// not). Returns false
 // when anything was wrong; each problem goes to onProblem, and the rows after a bad one are still
 // read.
 bool ReadSites(const QString& strPath, const std::function<void(const CSiteInput&)>& onSite,
