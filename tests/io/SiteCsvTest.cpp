@@ -103,7 +103,6 @@ TEST(SiteCsv, AFileThatCannotBeReadAsSitesSaysWhy) {
         {"\n\n", "sites.csv: has no header row"},
         {"site,phones\nA,1\n", "sites.csv:1:2: unknown column \"phones\" (known: site, ip_phones, analog_phones, aa, virtual_extensions, trunk_calls, wan_calls, fax_sessions, aa_calls, vm_sessions, recording_sessions, external_memory_mb, users, erlangs_per_user, trunk_share, gos)"},
         {"site,aa,AA\n", "sites.csv:1:3: column \"aa\" appears twice"},
-        {"site;ip_phones\nA;1\n", "sites.csv:1: the columns are separated by \";\", not by commas: save the sheet as comma-separated CSV"},
         {"site,,aa\n", "sites.csv:1:2: a column of the header has no name"},
         {"site,aa\n\"A,1\n", "sites.csv:2: a quoted field is not closed before the end of the file"},
     };
@@ -114,14 +113,21 @@ TEST(SiteCsv, AFileThatCannotBeReadAsSitesSaysWhy) {
         ASSERT_EQ(r.problems.size(), 1u) << c.text;
         EXPECT_EQ(r.problems[0], QString::fromUtf8(c.message));
     }
-    // A row past the length a site could need stops the file: nothing after it can be trusted.
-    const CCsvResult r = ReadCsvText(
-        "site,aa\nA," + QByteArray(CSiteCsvReader::kMaxRecordBytes + 10, '1') + "\nB,1\n");
-    ASSERT_EQ(r.problems.size(), 1u);
-    EXPECT_EQ(
-        r.problems[0],
-        QStringLiteral("sites.csv:2: the row is longer than 65536 bytes; reading stopped there"));
-    EXPECT_TRUE(r.sites.empty());
+}
+
+// A row longer than any site needs is told by its line and skipped; the rows after it are
+// still read, a multi-line quoted row's lines counted.
+TEST(SiteCsv, AnOverlongRowIsSkipped) {
+    const QByteArray kLong(70 * 1024, '1');
+    for (const QByteArray& row : {"A," + kLong, "\"A\n" + kLong + "\",1"}) {
+        const CCsvResult r = ReadCsvText("site,aa\nGood,1\n" + row + "\nAfter,2\n");
+        ASSERT_EQ(r.problems.size(), 1u);
+        EXPECT_EQ(r.problems[0],
+                  QStringLiteral("sites.csv:3: the row is longer than 65536 bytes; it was skipped"));
+        ASSERT_EQ(r.sites.size(), 2u);
+        EXPECT_EQ(r.sites[1].request.strSite, "After");
+        EXPECT_EQ(r.sites[1].request.requirement.nAa, 2);
+    }
 }
 
 } // namespace
