@@ -246,9 +246,8 @@ char CSiteCsvReader::DetectSeparator() {
     // The first line that is not blank, as far as the row limit.
     for (;;) {
         size_t nStart = m_nPos;
-        while (nStart < m_buffer.size() &&
-               (m_buffer[nStart] == '\n' || m_buffer[nStart] == '\r' ||
-                m_buffer[nStart] == ' ' || m_buffer[nStart] == '\t')) {
+        while (nStart < m_buffer.size() && (m_buffer[nStart] == '\n' || m_buffer[nStart] == '\r' ||
+                                            m_buffer[nStart] == ' ' || m_buffer[nStart] == '\t')) {
             ++nStart;
         }
         const size_t nEnd = m_buffer.find_first_of("\r\n", nStart);
@@ -305,8 +304,8 @@ bool CSiteCsvReader::ReadHeader(CReadProblem* pProblem) {
     auto fail = [&](EProblem kind, const QString& field = {}, int64_t nColumn = 0,
                     int64_t nLimit = 0) {
         if (pProblem != nullptr) {
-            *pProblem = CReadProblem{kind,         m_strFile, field,  {},  {}, m_nRecordLine,
-                                     nColumn,      nLimit,    true};
+            *pProblem =
+                CReadProblem{kind, m_strFile, field, {}, {}, m_nRecordLine, nColumn, nLimit, true};
             if (kind == EProblem::UnknownColumn) {
                 pProblem->strDetail = KnownColumns();
             }
@@ -516,10 +515,12 @@ CSiteCsvReader::ERow CSiteCsvReader::Next(CSiteInput* pSite, CReadProblem* pProb
                 if (emptyCalls[k] && nCalls > kRequirementMax) {
                     const int columnKind = kFirstMix + 4 + static_cast<int>(k);
                     const auto it = std::find(m_columns.begin(), m_columns.end(), columnKind);
-                    const ERow row = Problem(pProblem, EProblem::TooManyCalls,
-                                             it == m_columns.end() ? 0 : it - m_columns.begin() + 1);
+                    const ERow row =
+                        Problem(pProblem, EProblem::TooManyCalls,
+                                it == m_columns.end() ? 0 : it - m_columns.begin() + 1);
                     if (pProblem != nullptr) {
-                        pProblem->strField = QLatin1String(kColumnNames[static_cast<size_t>(columnKind)]);
+                        pProblem->strField =
+                            QLatin1String(kColumnNames[static_cast<size_t>(columnKind)]);
                         pProblem->strValue = QString::number(nCalls);
                         pProblem->nLimit = kRequirementMax;
                     }

@@ -441,14 +441,15 @@ bool ParseSizingFile(const QByteArray& bytesIn, const QString& strFile, CSizingF
         }
         if (pProblem != nullptr) {
             const auto [nLine, nColumn] = LineAndColumn(bytes, nOffset);
-            *pProblem = CReadProblem{EProblem::NotJson, strFile, {}, {}, detail, nLine, nColumn,
-                                     0,                 false};
+            *pProblem =
+                CReadProblem{EProblem::NotJson, strFile, {}, {}, detail, nLine, nColumn, 0, false};
         }
         return false;
     }
     // Qt keeps the last of a name given twice; a hand-edited file with two "version"s or two
     // "ip_phones" would be read as what it does not say.
-    CJsonNames jsonNames = ScanJsonNames(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    CJsonNames jsonNames =
+        ScanJsonNames(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
     if (!jsonNames.duplicate.empty()) {
         if (pProblem != nullptr) {
             const auto [nLine, nColumn] = LineAndColumn(bytes, jsonNames.nDuplicateOffset);
@@ -646,8 +647,8 @@ bool WriteSizingFile(const QString& strPath, const CSizingFile& file, QString* p
     }
     const int fd = f.handle();
     for (qsizetype nDone = 0; nDone < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.constData() + nDone,
-                                  static_cast<size_t>(bytes.size() - nDone));
+        const ssize_t n =
+            ::write(fd, bytes.constData() + nDone, static_cast<size_t>(bytes.size() - nDone));
         if (n < 0 && errno == EINTR) {
             continue;
         }

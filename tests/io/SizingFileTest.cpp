@@ -208,8 +208,8 @@ TEST(SizingFile, SizeIsCheckedBeforeReading) {
         ProblemText(problem, 0),
         path + QStringLiteral(": is too large (more than 1048576 bytes); reading stopped there"));
     // A device without a size, where streams are taken, is read no further than the limit.
-    EXPECT_FALSE(ReadSizingFile(QStringLiteral("/dev/zero"), &file, &problem,
-                                EInputKinds::AlsoStreams));
+    EXPECT_FALSE(
+        ReadSizingFile(QStringLiteral("/dev/zero"), &file, &problem, EInputKinds::AlsoStreams));
     EXPECT_EQ(problem.kind, EProblem::TooBig);
 }
 
@@ -236,9 +236,9 @@ std::string Repeated(const char* text, int n) {
 class CSmallDisk {
 public:
     CSmallDisk() {
-        m_bMounted = m_dir.isValid() &&
-                     ::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", 0,
-                             "size=64k") == 0;
+        m_bMounted =
+            m_dir.isValid() && ::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(),
+                                       "tmpfs", 0, "size=64k") == 0;
     }
     ~CSmallDisk() {
         if (m_bMounted) {
