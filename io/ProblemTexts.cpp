@@ -75,6 +75,8 @@ constexpr CProblemText kTexts[] = {
                               "un campo entre comillas no se cierra antes del final del archivo"}},
     {EProblem::RecordTooLong, {"the row is longer than {limit} bytes; it was skipped",
                                "la fila tiene más de {limit} bytes; se omitió"}},
+    {EProblem::HeaderTooLong, {"the header row is longer than {limit} bytes: the file cannot be read as sites",
+                               "la fila de encabezado tiene más de {limit} bytes: el archivo no se puede leer como sitios"}},
     {EProblem::TooManyCalls, {"{what} \"{field}\": the traffic needs {value} calls, beyond the {limit} the program sizes",
                               "{what} \"{field}\": el tráfico necesita {value} llamadas, más de las {limit} que el programa dimensiona"}},
     {EProblem::NotNumber, {"{what} \"{field}\": {value} is not a number",

@@ -37,6 +37,7 @@ enum class EProblem {
     BadQuoting,      // line, column: a quote inside an unquoted field, or text after a closing one
     Unterminated,    // line: a quoted field runs to the end of the file
     RecordTooLong,   // line; limit: bytes allowed in one row (the row is skipped)
+    HeaderTooLong,   // limit: bytes allowed in one row
     TooManyCalls,    // line, column, field: the calls' column; value: calls needed; limit
     NotNumber,       // line, column, field, value: not a number
     NotWhole,        // line, column, field, value: negative or fractional

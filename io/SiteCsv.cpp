@@ -321,7 +321,7 @@ bool CSiteCsvReader::ReadHeader(CReadProblem* pProblem) {
     case ERecord::End:
         return fail(EProblem::NoHeader);
     case ERecord::TooLong:
-        return fail(EProblem::RecordTooLong, {}, 0, kMaxRecordBytes);
+        return fail(EProblem::HeaderTooLong, {}, 0, kMaxRecordBytes);
     case ERecord::Unterminated:
         return fail(EProblem::Unterminated);
     case ERecord::BadQuote:

@@ -101,7 +101,7 @@ TEST(SiteCsv, BadRowsAreNamedAndSkipped) {
 
 TEST(SiteCsv, AFileThatCannotBeReadAsSitesSaysWhy) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* message;
     };
     // clang-format off
@@ -112,10 +112,11 @@ TEST(SiteCsv, AFileThatCannotBeReadAsSitesSaysWhy) {
         {"site,aa,AA\n", "sites.csv:1:3: column \"aa\" appears twice"},
         {"site,,aa\n", "sites.csv:1:2: a column of the header has no name"},
         {"site,aa\n\"A,1\n", "sites.csv:2: a quoted field is not closed before the end of the file"},
+        {"site," + std::string(70 * 1024, 'a') + "\nA,1\n", "sites.csv:1: the header row is longer than 65536 bytes: the file cannot be read as sites"},
     };
     // clang-format on
     for (const Case& c : kCases) {
-        const CCsvResult r = ReadCsvText(c.text);
+        const CCsvResult r = ReadCsvText(QByteArray::fromStdString(c.text));
         EXPECT_FALSE(r.bAllRead);
         ASSERT_EQ(r.problems.size(), 1u) << c.text;
         EXPECT_EQ(r.problems[0], QString::fromUtf8(c.message));
