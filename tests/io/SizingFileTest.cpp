@@ -9,10 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <fcntl.h>
 #include <future>
+#include <iostream>
 #include <random>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -258,13 +261,36 @@ private:
     bool m_bMounted = false;
 };
 
+// A limit on the size of files this process writes, for the scope (0: none): a write past
+// it fails with EFBIG, as a write to a full disk fails, on any machine.
+class CFileSizeLimit {
+public:
+    explicit CFileSizeLimit(int64_t nBytes) : m_bSet(nBytes > 0) {
+        if (m_bSet) {
+            ::getrlimit(RLIMIT_FSIZE, &m_old);
+            m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit = m_old;
+            limit.rlim_cur = static_cast<rlim_t>(nBytes);
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+    }
+    ~CFileSizeLimit() {
+        if (m_bSet) {
+            ::setrlimit(RLIMIT_FSIZE, &m_old);
+            std::signal(SIGXFSZ, m_oldHandler);
+        }
+    }
+
+private:
+    bool m_bSet;
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = SIG_DFL;
+};
+
 // A save that cannot complete leaves the old file as it was and says why in the system's
 // words; a sizing the reader would refuse is not written at all.
 TEST(SizingFile, HostileWritesLeaveTheOldFile) {
-    CSmallDisk disk;
-    if (!disk.Mounted()) {
-        GTEST_SKIP() << "mounting a tmpfs is not allowed here";
-    }
+    CSmallDisk disk; // a plain folder where no tmpfs can be mounted
     const QString path = disk.Path("site.orvane.json");
     const CSizingFile old = SmallFile("Old");
     QString error;
@@ -273,17 +299,27 @@ TEST(SizingFile, HostileWritesLeaveTheOldFile) {
     struct Case {
         const char* name;
         CSizingFile file;
+        bool bSmallDisk;    // needs the 64 KB tmpfs
+        int64_t nFileLimit; // a file size limit (RLIMIT_FSIZE) injects a failing write
         const char* error;
     };
-    CSizingFile full = SmallFile("Full");
-    full.request.strNotes = Repeated("\xF0\x9F\x93\x9E", kNotesMaxChars); // 400 KB on 64 KB
+    CSizingFile big = SmallFile("Big");
+    big.request.strNotes = Repeated("\xF0\x9F\x93\x9E", kNotesMaxChars); // 400 KB
     const Case kCases[] = {
-        {"full disk", full, "No space left on device"},
-        {"site over its limit", SmallFile(Repeated("x", kSiteMaxChars + 1)),
+        {"full disk", big, true, 0, "No space left on device"},
+        {"file size limit", big, false, 16 * 1024, "File too large"},
+        {"site over its limit", SmallFile(Repeated("x", kSiteMaxChars + 1)), false, 0,
          "field \"request.site\": longer than 200 characters"},
     };
     for (const Case& c : kCases) {
-        EXPECT_FALSE(WriteSizingFile(path, c.file, &error)) << c.name;
+        if (c.bSmallDisk && !disk.Mounted()) {
+            std::cout << "[  SKIPPED ] " << c.name << ": mounting a tmpfs is not allowed here\n";
+            continue;
+        }
+        {
+            CFileSizeLimit limit(c.nFileLimit);
+            EXPECT_FALSE(WriteSizingFile(path, c.file, &error)) << c.name;
+        }
         EXPECT_EQ(error.toStdString(), c.error) << c.name;
         CSizingFile back;
         CReadProblem problem;
@@ -291,8 +327,11 @@ TEST(SizingFile, HostileWritesLeaveTheOldFile) {
         EXPECT_EQ(back, old) << c.name;
         EXPECT_EQ(disk.Entries(), QStringList{QStringLiteral("site.orvane.json")}) << c.name;
     }
+    if (!disk.Mounted()) {
+        return;
+    }
     // Spanish where the reason is one the program knows.
-    EXPECT_FALSE(WriteSizingFile(path, full, &error, 1));
+    EXPECT_FALSE(WriteSizingFile(path, big, &error, 1));
     EXPECT_EQ(error.toStdString(), "No queda espacio en el dispositivo");
 
     ASSERT_TRUE(disk.ReadOnly());
