@@ -104,7 +104,7 @@ with tempfile.TemporaryDirectory() as tmp:
               f"usage error ({what}): exit {status}, stderr {err!r}")
 
     status, out, err = run("--fit", "missing.csv")
-    check(status == 1 and err == "missing.csv: cannot be read: no such file\n",
+    check(status == 1 and err == "missing.csv: cannot be read: No such file or directory\n",
           f"missing file: {status} {err!r}")
 
     status, out, _ = run("--version")
