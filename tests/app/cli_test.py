@@ -217,7 +217,7 @@ with tempfile.TemporaryDirectory() as tmp:
     status, out, err = run("--report", "dash.pdf", "--", "-platform")
     check(status == 0 and "Site: Dash" in pdf_text("dash.pdf"), f"-platform file: {status} {err!r}")
     status, out, err = run("--report", "dash.pdf", "--", "-platform", "-style")
-    check(status == 1 and err == "-style: cannot be read: no such file\n",
+    check(status == 1 and err == "-style: cannot be read: No such file or directory\n",
           f"-style missing: {status} {err!r}")
     status, out, err = run("--report", "dash.pdf", "-platform")
     check(status == 2 and "plugin" not in err, f"-platform as option: {status} {err!r}")
