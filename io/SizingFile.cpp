@@ -279,17 +279,25 @@ bool ReadRequest(CFieldReader& reader, const QJsonObject& obj, CSizingRequest* p
     const QString path = QStringLiteral("request");
     QJsonObject requirement, traffic;
     if (!reader.OnlyKnown(obj, path,
-                          {"requirement", "margin_percent", "traffic", "site", "notes"}) ||
+                          {"requirement", "margin_percent", "traffic", "traffic_entered", "site",
+                           "notes", "customer", "prepared_by", "reference"}) ||
         !reader.Object(obj, path, "requirement", &requirement) ||
         !reader.Mix(requirement, QStringLiteral("request.requirement"), &pRequest->requirement) ||
         !reader.Int(obj, path, "margin_percent", 0, kMarginMaxPercent, &pRequest->nMarginPercent) ||
         !reader.Object(obj, path, "traffic", &traffic) ||
         !ReadTraffic(reader, traffic, &pRequest->traffic) ||
         !reader.Text(obj, path, "site", kSiteMaxChars, &pRequest->strSite) ||
-        !reader.Text(obj, path, "notes", kNotesMaxChars, &pRequest->strNotes)) {
+        !reader.Text(obj, path, "notes", kNotesMaxChars, &pRequest->strNotes) ||
+        !reader.Text(obj, path, "customer", kSiteMaxChars, &pRequest->strCustomer) ||
+        !reader.Text(obj, path, "prepared_by", kSiteMaxChars, &pRequest->strPreparedBy) ||
+        !reader.Text(obj, path, "reference", kSiteMaxChars, &pRequest->strReference)) {
         return false;
     }
-    return true;
+    // Files from before the mark: traffic other than the defaults was given by the user.
+    CTrafficInput defaults;
+    defaults.nUsers = pRequest->traffic.nUsers;
+    pRequest->bTrafficEntered = pRequest->traffic != defaults;
+    return reader.Bool(obj, path, "traffic_entered", &pRequest->bTrafficEntered);
 }
 
 void AppendMix(std::string& out, const CMix& mix, const char* indent) {
@@ -383,6 +391,21 @@ QByteArray SizingFileJson(const CSizingFile& file) {
     JsonText::AppendString(out, request.strSite);
     out += ",\n    \"notes\": ";
     JsonText::AppendString(out, request.strNotes);
+    // Newer fields only where they say something, so a file without them reads as before.
+    const std::pair<const char*, const std::string*> kOptional[] = {
+        {"customer", &request.strCustomer},
+        {"prepared_by", &request.strPreparedBy},
+        {"reference", &request.strReference}};
+    for (const auto& [name, text] : kOptional) {
+        if (!text->empty()) {
+            out += ",\n    \"";
+            out += name;
+            out += "\": ";
+            JsonText::AppendString(out, *text);
+        }
+    }
+    out += request.bTrafficEntered ? ",\n    \"traffic_entered\": true"
+                                   : ",\n    \"traffic_entered\": false";
     out += "\n  }\n}\n";
     return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
 }

@@ -61,6 +61,10 @@ CSizingFile RandomFile(std::mt19937_64& rng) {
                                    "emoji \xF0\x9F\x93\x9E and \x01 control", "x"};
     r.strSite = kTexts[rng() % 5];
     r.strNotes = std::string(kTexts[rng() % 5]) + "\nline two";
+    r.strCustomer = kTexts[rng() % 5];
+    r.strPreparedBy = kTexts[rng() % 5];
+    r.strReference = kTexts[rng() % 5];
+    r.bTrafficEntered = rng() % 2 == 0;
     return file;
 }
 
@@ -421,6 +425,21 @@ TEST(SizingFile, LimitsCountCharactersAndTheLargestSizingFits) {
 }
 
 // A byte order mark before the document, as some editors write it, is taken.
+// A file from before the traffic mark: traffic other than the defaults was given by the user.
+TEST(SizingFile, OlderFilesTellGivenTrafficByItsValues) {
+    for (const double erlangs : {0.1, 0.15}) {
+        CSizingFile file;
+        file.request.traffic.nUsers = 25;
+        file.request.traffic.dErlangsPerUser = erlangs;
+        QByteArray json = SizingFileJson(file);
+        json.replace(",\n    \"traffic_entered\": false", "");
+        CSizingFile back;
+        CReadProblem problem;
+        ASSERT_TRUE(ParseSizingFile(json, QStringLiteral("old"), &back, &problem));
+        EXPECT_EQ(back.request.bTrafficEntered, erlangs != 0.1);
+    }
+}
+
 TEST(SizingFile, ByteOrderMarkIsTaken) {
     CSizingFile back;
     CReadProblem problem;
