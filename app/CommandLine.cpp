@@ -2,10 +2,13 @@
 
 #include "app/ReportCommand.h"
 #include "app/ReportTarget.h"
+#include "io/CallRecordFiles.h"
+#include "io/CallsOutput.h"
 #include "io/FitOutput.h"
 #include "io/SafeTextQt.h"
 #include "io/SiteFiles.h"
 #include "io/SizingFile.h"
+#include "io/TrafficNames.h"
 #include "model/Requirement.h"
 #include "ui/report/ReportWriter.h"
 
@@ -15,6 +18,7 @@
 #include <QGuiApplication>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -163,10 +167,40 @@ int RunReport(const QString& outPath, const QStringList& files, char* programNam
     return bAllRead ? 0 : kExitBadInput;
 }
 
+// Every call-record file read as one set; every bad row told (a sizing needs to know what
+// it left out), then the analysis.
+int RunCalls(const QStringList& files, EFitFormat format, const CCallsOptions& options) {
+    CCallRecordSet set;
+    const bool bAllRead =
+        ReadCallRecords(files, EInputKinds::AlsoStreams, &set,
+                        [](const CReadProblem& problem) { PrintMessage(ProblemText(problem, 0)); });
+    COutput output;
+    AppendCallsAnalysis(output.Text(), format, set, set.calls.Analyse(), options);
+    if (!output.Flush()) {
+        PrintMessage(QCoreApplication::applicationName() +
+                     QStringLiteral(": cannot write the output: ") +
+                     QString::fromLocal8Bit(std::strerror(errno)));
+        return kExitBadInput;
+    }
+    return bAllRead ? 0 : kExitBadInput;
+}
+
+// A share as a fraction (0.01) or a percentage (1%); NaN when it is neither.
+double ShareOf(const QString& value) {
+    QString text = value.trimmed();
+    const bool bPercent = text.endsWith(u'%');
+    if (bPercent) {
+        text.chop(1);
+    }
+    bool bOk = false;
+    const double d = text.toDouble(&bOk);
+    return bOk && std::isfinite(d) ? (bPercent ? d / 100.0 : d) : std::nan("");
+}
+
 bool IsCommandLineOption(const char* arg) {
-    static constexpr const char* kOptions[] = {"--fit",     "--report", "--format", "--margin",
-                                               "--help",    "-h",       "-?",       "--help-all",
-                                               "--version", "-v"};
+    static constexpr const char* kOptions[] = {
+        "--fit",  "--report", "--calls",     "--format",  "--margin", "--gos", "--model",
+        "--recall", "--help", "-h",          "-?",        "--help-all", "--version", "-v"};
     for (const char* option : kOptions) {
         const size_t n = std::strlen(option);
         if (std::strncmp(arg, option, n) == 0 && (arg[n] == '\0' || arg[n] == '=')) {
@@ -220,11 +254,30 @@ int RunCommandLine(int argc, char** argv) {
         QStringLiteral("report"),
         QStringLiteral("Write the one-page report of every site of the FILEs to OUT.pdf."),
         QStringLiteral("OUT.pdf"));
-    parser.addOptions({fit, format, margin, report});
+    const QCommandLineOption calls(
+        QStringLiteral("calls"),
+        QStringLiteral("Read the FILEs as call records (CSV) and write their busy hours, peak of "
+                       "simultaneous calls and the channels they need, per route."));
+    const QCommandLineOption gos(
+        QStringLiteral("gos"),
+        QStringLiteral("With --calls: the grade of service, the share of calls allowed to find "
+                       "every channel busy (0.01 or 1%, the default)."),
+        QStringLiteral("P"));
+    const QCommandLineOption model(
+        QStringLiteral("model"),
+        QStringLiteral("With --calls: the loss model, auto (the default), erlang-b, "
+                       "extended-erlang-b, engset or poisson."),
+        QStringLiteral("M"));
+    const QCommandLineOption recall(
+        QStringLiteral("recall"),
+        QStringLiteral("With --calls --model extended-erlang-b: the share of blocked callers "
+                       "who retry (0 to 1, or a percentage; default 0.5)."),
+        QStringLiteral("R"));
+    parser.addOptions({fit, format, margin, report, calls, gos, model, recall});
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
         QStringLiteral("A CSV file of sites (- for the standard input) or a sizing file "
-                       "(*.orvane.json)."),
+                       "(*.orvane.json); with --calls, a CSV file of call records."),
         QStringLiteral("FILE..."));
 
     if (!parser.parse(arguments)) {
@@ -246,14 +299,25 @@ int RunCommandLine(int argc, char** argv) {
         return 0;
     }
     const QStringList files = parser.positionalArguments();
-    if (parser.isSet(fit) == parser.isSet(report)) {
-        return UsageError(parser.isSet(fit)
-                              ? QStringLiteral("--fit and --report do not combine")
+    const int nModes = (parser.isSet(fit) ? 1 : 0) + (parser.isSet(report) ? 1 : 0) +
+                       (parser.isSet(calls) ? 1 : 0);
+    const bool bCallOptions = parser.isSet(gos) || parser.isSet(model) || parser.isSet(recall);
+    if (nModes != 1) {
+        return UsageError(nModes > 1 ? QStringLiteral("--fit, --report and --calls do not combine")
+                          : bCallOptions
+                              ? QStringLiteral("--gos, --model and --recall go with --calls")
                               : QStringLiteral("--format and --margin go with --fit"));
     }
     if (files.isEmpty()) {
-        return UsageError(parser.isSet(fit) ? QStringLiteral("--fit needs at least one FILE")
-                                            : QStringLiteral("--report needs at least one FILE"));
+        return UsageError(parser.isSet(fit)      ? QStringLiteral("--fit needs at least one FILE")
+                          : parser.isSet(report) ? QStringLiteral("--report needs at least one FILE")
+                                                 : QStringLiteral("--calls needs at least one FILE"));
+    }
+    if (bCallOptions && !parser.isSet(calls)) {
+        return UsageError(QStringLiteral("--gos, --model and --recall go with --calls"));
+    }
+    if (parser.isSet(calls) && parser.isSet(margin)) {
+        return UsageError(QStringLiteral("--margin goes with --fit"));
     }
     if (parser.isSet(report)) {
         if (parser.isSet(format) || parser.isSet(margin)) {
@@ -279,6 +343,31 @@ int RunCommandLine(int argc, char** argv) {
     } else if (formatName != QLatin1String("json")) {
         return UsageError(QStringLiteral("--format: \"") + formatName +
                           QStringLiteral("\" is not json, csv or text"));
+    }
+    if (parser.isSet(calls)) {
+        CCallsOptions options;
+        if (parser.isSet(gos)) {
+            options.dGrade = ShareOf(parser.value(gos));
+            if (!(options.dGrade > 0.0 && options.dGrade < 1.0)) {
+                return UsageError(QStringLiteral("--gos: \"") + parser.value(gos) +
+                                  QStringLiteral("\" is not a share between 0 and 1 (0.01 or 1%)"));
+            }
+        }
+        if (parser.isSet(model) &&
+            !TrafficNames::PickOf(parser.value(model).trimmed().toStdString(), &options.eModel)) {
+            return UsageError(QStringLiteral("--model: \"") + parser.value(model) +
+                              QStringLiteral("\" is not ") +
+                              QLatin1String(TrafficNames::PickNames()));
+        }
+        options.dRecall = options.eModel == ETrafficModelPick::ExtendedErlangB ? 0.5 : 0.0;
+        if (parser.isSet(recall)) {
+            options.dRecall = ShareOf(parser.value(recall));
+            if (!(options.dRecall >= 0.0 && options.dRecall <= 1.0)) {
+                return UsageError(QStringLiteral("--recall: \"") + parser.value(recall) +
+                                  QStringLiteral("\" is not a share from 0 to 1"));
+            }
+        }
+        return RunCalls(files, fitFormat, options);
     }
     int32_t nMargin = -1;
     if (parser.isSet(margin)) {

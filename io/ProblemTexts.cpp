@@ -85,6 +85,17 @@ constexpr CProblemText kTexts[] = {
                           "{what} \"{field}\": {value} no es un número entero de 0 o más"}},
     {EProblem::TooManyBadRows, {"{value} more bad rows not shown (the first {limit} are)",
                                 "{value} filas erróneas más sin mostrar (se muestran las {limit} primeras)"}},
+    {EProblem::MissingColumn, {"the header names no column {field}",
+                               "el encabezado no nombra ninguna columna {field}"}},
+    {EProblem::BadDateTime, {"{what} \"{field}\": {value} is not a date and time (2024-10-07 09:30:00 or 07/10/2024 09:30)",
+                             "{what} \"{field}\": {value} no es una fecha y hora (2024-10-07 09:30:00 o 07/10/2024 09:30)"}},
+    {EProblem::BadDuration, {"{what} \"{field}\": {value} is not a call's length: {detail}",
+                             "{what} \"{field}\": {value} no es la duración de una llamada: {detail}"}},
+    {EProblem::UnknownValue, {"{what} \"{field}\": {value} is not one of {detail}",
+                              "{what} \"{field}\": {value} no es ninguno de {detail}"}},
+    {EProblem::NoRecords, {"has no call records", "no tiene registros de llamadas"}},
+    {EProblem::OverlappingFiles, {"its calls ({value}) overlap those of {field}: left out, so that no call counts twice",
+                                  "sus llamadas ({value}) se solapan con las de {field}: se deja fuera para que ninguna llamada cuente dos veces"}},
 };
 
 // The details the readers write (in English): type names of WrongType, reasons, what a
@@ -123,6 +134,10 @@ constexpr CText kDetails[] = {
     {"Input/output error", "Error de entrada/salida"},
     {"Is a directory", "Es un directorio"},
     {"File name too long", "Nombre de archivo demasiado largo"},
+    {"negative", "es negativa"},
+    {"not seconds nor H:MM:SS", "no son segundos ni H:MM:SS"},
+    {"over 24 hours", "supera las 24 horas"},
+    {"it ends before it starts", "termina antes de empezar"},
 };
 // clang-format on
 

@@ -42,6 +42,13 @@ enum class EProblem {
     NotNumber,       // line, column, field, value: not a number
     NotWhole,        // line, column, field, value: negative or fractional
     TooManyBadRows,  // limit: rows reported; value: how many more were bad
+    // Call records.
+    MissingColumn,   // field: the columns one of which the header needs
+    BadDateTime,     // line, column, field, value: not a date and time as the formats allow
+    BadDuration,     // line, column, field, value; detail: why ("negative", "over 24 hours")
+    UnknownValue,    // line, column, field, value; detail: the values allowed
+    NoRecords,       // the file has a header and no call record
+    OverlappingFiles, // value: the file's first start and last end; field: the earlier file
 };
 
 struct CReadProblem {

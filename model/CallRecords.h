@@ -74,6 +74,9 @@ public:
     // The records of another accumulator, as if added here.
     void Merge(const CCallRecordAccumulator& other);
     int64_t Records() const { return m_nRecords; }
+    // The first start and the last end of the records (0 without records).
+    int64_t FirstStart() const { return m_nFirstStart; }
+    int64_t LastEnd() const { return m_nLastEnd; }
     CCallAnalysis Analyse() const;
 
 private:

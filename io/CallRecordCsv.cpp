@@ -1,0 +1,539 @@
+#include "io/CallRecordCsv.h"
+
+#include "model/ClockTime.h"
+
+#include <QStringList>
+
+#include <cmath>
+#include <string_view>
+
+namespace {
+
+enum EKind : int { kStart, kDate, kTime, kEnd, kDuration, kDirection, kRoute, kIgnored };
+
+struct CName {
+    const char* name;
+    EKind kind;
+};
+
+constexpr CName kNames[] = {
+    {"start", kStart},        {"start_time", kStart},     {"starttime", kStart},
+    {"call_start", kStart},   {"begin", kStart},          {"datetime", kStart},
+    {"date_time", kStart},    {"date", kDate},            {"call_date", kDate},
+    {"time", kTime},          {"call_time", kTime},       {"end", kEnd},
+    {"end_time", kEnd},       {"endtime", kEnd},          {"call_end", kEnd},
+    {"duration", kDuration},  {"duration_s", kDuration},  {"duration_sec", kDuration},
+    {"duration_seconds", kDuration}, {"seconds", kDuration}, {"length", kDuration},
+    {"direction", kDirection}, {"call_direction", kDirection}, {"dir", kDirection},
+    {"route", kRoute},        {"caller", kIgnored},       {"callee", kIgnored},
+    {"called", kIgnored},     {"calling", kIgnored},      {"from", kIgnored},
+    {"to", kIgnored},         {"source", kIgnored},       {"destination", kIgnored},
+    {"src", kIgnored},        {"dst", kIgnored},          {"extension", kIgnored},
+    {"number", kIgnored},     {"status", kIgnored},       {"disposition", kIgnored},
+    {"id", kIgnored},         {"account", kIgnored},      {"cost", kIgnored},
+    {"user", kIgnored},       {"name", kIgnored},         {"notes", kIgnored},
+};
+
+struct CValue {
+    const char* text;
+    int value;
+};
+
+enum EDirection : int { kIn, kOut, kInternalCall };
+constexpr CValue kDirections[] = {
+    {"in", kIn},          {"incoming", kIn},        {"inbound", kIn},       {"out", kOut},
+    {"outgoing", kOut},   {"outbound", kOut},       {"internal", kInternalCall},
+    {"local", kInternalCall},
+};
+constexpr CValue kRoutes[] = {
+    {"trunk", static_cast<int>(ECallRoute::Trunk)},
+    {"pstn", static_cast<int>(ECallRoute::Trunk)},
+    {"external", static_cast<int>(ECallRoute::Trunk)},
+    {"wan", static_cast<int>(ECallRoute::Wan)},
+    {"site", static_cast<int>(ECallRoute::Wan)},
+    {"internal", static_cast<int>(ECallRoute::Internal)},
+    {"local", static_cast<int>(ECallRoute::Internal)},
+};
+
+std::string_view Trimmed(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+std::string Lower(std::string_view s) {
+    std::string out(Trimmed(s));
+    for (char& c : out) {
+        c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return out;
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Up to nMost digits at i: how many were read.
+int Digits(std::string_view s, size_t& i, int nMost, int32_t* pOut) {
+    int n = 0;
+    int32_t value = 0;
+    while (i < s.size() && n < nMost && IsDigit(s[i])) {
+        value = value * 10 + (s[i] - '0');
+        ++i;
+        ++n;
+    }
+    *pOut = value;
+    return n;
+}
+
+// 2024-10-07, 2024/10/07, or 07/10/2024, 7.10.2024, 07-10-2024: the year first with four
+// digits, else last.
+bool ParseDate(std::string_view s, size_t& i, CClockTime* t) {
+    int32_t a = 0, b = 0, c = 0;
+    const int na = Digits(s, i, 4, &a);
+    if (na == 0 || i >= s.size() || (s[i] != '-' && s[i] != '/' && s[i] != '.')) {
+        return false;
+    }
+    const char sep = s[i++];
+    if (Digits(s, i, 2, &b) == 0 || i >= s.size() || s[i] != sep) {
+        return false;
+    }
+    ++i;
+    const int nc = Digits(s, i, 4, &c);
+    if (na == 4 && nc >= 1 && nc <= 2) {
+        *t = {a, b, c, 0, 0, 0};
+    } else if (na <= 2 && nc == 4) {
+        *t = {c, b, a, 0, 0, 0};
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// 9:30, 09:30:05, 09:30:05.250 (the fraction read past).
+bool ParseTime(std::string_view s, size_t& i, CClockTime* t) {
+    if (Digits(s, i, 2, &t->nHour) == 0 || i >= s.size() || s[i] != ':') {
+        return false;
+    }
+    ++i;
+    if (Digits(s, i, 2, &t->nMinute) != 2) {
+        return false;
+    }
+    t->nSecond = 0;
+    if (i < s.size() && s[i] == ':') {
+        ++i;
+        if (Digits(s, i, 2, &t->nSecond) != 2) {
+            return false;
+        }
+        if (i < s.size() && (s[i] == '.' || s[i] == ',') && i + 1 < s.size() && IsDigit(s[i + 1])) {
+            ++i;
+            while (i < s.size() && IsDigit(s[i])) {
+                ++i;
+            }
+        }
+    }
+    return true;
+}
+
+// A time zone after the time (Z, +02:00, -0500) is read past: clock times are as written.
+void SkipZone(std::string_view s, size_t& i) {
+    size_t j = i;
+    while (j < s.size() && s[j] == ' ') {
+        ++j;
+    }
+    if (j < s.size() && s[j] == 'Z') {
+        i = j + 1;
+        return;
+    }
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) {
+        ++j;
+        int32_t h = 0, m = 0;
+        if (Digits(s, j, 2, &h) != 2) {
+            return;
+        }
+        if (j < s.size() && s[j] == ':') {
+            ++j;
+        }
+        Digits(s, j, 2, &m);
+        i = j;
+    }
+}
+
+enum class EStamp { Bad, DateTime, TimeOnly };
+
+// A date and time, or (bTimeAllowed) a time alone.
+EStamp ParseStamp(std::string_view text, int64_t* pSeconds, bool bTimeAllowed) {
+    const std::string_view s = Trimmed(text);
+    size_t i = 0;
+    CClockTime t;
+    EStamp kind = EStamp::DateTime;
+    if (!ParseDate(s, i, &t)) {
+        i = 0;
+        if (!bTimeAllowed || !ParseTime(s, i, &t)) {
+            return EStamp::Bad;
+        }
+        t.nYear = 1970;
+        t.nMonth = 1;
+        t.nDay = 1;
+        kind = EStamp::TimeOnly;
+    } else {
+        if (i >= s.size() || (s[i] != 'T' && s[i] != ' ')) {
+            return EStamp::Bad;
+        }
+        while (i < s.size() && (s[i] == 'T' || s[i] == ' ')) {
+            ++i;
+        }
+        if (!ParseTime(s, i, &t)) {
+            return EStamp::Bad;
+        }
+    }
+    SkipZone(s, i);
+    if (i != s.size() || !ClockTimeValid(t)) {
+        return EStamp::Bad;
+    }
+    *pSeconds = SecondsOf(t);
+    return kind;
+}
+
+// A date alone (a date column).
+bool ParseDateOnly(std::string_view text, int64_t* pSeconds) {
+    const std::string_view s = Trimmed(text);
+    size_t i = 0;
+    CClockTime t;
+    if (!ParseDate(s, i, &t) || i != s.size() || !ClockTimeValid(t)) {
+        return false;
+    }
+    *pSeconds = SecondsOf(t);
+    return true;
+}
+
+enum class ELength { Ok, NotLength, Negative, TooLong };
+
+// Seconds (125, 125.4 rounded to the nearest second, with the decimal comma where the file
+// uses it) or H:MM:SS / M:SS.
+ELength ParseDuration(std::string_view text, bool bDecimalComma, int64_t* pSeconds) {
+    const std::string_view s = Trimmed(text);
+    if (s.empty()) {
+        return ELength::NotLength;
+    }
+    if (s.find(':') != std::string_view::npos) {
+        int64_t total = 0;
+        int nParts = 0;
+        size_t i = 0;
+        while (i <= s.size() && nParts < 3) {
+            int32_t part = 0;
+            const int n = Digits(s, i, nParts == 0 ? 5 : 2, &part);
+            if (n == 0 || (nParts > 0 && n != 2)) {
+                return ELength::NotLength;
+            }
+            total = total * 60 + part;
+            ++nParts;
+            if (i == s.size()) {
+                break;
+            }
+            if (s[i] != ':') {
+                return ELength::NotLength;
+            }
+            ++i;
+        }
+        if (i != s.size() || nParts < 2) {
+            return ELength::NotLength;
+        }
+        *pSeconds = total;
+        return total > kMaxCallSeconds ? ELength::TooLong : ELength::Ok;
+    }
+    std::string number(s);
+    if (bDecimalComma) {
+        for (char& c : number) {
+            c = c == ',' ? '.' : c;
+        }
+    }
+    bool bDigits = false;
+    for (const char c : number) {
+        if (IsDigit(c)) {
+            bDigits = true;
+        } else if (c != '.' && c != '-' && c != '+') {
+            return ELength::NotLength;
+        }
+    }
+    char* pEnd = nullptr;
+    const double d = std::strtod(number.c_str(), &pEnd);
+    if (!bDigits || pEnd != number.c_str() + number.size() || !std::isfinite(d)) {
+        return ELength::NotLength;
+    }
+    if (d < 0.0) {
+        return ELength::Negative;
+    }
+    if (d > static_cast<double>(kMaxCallSeconds)) {
+        return ELength::TooLong;
+    }
+    *pSeconds = std::llround(d);
+    return ELength::Ok;
+}
+
+int ValueOf(std::string_view text, const CValue* values, size_t nValues) {
+    const std::string lower = Lower(text);
+    for (size_t k = 0; k < nValues; ++k) {
+        if (lower == values[k].text) {
+            return values[k].value;
+        }
+    }
+    return -1;
+}
+
+QString ValuesText(const CValue* values, size_t nValues) {
+    QStringList names;
+    for (size_t k = 0; k < nValues; ++k) {
+        names << QLatin1String(values[k].text);
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+QString FromUtf8(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+} // namespace
+
+CCallRecordCsvReader::CCallRecordCsvReader(QIODevice& device, const QString& strFile)
+    : m_records(device, kMaxRecordBytes, kMaxFileBytes), m_strFile(strFile) {}
+
+QString CCallRecordCsvReader::KnownColumns() {
+    QStringList names;
+    for (const CName& name : kNames) {
+        names << QLatin1String(name.name);
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+CCallRecordCsvReader::ERow CCallRecordCsvReader::Problem(CReadProblem* pProblem, EProblem kind,
+                                                         int64_t nColumn, const QString& detail) {
+    if (pProblem != nullptr) {
+        *pProblem = CReadProblem{kind,   m_strFile, {}, {}, detail, m_records.RecordLine(),
+                                 nColumn, 0,         true};
+        const auto c = static_cast<size_t>(nColumn - 1);
+        if (nColumn > 0 && c < m_names.size()) {
+            pProblem->strField = FromUtf8(m_names[c]);
+            if (c < m_records.Fields().size()) {
+                pProblem->strValue = QuotedValue(FromUtf8(m_records.Fields()[c]));
+            }
+        }
+    }
+    switch (kind) {
+    case EProblem::Unterminated:
+    case EProblem::TooBig:
+    case EProblem::CannotOpen:
+        return ERow::Stop;
+    default:
+        return ERow::Bad;
+    }
+}
+
+bool CCallRecordCsvReader::ReadHeader(CReadProblem* pProblem) {
+    m_bDecimalComma = m_records.DetectSeparator() == ';';
+    CCsvRecords::ERecord r = CCsvRecords::ERecord::Record;
+    do {
+        r = m_records.Next();
+    } while (r == CCsvRecords::ERecord::Record && m_records.Blank());
+    auto fail = [&](EProblem kind, const QString& field = {}, int64_t nColumn = 0,
+                    int64_t nLimit = 0) {
+        if (pProblem != nullptr) {
+            *pProblem = CReadProblem{kind,    m_strFile, field,  {},  {}, m_records.RecordLine(),
+                                     nColumn, nLimit,    true};
+            if (kind == EProblem::UnknownColumn) {
+                pProblem->strDetail = KnownColumns();
+            }
+            if (kind == EProblem::NoHeader || kind == EProblem::MissingColumn) {
+                pProblem->nLine = 0;
+            }
+        }
+        return false;
+    };
+    switch (r) {
+    case CCsvRecords::ERecord::Record:
+        break;
+    case CCsvRecords::ERecord::End:
+        return fail(EProblem::NoHeader);
+    case CCsvRecords::ERecord::TooLong:
+        return fail(EProblem::HeaderTooLong, {}, 0, kMaxRecordBytes);
+    case CCsvRecords::ERecord::Unterminated:
+        return fail(EProblem::Unterminated);
+    case CCsvRecords::ERecord::BadQuote:
+        return fail(EProblem::BadQuoting, {}, m_records.BadColumn());
+    case CCsvRecords::ERecord::TooBig:
+        return fail(EProblem::TooBig, {}, 0, kMaxFileBytes);
+    case CCsvRecords::ERecord::ReadError:
+        return fail(EProblem::CannotOpen);
+    }
+    m_columns.clear();
+    m_names = m_records.Fields();
+    for (size_t c = 0; c < m_names.size(); ++c) {
+        std::string name = Lower(m_names[c]);
+        for (char& ch : name) {
+            ch = (ch == ' ' || ch == '-') ? '_' : ch;
+        }
+        const auto nColumn = static_cast<int64_t>(c + 1);
+        if (name.empty()) {
+            return fail(EProblem::EmptyColumnName, {}, nColumn);
+        }
+        int kind = -1;
+        for (const CName& known : kNames) {
+            if (name == known.name) {
+                kind = known.kind;
+            }
+        }
+        if (kind < 0) {
+            return fail(EProblem::UnknownColumn, FromUtf8(Trimmed(m_names[c])), nColumn);
+        }
+        int* pIndex = kind == kStart       ? &m_nStart
+                      : kind == kDate      ? &m_nDate
+                      : kind == kTime      ? &m_nTime
+                      : kind == kEnd       ? &m_nEnd
+                      : kind == kDuration  ? &m_nDuration
+                      : kind == kDirection ? &m_nDirection
+                      : kind == kRoute     ? &m_nRoute
+                                           : nullptr;
+        if (pIndex != nullptr) {
+            if (*pIndex >= 0) {
+                return fail(EProblem::DuplicateColumn, FromUtf8(Trimmed(m_names[c])), nColumn);
+            }
+            *pIndex = static_cast<int>(c);
+        }
+        m_columns.push_back(kind);
+    }
+    if (m_nStart < 0 && (m_nDate < 0 || m_nTime < 0)) {
+        return fail(EProblem::MissingColumn, QStringLiteral("\"start\" (or \"date\" and \"time\")"));
+    }
+    if (m_nStart >= 0 && (m_nDate >= 0 || m_nTime >= 0)) {
+        return fail(EProblem::DuplicateColumn, QStringLiteral("start"),
+                    (m_nDate >= 0 ? m_nDate : m_nTime) + 1);
+    }
+    if (m_nDuration < 0 && m_nEnd < 0) {
+        return fail(EProblem::MissingColumn, QStringLiteral("\"duration\" or \"end\""));
+    }
+    return true;
+}
+
+CCallRecordCsvReader::ERow CCallRecordCsvReader::Next(CCallRecord* pRecord,
+                                                      CReadProblem* pProblem) {
+    for (;;) {
+        switch (m_records.Next()) {
+        case CCsvRecords::ERecord::Record:
+            break;
+        case CCsvRecords::ERecord::End:
+            return ERow::End;
+        case CCsvRecords::ERecord::TooLong: {
+            const ERow row = Problem(pProblem, EProblem::RecordTooLong);
+            if (pProblem != nullptr) {
+                pProblem->nLimit = kMaxRecordBytes;
+            }
+            return row;
+        }
+        case CCsvRecords::ERecord::Unterminated:
+            return Problem(pProblem, EProblem::Unterminated);
+        case CCsvRecords::ERecord::BadQuote:
+            return Problem(pProblem, EProblem::BadQuoting, m_records.BadColumn());
+        case CCsvRecords::ERecord::TooBig: {
+            const ERow row = Problem(pProblem, EProblem::TooBig);
+            if (pProblem != nullptr) {
+                pProblem->nLine = 0;
+                pProblem->nLimit = kMaxFileBytes;
+            }
+            return row;
+        }
+        case CCsvRecords::ERecord::ReadError:
+            return Problem(pProblem, EProblem::CannotOpen);
+        }
+        if (m_records.Blank()) {
+            continue;
+        }
+        const std::vector<std::string>& fields = m_records.Fields();
+        if (fields.size() != m_columns.size()) {
+            const ERow row = Problem(pProblem, EProblem::FieldCount);
+            if (pProblem != nullptr) {
+                pProblem->strValue = QString::number(fields.size());
+                pProblem->nLimit = static_cast<int64_t>(m_columns.size());
+            }
+            return row;
+        }
+        auto column = [](int index) { return static_cast<int64_t>(index + 1); };
+        CCallRecord record;
+        if (m_nStart >= 0) {
+            if (ParseStamp(fields[static_cast<size_t>(m_nStart)], &record.nStart, false) ==
+                EStamp::Bad) {
+                return Problem(pProblem, EProblem::BadDateTime, column(m_nStart));
+            }
+        } else {
+            int64_t day = 0;
+            int64_t time = 0;
+            if (!ParseDateOnly(fields[static_cast<size_t>(m_nDate)], &day)) {
+                return Problem(pProblem, EProblem::BadDateTime, column(m_nDate));
+            }
+            if (ParseStamp(fields[static_cast<size_t>(m_nTime)], &time, true) !=
+                EStamp::TimeOnly) {
+                return Problem(pProblem, EProblem::BadDateTime, column(m_nTime));
+            }
+            record.nStart = day + time;
+        }
+        if (m_nDuration >= 0) {
+            switch (ParseDuration(fields[static_cast<size_t>(m_nDuration)], m_bDecimalComma,
+                                  &record.nDuration)) {
+            case ELength::Ok:
+                break;
+            case ELength::NotLength:
+                return Problem(pProblem, EProblem::BadDuration, column(m_nDuration),
+                               QStringLiteral("not seconds nor H:MM:SS"));
+            case ELength::Negative:
+                return Problem(pProblem, EProblem::BadDuration, column(m_nDuration),
+                               QStringLiteral("negative"));
+            case ELength::TooLong:
+                return Problem(pProblem, EProblem::BadDuration, column(m_nDuration),
+                               QStringLiteral("over 24 hours"));
+            }
+        } else {
+            int64_t end = 0;
+            const EStamp stamp = ParseStamp(fields[static_cast<size_t>(m_nEnd)], &end, true);
+            if (stamp == EStamp::Bad) {
+                return Problem(pProblem, EProblem::BadDateTime, column(m_nEnd));
+            }
+            if (stamp == EStamp::TimeOnly) {
+                // A time alone ends the call on its start's day, or the next if earlier.
+                const int64_t day = record.nStart - ((record.nStart % 86400) + 86400) % 86400;
+                end += day;
+                end += end < record.nStart ? 86400 : 0;
+            }
+            record.nDuration = end - record.nStart;
+            if (record.nDuration < 0 || record.nDuration > kMaxCallSeconds) {
+                return Problem(pProblem, EProblem::BadDuration, column(m_nEnd),
+                               record.nDuration < 0 ? QStringLiteral("it ends before it starts")
+                                                    : QStringLiteral("over 24 hours"));
+            }
+        }
+        int direction = -1;
+        if (m_nDirection >= 0 && !Trimmed(fields[static_cast<size_t>(m_nDirection)]).empty()) {
+            direction = ValueOf(fields[static_cast<size_t>(m_nDirection)], kDirections,
+                                std::size(kDirections));
+            if (direction < 0) {
+                return Problem(pProblem, EProblem::UnknownValue, column(m_nDirection),
+                               ValuesText(kDirections, std::size(kDirections)));
+            }
+        }
+        int route = -1;
+        if (m_nRoute >= 0 && !Trimmed(fields[static_cast<size_t>(m_nRoute)]).empty()) {
+            route = ValueOf(fields[static_cast<size_t>(m_nRoute)], kRoutes, std::size(kRoutes));
+            if (route < 0) {
+                return Problem(pProblem, EProblem::UnknownValue, column(m_nRoute),
+                               ValuesText(kRoutes, std::size(kRoutes)));
+            }
+        }
+        record.eRoute = route >= 0                  ? static_cast<ECallRoute>(route)
+                        : direction == kInternalCall ? ECallRoute::Internal
+                                                     : ECallRoute::Trunk;
+        *pRecord = record;
+        return ERow::Record;
+    }
+}

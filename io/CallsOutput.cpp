@@ -1,0 +1,193 @@
+#include "io/CallsOutput.h"
+
+#include "io/JsonText.h"
+#include "io/SafeText.h"
+#include "io/TrafficNames.h"
+#include "model/TrafficSizing.h"
+
+#include <array>
+#include <cstdio>
+
+namespace {
+
+constexpr std::array<const char*, kCallRouteCount + 1> kRouteNames = {"trunk", "wan", "internal",
+                                                                      "all"};
+
+std::string Iso(int64_t nSeconds) {
+    return IsoClockTime(nSeconds).toStdString();
+}
+
+std::string Erlangs(double d) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", d);
+    return text;
+}
+
+void JsonRoute(std::string& out, const CRouteAnalysis& r, const CCallsOptions& options) {
+    const bool bAny = r.nRecords > 0;
+    const CRouteChannels channels = ChannelsForRoute(r, options);
+    out += "{\"records\": ";
+    JsonText::AppendInt(out, r.nRecords);
+    out += ", \"busiest_hour\": ";
+    if (bAny) {
+        JsonText::AppendString(out, Iso(r.busiest.nHourStart));
+    } else {
+        out += "null";
+    }
+    out += ", \"busiest_hour_erlangs\": ";
+    JsonText::AppendDouble(out, r.busiest.dErlangs);
+    out += ", \"time_consistent_hour\": ";
+    if (bAny) {
+        JsonText::AppendInt(out, r.nConsistentHour);
+    } else {
+        out += "null";
+    }
+    out += ", \"time_consistent_erlangs\": ";
+    JsonText::AppendDouble(out, r.dConsistentErlangs);
+    out += ", \"peak_simultaneous\": ";
+    JsonText::AppendInt(out, r.nPeakSimultaneous);
+    out += ", \"peak_at\": ";
+    if (bAny && r.nPeakSimultaneous > 0) {
+        JsonText::AppendString(out, Iso(r.nPeakAt));
+    } else {
+        out += "null";
+    }
+    out += ", \"model\": ";
+    JsonText::AppendString(out, TrafficNames::Model(channels.choice.eModel));
+    out += ", \"model_reason\": ";
+    JsonText::AppendString(out, TrafficNames::Reason(channels.choice.eReason));
+    out += ", \"channels\": ";
+    JsonText::AppendInt(out, channels.nChannels);
+    out += ", \"busiest_by_day\": [";
+    for (size_t i = 0; i < r.busiestByDay.size(); ++i) {
+        out += i == 0 ? "{\"hour\": " : ", {\"hour\": ";
+        JsonText::AppendString(out, Iso(r.busiestByDay[i].nHourStart));
+        out += ", \"erlangs\": ";
+        JsonText::AppendDouble(out, r.busiestByDay[i].dErlangs);
+        out += '}';
+    }
+    out += "]}";
+}
+
+void Json(std::string& out, const CCallRecordSet& set, const CCallAnalysis& a,
+          const CCallsOptions& options) {
+    out += "{\"format\": \"";
+    out += kCallsFormatName;
+    out += "\", \"version\": ";
+    JsonText::AppendInt(out, kCallsFormatVersion);
+    out += ", \"records\": ";
+    JsonText::AppendInt(out, a.nRecords);
+    out += ", \"rejected\": ";
+    JsonText::AppendInt(out, set.nRejected);
+    out += ", \"days\": ";
+    JsonText::AppendInt(out, a.nDays);
+    out += ", \"gos\": ";
+    JsonText::AppendDouble(out, options.dGrade);
+    out += ", \"model\": ";
+    JsonText::AppendString(out, TrafficNames::Pick(options.eModel));
+    out += ",\n \"files\": [";
+    for (size_t i = 0; i < set.files.size(); ++i) {
+        const CCallFileResult& f = set.files[i];
+        out += i == 0 ? "{\"file\": " : ", {\"file\": ";
+        JsonText::AppendString(out, f.strFile.toStdString());
+        out += ", \"records\": ";
+        JsonText::AppendInt(out, f.nRecords);
+        out += ", \"rejected\": ";
+        JsonText::AppendInt(out, f.nRejected);
+        out += f.bTaken ? ", \"taken\": true}" : ", \"taken\": false}";
+    }
+    out += "],\n \"routes\": {";
+    for (size_t r = 0; r < kRouteNames.size(); ++r) {
+        out += r == 0 ? "\n  \"" : ",\n  \"";
+        out += kRouteNames[r];
+        out += "\": ";
+        JsonRoute(out, a.routes[r], options);
+    }
+    out += "}}\n";
+}
+
+void Csv(std::string& out, const CCallAnalysis& a, const CCallsOptions& options) {
+    out += "route,records,busiest_hour,busiest_hour_erlangs,time_consistent_hour,"
+           "time_consistent_erlangs,peak_simultaneous,peak_at,model,model_reason,channels\r\n";
+    for (size_t r = 0; r < kRouteNames.size(); ++r) {
+        const CRouteAnalysis& route = a.routes[r];
+        const bool bAny = route.nRecords > 0;
+        const CRouteChannels channels = ChannelsForRoute(route, options);
+        out += kRouteNames[r];
+        out += ',' + std::to_string(route.nRecords) + ',';
+        out += bAny ? Iso(route.busiest.nHourStart) : "";
+        out += ',' + Erlangs(route.busiest.dErlangs) + ',';
+        out += bAny ? std::to_string(route.nConsistentHour) : "";
+        out += ',' + Erlangs(route.dConsistentErlangs) + ',' +
+               std::to_string(route.nPeakSimultaneous) + ',';
+        out += bAny && route.nPeakSimultaneous > 0 ? Iso(route.nPeakAt) : "";
+        out += ',';
+        out += TrafficNames::Model(channels.choice.eModel);
+        out += ',';
+        out += TrafficNames::Reason(channels.choice.eReason);
+        out += ',' + std::to_string(channels.nChannels) + "\r\n";
+    }
+}
+
+void Text(std::string& out, const CCallRecordSet& set, const CCallAnalysis& a,
+          const CCallsOptions& options) {
+    out += "Call records: " + std::to_string(a.nRecords) + " calls on " +
+           std::to_string(a.nDays) + " days";
+    if (set.nRejected > 0) {
+        out += ", " + std::to_string(set.nRejected) + " bad rows left out";
+    }
+    out += "\n";
+    for (const CCallFileResult& f : set.files) {
+        out += "  ";
+        SafeText::AppendEscaped(out, f.strFile.toStdString());
+        out += f.bTaken ? ": " + std::to_string(f.nRecords) + " calls\n" : ": left out\n";
+    }
+    char grade[32];
+    std::snprintf(grade, sizeof grade, "%g %%", options.dGrade * 100);
+    for (size_t r = 0; r < kRouteNames.size(); ++r) {
+        const CRouteAnalysis& route = a.routes[r];
+        out += "\n";
+        out += r == 0 ? "Trunk" : r == 1 ? "WAN" : r == 2 ? "Internal" : "All calls";
+        out += ": " + std::to_string(route.nRecords) + " calls\n";
+        if (route.nRecords == 0) {
+            continue;
+        }
+        const CRouteChannels channels = ChannelsForRoute(route, options);
+        out += "  busiest hour " + Iso(route.busiest.nHourStart) + ", " +
+               Erlangs(route.busiest.dErlangs) + " E\n";
+        out += "  time-consistent busy hour " + std::to_string(route.nConsistentHour) +
+               ":00, " + Erlangs(route.dConsistentErlangs) + " E on average\n";
+        out += "  most calls at once " + std::to_string(route.nPeakSimultaneous);
+        if (route.nPeakSimultaneous > 0) {
+            out += ", first at " + Iso(route.nPeakAt);
+        }
+        out += "\n  channels at " + std::string(grade) + ": " +
+               std::to_string(channels.nChannels) + " by " +
+               TrafficNames::Model(channels.choice.eModel) + "\n";
+    }
+}
+
+} // namespace
+
+CRouteChannels ChannelsForRoute(const CRouteAnalysis& route, const CCallsOptions& options) {
+    CRouteChannels out;
+    out.choice = ChooseModel(options.eModel, 0, route.dConsistentErlangs, options.dGrade);
+    out.nChannels = ChannelsOf(LossModelOf(out.choice, 0, options.dRecall),
+                               route.dConsistentErlangs, options.dGrade);
+    return out;
+}
+
+void AppendCallsAnalysis(std::string& out, EFitFormat format, const CCallRecordSet& set,
+                         const CCallAnalysis& analysis, const CCallsOptions& options) {
+    switch (format) {
+    case EFitFormat::Json:
+        Json(out, set, analysis, options);
+        break;
+    case EFitFormat::Csv:
+        Csv(out, analysis, options);
+        break;
+    case EFitFormat::Text:
+        Text(out, set, analysis, options);
+        break;
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "io/CallRecordFiles.h"
+#include "io/FitOutput.h"
+#include "model/CallRecords.h"
+#include "model/ModelChoice.h"
+
+#include <string>
+
+// What call records say, written for scripts (JSON, CSV) and people (text): per route
+// (trunk, WAN, internal, all calls) the busiest clock hour of all and of each day, the
+// time-consistent busy hour and their Erlangs, the observed peak of simultaneous calls, and
+// the channels the chosen model gives for the time-consistent busy hour's traffic, side by
+// side.
+//
+// JSON: {"format": "orvane-calc-calls", "version": 1, "records", "rejected", "days", "gos",
+// "model", "files": [{"file", "records", "rejected", "taken"}], "routes": {"trunk", "wan",
+// "internal", "all": {"records", "busiest_hour" (ISO start or null), "busiest_hour_erlangs",
+// "time_consistent_hour" (0-23 or null), "time_consistent_erlangs", "peak_simultaneous",
+// "peak_at" (ISO or null), "model", "model_reason", "channels", "busiest_by_day": [{"hour",
+// "erlangs"}]}}}.
+
+inline constexpr const char* kCallsFormatName = "orvane-calc-calls";
+inline constexpr int32_t kCallsFormatVersion = 1;
+
+struct CCallsOptions {
+    double dGrade = 0.01;
+    ETrafficModelPick eModel = ETrafficModelPick::Auto;
+    double dRecall = 0.0;
+};
+
+struct CRouteChannels {
+    CModelChoice choice;
+    int32_t nChannels = 0;
+};
+
+// The channels for a route's time-consistent busy hour (records know no users: the
+// automatic choice and a pick of Engset are Erlang B).
+CRouteChannels ChannelsForRoute(const CRouteAnalysis& route, const CCallsOptions& options);
+
+void AppendCallsAnalysis(std::string& out, EFitFormat format, const CCallRecordSet& set,
+                         const CCallAnalysis& analysis, const CCallsOptions& options);

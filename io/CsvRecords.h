@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QIODevice>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The rows of a CSV file (RFC 4180, "\n", "\r\n" or a lone "\r" between rows), read from a
+// device in chunks: memory stays bounded by one row. A byte order mark at the start is
+// skipped. The separator is "," unless DetectSeparator (before the first row) finds the
+// header holds ";" and no comma, as spreadsheets in languages with the decimal comma export.
+class CCsvRecords {
+public:
+    enum class ERecord {
+        Record,       // Fields() holds the row
+        End,          // no more rows
+        TooLong,      // the row is over nMaxRecordBytes: skipped
+        Unterminated, // a quoted field runs to the end of the file
+        BadQuote,     // a quote inside an unquoted field, or text after a closing one
+        TooBig,       // more than nMaxFileBytes were read: reading stops
+        ReadError,    // the device failed (its errorString says why)
+    };
+
+    CCsvRecords(QIODevice& device, int64_t nMaxRecordBytes, int64_t nMaxFileBytes);
+
+    char DetectSeparator();
+    void SetSeparator(char c) { m_cSeparator = c; }
+    ERecord Next();
+
+    const std::vector<std::string>& Fields() const { return m_fields; }
+    // The line the last row started on (1-based); the 1-based field of a BadQuote.
+    int64_t RecordLine() const { return m_nRecordLine; }
+    int64_t BadColumn() const { return m_nBadColumn; }
+    int64_t BytesRead() const { return m_nRead; }
+    // Whether the last row is blank (no text in a single field).
+    bool Blank() const;
+
+private:
+    bool Fill();
+
+    QIODevice& m_device;
+    int64_t m_nMaxRecordBytes;
+    int64_t m_nMaxFileBytes;
+    std::string m_buffer;
+    size_t m_nPos = 0;
+    bool m_bEof = false;
+    int64_t m_nRead = 0;
+    int64_t m_nLine = 1;
+    int64_t m_nRecordLine = 1;
+    int64_t m_nBadColumn = 0;
+    std::vector<std::string> m_fields;
+    char m_cSeparator = ',';
+};

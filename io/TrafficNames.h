@@ -1,0 +1,25 @@
+#pragma once
+
+#include "model/ModelChoice.h"
+#include "model/TrafficGiven.h"
+
+#include <string_view>
+
+// The names files and output give the traffic's models, reasons and ways of giving traffic.
+namespace TrafficNames {
+
+// "erlang-b", "extended-erlang-b", "engset", "poisson".
+const char* Model(ETrafficModel eModel);
+// The same and "auto".
+const char* Pick(ETrafficModelPick ePick);
+bool PickOf(std::string_view name, ETrafficModelPick* pPick);
+// "picked", "no_traffic", "no_users", "few_users_per_channel", "many_users_per_channel".
+const char* Reason(EModelReason eReason);
+// "erlangs_per_user", "busy_hour_calls", "busy_hour_call_attempts", "minutes_per_day",
+// "minutes_per_month", "calls_per_day".
+const char* Given(ETrafficGiven eGiven);
+bool GivenOf(std::string_view name, ETrafficGiven* pGiven);
+// The picks' names joined by ", " (for messages).
+const char* PickNames();
+
+} // namespace TrafficNames
