@@ -199,8 +199,8 @@ double ShareOf(const QString& value) {
 
 bool IsCommandLineOption(const char* arg) {
     static constexpr const char* kOptions[] = {
-        "--fit",  "--report", "--calls",     "--format",  "--margin", "--gos", "--model",
-        "--recall", "--help", "-h",          "-?",        "--help-all", "--version", "-v"};
+        "--fit",    "--report", "--calls", "--format", "--margin",   "--gos",     "--model",
+        "--recall", "--help",   "-h",      "-?",       "--help-all", "--version", "-v"};
     for (const char* option : kOptions) {
         const size_t n = std::strlen(option);
         if (std::strncmp(arg, option, n) == 0 && (arg[n] == '\0' || arg[n] == '=')) {
@@ -309,9 +309,10 @@ int RunCommandLine(int argc, char** argv) {
                               : QStringLiteral("--format and --margin go with --fit"));
     }
     if (files.isEmpty()) {
-        return UsageError(parser.isSet(fit)      ? QStringLiteral("--fit needs at least one FILE")
-                          : parser.isSet(report) ? QStringLiteral("--report needs at least one FILE")
-                                                 : QStringLiteral("--calls needs at least one FILE"));
+        return UsageError(parser.isSet(fit) ? QStringLiteral("--fit needs at least one FILE")
+                          : parser.isSet(report)
+                              ? QStringLiteral("--report needs at least one FILE")
+                              : QStringLiteral("--calls needs at least one FILE"));
     }
     if (bCallOptions && !parser.isSet(calls)) {
         return UsageError(QStringLiteral("--gos, --model and --recall go with --calls"));

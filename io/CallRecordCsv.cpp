@@ -17,21 +17,51 @@ struct CName {
 };
 
 constexpr CName kNames[] = {
-    {"start", kStart},        {"start_time", kStart},     {"starttime", kStart},
-    {"call_start", kStart},   {"begin", kStart},          {"datetime", kStart},
-    {"date_time", kStart},    {"date", kDate},            {"call_date", kDate},
-    {"time", kTime},          {"call_time", kTime},       {"end", kEnd},
-    {"end_time", kEnd},       {"endtime", kEnd},          {"call_end", kEnd},
-    {"duration", kDuration},  {"duration_s", kDuration},  {"duration_sec", kDuration},
-    {"duration_seconds", kDuration}, {"seconds", kDuration}, {"length", kDuration},
-    {"direction", kDirection}, {"call_direction", kDirection}, {"dir", kDirection},
-    {"route", kRoute},        {"caller", kIgnored},       {"callee", kIgnored},
-    {"called", kIgnored},     {"calling", kIgnored},      {"from", kIgnored},
-    {"to", kIgnored},         {"source", kIgnored},       {"destination", kIgnored},
-    {"src", kIgnored},        {"dst", kIgnored},          {"extension", kIgnored},
-    {"number", kIgnored},     {"status", kIgnored},       {"disposition", kIgnored},
-    {"id", kIgnored},         {"account", kIgnored},      {"cost", kIgnored},
-    {"user", kIgnored},       {"name", kIgnored},         {"notes", kIgnored},
+    {"start", kStart},
+    {"start_time", kStart},
+    {"starttime", kStart},
+    {"call_start", kStart},
+    {"begin", kStart},
+    {"datetime", kStart},
+    {"date_time", kStart},
+    {"date", kDate},
+    {"call_date", kDate},
+    {"time", kTime},
+    {"call_time", kTime},
+    {"end", kEnd},
+    {"end_time", kEnd},
+    {"endtime", kEnd},
+    {"call_end", kEnd},
+    {"duration", kDuration},
+    {"duration_s", kDuration},
+    {"duration_sec", kDuration},
+    {"duration_seconds", kDuration},
+    {"seconds", kDuration},
+    {"length", kDuration},
+    {"direction", kDirection},
+    {"call_direction", kDirection},
+    {"dir", kDirection},
+    {"route", kRoute},
+    {"caller", kIgnored},
+    {"callee", kIgnored},
+    {"called", kIgnored},
+    {"calling", kIgnored},
+    {"from", kIgnored},
+    {"to", kIgnored},
+    {"source", kIgnored},
+    {"destination", kIgnored},
+    {"src", kIgnored},
+    {"dst", kIgnored},
+    {"extension", kIgnored},
+    {"number", kIgnored},
+    {"status", kIgnored},
+    {"disposition", kIgnored},
+    {"id", kIgnored},
+    {"account", kIgnored},
+    {"cost", kIgnored},
+    {"user", kIgnored},
+    {"name", kIgnored},
+    {"notes", kIgnored},
 };
 
 struct CValue {
@@ -41,8 +71,13 @@ struct CValue {
 
 enum EDirection : int { kIn, kOut, kInternalCall };
 constexpr CValue kDirections[] = {
-    {"in", kIn},          {"incoming", kIn},        {"inbound", kIn},       {"out", kOut},
-    {"outgoing", kOut},   {"outbound", kOut},       {"internal", kInternalCall},
+    {"in", kIn},
+    {"incoming", kIn},
+    {"inbound", kIn},
+    {"out", kOut},
+    {"outgoing", kOut},
+    {"outbound", kOut},
+    {"internal", kInternalCall},
     {"local", kInternalCall},
 };
 constexpr CValue kRoutes[] = {
@@ -313,8 +348,8 @@ QString CCallRecordCsvReader::KnownColumns() {
 CCallRecordCsvReader::ERow CCallRecordCsvReader::Problem(CReadProblem* pProblem, EProblem kind,
                                                          int64_t nColumn, const QString& detail) {
     if (pProblem != nullptr) {
-        *pProblem = CReadProblem{kind,   m_strFile, {}, {}, detail, m_records.RecordLine(),
-                                 nColumn, 0,         true};
+        *pProblem =
+            CReadProblem{kind, m_strFile, {}, {}, detail, m_records.RecordLine(), nColumn, 0, true};
         const auto c = static_cast<size_t>(nColumn - 1);
         if (nColumn > 0 && c < m_names.size()) {
             pProblem->strField = FromUtf8(m_names[c]);
@@ -342,7 +377,7 @@ bool CCallRecordCsvReader::ReadHeader(CReadProblem* pProblem) {
     auto fail = [&](EProblem kind, const QString& field = {}, int64_t nColumn = 0,
                     int64_t nLimit = 0) {
         if (pProblem != nullptr) {
-            *pProblem = CReadProblem{kind,    m_strFile, field,  {},  {}, m_records.RecordLine(),
+            *pProblem = CReadProblem{kind,    m_strFile, field, {}, {}, m_records.RecordLine(),
                                      nColumn, nLimit,    true};
             if (kind == EProblem::UnknownColumn) {
                 pProblem->strDetail = KnownColumns();
@@ -406,7 +441,8 @@ bool CCallRecordCsvReader::ReadHeader(CReadProblem* pProblem) {
         m_columns.push_back(kind);
     }
     if (m_nStart < 0 && (m_nDate < 0 || m_nTime < 0)) {
-        return fail(EProblem::MissingColumn, QStringLiteral("\"start\" (or \"date\" and \"time\")"));
+        return fail(EProblem::MissingColumn,
+                    QStringLiteral("\"start\" (or \"date\" and \"time\")"));
     }
     if (m_nStart >= 0 && (m_nDate >= 0 || m_nTime >= 0)) {
         return fail(EProblem::DuplicateColumn, QStringLiteral("start"),
@@ -473,8 +509,7 @@ CCallRecordCsvReader::ERow CCallRecordCsvReader::Next(CCallRecord* pRecord,
             if (!ParseDateOnly(fields[static_cast<size_t>(m_nDate)], &day)) {
                 return Problem(pProblem, EProblem::BadDateTime, column(m_nDate));
             }
-            if (ParseStamp(fields[static_cast<size_t>(m_nTime)], &time, true) !=
-                EStamp::TimeOnly) {
+            if (ParseStamp(fields[static_cast<size_t>(m_nTime)], &time, true) != EStamp::TimeOnly) {
                 return Problem(pProblem, EProblem::BadDateTime, column(m_nTime));
             }
             record.nStart = day + time;
@@ -530,7 +565,7 @@ CCallRecordCsvReader::ERow CCallRecordCsvReader::Next(CCallRecord* pRecord,
                                ValuesText(kRoutes, std::size(kRoutes)));
             }
         }
-        record.eRoute = route >= 0                  ? static_cast<ECallRoute>(route)
+        record.eRoute = route >= 0                   ? static_cast<ECallRoute>(route)
                         : direction == kInternalCall ? ECallRoute::Internal
                                                      : ECallRoute::Trunk;
         *pRecord = record;

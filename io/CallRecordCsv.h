@@ -54,7 +54,7 @@ private:
 
     CCsvRecords m_records;
     QString m_strFile;
-    std::vector<int> m_columns; // the kind of each header column
+    std::vector<int> m_columns;       // the kind of each header column
     std::vector<std::string> m_names; // each header column's name as written
     int m_nStart = -1, m_nDate = -1, m_nTime = -1, m_nEnd = -1, m_nDuration = -1;
     int m_nDirection = -1, m_nRoute = -1;

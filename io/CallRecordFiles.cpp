@@ -27,12 +27,12 @@ bool ReadCallRecords(const QStringList& files, EInputKinds kinds, CCallRecordSet
         CCallFileResult& done = pSet->files.back();
         CReadProblem problem;
         QFile f;
-        const bool bOpen = path == QLatin1String("-")
-                               ? f.open(stdin, QIODevice::ReadOnly)
-                               : OpenInput(path, kinds, &f, &problem);
+        const bool bOpen = path == QLatin1String("-") ? f.open(stdin, QIODevice::ReadOnly)
+                                                      : OpenInput(path, kinds, &f, &problem);
         if (!bOpen) {
             if (path == QLatin1String("-")) {
-                problem = CReadProblem{EProblem::CannotOpen, path, {}, {}, f.errorString(), 0, 0, 0, false};
+                problem = CReadProblem{
+                    EProblem::CannotOpen, path, {}, {}, f.errorString(), 0, 0, 0, false};
             }
             onProblem(problem);
             bAllRead = false;
@@ -95,10 +95,16 @@ bool ReadCallRecords(const QStringList& files, EInputKinds kinds, CCallRecordSet
             return nullptr;
         }();
         if (overlapping != nullptr) {
-            onProblem(CReadProblem{EProblem::OverlappingFiles, path, overlapping->strFile,
+            onProblem(CReadProblem{EProblem::OverlappingFiles,
+                                   path,
+                                   overlapping->strFile,
                                    IsoClockTime(calls.FirstStart()) + QStringLiteral(" – ") +
                                        IsoClockTime(calls.LastEnd()),
-                                   {}, 0, 0, 0, true});
+                                   {},
+                                   0,
+                                   0,
+                                   0,
+                                   true});
             bAllRead = false;
             continue;
         }

@@ -131,8 +131,8 @@ void Csv(std::string& out, const CCallAnalysis& a, const CCallsOptions& options)
 
 void Text(std::string& out, const CCallRecordSet& set, const CCallAnalysis& a,
           const CCallsOptions& options) {
-    out += "Call records: " + std::to_string(a.nRecords) + " calls on " +
-           std::to_string(a.nDays) + " days";
+    out += "Call records: " + std::to_string(a.nRecords) + " calls on " + std::to_string(a.nDays) +
+           " days";
     if (set.nRejected > 0) {
         out += ", " + std::to_string(set.nRejected) + " bad rows left out";
     }
@@ -155,15 +155,14 @@ void Text(std::string& out, const CCallRecordSet& set, const CCallAnalysis& a,
         const CRouteChannels channels = ChannelsForRoute(route, options);
         out += "  busiest hour " + Iso(route.busiest.nHourStart) + ", " +
                Erlangs(route.busiest.dErlangs) + " E\n";
-        out += "  time-consistent busy hour " + std::to_string(route.nConsistentHour) +
-               ":00, " + Erlangs(route.dConsistentErlangs) + " E on average\n";
+        out += "  time-consistent busy hour " + std::to_string(route.nConsistentHour) + ":00, " +
+               Erlangs(route.dConsistentErlangs) + " E on average\n";
         out += "  most calls at once " + std::to_string(route.nPeakSimultaneous);
         if (route.nPeakSimultaneous > 0) {
             out += ", first at " + Iso(route.nPeakAt);
         }
-        out += "\n  channels at " + std::string(grade) + ": " +
-               std::to_string(channels.nChannels) + " by " +
-               TrafficNames::Model(channels.choice.eModel) + "\n";
+        out += "\n  channels at " + std::string(grade) + ": " + std::to_string(channels.nChannels) +
+               " by " + TrafficNames::Model(channels.choice.eModel) + "\n";
     }
 }
 

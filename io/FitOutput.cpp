@@ -4,10 +4,19 @@
 #include "io/MixFields.h"
 #include "io/SafeText.h"
 #include "io/SizingFile.h"
+#include "io/TrafficNames.h"
 
+#include <cmath>
+#include <cstdio>
 #include <string_view>
 
 namespace {
+
+// Traffic to a millionth of an Erlang: the shares' rounding (0.1 as 1 − 0.2 − 0.7) stays out
+// of the output.
+double Microerlangs(double d) {
+    return std::round(d * 1e6) / 1e6;
+}
 
 struct CLimitNames {
     ELimit limit;
@@ -131,7 +140,7 @@ void CFitWriter::Begin(std::string& out) {
             out += field.name;
         }
         out += ",external_memory_mb,smallest,model,fits,margin_percent,fits_with_margin,"
-               "ip_phones_key,recording_key,exceeds\r\n";
+               "ip_phones_key,recording_key,exceeds,traffic_erlangs,trunk_model,wan_model\r\n";
         break;
     case EFitFormat::Text:
         break;
@@ -175,6 +184,27 @@ void CFitWriter::SiteJson(std::string& out, const CSiteInput& site, const CSiteF
     out += "\"external_memory_mb\": ";
     JsonText::AppendInt(out, ExternalMemoryMB(mix.nExternalMemoryIndex));
     out += '}';
+    if (site.bCallsFromTraffic) {
+        const CTrafficChannels& t = site.traffic;
+        out += ", \"traffic\": {\"erlangs\": ";
+        JsonText::AppendDouble(out,
+                               Microerlangs(t.dTrunkErlangs + t.dWanErlangs + t.dInternalErlangs));
+        out += ", \"internal_erlangs\": ";
+        JsonText::AppendDouble(out, Microerlangs(t.dInternalErlangs));
+        out += ", \"trunk_erlangs\": ";
+        JsonText::AppendDouble(out, Microerlangs(t.dTrunkErlangs));
+        out += ", \"wan_erlangs\": ";
+        JsonText::AppendDouble(out, Microerlangs(t.dWanErlangs));
+        out += ", \"trunk_model\": \"";
+        out += TrafficNames::Model(t.trunkModel.eModel);
+        out += "\", \"trunk_model_reason\": \"";
+        out += TrafficNames::Reason(t.trunkModel.eReason);
+        out += "\", \"wan_model\": \"";
+        out += TrafficNames::Model(t.wanModel.eModel);
+        out += "\", \"wan_model_reason\": \"";
+        out += TrafficNames::Reason(t.wanModel.eReason);
+        out += "\"}";
+    }
     const bool bMargin = fit.nMarginPercent >= 0;
     if (bMargin) {
         out += ", \"margin_percent\": ";
@@ -247,6 +277,17 @@ void CFitWriter::SiteCsv(std::string& out, const CSiteInput& site, const CSiteFi
     if (fit.nSmallest >= 0) {
         common += ModelName(fit.nSmallest);
     }
+    std::string traffic = ",,,";
+    if (site.bCallsFromTraffic) {
+        const CTrafficChannels& t = site.traffic;
+        traffic = ",";
+        JsonText::AppendDouble(traffic,
+                               Microerlangs(t.dTrunkErlangs + t.dWanErlangs + t.dInternalErlangs));
+        traffic += ',';
+        traffic += TrafficNames::Model(t.trunkModel.eModel);
+        traffic += ',';
+        traffic += TrafficNames::Model(t.wanModel.eModel);
+    }
     for (size_t i = 0; i < fit.fits.size(); ++i) {
         const CModelFit& model = fit.fits[i];
         out += common;
@@ -269,6 +310,7 @@ void CFitWriter::SiteCsv(std::string& out, const CSiteInput& site, const CSiteFi
             out += ",,";
         }
         AppendExceeds(out, model.exceeded, ";", false);
+        out += traffic;
         out += "\r\n";
     }
 }
@@ -297,7 +339,15 @@ void CFitWriter::SiteText(std::string& out, const CSiteInput& site, const CSiteF
     }
     out += bAny ? "\n" : " nothing\n";
     if (site.bCallsFromTraffic) {
-        out += "  (trunk and WAN calls from the busy-hour traffic, Erlang B)\n";
+        const CTrafficChannels& t = site.traffic;
+        char text[256];
+        std::snprintf(text, sizeof text,
+                      "  (trunk and WAN calls from the busy-hour traffic, %.3f E: trunk %.3f E by "
+                      "%s, WAN %.3f E by %s; internal %.3f E needs no channel)\n",
+                      t.dTrunkErlangs + t.dWanErlangs + t.dInternalErlangs, t.dTrunkErlangs,
+                      TrafficNames::Model(t.trunkModel.eModel), t.dWanErlangs,
+                      TrafficNames::Model(t.wanModel.eModel), t.dInternalErlangs);
+        out += text;
     }
     out += "  Smallest model that fits: ";
     out += fit.nSmallest >= 0 ? ModelName(fit.nSmallest) : "none";

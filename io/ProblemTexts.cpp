@@ -93,6 +93,8 @@ constexpr CProblemText kTexts[] = {
                              "{what} \"{field}\": {value} no es la duración de una llamada: {detail}"}},
     {EProblem::UnknownValue, {"{what} \"{field}\": {value} is not one of {detail}",
                               "{what} \"{field}\": {value} no es ninguno de {detail}"}},
+    {EProblem::TwoWaysOfTraffic, {"{what} \"{field}\": the traffic is given by \"{detail}\" already; give one of them",
+                                  "{what} \"{field}\": el tráfico ya se da por \"{detail}\"; dé solo uno de los dos"}},
     {EProblem::NoRecords, {"has no call records", "no tiene registros de llamadas"}},
     {EProblem::OverlappingFiles, {"its calls ({value}) overlap those of {field}: left out, so that no call counts twice",
                                   "sus llamadas ({value}) se solapan con las de {field}: se deja fuera para que ninguna llamada cuente dos veces"}},

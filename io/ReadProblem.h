@@ -43,11 +43,12 @@ enum class EProblem {
     NotWhole,        // line, column, field, value: negative or fractional
     TooManyBadRows,  // limit: rows reported; value: how many more were bad
     // Call records.
-    MissingColumn,   // field: the columns one of which the header needs
-    BadDateTime,     // line, column, field, value: not a date and time as the formats allow
-    BadDuration,     // line, column, field, value; detail: why ("negative", "over 24 hours")
-    UnknownValue,    // line, column, field, value; detail: the values allowed
-    NoRecords,       // the file has a header and no call record
+    MissingColumn,    // field: the columns one of which the header needs
+    BadDateTime,      // line, column, field, value: not a date and time as the formats allow
+    BadDuration,      // line, column, field, value; detail: why ("negative", "over 24 hours")
+    UnknownValue,     // line, column, field, value; detail: the values allowed
+    NoRecords,        // the file has a header and no call record
+    TwoWaysOfTraffic, // line, column, field: a second way of giving the traffic; detail: the first
     OverlappingFiles, // value: the file's first start and last end; field: the earlier file
 };
 

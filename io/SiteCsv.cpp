@@ -3,6 +3,7 @@
 #include "io/MixFields.h"
 #include "io/SizingFile.h"
 #include "io/SizingLimits.h"
+#include "io/TrafficNames.h"
 #include "io/Utf8.h"
 
 #include <QFileInfo>
@@ -25,18 +26,35 @@ enum EColumn : int {
     kErlangsPerUser,
     kTrunkShare,
     kGos,
+    kInternalShare,
+    kMinutesPerDay,
+    kBusyHourFactor,
+    kTrafficModel,
+    kRecall,
     kColumnKinds
 };
 
-constexpr std::array<const char*, kColumnKinds> kColumnNames = {
-    "site",        "ip_phones",          "analog_phones",
-    "aa",          "virtual_extensions", "trunk_calls",
-    "wan_calls",   "fax_sessions",       "aa_calls",
-    "vm_sessions", "recording_sessions", "external_memory_mb",
-    "users",       "erlangs_per_user",   "trunk_share",
-    "gos"};
-
-constexpr size_t kChunkBytes = 256 * 1024;
+constexpr std::array<const char*, kColumnKinds> kColumnNames = {"site",
+                                                                "ip_phones",
+                                                                "analog_phones",
+                                                                "aa",
+                                                                "virtual_extensions",
+                                                                "trunk_calls",
+                                                                "wan_calls",
+                                                                "fax_sessions",
+                                                                "aa_calls",
+                                                                "vm_sessions",
+                                                                "recording_sessions",
+                                                                "external_memory_mb",
+                                                                "users",
+                                                                "erlangs_per_user",
+                                                                "trunk_share",
+                                                                "gos",
+                                                                "internal_share",
+                                                                "minutes_per_day",
+                                                                "busy_hour_factor",
+                                                                "traffic_model",
+                                                                "recall"};
 
 std::string_view Trimmed(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) {
@@ -94,7 +112,8 @@ QString FromUtf8(std::string_view s) {
 } // namespace
 
 CSiteCsvReader::CSiteCsvReader(QIODevice& device, const QString& strFile)
-    : m_device(device), m_strFile(strFile), m_strBaseName(QFileInfo(strFile).fileName()) {}
+    : m_device(device), m_records(device, kMaxRecordBytes, kMaxFileBytes), m_strFile(strFile),
+      m_strBaseName(QFileInfo(strFile).fileName()) {}
 
 CSiteCsvReader::~CSiteCsvReader() = default;
 
@@ -106,180 +125,17 @@ QString CSiteCsvReader::KnownColumns() {
     return names.join(QStringLiteral(", "));
 }
 
-bool CSiteCsvReader::Fill() {
-    m_buffer.erase(0, m_nPos);
-    m_nPos = 0;
-    const size_t nOld = m_buffer.size();
-    m_buffer.resize(nOld + kChunkBytes);
-    const qint64 n = m_device.read(m_buffer.data() + nOld, static_cast<qint64>(kChunkBytes));
-    m_buffer.resize(nOld + static_cast<size_t>(n > 0 ? n : 0));
-    if (n <= 0) {
-        m_bEof = true;
-        return n == 0;
-    }
-    // The byte order mark some programs put at the start of a UTF-8 file is no text.
-    if (m_nRead == 0 && m_buffer.compare(0, 3, "\xEF\xBB\xBF") == 0) {
-        m_buffer.erase(0, 3);
-    }
-    m_nRead += n;
-    return true;
-}
-
-CSiteCsvReader::ERecord CSiteCsvReader::NextRecord() {
-    enum class EState { FieldStart, Unquoted, Quoted, QuoteInQuoted, SkipLine };
-    EState state = EState::FieldStart;
-    size_t nFields = 1;
-    if (m_fields.empty()) {
-        m_fields.emplace_back();
-    }
-    m_fields[0].clear();
-    int64_t nNewlines = 0;
-    int64_t nBadColumn = 0;
-    int64_t nBytes = 0;
-    bool bEnded = false;
-    // Past the row limit the rest of the row is only scanned for its end, not kept.
-    bool bTooLong = false;
-    m_nRecordLine = m_nLine;
-    const char separator = m_cSeparator;
-    auto newField = [&] {
-        if (bTooLong) {
-            return;
-        }
-        if (m_fields.size() <= nFields) {
-            m_fields.emplace_back();
-        }
-        m_fields[nFields++].clear();
-    };
-    auto append = [&](char c) {
-        if (!bTooLong) {
-            m_fields[nFields - 1] += c;
-        }
-    };
-    for (;;) {
-        size_t i = m_nPos;
-        const size_t n = m_buffer.size();
-        while (i < n && !bEnded) {
-            const char c = m_buffer[i];
-            const bool bLineEnd = (c == '\n' || c == '\r') && state != EState::Quoted;
-            if (bLineEnd) {
-                // A "\r" as the buffer's last byte may be the first half of "\r\n".
-                if (c == '\r' && i + 1 >= n && !m_bEof) {
-                    break;
-                }
-                i += (c == '\r' && i + 1 < n && m_buffer[i + 1] == '\n') ? 2 : 1;
-                ++nNewlines;
-                bEnded = true;
-                break;
-            }
-            switch (state) {
-            case EState::FieldStart:
-                if (c == '"') {
-                    state = EState::Quoted;
-                    break;
-                }
-                state = EState::Unquoted;
-                [[fallthrough]];
-            case EState::Unquoted:
-                if (c == separator) {
-                    newField();
-                    state = EState::FieldStart;
-                } else if (c == '"') {
-                    nBadColumn = static_cast<int64_t>(nFields);
-                    state = EState::SkipLine;
-                } else {
-                    append(c);
-                }
-                break;
-            case EState::Quoted:
-                if (c == '"') {
-                    state = EState::QuoteInQuoted;
-                } else {
-                    nNewlines += c == '\n' ? 1 : 0;
-                    append(c);
-                }
-                break;
-            case EState::QuoteInQuoted:
-                if (c == '"') {
-                    append('"');
-                    state = EState::Quoted;
-                } else if (c == separator) {
-                    newField();
-                    state = EState::FieldStart;
-                } else {
-                    nBadColumn = static_cast<int64_t>(nFields);
-                    state = EState::SkipLine;
-                }
-                break;
-            case EState::SkipLine:
-                break;
-            }
-            ++i;
-            bTooLong = bTooLong || ++nBytes > kMaxRecordBytes;
-        }
-        m_nPos = i;
-        if (bEnded || m_bEof) {
-            break;
-        }
-        if (!Fill()) {
-            return ERecord::ReadError;
-        }
-        if (m_nRead > kMaxFileBytes) {
-            return ERecord::TooBig;
-        }
-    }
-    if (!bEnded && nBytes == 0) {
-        return ERecord::End;
-    }
-    if (!bEnded && state == EState::Quoted) {
-        return ERecord::Unterminated;
-    }
-    m_nLine += nNewlines;
-    if (bTooLong) {
-        return ERecord::TooLong;
-    }
-    m_fields.resize(nFields);
-    m_nBadColumn = nBadColumn;
-    return nBadColumn > 0 ? ERecord::BadQuote : ERecord::Record;
-}
-
-char CSiteCsvReader::DetectSeparator() {
-    // The first line that is not blank, as far as the row limit.
-    for (;;) {
-        size_t nStart = m_nPos;
-        while (nStart < m_buffer.size() && (m_buffer[nStart] == '\n' || m_buffer[nStart] == '\r' ||
-                                            m_buffer[nStart] == ' ' || m_buffer[nStart] == '\t')) {
-            ++nStart;
-        }
-        const size_t nEnd = m_buffer.find_first_of("\r\n", nStart);
-        if (nEnd != std::string::npos || m_bEof ||
-            m_buffer.size() - m_nPos > static_cast<size_t>(kMaxRecordBytes)) {
-            int64_t nCommas = 0, nSemicolons = 0;
-            bool bQuoted = false;
-            const size_t nLast = nEnd == std::string::npos ? m_buffer.size() : nEnd;
-            for (size_t i = nStart; i < nLast; ++i) {
-                const char c = m_buffer[i];
-                bQuoted = c == '"' ? !bQuoted : bQuoted;
-                nCommas += !bQuoted && c == ',' ? 1 : 0;
-                nSemicolons += !bQuoted && c == ';' ? 1 : 0;
-            }
-            return nSemicolons > 0 && nCommas == 0 ? ';' : ',';
-        }
-        if (!Fill()) {
-            return ',';
-        }
-    }
-}
-
 CSiteCsvReader::ERow CSiteCsvReader::Problem(CReadProblem* pProblem, EProblem kind,
                                              int64_t nColumn) {
     if (pProblem != nullptr) {
-        *pProblem = CReadProblem{kind, m_strFile, {}, {}, {}, m_nRecordLine, nColumn, 0, true};
+        *pProblem =
+            CReadProblem{kind, m_strFile, {}, {}, {}, m_records.RecordLine(), nColumn, 0, true};
         if (nColumn > 0 && static_cast<size_t>(nColumn) <= m_columns.size()) {
             const int kindOfColumn = m_columns[static_cast<size_t>(nColumn - 1)];
             pProblem->strField = QLatin1String(kColumnNames[static_cast<size_t>(kindOfColumn)]);
-            if (static_cast<size_t>(nColumn) <= m_fields.size()) {
+            if (static_cast<size_t>(nColumn) <= m_records.Fields().size()) {
                 pProblem->strValue =
-                    QuotedValue(FromUtf8(m_fields[static_cast<size_t>(nColumn - 1)]));
+                    QuotedValue(FromUtf8(m_records.Fields()[static_cast<size_t>(nColumn - 1)]));
             }
         }
     }
@@ -295,17 +151,17 @@ CSiteCsvReader::ERow CSiteCsvReader::Problem(CReadProblem* pProblem, EProblem ki
 
 bool CSiteCsvReader::ReadHeader(CReadProblem* pProblem) {
     // A spreadsheet set to a language with the decimal comma exports ";" between columns.
-    m_cSeparator = DetectSeparator();
-    m_bDecimalComma = m_cSeparator == ';';
-    ERecord r = ERecord::Record;
+    m_bDecimalComma = m_records.DetectSeparator() == ';';
+    CCsvRecords::ERecord r = CCsvRecords::ERecord::Record;
     do {
-        r = NextRecord();
-    } while (r == ERecord::Record && m_fields.size() == 1 && Trimmed(m_fields[0]).empty());
+        r = m_records.Next();
+    } while (r == CCsvRecords::ERecord::Record && m_records.Fields().size() == 1 &&
+             Trimmed(m_records.Fields()[0]).empty());
     auto fail = [&](EProblem kind, const QString& field = {}, int64_t nColumn = 0,
                     int64_t nLimit = 0) {
         if (pProblem != nullptr) {
-            *pProblem =
-                CReadProblem{kind, m_strFile, field, {}, {}, m_nRecordLine, nColumn, nLimit, true};
+            *pProblem = CReadProblem{kind,    m_strFile, field, {}, {}, m_records.RecordLine(),
+                                     nColumn, nLimit,    true};
             if (kind == EProblem::UnknownColumn) {
                 pProblem->strDetail = KnownColumns();
             }
@@ -316,25 +172,25 @@ bool CSiteCsvReader::ReadHeader(CReadProblem* pProblem) {
         return false;
     };
     switch (r) {
-    case ERecord::Record:
+    case CCsvRecords::ERecord::Record:
         break;
-    case ERecord::End:
+    case CCsvRecords::ERecord::End:
         return fail(EProblem::NoHeader);
-    case ERecord::TooLong:
+    case CCsvRecords::ERecord::TooLong:
         return fail(EProblem::HeaderTooLong, {}, 0, kMaxRecordBytes);
-    case ERecord::Unterminated:
+    case CCsvRecords::ERecord::Unterminated:
         return fail(EProblem::Unterminated);
-    case ERecord::BadQuote:
-        return fail(EProblem::BadQuoting, {}, m_nBadColumn);
-    case ERecord::TooBig:
+    case CCsvRecords::ERecord::BadQuote:
+        return fail(EProblem::BadQuoting, {}, m_records.BadColumn());
+    case CCsvRecords::ERecord::TooBig:
         return fail(EProblem::TooBig, {}, 0, kMaxFileBytes);
-    case ERecord::ReadError:
+    case CCsvRecords::ERecord::ReadError:
         return fail(EProblem::CannotOpen, m_device.errorString());
     }
     m_columns.clear();
     std::array<bool, kColumnKinds> seen{};
-    for (size_t c = 0; c < m_fields.size(); ++c) {
-        std::string name(Trimmed(m_fields[c]));
+    for (size_t c = 0; c < m_records.Fields().size(); ++c) {
+        std::string name(Trimmed(m_records.Fields()[c]));
         for (char& ch : name) {
             ch = (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch;
         }
@@ -350,7 +206,7 @@ bool CSiteCsvReader::ReadHeader(CReadProblem* pProblem) {
         }
         if (kind < 0) {
             return fail(EProblem::UnknownColumn,
-                        QuotedValue(FromUtf8(m_fields[c])).mid(1).chopped(1), nColumn);
+                        QuotedValue(FromUtf8(m_records.Fields()[c])).mid(1).chopped(1), nColumn);
         }
         if (seen[static_cast<size_t>(kind)]) {
             return fail(EProblem::DuplicateColumn,
@@ -364,23 +220,23 @@ bool CSiteCsvReader::ReadHeader(CReadProblem* pProblem) {
 
 CSiteCsvReader::ERow CSiteCsvReader::Next(CSiteInput* pSite, CReadProblem* pProblem) {
     for (;;) {
-        switch (NextRecord()) {
-        case ERecord::Record:
+        switch (m_records.Next()) {
+        case CCsvRecords::ERecord::Record:
             break;
-        case ERecord::End:
+        case CCsvRecords::ERecord::End:
             return ERow::End;
-        case ERecord::TooLong: {
+        case CCsvRecords::ERecord::TooLong: {
             const ERow row = Problem(pProblem, EProblem::RecordTooLong);
             if (pProblem != nullptr) {
                 pProblem->nLimit = kMaxRecordBytes;
             }
             return row;
         }
-        case ERecord::Unterminated:
+        case CCsvRecords::ERecord::Unterminated:
             return Problem(pProblem, EProblem::Unterminated);
-        case ERecord::BadQuote:
-            return Problem(pProblem, EProblem::BadQuoting, m_nBadColumn);
-        case ERecord::TooBig: {
+        case CCsvRecords::ERecord::BadQuote:
+            return Problem(pProblem, EProblem::BadQuoting, m_records.BadColumn());
+        case CCsvRecords::ERecord::TooBig: {
             const ERow row = Problem(pProblem, EProblem::TooBig);
             if (pProblem != nullptr) {
                 pProblem->nLine = 0;
@@ -388,7 +244,7 @@ CSiteCsvReader::ERow CSiteCsvReader::Next(CSiteInput* pSite, CReadProblem* pProb
             }
             return row;
         }
-        case ERecord::ReadError: {
+        case CCsvRecords::ERecord::ReadError: {
             const ERow row = Problem(pProblem, EProblem::CannotOpen);
             if (pProblem != nullptr) {
                 pProblem->strDetail = m_device.errorString();
@@ -397,13 +253,13 @@ CSiteCsvReader::ERow CSiteCsvReader::Next(CSiteInput* pSite, CReadProblem* pProb
         }
         }
         // Blank rows (a last line break, a spreadsheet's empty line) hold no site.
-        if (m_fields.size() == 1 && Trimmed(m_fields[0]).empty()) {
+        if (m_records.Fields().size() == 1 && Trimmed(m_records.Fields()[0]).empty()) {
             continue;
         }
-        if (m_fields.size() != m_columns.size()) {
+        if (m_records.Fields().size() != m_columns.size()) {
             const ERow row = Problem(pProblem, EProblem::FieldCount);
             if (pProblem != nullptr) {
-                pProblem->strValue = QString::number(m_fields.size());
+                pProblem->strValue = QString::number(m_records.Fields().size());
                 pProblem->nLimit = static_cast<int64_t>(m_columns.size());
             }
             return row;
@@ -413,9 +269,11 @@ CSiteCsvReader::ERow CSiteCsvReader::Next(CSiteInput* pSite, CReadProblem* pProb
         CSizingRequest& request = site.request;
         bool bUsers = false;
         std::array<bool, 2> emptyCalls = {true, true}; // trunk, WAN
+        // The columns of the traffic's figures that were given (0: not).
+        int64_t minutesColumn = 0, erlangsColumn = 0, trunkShareColumn = 0, internalShareColumn = 0;
         for (size_t c = 0; c < m_columns.size(); ++c) {
             const int kind = m_columns[c];
-            const std::string& cell = m_fields[c];
+            const std::string& cell = m_records.Fields()[c];
             // Numbers with a decimal comma read as with a point.
             std::string number;
             if (m_bDecimalComma && kind != kSite && cell.find(',') != std::string::npos) {
@@ -488,6 +346,20 @@ CSiteCsvReader::ERow CSiteCsvReader::Next(CSiteInput* pSite, CReadProblem* pProb
                 }
                 continue;
             }
+            if (kind == kTrafficModel) {
+                const std::string_view name = Trimmed(text);
+                if (name.empty()) {
+                    continue;
+                }
+                std::string lower(name);
+                for (char& ch : lower) {
+                    ch = (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch;
+                }
+                if (!TrafficNames::PickOf(lower, &request.traffic.eModel)) {
+                    return bad(EProblem::UnknownValue, QLatin1String(TrafficNames::PickNames()));
+                }
+                continue;
+            }
             double d = 0;
             switch (ParseReal(text, &d)) {
             case ENumber::Empty:
@@ -497,14 +369,77 @@ CSiteCsvReader::ERow CSiteCsvReader::Next(CSiteInput* pSite, CReadProblem* pProb
             default:
                 return bad(EProblem::NotNumber);
             }
-            const bool bGos = kind == kGos;
-            if (bGos ? (d <= 0.0 || d >= 1.0) : (d < 0.0 || d > 1.0)) {
-                return bad(EProblem::OutOfRange,
-                           bGos ? QStringLiteral("0 < x < 1") : QStringLiteral("0–1"));
+            CTrafficInput& traffic = request.traffic;
+            if (kind == kMinutesPerDay) {
+                if (d < 0.0 || d > 1440.0) {
+                    return bad(EProblem::OutOfRange, QStringLiteral("0–1440"));
+                }
+                traffic.eGiven = ETrafficGiven::MinutesPerDay;
+                traffic.dMinutes = d;
+                minutesColumn = nColumn;
+                continue;
             }
-            (kind == kErlangsPerUser ? request.traffic.dErlangsPerUser
-             : kind == kTrunkShare   ? request.traffic.dTrunkShare
-                                     : request.traffic.dGrade) = d;
+            const bool bOpen = kind == kGos || kind == kBusyHourFactor; // 0 excluded
+            const bool bOpenTop = kind == kGos;                         // 1 excluded
+            if (d < 0.0 || d > 1.0 || (bOpen && d == 0.0) || (bOpenTop && d == 1.0)) {
+                return bad(EProblem::OutOfRange, kind == kGos ? QStringLiteral("0 < x < 1")
+                                                 : kind == kBusyHourFactor
+                                                     ? QStringLiteral("0 < x ≤ 1")
+                                                     : QStringLiteral("0–1"));
+            }
+            switch (kind) {
+            case kErlangsPerUser:
+                traffic.dErlangsPerUser = d;
+                erlangsColumn = nColumn;
+                break;
+            case kTrunkShare:
+                traffic.dTrunkShare = d;
+                trunkShareColumn = nColumn;
+                break;
+            case kInternalShare:
+                traffic.dInternalShare = d;
+                internalShareColumn = nColumn;
+                break;
+            case kBusyHourFactor:
+                traffic.dBusyHourFactor = d;
+                break;
+            case kRecall:
+                traffic.dRecall = d;
+                break;
+            default:
+                traffic.dGrade = d;
+                break;
+            }
+        }
+        // The traffic's figures together: one way of giving it, shares that leave the WAN
+        // nothing below zero (an internal share without a trunk share leaves the rest to the
+        // trunk), at most 1 E a user.
+        CTrafficInput& traffic = request.traffic;
+        auto badTraffic = [&](EProblem problem, int64_t nColumn, const QString& detail) {
+            const ERow row = Problem(pProblem, problem, nColumn);
+            if (pProblem != nullptr) {
+                pProblem->strDetail = detail;
+            }
+            return row;
+        };
+        if (minutesColumn > 0 && erlangsColumn > 0) {
+            return badTraffic(EProblem::TwoWaysOfTraffic, minutesColumn,
+                              QStringLiteral("erlangs_per_user"));
+        }
+        if (internalShareColumn > 0 && trunkShareColumn == 0) {
+            traffic.dTrunkShare = 1.0 - traffic.dInternalShare;
+        }
+        if (traffic.dInternalShare + traffic.dTrunkShare > 1.0 + 1e-9) {
+            return badTraffic(EProblem::OutOfRange,
+                              trunkShareColumn > 0 ? trunkShareColumn : internalShareColumn,
+                              QStringLiteral("internal_share + trunk_share ≤ 1"));
+        }
+        if (minutesColumn > 0 && !TrafficInputValid(traffic)) {
+            const ERow row = badTraffic(EProblem::BadTraffic, minutesColumn, {});
+            if (pProblem != nullptr) {
+                pProblem->strValue = QString::number(ErlangsPerUser(traffic), 'g', 4);
+            }
+            return row;
         }
         if (bUsers && (emptyCalls[0] || emptyCalls[1])) {
             const CTrafficChannels channels = ChannelsForTraffic(request.traffic);
@@ -527,6 +462,7 @@ CSiteCsvReader::ERow CSiteCsvReader::Next(CSiteInput* pSite, CReadProblem* pProb
                     return row;
                 }
             }
+            site.traffic = channels;
             if (emptyCalls[0]) {
                 request.requirement.nTrunkCalls = channels.nTrunkCalls;
             }
@@ -536,7 +472,8 @@ CSiteCsvReader::ERow CSiteCsvReader::Next(CSiteInput* pSite, CReadProblem* pProb
             site.bCallsFromTraffic = true;
         }
         if (request.strSite.empty()) {
-            request.strSite = (m_strBaseName + u':' + QString::number(m_nRecordLine)).toStdString();
+            request.strSite =
+                (m_strBaseName + u':' + QString::number(m_records.RecordLine())).toStdString();
         }
         *pSite = std::move(site);
         return ERow::Site;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "io/CsvRecords.h"
 #include "io/ReadProblem.h"
 #include "io/SiteInput.h"
 
@@ -47,24 +48,12 @@ public:
     static QString KnownColumns();
 
 private:
-    enum class ERecord { Record, End, TooLong, Unterminated, BadQuote, TooBig, ReadError };
-    ERecord NextRecord();
-    bool Fill();
-    char DetectSeparator();
     ERow Problem(CReadProblem* pProblem, EProblem kind, int64_t nColumn = 0);
 
     QIODevice& m_device;
+    CCsvRecords m_records;
     QString m_strFile;
     QString m_strBaseName;
-    std::string m_buffer;
-    size_t m_nPos = 0;
-    bool m_bEof = false;
-    int64_t m_nRead = 0;
-    int64_t m_nLine = 1;       // the line the next record starts on
-    int64_t m_nRecordLine = 1; // the line the current record started on
-    int64_t m_nBadColumn = 0;
-    std::vector<std::string> m_fields;
     std::vector<int> m_columns; // the kind of each header column
-    char m_cSeparator = ',';
     bool m_bDecimalComma = false;
 };

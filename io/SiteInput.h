@@ -11,8 +11,10 @@
 // a sizing file gave it.
 struct CSiteInput {
     CSizingRequest request;
-    // Whether the trunk or WAN calls were derived from the site's traffic (Erlang B).
+    // Whether the trunk or WAN calls were derived from the site's traffic.
     bool bCallsFromTraffic = false;
+    // Where they were: the traffic on each side and the model that sized it.
+    CTrafficChannels traffic;
     // Whether the request's margin applies (a sizing file's own; never for a CSV row).
     bool bHasMargin = false;
     // The label language a sizing file was saved in (0 English, 1 Spanish); -1 when the input

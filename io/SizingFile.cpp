@@ -4,6 +4,7 @@
 #include "io/JsonNames.h"
 #include "io/JsonText.h"
 #include "io/MixFields.h"
+#include "io/TrafficNames.h"
 #include "model/Catalogue.h"
 
 #include <QFile>
@@ -257,18 +258,43 @@ bool KeyAmount(CFieldReader& reader, const QJsonObject& keys, const char* name,
 
 bool ReadTraffic(CFieldReader& reader, const QJsonObject& obj, CTrafficInput* pTraffic) {
     const QString path = QStringLiteral("request.traffic");
+    std::string given;
+    std::string model;
     if (!reader.OnlyKnown(obj, path,
                           {"users", "by_calls", "erlangs_per_user", "calls_per_user",
-                           "minutes_per_call", "trunk_share", "gos"}) ||
+                           "minutes_per_call", "trunk_share", "gos", "given", "minutes",
+                           "working_days", "busy_hour_factor", "internal_share", "model",
+                           "recall"}) ||
         !reader.Int(obj, path, "users", 0, kRequirementMax, &pTraffic->nUsers) ||
         !reader.Bool(obj, path, "by_calls", &pTraffic->bByCalls) ||
         !reader.Real(obj, path, "erlangs_per_user", 0.0, 1.0, false, &pTraffic->dErlangsPerUser) ||
         !reader.Real(obj, path, "calls_per_user", 0.0, 3600.0, false, &pTraffic->dCallsPerUser) ||
         !reader.Real(obj, path, "minutes_per_call", 0.0, 60.0, false, &pTraffic->dMinutesPerCall) ||
         !reader.Real(obj, path, "trunk_share", 0.0, 1.0, false, &pTraffic->dTrunkShare) ||
-        !reader.Real(obj, path, "gos", 0.0, 1.0, true, &pTraffic->dGrade)) {
+        !reader.Real(obj, path, "gos", 0.0, 1.0, true, &pTraffic->dGrade) ||
+        !reader.Text(obj, path, "given", 40, &given) ||
+        !reader.Real(obj, path, "minutes", 0.0, 44640.0, false, &pTraffic->dMinutes) ||
+        !reader.Int(obj, path, "working_days", 1, 31, &pTraffic->nWorkingDays) ||
+        !reader.Real(obj, path, "busy_hour_factor", 0.0, 1.0, false, &pTraffic->dBusyHourFactor) ||
+        !reader.Real(obj, path, "internal_share", 0.0, 1.0, false, &pTraffic->dInternalShare) ||
+        !reader.Text(obj, path, "model", 40, &model) ||
+        !reader.Real(obj, path, "recall", 0.0, 1.0, false, &pTraffic->dRecall)) {
         return false;
     }
+    // Names a newer program may add are refused with the ones this one knows.
+    if (!given.empty() && !TrafficNames::GivenOf(given, &pTraffic->eGiven)) {
+        return reader.Fail(EProblem::UnknownValue, path + QStringLiteral(".given"),
+                           QuotedValue(QString::fromStdString(given)),
+                           QStringLiteral("erlangs_per_user, busy_hour_calls, "
+                                          "busy_hour_call_attempts, minutes_per_day, "
+                                          "minutes_per_month, calls_per_day"));
+    }
+    if (!model.empty() && !TrafficNames::PickOf(model, &pTraffic->eModel)) {
+        return reader.Fail(EProblem::UnknownValue, path + QStringLiteral(".model"),
+                           QuotedValue(QString::fromStdString(model)),
+                           QLatin1String(TrafficNames::PickNames()));
+    }
+
     if (!TrafficInputValid(*pTraffic)) {
         return reader.Fail(EProblem::BadTraffic, path, QString::number(ErlangsPerUser(*pTraffic)));
     }
@@ -387,6 +413,35 @@ QByteArray SizingFileJson(const CSizingFile& file) {
     JsonText::AppendDouble(out, t.dTrunkShare);
     out += ", \"gos\": ";
     JsonText::AppendDouble(out, t.dGrade);
+    // The newer figures only where they differ from what an older file means.
+    const CTrafficInput older;
+    // by_calls, as before, says busy-hour calls; "given" the other ways when it is false.
+    if (t.eGiven != older.eGiven) {
+        out += ", \"given\": ";
+        JsonText::AppendString(out, TrafficNames::Given(t.eGiven));
+    }
+    const std::pair<const char*, double> kReals[] = {
+        {"minutes", t.dMinutes - older.dMinutes},
+        {"busy_hour_factor", t.dBusyHourFactor - older.dBusyHourFactor},
+        {"internal_share", t.dInternalShare - older.dInternalShare},
+        {"recall", t.dRecall - older.dRecall}};
+    const double kValues[] = {t.dMinutes, t.dBusyHourFactor, t.dInternalShare, t.dRecall};
+    for (size_t i = 0; i < std::size(kReals); ++i) {
+        if (kReals[i].second != 0.0) {
+            out += ", \"";
+            out += kReals[i].first;
+            out += "\": ";
+            JsonText::AppendDouble(out, kValues[i]);
+        }
+    }
+    if (t.nWorkingDays != older.nWorkingDays) {
+        out += ", \"working_days\": ";
+        JsonText::AppendInt(out, t.nWorkingDays);
+    }
+    if (t.eModel != older.eModel) {
+        out += ", \"model\": ";
+        JsonText::AppendString(out, TrafficNames::Pick(t.eModel));
+    }
     out += "},\n    \"site\": ";
     JsonText::AppendString(out, request.strSite);
     out += ",\n    \"notes\": ";

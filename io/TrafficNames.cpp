@@ -3,9 +3,9 @@
 namespace {
 
 constexpr const char* kPicks[] = {"auto", "erlang-b", "extended-erlang-b", "engset", "poisson"};
-constexpr const char* kGiven[] = {"erlangs_per_user", "busy_hour_calls",
+constexpr const char* kGiven[] = {"erlangs_per_user",        "busy_hour_calls",
                                   "busy_hour_call_attempts", "minutes_per_day",
-                                  "minutes_per_month", "calls_per_day"};
+                                  "minutes_per_month",       "calls_per_day"};
 constexpr const char* kReasons[] = {"picked", "no_traffic", "no_users", "few_users_per_channel",
                                     "many_users_per_channel"};
 

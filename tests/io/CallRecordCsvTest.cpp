@@ -61,7 +61,8 @@ TEST(CallRecordCsv, TheCommonExportsReadAlike) {
         "2024-10-07T09:31:10,60,in,wan\n"
         "2024-10-07 23:59,120,internal,\n",
         // A spreadsheet in Spanish: semicolons, day/month/year, the decimal comma.
-        "\xEF\xBB\xBF" "Start Time;Duration;Direction\r\n"
+        "\xEF\xBB\xBF"
+        "Start Time;Duration;Direction\r\n"
         "07/10/2024 09:30:00;124,6;Outgoing\r\n"
         "07/10/2024 09:31:10;60;\r\n"
         "07.10.2024 23:59;120,0;LOCAL\r\n",
@@ -116,8 +117,8 @@ TEST(CallRecordCsv, BadRowsAreNamedAndSkipped) {
     };
     // clang-format on
     for (const Case& c : kCases) {
-        const CRecords r = Read(QByteArray("Start,Duration,Direction\n") + c.row +
-                                "\n2024-10-07 11:00,60,out\n");
+        const CRecords r =
+            Read(QByteArray("Start,Duration,Direction\n") + c.row + "\n2024-10-07 11:00,60,out\n");
         ASSERT_EQ(r.problems.size(), 1u) << c.row;
         EXPECT_EQ(r.problems[0], QString::fromUtf8(c.message));
         EXPECT_EQ(r.records.size(), 1u) << c.row;
@@ -125,8 +126,9 @@ TEST(CallRecordCsv, BadRowsAreNamedAndSkipped) {
     const CRecords ends = Read("start,end\n2024-10-07 10:00,2024-10-07 09:00\n"
                                "2024-10-07 10:00,2024-10-08 10:00:01\n");
     ASSERT_EQ(ends.problems.size(), 2u);
-    EXPECT_EQ(ends.problems[0], QStringLiteral("calls.csv:2:2: column \"end\": \"2024-10-07 09:00\" "
-                                               "is not a call's length: it ends before it starts"));
+    EXPECT_EQ(ends.problems[0],
+              QStringLiteral("calls.csv:2:2: column \"end\": \"2024-10-07 09:00\" "
+                             "is not a call's length: it ends before it starts"));
     EXPECT_EQ(ends.problems[1].right(13), QStringLiteral("over 24 hours"));
 }
 
@@ -185,10 +187,13 @@ TEST(CallRecordFiles, FilesAddUpAndABadFileIsLeftOutWhole) {
         [&](const CReadProblem& p) { problems.push_back(ProblemText(p, 0)); });
     EXPECT_FALSE(bAllRead);
     ASSERT_EQ(problems.size(), 5u);
-    EXPECT_TRUE(problems[0].endsWith(QStringLiteral("is not a call's length: not seconds nor H:MM:SS")));
-    EXPECT_EQ(problems[1], again + QStringLiteral(": its calls (2024-10-07T10:30:00 – "
-                                                  "2024-10-07T10:31:00) overlap those of ") +
-                               october + QStringLiteral(": left out, so that no call counts twice"));
+    EXPECT_TRUE(
+        problems[0].endsWith(QStringLiteral("is not a call's length: not seconds nor H:MM:SS")));
+    EXPECT_EQ(problems[1], again +
+                               QStringLiteral(": its calls (2024-10-07T10:30:00 – "
+                                              "2024-10-07T10:31:00) overlap those of ") +
+                               october +
+                               QStringLiteral(": left out, so that no call counts twice"));
     EXPECT_TRUE(problems[2].startsWith(cut + QStringLiteral(":3:")));
     EXPECT_EQ(problems[3], empty + QStringLiteral(": has no call records"));
     EXPECT_TRUE(problems[4].endsWith(QStringLiteral("cannot be read: No such file or directory")));

@@ -158,9 +158,36 @@ TEST(FitOutput, CsvHasOneRowPerSiteAndModel) {
     EXPECT_EQ(lines[1],
               QStringLiteral("\"A, B\",40,0,0,0,10,0,0,0,0,1,0,Fosk,Avlo,false,10,false,,,"
                              "ip_phones_by_key 32>8;trunk_channels 10>1;"
-                             "recording_by_key 1>0"));
+                             "recording_by_key 1>0,,,"));
     EXPECT_TRUE(lines[6].contains(QStringLiteral(",Fosk,Fosk,true,10,true,32,4,")))
         << lines[6].toStdString();
+}
+
+// Calls derived from traffic say from how many Erlangs and by which model, in every format.
+TEST(FitOutput, TrafficNamesItsErlangsAndModels) {
+    const CCsvResult r = ReadCsvText("site,users,erlangs_per_user,internal_share,trunk_share,"
+                                     "traffic_model\nOffice,25,0.15,0.2,0.7,auto\n");
+    ASSERT_EQ(r.sites.size(), 1u);
+    std::string json, csv, text;
+    for (auto [format, out] : {std::pair{EFitFormat::Json, &json}, std::pair{EFitFormat::Csv, &csv},
+                               std::pair{EFitFormat::Text, &text}}) {
+        CFitWriter writer(format, -1);
+        writer.Begin(*out);
+        writer.Site(*out, r.sites[0]);
+        writer.End(*out);
+    }
+    EXPECT_NE(json.find("\"traffic\": {\"erlangs\": 3.75, \"internal_erlangs\": 0.75, "
+                        "\"trunk_erlangs\": 2.625, \"wan_erlangs\": 0.375, \"trunk_model\": "
+                        "\"engset\", \"trunk_model_reason\": \"few_users_per_channel\", "
+                        "\"wan_model\": \"engset\", \"wan_model_reason\": "
+                        "\"few_users_per_channel\"}"),
+              std::string::npos)
+        << json;
+    EXPECT_NE(csv.find(",3.75,engset,engset\r\n"), std::string::npos) << csv;
+    EXPECT_NE(text.find("3.750 E: trunk 2.625 E by engset, WAN 0.375 E by engset; internal "
+                        "0.750 E needs no channel"),
+              std::string::npos)
+        << text;
 }
 
 // The text output reads as a sentence: one of a thing is singular.

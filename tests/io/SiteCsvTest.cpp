@@ -108,7 +108,7 @@ TEST(SiteCsv, AFileThatCannotBeReadAsSitesSaysWhy) {
     const Case kCases[] = {
         {"", "sites.csv: has no header row"},
         {"\n\n", "sites.csv: has no header row"},
-        {"site,phones\nA,1\n", "sites.csv:1:2: unknown column \"phones\" (known: site, ip_phones, analog_phones, aa, virtual_extensions, trunk_calls, wan_calls, fax_sessions, aa_calls, vm_sessions, recording_sessions, external_memory_mb, users, erlangs_per_user, trunk_share, gos)"},
+        {"site,phones\nA,1\n", "sites.csv:1:2: unknown column \"phones\" (known: site, ip_phones, analog_phones, aa, virtual_extensions, trunk_calls, wan_calls, fax_sessions, aa_calls, vm_sessions, recording_sessions, external_memory_mb, users, erlangs_per_user, trunk_share, gos, internal_share, minutes_per_day, busy_hour_factor, traffic_model, recall)"},
         {"site,aa,AA\n", "sites.csv:1:3: column \"aa\" appears twice"},
         {"site,,aa\n", "sites.csv:1:2: a column of the header has no name"},
         {"site,aa\n\"A,1\n", "sites.csv:2: a quoted field is not closed before the end of the file"},
@@ -233,6 +233,55 @@ TEST(SiteFiles, CommandLineInputs) {
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0],
               dir.path() + QStringLiteral(": is not a file but a folder; it was not opened"));
+}
+
+} // namespace
+
+namespace {
+
+// The newer traffic columns: internal calls need no channel, daily minutes with a busy-hour
+// factor, the model by name (auto picks Engset for 25 users); without them a file means what
+// it meant.
+TEST(SiteCsv, TrafficSplitMinutesAndModel) {
+    const CCsvResult r = ReadCsvText(
+        "site,users,erlangs_per_user,minutes_per_day,busy_hour_factor,internal_share,trunk_share,"
+        "traffic_model,recall\n"
+        "Office,25,0.15,,,0.2,0.7,auto,\n"
+        "Daily,25,,53,,0.2,0.7,Erlang-B,\n"
+        "Rest on trunk,25,0.15,,,0.2,,,\n"
+        "Retries,25,0.15,,,,,extended-erlang-b,0.5\n"
+        "Both ways,25,0.15,53,,,,,\n"
+        "Too many shares,25,0.15,,,0.5,0.7,,\n"
+        "Busy all day,25,,600,,,,,\n"
+        "No such model,25,0.15,,,,,erlang-c,\n"
+        "No busy hour,25,,53,0,,,,\n");
+    ASSERT_EQ(r.sites.size(), 4u);
+    const CSiteInput& office = r.sites[0];
+    EXPECT_EQ(office.request.requirement.nTrunkCalls, 7); // Engset: a line fewer than Erlang B
+    EXPECT_EQ(office.request.requirement.nWanCalls, 3);
+    EXPECT_EQ(office.traffic.trunkModel.eModel, ETrafficModel::Engset);
+    EXPECT_NEAR(office.traffic.dInternalErlangs, 0.75, 1e-9);
+    const CSiteInput& daily = r.sites[1];
+    EXPECT_NEAR(daily.traffic.dErlangsPerUser, 53 * 0.17 / 60, 1e-12);
+    EXPECT_EQ(daily.traffic.trunkModel.eModel, ETrafficModel::ErlangB);
+    EXPECT_NEAR(r.sites[2].traffic.dTrunkErlangs, 25 * 0.15 * 0.8, 1e-9);
+    EXPECT_EQ(r.sites[2].traffic.dWanErlangs, 0.0);
+    EXPECT_EQ(r.sites[3].request.requirement.nTrunkCalls, 9); // 3.75 E, half the blocked retry
+    ASSERT_EQ(r.problems.size(), 5u);
+    EXPECT_EQ(r.problems[0],
+              QStringLiteral("sites.csv:6:4: column \"minutes_per_day\": the traffic "
+                             "is given by \"erlangs_per_user\" already; give one of "
+                             "them"));
+    EXPECT_EQ(r.problems[1], QStringLiteral("sites.csv:7:7: column \"trunk_share\": \"0.7\" is out "
+                                            "of range (internal_share + trunk_share ≤ 1)"));
+    EXPECT_EQ(r.problems[2],
+              QStringLiteral("sites.csv:8:4: column \"minutes_per_day\": more than 1 "
+                             "Erlang per user (1.7 E)"));
+    EXPECT_EQ(r.problems[3], QStringLiteral("sites.csv:9:8: column \"traffic_model\": \"erlang-c\" "
+                                            "is not one of auto, erlang-b, extended-erlang-b, "
+                                            "engset, poisson"));
+    EXPECT_EQ(r.problems[4], QStringLiteral("sites.csv:10:5: column \"busy_hour_factor\": \"0\" is "
+                                            "out of range (0 < x ≤ 1)"));
 }
 
 } // namespace

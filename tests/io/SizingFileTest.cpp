@@ -56,6 +56,16 @@ CSizingFile RandomFile(std::mt19937_64& rng) {
     r.traffic.dMinutesPerCall = unit(rng) * 6;
     r.traffic.dTrunkShare = unit(rng);
     r.traffic.dGrade = 0.001 + unit(rng) * 0.5;
+    // Newer traffic figures in half the files, so that files without them are made too.
+    if (rng() % 2 == 0) {
+        r.traffic.eGiven = static_cast<ETrafficGiven>(Pick(rng, kTrafficGivenCount - 1));
+        r.traffic.dMinutes = unit(rng) * 60;
+        r.traffic.nWorkingDays = 1 + Pick(rng, 30);
+        r.traffic.dBusyHourFactor = 0.05 + unit(rng) * 0.95;
+        r.traffic.dInternalShare = unit(rng) * (1.0 - r.traffic.dTrunkShare);
+        r.traffic.eModel = static_cast<ETrafficModelPick>(Pick(rng, kTrafficModelPickCount - 1));
+        r.traffic.dRecall = unit(rng);
+    }
     // Quotes, backslashes, control characters, accents and characters beyond the BMP.
     static const char* kTexts[] = {"", "Sucursal Peñalolén", "a \"quoted\" \\ path\n\ttab",
                                    "emoji \xF0\x9F\x93\x9E and \x01 control", "x"};
@@ -438,6 +448,42 @@ TEST(SizingFile, OlderFilesTellGivenTrafficByItsValues) {
         ASSERT_TRUE(ParseSizingFile(json, QStringLiteral("old"), &back, &problem));
         EXPECT_EQ(back.request.bTrafficEntered, erlangs != 0.1);
     }
+}
+
+// A file without the newer traffic figures means what it meant: no internal calls, Erlang B;
+// a file with them keeps them, and a model or way this program does not know is refused.
+TEST(SizingFile, TrafficSplitWayAndModelAreKeptAndOldFilesUnchanged) {
+    CSizingFile file = SmallFile("Office");
+    const QByteArray old = SizingFileJson(file);
+    EXPECT_EQ(old.indexOf("internal_share"), -1);
+    EXPECT_EQ(old.indexOf("\"given\""), -1);
+    CTrafficInput& t = file.request.traffic;
+    t.nUsers = 25;
+    t.eGiven = ETrafficGiven::MinutesPerDay;
+    t.dMinutes = 53;
+    t.dInternalShare = 0.2;
+    t.dTrunkShare = 0.7;
+    t.eModel = ETrafficModelPick::Auto;
+    const QByteArray json = SizingFileJson(file);
+    EXPECT_NE(json.indexOf("\"given\": \"minutes_per_day\", \"minutes\": 53, "
+                           "\"internal_share\": 0.2, \"model\": \"auto\""),
+              -1)
+        << json.toStdString();
+    CSizingFile back;
+    CReadProblem problem;
+    ASSERT_TRUE(ParseSizingFile(json, QStringLiteral("f"), &back, &problem));
+    EXPECT_EQ(back, file);
+    QByteArray unknown = json;
+    unknown.replace("\"auto\"", "\"erlang-c\"");
+    EXPECT_FALSE(ParseSizingFile(unknown, QStringLiteral("f.orvane.json"), &back, &problem));
+    EXPECT_TRUE(
+        ProblemText(problem, 0)
+            .contains(QStringLiteral(
+                "field \"request.traffic.model\": \"erlang-c\" is not one of auto, erlang-b")))
+        << ProblemText(problem, 0).toStdString();
+    QByteArray tooMuch = json;
+    tooMuch.replace("\"internal_share\": 0.2", "\"internal_share\": 0.5");
+    EXPECT_FALSE(ParseSizingFile(tooMuch, QStringLiteral("f.orvane.json"), &back, &problem));
 }
 
 TEST(SizingFile, ByteOrderMarkIsTaken) {
