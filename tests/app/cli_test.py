@@ -255,6 +255,91 @@ with tempfile.TemporaryDirectory() as tmp:
             check(status == 0 and pages(f"s{n}.pdf") == n, f"{n} sites: {status}")
         check(peaks[1000] < peaks[100] * 1.25, f"peak memory grows with the sites: {peaks} KB")
 
+    # Call records: 24 calls of 5 minutes in one clock hour are 2.0 E with three at once at
+    # most; a WAN call and an internal one count on their own routes.
+    with open("hour.csv", "w", encoding="utf-8") as f:
+        f.write("start,duration,direction,route\n")
+        for i in range(24):
+            f.write(f"2024-10-07 10:{i * 137 // 60:02d}:{i * 137 % 60:02d},300,out,\n")
+        f.write("2024-10-07 11:00:00,600,out,wan\n2024-10-07 12:00:00,60,internal,\n")
+    status, out, err = run("--calls", "hour.csv")
+    doc = json.loads(out)
+    trunk = doc["routes"]["trunk"]
+    check(status == 0 and err == "", f"calls: exit {status}, stderr {err!r}")
+    check(doc["format"] == "orvane-calc-calls" and doc["records"] == 26 and doc["days"] == 1
+          and doc["rejected"] == 0, f"calls: {doc['records']} records, {doc['days']} days")
+    check(trunk["busiest_hour"] == "2024-10-07T10:00:00" and trunk["busiest_hour_erlangs"] == 2.0
+          and trunk["time_consistent_hour"] == 10 and trunk["time_consistent_erlangs"] == 2.0,
+          f"calls: trunk busy hour {trunk}")
+    check(trunk["peak_simultaneous"] == 3 and trunk["peak_at"] == "2024-10-07T10:04:34",
+          f"calls: trunk peak {trunk['peak_simultaneous']} at {trunk['peak_at']}")
+    # Records know no users: the automatic choice is Erlang B, 2 E at 1 % take 7 channels.
+    check(trunk["model"] == "erlang-b" and trunk["model_reason"] == "no_users"
+          and trunk["channels"] == 7, f"calls: trunk channels {trunk}")
+    check(doc["routes"]["wan"]["records"] == 1 and doc["routes"]["internal"]["records"] == 1
+          and doc["routes"]["all"]["records"] == 26, "calls: routes")
+    status, out, err = run("--calls", "--model", "poisson", "--gos", "2%", "--format", "csv",
+                           "hour.csv")
+    rows = out.strip().split("\r\n")
+    check(status == 0 and len(rows) == 5 and rows[1].startswith("trunk,24,2024-10-07T10:00:00,")
+          and rows[1].endswith(",poisson,picked,6"), f"calls csv: {rows}")
+    status, out, err = run("--calls", "--format", "text", "hour.csv")
+    check(status == 0 and "most calls at once 3, first at 2024-10-07T10:04:34" in out,
+          f"calls text: {out!r}")
+
+    # A month of working days from a spreadsheet in Spanish, one bad row among them: the row
+    # is named, the others size the trunk.
+    with open("month.csv", "w", encoding="utf-8") as f:
+        f.write("Fecha;Hora;Duration;Route\n")
+        day = 0
+        for d in range(1, 31):
+            if d % 7 in (0, 1):  # September 2024: the 7th, 14th ... are Saturdays
+                continue
+            day += 1
+            for k in range(40):
+                f.write(f"{d:02d}/09/2024;{9 + k % 8}:{k:02d}:00;{120 + k * 7},5;trunk\n")
+        f.write("31/09/2024;10:00;60;trunk\n")
+    status, out, err = run("--calls", "month.csv")
+    check(status == 1 and err.startswith('month.csv:1:1: unknown column "Fecha"'),
+          f"calls: the Spanish header is not known: exit {status} {err!r}")
+    with open("month.csv", encoding="utf-8") as f:
+        text = f.read().replace("Fecha;Hora", "Date;Time")
+    with open("month.csv", "w", encoding="utf-8") as f:
+        f.write(text)
+    status, out, err = run("--calls", "month.csv")
+    doc = json.loads(out) if out else {}
+    check(status == 1 and err.startswith("month.csv:") and err.count("\n") == 1
+          and '"31/09/2024" is not a date and time' in err, f"calls: bad row {status} {err!r}")
+    check(doc.get("days") == day and doc.get("rejected") == 1
+          and doc["routes"]["trunk"]["records"] == 40 * day, f"calls: month {doc.get('days')}")
+
+    for args, what in ((["--calls", "--gos", "2", "hour.csv"], "gos"),
+                       (["--calls", "--model", "erlang-c", "hour.csv"], "model"),
+                       (["--calls", "--recall", "-1", "hour.csv"], "recall"),
+                       (["--fit", "--gos", "0.01", "sites.csv"], "gos with --fit"),
+                       (["--calls", "--margin", "5", "hour.csv"], "margin with --calls"),
+                       (["--calls", "--fit", "hour.csv"], "two modes"),
+                       (["--calls"], "no file")):
+        status, out, err = run(*args)
+        check(status == 2 and err.count("\n") == 1 and "--help" in err,
+              f"calls usage error ({what}): exit {status}, stderr {err!r}")
+
+    # Streamed: ten times the records, about the same peak memory.
+    if not sanitized:
+        peaks = {}
+        # Both files first, row by row: the test's own memory then weighs the same on both.
+        for n in (20000, 200000):
+            with open(f"c{n}.csv", "w", encoding="utf-8") as f:
+                f.write("start,duration\n")
+                for i in range(n):
+                    f.write(f"2024-10-{1 + i % 28:02d} {8 + i % 10}:{i % 60:02d}:{i % 59:02d},"
+                            f"{60 + i % 600}\n")
+        for n in (20000, 200000):
+            status, peaks[n] = peak_rss_kb("--calls", f"c{n}.csv")
+            check(status == 0, f"{n} call records: {status}")
+        check(peaks[200000] < peaks[20000] * 1.25,
+              f"peak memory grows with the call records: {peaks} KB")
+
 if failures:
     print("\n".join(failures), file=sys.stderr)
     sys.exit(1)
