@@ -273,6 +273,29 @@ def add_fit(table, path):
                   f"{rate:,.0f} sites/s", info(f"≥ {FIT_SITES_PER_S:,} sites/s"))
 
 
+CALLS_BENCH = "BM_CallRecordsReadAndAnalysed1M"
+CALLS_FLOOR = "BM_CallRecordsSplitOnly1M"
+CALLS_FLOOR_FACTOR = 8.0
+CALLS_S = 2.0
+
+
+def add_calls(table, results):
+    """1,000,000 call records read, parsed and analysed, against the same rows only split
+    into fields by the same CSV reader in the same run."""
+    floor = results.get(CALLS_FLOOR, {})
+    row = results.get(CALLS_BENCH, {})
+    if "median_ns" not in floor or "median_ns" not in row:
+        table.add("calls: 1,000,000 records read and analysed", "ERROR",
+                  row.get("error", floor.get("error", "no median")), holds=False)
+        return
+    table.add("calls: 1,000,000 rows split into fields (floor)", fmt_time(floor["median_ns"]),
+              cv_text(floor), "baseline")
+    ratio = row["median_ns"] / floor["median_ns"]
+    table.add(f"calls: 1,000,000 records read and analysed (one core; budget {CALLS_S:g} s)",
+              fmt_time(row["median_ns"]), cv_text(row), f"≤ {CALLS_FLOOR_FACTOR:g}× floor",
+              f"{ratio:.2f}×", ratio <= CALLS_FLOOR_FACTOR)
+
+
 def add_startup(table, data):
     probe = data["programs"]["probe"]
     base = data["programs"]["baseline"]
@@ -332,6 +355,7 @@ def main():
     parser.add_argument("--model-before", nargs="*", default=[])
     parser.add_argument("--form")
     parser.add_argument("--fit")
+    parser.add_argument("--calls", help="the call records' benchmark")
     parser.add_argument("--report", help="the one-page report's benchmark")
     parser.add_argument("--startup", action="append", default=[],
                         help="start-up results; once per platform")
@@ -343,6 +367,7 @@ def main():
                                             load_gbench_runs(options.model_before))),
         (options.form, lambda p: add_form(table, load_gbench(p))),
         (options.fit, lambda p: add_fit(table, p)),
+        (options.calls, lambda p: add_calls(table, load_gbench(p))),
         (options.report, lambda p: add_report(table, load_gbench(p))),
     ]
     for path in options.startup:
