@@ -18,9 +18,11 @@ class QIODevice;
 //   site, ip_phones, analog_phones, aa, virtual_extensions, trunk_calls, wan_calls,
 //   fax_sessions, aa_calls, vm_sessions, recording_sessions, external_memory_mb
 // and the optional traffic columns users, erlangs_per_user (default 0.1), trunk_share
-// (default 1) and gos (default 0.01). A missing column or an empty cell is 0; with users
-// given, an empty trunk_calls or wan_calls is the Erlang B channels of its share of the
-// traffic. A header with ";" between its names (and no comma) makes ";" the separator and
+// (default 1; a share of all the traffic), gos (default 0.01), internal_share (default 0;
+// alone, the trunk takes the rest), minutes_per_day (instead of erlangs_per_user) with
+// busy_hour_factor (default 0.17), traffic_model (default erlang-b) and recall. A missing
+// column or an empty cell is 0; with users given, an empty trunk_calls or wan_calls is the
+// channels of its share of the traffic by the model. A header with ";" between its names (and no comma) makes ";" the separator and
 // "," the decimal mark (a point is still taken), as spreadsheets in Spanish write CSV. Read
 // as a stream: memory stays bounded by one row; a row over kMaxRecordBytes is told and
 // skipped.
