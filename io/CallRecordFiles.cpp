@@ -51,8 +51,9 @@ bool ReadCallRecords(const QStringList& files, EInputKinds kinds, CCallRecordSet
         for (bool bMore = true; bMore;) {
             switch (reader.Next(&record, &problem)) {
             case CCallRecordCsvReader::ERow::Record:
-                calls.Add(record);
-                ++done.nRecords;
+                // The reader gives only what the accumulator takes (years 0 to 9999, a
+                // length of 0 to 24 hours).
+                done.nRecords += calls.Add(record) ? 1 : 0;
                 if (onProgress && done.nRecords % kRowsPerProgress == 0 &&
                     !onProgress(reader.BytesRead())) {
                     pSet->bCancelled = true;

@@ -18,9 +18,9 @@ inline constexpr int32_t kCallRouteCount = 3;
 inline constexpr int32_t kAllRoutes = 3;
 
 inline constexpr int64_t kMaxCallSeconds = 24 * 3600;
-// Clock times from year 0 to year 9999, as days from 1970 allow.
+// Clock times from the first to the last second of years 0 to 9999.
 inline constexpr int64_t kMinCallTime = -719528LL * 86400;
-inline constexpr int64_t kMaxCallTime = 2932896LL * 86400;
+inline constexpr int64_t kMaxCallTime = 2932897LL * 86400 - 1;
 
 struct CCallRecord {
     int64_t nStart = 0;

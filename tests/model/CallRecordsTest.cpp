@@ -189,7 +189,7 @@ TEST(ClockTime, RoundTripsAndRefusesDatesThatDoNotExist) {
     EXPECT_EQ(SecondsOf({2024, 2, 29, 10, 0, 0}), 1709200800);
     EXPECT_EQ(SecondsOf({1969, 12, 31, 23, 59, 59}), -1);
     EXPECT_EQ(SecondsOf({0, 1, 1, 0, 0, 0}), kMinCallTime);
-    EXPECT_EQ(SecondsOf({9999, 12, 31, 0, 0, 0}), kMaxCallTime);
+    EXPECT_EQ(SecondsOf({9999, 12, 31, 23, 59, 59}), kMaxCallTime);
     for (int64_t s = kMinCallTime; s <= kMaxCallTime + kDay; s += 7777777) {
         EXPECT_EQ(SecondsOf(ClockTimeOf(s)), s);
         EXPECT_TRUE(ClockTimeValid(ClockTimeOf(s)) || ClockTimeOf(s).nYear == 10000) << s;
