@@ -22,10 +22,10 @@ class QIODevice;
 // alone, the trunk takes the rest), minutes_per_day (instead of erlangs_per_user) with
 // busy_hour_factor (default 0.17), traffic_model (default erlang-b) and recall. A missing
 // column or an empty cell is 0; with users given, an empty trunk_calls or wan_calls is the
-// channels of its share of the traffic by the model. A header with ";" between its names (and no comma) makes ";" the separator and
-// "," the decimal mark (a point is still taken), as spreadsheets in Spanish write CSV. Read
-// as a stream: memory stays bounded by one row; a row over kMaxRecordBytes is told and
-// skipped.
+// channels of its share of the traffic by the model. A header with ";" between its names
+// (and no comma) makes ";" the separator and "," the decimal mark (a point is still taken),
+// as spreadsheets in Spanish write CSV. Read as a stream: memory stays bounded by one row; a
+// row over kMaxRecordBytes is told and skipped.
 class CSiteCsvReader {
 public:
     enum class ERow {
