@@ -144,7 +144,8 @@ TEST(CustomerSummary, SaysTodayBesideTheGrownAndTheFormsModelBesideTheAnswer) {
           "Budgets in use on Ivrel with IP phone licence 160, at +25 %\n",
           "  FXS ports: 5 of 2 ports: over by 3\n", "  Trunk channels: 30 of 30 channels (100 %)\n",
           "  Ivrel (nearest)      misses FXS ports (needs 4, has 2)\n",
-          "  Elvar (on the form)  misses an IP phone licence for 118 phones (the largest is 64) (and "
+          "  Elvar (on the form)  misses an IP phone licence for 118 phones (the largest is 64) "
+          "(and "
           "2 more)\n"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
     }
@@ -160,8 +161,9 @@ TEST(CustomerSummary, SaysTodayBesideTheGrownAndTheFormsModelBesideTheAnswer) {
         << spanish.toStdString();
     // Keys are named only where a model fits.
     const QString english = Summary(ModelWith({{1000, 4}}), 0, &office).text;
-    EXPECT_TRUE(english.contains(QStringLiteral("\n  Avlo                 misses an IP phone licence "
-                                                "for 17 phones (the largest is 8) (and 2 more)\n")))
+    EXPECT_TRUE(
+        english.contains(QStringLiteral("\n  Avlo                 misses an IP phone licence "
+                                        "for 17 phones (the largest is 8) (and 2 more)\n")))
         << english.toStdString();
     EXPECT_FALSE(english.contains(QRegularExpression(QStringLiteral("misses[^\n]*licence \\d"))))
         << english.toStdString();

@@ -47,7 +47,7 @@ const Text kCallsChosen = {"Calls and sessions chosen", "Llamadas y sesiones ele
 const Text kInterfaces = {"Interfaces and extensions", "Interfaces y extensiones"};
 const Text kMaxima = {"Maxima*", "Máximos*"};
 const Text kMemory = {"Memory", "Memoria"};
-const Text kPeakTraffic = {"Peak WAN traffic", "Tráfico WAN máximo"};
+const Text kPeakTraffic = {"Traffic", "Tráfico"};
 const Text kNone = {"none", "ninguna"};
 const Text kNotOffered = {"not offered on this model", "no disponible en este modelo"};
 const Text kUnitChannels = {"%1 channels", "%1 canales"};
@@ -118,8 +118,8 @@ const std::pair<int, Text> kCapacityNames[] = {
     {1055, {"On-board user memory", "Memoria interna de usuario"}},
     {1056, {"External memory", "Memoria externa"}},
     {1057, {"Average memory per user", "Memoria promedio por usuario"}},
-    {1027, {"With the G.729 codec", "Con el códec G.729"}},
-    {1037, {"With the G.711 codec", "Con el códec G.711"}},
+    {1027, {"Peak WAN traffic with the G.729 codec", "Tráfico WAN máximo con el códec G.729"}},
+    {1037, {"Peak WAN traffic with the G.711 codec", "Tráfico WAN máximo con el códec G.711"}},
 };
 // clang-format on
 
