@@ -135,7 +135,7 @@ with tempfile.TemporaryDirectory() as tmp:
                 ' "analog_phones": 4, "trunk_calls": 24}, "site": "Kept"}}')
     status, out, err = run("--report", "kept.pdf", "kept.orvane.json")
     text = subprocess.run(["pdftotext", "kept.pdf", "-"], capture_output=True, text=True).stdout
-    check(status == 0 and "Budgets in use on Gurin" in text,
+    check(status == 0 and "The form shows Gurin." in text and "Capacities of Gurin" in text,
           f"--report of a kept sizing: {status} {err!r} {text[:300]!r}")
 
     # --report never destroys: an output that is an input under another name, a device behind a

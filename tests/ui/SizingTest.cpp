@@ -610,7 +610,7 @@ TEST(Sizing, WindowCopiesTheSummary) {
         const QMimeData* data = QApplication::clipboard()->mimeData();
         ASSERT_NE(data, nullptr);
         EXPECT_TRUE(
-            data->text().contains(QStringLiteral("\nCapacities of Elvar as the form shows them\n")))
+            data->text().contains(QStringLiteral("\nCapacities of Elvar, as set on the form\n")))
             << data->text().toStdString();
         EXPECT_TRUE(data->hasHtml());
         EXPECT_EQ(w->Status()->text(), QStringLiteral("Summary copied to the clipboard."));
@@ -632,22 +632,21 @@ TEST(Sizing, SummaryGoesToTheClipboardAsTextAndHtmlAndFieldSelectionsCopyAsUsual
         ASSERT_TRUE(data->hasText());
         ASSERT_TRUE(data->hasHtml());
         const QString text = data->text();
-        // The verdict first; the form's own captions with units below.
-        EXPECT_TRUE(text.startsWith(QStringLiteral("Elvar (no keys) carries the chosen mix.")))
-            << text.toStdString();
+        // The answer first; the capacities in plain names with units below.
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Elvar carries it. "))) << text.toStdString();
         for (const char* line :
-             {"\nCapacities of Elvar as the form shows them\n", "  IP phones (By Key): 0\n",
-              "  IP Phones: 30\n", "  External Memory: 1 GB\n", "  Max Calls: 45\n",
-              "  Calls to AA: 5\n", "  MAX WAN Generated Traffic (G.729 Codec): 725 kbit/s\n",
-              "  Max MWI/BLF Subscriptions (Recommended): 650\n",
-              "  G.729 (By Key): not offered by this model\n"}) {
+             {"\nCapacities of Elvar, as set on the form\n", "  IP phone licence: none\n",
+              "  IP phones: 30\n", "  External memory: 1 GB\n", "  Concurrent calls: 45\n",
+              "  Calls to the AA: 5\n", "  Peak WAN traffic with the G.729 codec: 725 kbit/s\n",
+              "  MWI/BLF subscriptions (recommended): 650\n",
+              "  G.729 licence: not offered on this model\n"}) {
             EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n"
                                                                 << text.toStdString();
         }
         const QString html = data->html();
         EXPECT_TRUE(html.contains(QStringLiteral("<table"))) << html.toStdString();
-        EXPECT_TRUE(html.contains(QStringLiteral("<br>IP Phones: 30<br>"))) << html.toStdString();
-        EXPECT_TRUE(html.contains(QStringLiteral("Avg. User\u2019s Memory (KB)")));
+        EXPECT_TRUE(html.contains(QStringLiteral("<br>IP phones: 30<br>"))) << html.toStdString();
+        EXPECT_TRUE(html.contains(QStringLiteral("Average memory per user: ")));
 
         // A field with selected text copies its selection, as any field does.
         QLineEdit* field = dlg.Field(1019);
@@ -660,8 +659,7 @@ TEST(Sizing, SummaryGoesToTheClipboardAsTextAndHtmlAndFieldSelectionsCopyAsUsual
         field->setFocus();
         field->deselect();
         QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
-        EXPECT_TRUE(clipboard->text().startsWith(
-            QStringLiteral("Elvar (sin llaves) admite la combinación elegida.")))
+        EXPECT_TRUE(clipboard->text().startsWith(QStringLiteral("Elvar lo admite. ")))
             << clipboard->text().toStdString();
         clipboard->clear();
         for (QAction* action : dlg.GetSystemMenu()->Menu()->actions()) {
@@ -717,12 +715,13 @@ TEST(Sizing, ButtonSitsInFreeSpaceLastInTabOrderAndMenuEntriesBeforeAbout) {
         for (QAction* action : dlg.GetSystemMenu()->Menu()->actions()) {
             texts.append(action->text());
         }
-        EXPECT_EQ(texts,
-                  QStringList(
-                      {"&Mover", "&Cerrar", "", "Des&hacer\tCtrl+Z", "&Rehacer\tCtrl+Y", "",
-                       "Dimensionar y comparar mo&delos...\tCtrl+M", "Cop&iar resumen\tCtrl+C", "",
-                       "A&brir...\tCtrl+O", "&Guardar\tCtrl+S", "G&uardar como...\tCtrl+Shift+S",
-                       "", "Im&primir...\tCtrl+P", "&Exportar PDF...", "", "&About Orvane_Calc..."}));
+        EXPECT_EQ(
+            texts,
+            QStringList({"&Mover", "&Cerrar", "", "Des&hacer\tCtrl+Z", "&Rehacer\tCtrl+Y", "",
+                         "Dimensionar y comparar mo&delos...\tCtrl+M", "Cop&iar resumen\tCtrl+C",
+                         "", "A&brir...\tCtrl+O", "&Guardar\tCtrl+S",
+                         "G&uardar como...\tCtrl+Shift+S", "", "Im&primir...\tCtrl+P",
+                         "&Exportar PDF...", "", "&About Orvane_Calc..."}));
         dlg.EndDialog(CForm::kCancel);
     });
 }

@@ -64,6 +64,7 @@ const Text kNoRoom = {" %1: no room to grow.", " %1: sin margen para crecer."};
 const Text kRoomy = {" %1 carries it with room to grow.", " %1 lo admite con margen para crecer."};
 const Text kBudgetOf = {"%1 %2 of %3", "%1 %2 de %3"};
 const Text kDecimalPoint = {".", ","};
+const Text kFormShows = {"The form shows %1.", "El formulario muestra %1."};
 
 const Text kRowFits = {"fits", "cabe"};
 const Text kRowFitsWithKeys = {"fits with %1", "cabe con %1"};

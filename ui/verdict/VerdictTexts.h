@@ -42,6 +42,7 @@ extern const Text kNoRoom;    // %1 budgets
 extern const Text kRoomy;     // %1 model
 extern const Text kBudgetOf;  // %1 name, %2 used, %3 allowed
 extern const Text kDecimalPoint;
+extern const Text kFormShows; // %1 the form's model
 
 // Per model (a row of the sizing window, a line of the model table).
 extern const Text kRowFits;         // %1 keys or empty
