@@ -216,6 +216,15 @@ QString ModelVerdict(const CRequirementEvaluation& e, int32_t nProduct, int nLan
     if (bMargin) {
         text += Tr(kRowAlsoGrown, nLanguage).arg(margin);
     }
+    CRecommendation full;
+    for (const CBudget& b : AnswerBudgets(e, nProduct)) {
+        if (AboveHeadroom(b)) {
+            full.tight.push_back(b);
+        }
+    }
+    if (!full.tight.empty()) {
+        text += Tr(kRowNoRoom, nLanguage).arg(Tight(full, nLanguage));
+    }
     return text;
 }
 

@@ -71,6 +71,7 @@ const Text kRowFitsWithKeys = {"fits with %1", "cabe con %1"};
 const Text kRowMisses = {"misses %1", "no cabe: %1"};
 const Text kRowTodayOnly = {"%1 today; at +%2 % misses %3", "%1 hoy; con +%2 % no cabe: %3"};
 const Text kRowAlsoGrown = {", also at +%1 %", ", también con +%1 %"};
+const Text kRowNoRoom = {"; %1: no room to grow", "; %1: sin margen para crecer"};
 const Text kMore = {" (and %1 more)", " (y %1 más)"};
 
 const std::array<Text, 9> kBudgetNames = {{

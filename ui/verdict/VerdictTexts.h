@@ -50,6 +50,7 @@ extern const Text kRowFitsWithKeys; // %1 keys
 extern const Text kRowMisses;       // %1 missed
 extern const Text kRowTodayOnly;    // %1 fits part, %2 margin, %3 missed
 extern const Text kRowAlsoGrown;    // %1 margin
+extern const Text kRowNoRoom;       // %1 budgets
 extern const Text kMore;            // %1 how many more
 
 // In the order of the budgets (BudgetsOf): what each counts, for "no room to grow".
