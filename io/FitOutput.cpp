@@ -6,6 +6,7 @@
 #include "io/SizingFile.h"
 #include "model/Recommendation.h"
 
+#include <array>
 #include <string_view>
 #include <vector>
 
