@@ -132,7 +132,8 @@ TEST(Sizing, ARequirementNoModelCarriesIsAnsweredBesideAUsableForm) {
                   QStringLiteral("No model carries it. Ivrel comes nearest: it misses FXS ports "
                                  "(needs 4, has 2)."));
         EXPECT_EQ(Verdict(w, 8), QStringLiteral("misses FXS ports (needs 4, has 2)"));
-        EXPECT_EQ(Verdict(w, 0), QStringLiteral("misses extension pool (needs 154, has 100) (and 4 more)"));
+        EXPECT_EQ(Verdict(w, 0),
+                  QStringLiteral("misses extension pool (needs 154, has 100) (and 4 more)"));
         // The model names head the rows; the nearest model's verdict says so to a reader.
         EXPECT_EQ(w->TableModel()->headerData(4, Qt::Vertical, Qt::DisplayRole).toString(),
                   QStringLiteral("Elvar"));
@@ -280,10 +281,13 @@ TEST(Sizing, GrowthMarginReadsFitsTodayAndWhatItMissesLater) {
         EXPECT_EQ(dlg.Request().nMarginPercent, 25);
         EXPECT_EQ(Verdict(w, 4),
                   QStringLiteral("fits today; at +25 % misses trunk channels (needs 10, has 8)"));
-        EXPECT_EQ(Verdict(w, 5), QStringLiteral("fits, also at +25 %"));
-        EXPECT_EQ(w->Answer()->text(),
-                  QStringLiteral("Fosk carries it at +25 %. Today Elvar carries it. Trunk channels 10 of 12: no "
-                                 "room to grow. Ivrel carries it with room to grow."));
+        EXPECT_EQ(Verdict(w, 5),
+                  QStringLiteral("fits, also at +25 %; trunk channels 10 of 12: no room to grow"));
+        EXPECT_EQ(
+            w->Answer()->text(),
+            QStringLiteral(
+                "Fosk carries it at +25 %. Today Elvar carries it. Trunk channels 10 of 12: no "
+                "room to grow. Ivrel carries it with room to grow."));
         // The bar cell says both figures and the level in words.
         EXPECT_EQ(w->TableModel()->index(4, 5).data(Qt::AccessibleTextRole).toString(),
                   QStringLiteral("trunk channels: 8 of 8 (100 %), tight; at +25 %: 10 of 8 "
@@ -291,7 +295,7 @@ TEST(Sizing, GrowthMarginReadsFitsTodayAndWhatItMissesLater) {
         w->MarginField()->setCurrentIndex(0);
         emit w->MarginField()->activated(0);
         EXPECT_EQ(dlg.Request().nMarginPercent, 0);
-        EXPECT_EQ(Verdict(w, 4), QStringLiteral("fits"));
+        EXPECT_EQ(Verdict(w, 4), QStringLiteral("fits; trunk channels 8 of 8: no room to grow"));
         w->close();
         dlg.EndDialog(CForm::kCancel);
     });
@@ -425,8 +429,8 @@ TEST(Sizing, UseThisModelSaysWhatTheFormCouldNotTake) {
         w->SelectModel(8);
         // Switching Avlo to Ivrel now lowers nothing; the details say the verdict in full
         // (its cell may be cut short) and every limit.
-        EXPECT_TRUE(w->Details()->toPlainText().startsWith(
-            QStringLiteral("Ivrel: misses FXS ports (needs 4, has 2).\nEvery limit (needed of allowed):\n")))
+        EXPECT_TRUE(w->Details()->toPlainText().startsWith(QStringLiteral(
+            "Ivrel: misses FXS ports (needs 4, has 2).\nEvery limit (needed of allowed):\n")))
             << w->Details()->toPlainText().toStdString();
         EXPECT_TRUE(w->Details()->toPlainText().contains(
             QStringLiteral("Switching the form to Ivrel now would lower nothing.")));

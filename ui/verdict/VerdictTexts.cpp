@@ -54,7 +54,7 @@ const Text kListSeparator = {", ", ", "};
 
 const Text kCarries = {"%1 carries it.", "%1 lo admite."};
 const Text kCarriesGrown = {"%1 carries it at +%2 %.", "%1 lo admite con +%2 %."};
-const Text kCarriesGrownToday = {" Today %1 is enough.", " Hoy basta con %1."};
+const Text kCarriesGrownToday = {" Today %1 would do.", " Hoy bastaría con %1."};
 const Text kCarriesGrownOther = {" Today %1 carries it.", " Hoy lo admite %1."};
 const Text kTodayOnly = {"%1 carries it today, but no model carries it at +%2 %: %3 misses %4.",
                          "%1 lo admite hoy, pero ningún modelo lo admite con +%2 %: %3 se queda corto en %4."};
