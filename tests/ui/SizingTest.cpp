@@ -335,18 +335,18 @@ TEST(Sizing, CallsFromBusyHourTrafficGoIntoTheRequirement) {
         Type(w->CallsField(), QStringLiteral("3"));
         Type(w->MinutesField(), QStringLiteral("3"));
         EXPECT_TRUE(
-            w->Offered()->text().startsWith(QStringLiteral("Trunk: 4.20 E"))) // 40 x 0.15 x 0.7
+            w->Offered()->text().startsWith(QStringLiteral("Trunk: 4.2 E"))) // 40 x 0.15 x 0.7
             << w->Offered()->text().toStdString();
         // The reverse: what each model's channels carry at the grade, in the details.
         w->SelectModel(4);
         EXPECT_TRUE(w->Details()->toPlainText().contains(
             QStringLiteral("At 1 % loss its 8 trunk channels carry 3.13 E and its 45 max calls "
-                           "33.43 E")))
+                           "33.4 E")))
             << w->Details()->toPlainText().toStdString();
         // In Spanish, with the language's decimal comma.
         dlg.activateWindow();
         PickRow(List(dlg, kLanguageId), 1);
-        EXPECT_TRUE(w->Offered()->text().startsWith(QStringLiteral("Troncal: 4,20 E")))
+        EXPECT_TRUE(w->Offered()->text().startsWith(QStringLiteral("Troncal: 4,2 E")))
             << w->Offered()->text().toStdString();
         w->close();
         dlg.EndDialog(CForm::kCancel);
