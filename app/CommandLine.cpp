@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/FitText.h"
 #include "app/ReportCommand.h"
 #include "app/ReportTarget.h"
 #include "io/CallRecordFiles.h"
@@ -10,6 +11,7 @@
 #include "io/SizingFile.h"
 #include "io/TrafficNames.h"
 #include "model/Requirement.h"
+#include "ui/common/LabelLanguage.h"
 #include "ui/report/ReportWriter.h"
 
 #include <QCommandLineParser>
@@ -21,6 +23,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -101,10 +104,9 @@ private:
     bool m_bFailed = false;
 };
 
-int RunFit(const QStringList& files, EFitFormat format, int32_t nMarginPercent) {
+int RunFit(const QStringList& files, CSiteWriter& writer) {
     COutput output;
     output.Text().reserve(kFlushBytes + 64 * 1024);
-    CFitWriter writer(format, nMarginPercent);
     writer.Begin(output.Text());
     const bool bAllRead = ForEachSite(files, [&](const CSiteInput& site) {
         writer.Site(output.Text(), site);
@@ -128,7 +130,8 @@ void QuietStartup(QtMsgType type, const QMessageLogContext&, const QString& text
     }
 }
 
-int RunReport(const QString& outPath, const QStringList& files, char* programName) {
+int RunReport(const QString& outPath, const QStringList& files, int32_t nMarginPercent,
+              int nLanguage, char* programName) {
     const QString name = QCoreApplication::applicationName();
     auto notWritten = [&](const QString& why) {
         PrintMessage(name + QStringLiteral(": ") + outPath + QStringLiteral(": not written: ") +
@@ -155,8 +158,9 @@ int RunReport(const QString& outPath, const QStringList& files, char* programNam
 
     // Each page is drawn as its site is read and then let go.
     CReportPdf pdf(outPath);
-    const bool bAllRead =
-        ForEachSite(files, [&](const CSiteInput& site) { pdf.Add(ReportPageForSite(site)); });
+    const bool bAllRead = ForEachSite(files, [&](const CSiteInput& site) {
+        pdf.Add(ReportPageForSite(site, nMarginPercent, nLanguage));
+    });
     if (pdf.Pages() == 0 && pdf.Error().isEmpty()) {
         return notWritten(QStringLiteral("no site to report"));
     }
@@ -169,7 +173,7 @@ int RunReport(const QString& outPath, const QStringList& files, char* programNam
 
 // Every call-record file read as one set; every bad row told (a sizing needs to know what
 // it left out), then the analysis.
-int RunCalls(const QStringList& files, EFitFormat format, const CCallsOptions& options) {
+int RunCalls(const QStringList& files, ECallsFormat format, const CCallsOptions& options) {
     CCallRecordSet set;
     const bool bAllRead =
         ReadCallRecords(files, EInputKinds::AlsoStreams, &set,
@@ -197,10 +201,42 @@ double ShareOf(const QString& value) {
     return bOk && std::isfinite(d) ? (bPercent ? d / 100.0 : d) : std::nan("");
 }
 
+// The --calls options, checked; a usage error's text in *pError otherwise.
+bool CallsOptionsOf(const QCommandLineParser& parser, const QCommandLineOption& gos,
+                    const QCommandLineOption& model, const QCommandLineOption& recall,
+                    CCallsOptions* pOptions, QString* pError) {
+    CCallsOptions& options = *pOptions;
+    if (parser.isSet(gos)) {
+        options.dGrade = ShareOf(parser.value(gos));
+        if (!(options.dGrade > 0.0 && options.dGrade < 1.0)) {
+            *pError = QStringLiteral("--gos: \"") + parser.value(gos) +
+                      QStringLiteral("\" is not a share between 0 and 1 (0.01 or 1%)");
+            return false;
+        }
+    }
+    if (parser.isSet(model) &&
+        !TrafficNames::PickOf(parser.value(model).trimmed().toStdString(), &options.eModel)) {
+        *pError = QStringLiteral("--model: \"") + parser.value(model) +
+                  QStringLiteral("\" is not ") + QLatin1String(TrafficNames::PickNames());
+        return false;
+    }
+    options.dRecall = options.eModel == ETrafficModelPick::ExtendedErlangB ? 0.5 : 0.0;
+    if (parser.isSet(recall)) {
+        options.dRecall = ShareOf(parser.value(recall));
+        if (!(options.dRecall >= 0.0 && options.dRecall <= 1.0)) {
+            *pError = QStringLiteral("--recall: \"") + parser.value(recall) +
+                      QStringLiteral("\" is not a share from 0 to 1");
+            return false;
+        }
+    }
+    return true;
+}
+
 bool IsCommandLineOption(const char* arg) {
-    static constexpr const char* kOptions[] = {
-        "--fit",    "--report", "--calls", "--format", "--margin",   "--gos",     "--model",
-        "--recall", "--help",   "-h",      "-?",       "--help-all", "--version", "-v"};
+    static constexpr const char* kOptions[] = {"--fit",      "--report",  "--calls", "--format",
+                                               "--margin",   "--lang",    "--gos",   "--model",
+                                               "--recall",   "--help",    "-h",      "-?",
+                                               "--help-all", "--version", "-v"};
     for (const char* option : kOptions) {
         const size_t n = std::strlen(option);
         if (std::strncmp(arg, option, n) == 0 && (arg[n] == '\0' || arg[n] == '=')) {
@@ -243,13 +279,20 @@ int RunCommandLine(int argc, char** argv) {
         QStringLiteral("Write, for every site of the FILEs, the nine models' verdicts."));
     const QCommandLineOption format(
         QStringLiteral("format"),
-        QStringLiteral("Output of --fit: json (the default; see the manual page), csv or text."),
-        QStringLiteral("json|csv|text"), QStringLiteral("json"));
+        QStringLiteral("Output of --fit: json (the default; see the manual page), csv, text, "
+                       "summary (one line a site, then totals) or summary-csv. Of --calls: "
+                       "json, csv or text."),
+        QStringLiteral("json|csv|text|summary|summary-csv"), QStringLiteral("json"));
     const QCommandLineOption margin(
         QStringLiteral("margin"),
-        QStringLiteral("Also check every site grown by PERCENT (0 to 1000), each number rounded "
-                       "up; without it a sizing file's own margin applies."),
+        QStringLiteral("Size every site grown by PERCENT (0 to 1000), each number rounded up; "
+                       "without it a sizing file's own margin applies. With --fit or --report."),
         QStringLiteral("PERCENT"));
+    const QCommandLineOption lang(
+        QStringLiteral("lang"),
+        QStringLiteral("Language of --format text and summary, and of the report pages of CSV "
+                       "sites: en (the default) or es."),
+        QStringLiteral("en|es"));
     const QCommandLineOption report(
         QStringLiteral("report"),
         QStringLiteral("Write the one-page report of every site of the FILEs to OUT.pdf."),
@@ -273,7 +316,7 @@ int RunCommandLine(int argc, char** argv) {
         QStringLiteral("With --calls --model extended-erlang-b: the share of blocked callers "
                        "who retry (0 to 1, or a percentage; default 0.5)."),
         QStringLiteral("R"));
-    parser.addOptions({fit, format, margin, report, calls, gos, model, recall});
+    parser.addOptions({fit, format, margin, lang, report, calls, gos, model, recall});
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
         QStringLiteral("A CSV file of sites (- for the standard input) or a sizing file "
@@ -306,7 +349,8 @@ int RunCommandLine(int argc, char** argv) {
         return UsageError(nModes > 1 ? QStringLiteral("--fit, --report and --calls do not combine")
                           : bCallOptions
                               ? QStringLiteral("--gos, --model and --recall go with --calls")
-                              : QStringLiteral("--format and --margin go with --fit"));
+                              : QStringLiteral("--format, --margin and --lang go with --fit or "
+                                               "--report (--format also with --calls)"));
     }
     if (files.isEmpty()) {
         return UsageError(parser.isSet(fit) ? QStringLiteral("--fit needs at least one FILE")
@@ -317,58 +361,29 @@ int RunCommandLine(int argc, char** argv) {
     if (bCallOptions && !parser.isSet(calls)) {
         return UsageError(QStringLiteral("--gos, --model and --recall go with --calls"));
     }
-    if (parser.isSet(calls) && parser.isSet(margin)) {
-        return UsageError(QStringLiteral("--margin goes with --fit"));
-    }
-    if (parser.isSet(report)) {
-        if (parser.isSet(format) || parser.isSet(margin)) {
-            return UsageError(QStringLiteral("--format and --margin go with --fit"));
-        }
-        if (!HasPdfSuffix(parser.value(report))) {
-            return UsageError(
-                QStringLiteral("--report: \"") + parser.value(report) +
-                QStringLiteral("\" does not end in .pdf (OUT.pdf comes before the FILEs)"));
-        }
-        return RunReport(parser.value(report), files, argv[0]);
-    }
-    int qtArgc = 1;
-    char* qtArgv[] = {argv[0], nullptr};
-    const QCoreApplication app(qtArgc, qtArgv);
-
-    EFitFormat fitFormat = EFitFormat::Json;
-    const QString formatName = parser.value(format);
-    if (formatName == QLatin1String("csv")) {
-        fitFormat = EFitFormat::Csv;
-    } else if (formatName == QLatin1String("text")) {
-        fitFormat = EFitFormat::Text;
-    } else if (formatName != QLatin1String("json")) {
-        return UsageError(QStringLiteral("--format: \"") + formatName +
-                          QStringLiteral("\" is not json, csv or text"));
-    }
     if (parser.isSet(calls)) {
+        if (parser.isSet(margin) || parser.isSet(lang)) {
+            return UsageError(QStringLiteral("--margin and --lang go with --fit or --report"));
+        }
         CCallsOptions options;
-        if (parser.isSet(gos)) {
-            options.dGrade = ShareOf(parser.value(gos));
-            if (!(options.dGrade > 0.0 && options.dGrade < 1.0)) {
-                return UsageError(QStringLiteral("--gos: \"") + parser.value(gos) +
-                                  QStringLiteral("\" is not a share between 0 and 1 (0.01 or 1%)"));
-            }
+        QString error;
+        if (!CallsOptionsOf(parser, gos, model, recall, &options, &error)) {
+            return UsageError(error);
         }
-        if (parser.isSet(model) &&
-            !TrafficNames::PickOf(parser.value(model).trimmed().toStdString(), &options.eModel)) {
-            return UsageError(QStringLiteral("--model: \"") + parser.value(model) +
-                              QStringLiteral("\" is not ") +
-                              QLatin1String(TrafficNames::PickNames()));
+        ECallsFormat callsFormat = ECallsFormat::Json;
+        const QString formatName = parser.value(format);
+        if (formatName == QLatin1String("csv")) {
+            callsFormat = ECallsFormat::Csv;
+        } else if (formatName == QLatin1String("text")) {
+            callsFormat = ECallsFormat::Text;
+        } else if (formatName != QLatin1String("json")) {
+            return UsageError(QStringLiteral("--format: \"") + formatName +
+                              QStringLiteral("\" is not json, csv or text (with --calls)"));
         }
-        options.dRecall = options.eModel == ETrafficModelPick::ExtendedErlangB ? 0.5 : 0.0;
-        if (parser.isSet(recall)) {
-            options.dRecall = ShareOf(parser.value(recall));
-            if (!(options.dRecall >= 0.0 && options.dRecall <= 1.0)) {
-                return UsageError(QStringLiteral("--recall: \"") + parser.value(recall) +
-                                  QStringLiteral("\" is not a share from 0 to 1"));
-            }
-        }
-        return RunCalls(files, fitFormat, options);
+        int qtArgc = 1;
+        char* qtArgv[] = {argv[0], nullptr};
+        const QCoreApplication app(qtArgc, qtArgv);
+        return RunCalls(files, callsFormat, options);
     }
     int32_t nMargin = -1;
     if (parser.isSet(margin)) {
@@ -384,5 +399,55 @@ int RunCommandLine(int argc, char** argv) {
                               QString::number(kMarginMaxPercent));
         }
     }
-    return RunFit(files, fitFormat, nMargin);
+    int nLanguage = -1;
+    if (parser.isSet(lang)) {
+        const QString name = parser.value(lang);
+        if (name == QLatin1String("en")) {
+            nLanguage = Labels::kEnglish;
+        } else if (name == QLatin1String("es")) {
+            nLanguage = Labels::kSpanish;
+        } else {
+            return UsageError(QStringLiteral("--lang: \"") + name +
+                              QStringLiteral("\" is not en or es"));
+        }
+    }
+    if (parser.isSet(report)) {
+        if (parser.isSet(format)) {
+            return UsageError(QStringLiteral("--format goes with --fit"));
+        }
+        if (!HasPdfSuffix(parser.value(report))) {
+            return UsageError(
+                QStringLiteral("--report: \"") + parser.value(report) +
+                QStringLiteral("\" does not end in .pdf (OUT.pdf comes before the FILEs)"));
+        }
+        return RunReport(parser.value(report), files, nMargin, nLanguage, argv[0]);
+    }
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    const QCoreApplication app(qtArgc, qtArgv);
+
+    const QString formatName = parser.value(format);
+    const int nTextLanguage = nLanguage >= 0 ? nLanguage : Labels::kEnglish;
+    std::unique_ptr<CSiteWriter> writer;
+    if (formatName == QLatin1String("json")) {
+        writer = std::make_unique<CFitWriter>(EFitFormat::Json, nMargin);
+    } else if (formatName == QLatin1String("csv")) {
+        writer = std::make_unique<CFitWriter>(EFitFormat::Csv, nMargin);
+    } else if (formatName == QLatin1String("summary-csv")) {
+        writer = std::make_unique<CFitWriter>(EFitFormat::SummaryCsv, nMargin);
+    } else if (formatName == QLatin1String("text")) {
+        writer = std::make_unique<CFitTextWriter>(EFitText::Text, nMargin, nTextLanguage);
+    } else if (formatName == QLatin1String("summary")) {
+        writer = std::make_unique<CFitTextWriter>(EFitText::Summary, nMargin, nTextLanguage);
+    } else {
+        return UsageError(QStringLiteral("--format: \"") + formatName +
+                          QStringLiteral("\" is not json, csv, text, summary or summary-csv"));
+    }
+    // Scripts' formats have one vocabulary, the limits' names; a language would change nothing.
+    if (parser.isSet(lang) && formatName != QLatin1String("text") &&
+        formatName != QLatin1String("summary")) {
+        return UsageError(QStringLiteral("--lang goes with --format text or summary, and with "
+                                         "--report"));
+    }
+    return RunFit(files, *writer);
 }

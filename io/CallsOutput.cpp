@@ -176,16 +176,16 @@ CRouteChannels ChannelsForRoute(const CRouteAnalysis& route, const CCallsOptions
     return out;
 }
 
-void AppendCallsAnalysis(std::string& out, EFitFormat format, const CCallRecordSet& set,
+void AppendCallsAnalysis(std::string& out, ECallsFormat format, const CCallRecordSet& set,
                          const CCallAnalysis& analysis, const CCallsOptions& options) {
     switch (format) {
-    case EFitFormat::Json:
+    case ECallsFormat::Json:
         Json(out, set, analysis, options);
         break;
-    case EFitFormat::Csv:
+    case ECallsFormat::Csv:
         Csv(out, analysis, options);
         break;
-    case EFitFormat::Text:
+    case ECallsFormat::Text:
         Text(out, set, analysis, options);
         break;
     }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "io/CallRecordFiles.h"
-#include "io/FitOutput.h"
 #include "model/CallRecords.h"
 #include "model/ModelChoice.h"
 
+#include <cstdint>
 #include <string>
 
 // What call records say, written for scripts (JSON, CSV) and people (text): per route
@@ -23,6 +23,8 @@
 inline constexpr const char* kCallsFormatName = "orvane-calc-calls";
 inline constexpr int32_t kCallsFormatVersion = 1;
 
+enum class ECallsFormat { Json, Csv, Text };
+
 struct CCallsOptions {
     double dGrade = 0.01;
     ETrafficModelPick eModel = ETrafficModelPick::Auto;
@@ -38,5 +40,5 @@ struct CRouteChannels {
 // automatic choice and a pick of Engset are Erlang B).
 CRouteChannels ChannelsForRoute(const CRouteAnalysis& route, const CCallsOptions& options);
 
-void AppendCallsAnalysis(std::string& out, EFitFormat format, const CCallRecordSet& set,
+void AppendCallsAnalysis(std::string& out, ECallsFormat format, const CCallRecordSet& set,
                          const CCallAnalysis& analysis, const CCallsOptions& options);

@@ -5,6 +5,7 @@ namespace ReportTexts {
 // clang-format off
 const Text kReportTitle = {"Orvane_Calc sizing report", "Informe de dimensionamiento de Orvane_Calc"};
 const Text kMemoryAndTraffic = {"Memory and traffic", "Memoria y tráfico"};
+const Text kPageNumber = {"Page %1", "Página %1"};
 const Text kPrintMenu = {"&Print...", "Im&primir..."};
 const Text kExportPdfMenu = {"&Export PDF...", "&Exportar PDF..."};
 const Text kPrintTitle = {"Print the sizing report", "Imprimir el informe de dimensionamiento"};
@@ -12,6 +13,7 @@ const Text kExportTitle = {"Export the sizing report as PDF", "Exportar el infor
 const Text kPdfFilter = {"PDF documents (*.pdf)", "Documentos PDF (*.pdf)"};
 const Text kDefaultFileName = {"sizing-%1.pdf", "dimensionamiento-%1.pdf"};
 const Text kWriteFailed = {"The report could not be written to %1: %2", "No se pudo escribir el informe en %1: %2"};
+const Text kExported = {"Report exported to %1.", "Informe exportado a %1."};
 const Text kPrintFailed = {"The report could not be printed on %1: %2", "No se pudo imprimir el informe en %1: %2"};
 const Text kNoPages = {"there is no page to write", "no hay ninguna página que escribir"};
 const Text kPrinterNotReady = {"the printer could not be started", "no se pudo iniciar la impresora"};
