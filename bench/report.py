@@ -15,6 +15,11 @@ COMPARE_BENCH = "BM_CompareNineModels"
 SIZING_BENCH_MS = {"BM_EvaluateRequirement/0": ("model: sizing edit, nine models", 0.5),
                    "BM_EvaluateRequirement/25": ("model: sizing edit, nine models, +25 %", 0.5),
                    "BM_ErlangBChannels10000E": ("model: Erlang B channels for 10,000 E", 1.0)}
+# A link edit, judged against the requirement edit it accompanies, measured in the same run:
+# its 0.1 ms target is a fifth of the requirement edit's 0.5 ms.
+LINK_EDIT_BENCH = "BM_LinkEdit"
+LINK_EDIT_AGAINST = "BM_EvaluateRequirement/0"
+LINK_EDIT_RATIO = 0.2
 SIZING_REPAINT = "Sizing/EditAndRepaint/manual_time"
 SIZING_REPAINT_MS = 16.0
 FORM_PICK_MS = 2.0
@@ -131,6 +136,14 @@ def add_model(table, results, before=None):
             label, limit_ms = SIZING_BENCH_MS[name]
             table.add(label, fmt_time(row["median_ns"]), cv_text(row), f"≤ {limit_ms:g} ms",
                       holds=row["median_ns"] <= limit_ms * 1e6)
+            continue
+        if name == LINK_EDIT_BENCH:
+            against = results.get(LINK_EDIT_AGAINST, {}).get("median_ns")
+            ratio = row["median_ns"] / against if against else None
+            table.add("model: link edit re-evaluated", fmt_time(row["median_ns"]), cv_text(row),
+                      f"≤ {LINK_EDIT_RATIO:g}× sizing edit",
+                      f"{ratio:.3f}× (sizing edit {fmt_time(against)})" if ratio else "",
+                      holds=ratio is not None and ratio <= LINK_EDIT_RATIO)
             continue
         if name == COMPARE_BENCH:
             # Not an event: the comparison window's whole computation, nine model changes.
