@@ -1,8 +1,10 @@
 #pragma once
 
 #include "model/ModelFit.h"
+#include "model/SiteLink.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,5 +79,7 @@ struct CSizingRequest {
     CTrafficInput traffic;
     std::string strSite;  // UTF-8
     std::string strNotes; // UTF-8, free text
+    // The site's WAN link, where the sizing says what it is; none judges no link.
+    std::optional<CSiteLink> link;
     bool operator==(const CSizingRequest&) const = default;
 };
