@@ -165,7 +165,7 @@ CLinkProblemPlace LinkProblemPlace(ELinkProblem problem) {
     case ELinkProblem::None:
         break;
     case ELinkProblem::Interval:
-        return {"ptime_ms", "10, 20, 30, 40 or 60; iLBC 20, 30 or 60", false};
+        return {"ptime_ms", "10, 20, 30, 40 or 60; iLBC 20, 30 or 60", true};
     case ELinkProblem::OpusBitrate:
         return {"opus_kbps", "6–510", true};
     case ELinkProblem::Crtp:
