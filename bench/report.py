@@ -223,22 +223,44 @@ def add_form(table, results):
                   f"≤ {FORM_PICK_MS:g} ms and ≤ {FORM_FLOOR_FACTOR:g}× floor", ratio_text, holds)
 
 
+FIT_WITH_LINK = "WithLink"
+# Link columns may at most double the time per site, measured in the same run (the issue's
+# 50,000 sites/s with links is shown beside it).
+FIT_LINK_RATIO = 0.5
+
+
 def add_fit(table, path):
-    """The command line's CSV-to-JSON path; each iteration is 100,000 sites."""
+    """The command line's CSV-to-JSON path; each iteration is 100,000 sites, without and with
+    each site's WAN link."""
     with open(path, encoding="utf-8") as f:
         data = json.load(f)
+    rates = {}
     for entry in data.get("benchmarks", []):
         if entry.get("aggregate_name") != "median":
             continue
+        name = entry.get("run_name", entry["name"])
+        bLink = FIT_WITH_LINK in name
+        label = ("fit: 100,000 CSV sites with links to JSON (one core)" if bLink
+                 else "fit: 100,000 CSV sites to JSON (one core)")
         if entry.get("error_occurred"):
-            table.add("fit: 100,000 CSV sites to JSON", "ERROR", entry.get("error_message", ""),
-                      holds=False)
+            table.add(label, "ERROR", entry.get("error_message", ""), holds=False)
             continue
         rate = entry.get("items_per_second", 0.0)
         ns = entry["real_time"] * TO_NS[entry["time_unit"]]
-        table.add("fit: 100,000 CSV sites to JSON (one core)", fmt_time(ns),
-                  f"{rate:,.0f} sites/s", f"≥ {FIT_SITES_PER_S:,} sites/s",
+        rates[bLink] = (label, ns, rate)
+    if False in rates:
+        label, ns, rate = rates[False]
+        table.add(label, fmt_time(ns), f"{rate:,.0f} sites/s", f"≥ {FIT_SITES_PER_S:,} sites/s",
                   f"{rate / FIT_SITES_PER_S:.1f}×", rate >= FIT_SITES_PER_S)
+    if True in rates:
+        label, ns, rate = rates[True]
+        plain = rates.get(False, (None, None, 0.0))[2]
+        ratio = rate / plain if plain else None
+        table.add(label, fmt_time(ns),
+                  f"{rate:,.0f} sites/s ({'≥' if rate >= FIT_SITES_PER_S else '<'} "
+                  f"{FIT_SITES_PER_S:,})",
+                  f"≥ {FIT_LINK_RATIO:g}× the rate without links",
+                  f"{ratio:.2f}×" if ratio else "", ratio is not None and ratio >= FIT_LINK_RATIO)
 
 
 def add_startup(table, data):
