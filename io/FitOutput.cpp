@@ -1,6 +1,7 @@
 #include "io/FitOutput.h"
 
 #include "io/JsonText.h"
+#include "io/LinkOutput.h"
 #include "io/MixFields.h"
 #include "io/SizingFile.h"
 
@@ -117,6 +118,13 @@ CSiteFit FitSite(const CSiteInput& site, int32_t nMarginPercent) {
         }
         fit.nSmallestWithMargin = SmallestFit(fit.fitsWithMargin);
     }
+    if (site.request.link) {
+        fit.link = EvaluateSiteLink(*site.request.link, mix);
+        if (fit.nMarginPercent >= 0) {
+            fit.linkWithMargin =
+                EvaluateSiteLink(*site.request.link, WithMargin(mix, fit.nMarginPercent));
+        }
+    }
     return fit;
 }
 
@@ -149,7 +157,9 @@ void CFitWriter::Begin(std::string& out) {
             out += field.name;
         }
         out += ",external_memory_mb,smallest,model,fits,margin_percent,fits_with_margin,"
-               "ip_phones_key,recording_key,exceeds\r\n";
+               "ip_phones_key,recording_key,exceeds";
+        out += kLinkCsvHeader;
+        out += "\r\n";
         break;
     case EFitFormat::Text:
         break;
@@ -247,7 +257,12 @@ void CFitWriter::SiteJson(std::string& out, const CSiteInput& site, const CSiteF
         }
         out += "]}";
     }
-    out += "]}";
+    out += ']';
+    if (fit.link) {
+        AppendLinkJson(out, *site.request.link, *fit.link,
+                       fit.linkWithMargin ? &*fit.linkWithMargin : nullptr);
+    }
+    out += '}';
 }
 
 void CFitWriter::SiteCsv(std::string& out, const CSiteInput& site, const CSiteFit& fit) {
@@ -286,6 +301,9 @@ void CFitWriter::SiteCsv(std::string& out, const CSiteInput& site, const CSiteFi
             out += ",,";
         }
         AppendExceeds(out, model.exceeded, ";", false);
+        AppendLinkCsv(out, fit.link ? &*site.request.link : nullptr,
+                      fit.link ? &*fit.link : nullptr,
+                      fit.linkWithMargin ? &*fit.linkWithMargin : nullptr);
         out += "\r\n";
     }
 }
@@ -361,5 +379,9 @@ void CFitWriter::SiteText(std::string& out, const CSiteInput& site, const CSiteF
             }
         }
         out += '\n';
+    }
+    if (fit.link) {
+        AppendLinkText(out, *site.request.link, *fit.link,
+                       fit.linkWithMargin ? &*fit.linkWithMargin : nullptr, fit.nMarginPercent);
     }
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // The nine models' verdicts for each site, written as JSON, CSV or text for scripts and
@@ -16,7 +17,8 @@
 // site {"site", "requirement": {ip_phones … external_memory_mb}, ["margin_percent",]
 // "smallest": name or null, ["smallest_with_margin",] "models": [nine, catalogue order:
 // {"model", "fits", ["fits_with_margin",] "keys": {"ip_phones", "recording"} or null,
-// "exceeds": [{"limit", "needed", "allowed"}]}]}; the call budget in calls, one decimal.
+// "exceeds": [{"limit", "needed", "allowed"}]}], ["link": {...}]}; the call budget in calls,
+// one decimal; "link" for a site with a WAN link (io/LinkOutput.h).
 
 enum class EFitFormat { Json, Csv, Text };
 
@@ -30,6 +32,9 @@ struct CSiteFit {
     int32_t nMarginPercent = -1; // -1: no margin applies
     std::array<CModelFit, kProductCount> fitsWithMargin;
     int32_t nSmallestWithMargin = -1;
+    // The site's WAN link, where it has one: today and with the margin.
+    std::optional<CLinkVerdict> link;
+    std::optional<CLinkVerdict> linkWithMargin;
 };
 
 // nMarginPercent -1: the site's own margin where it has one (a sizing file's), else none.

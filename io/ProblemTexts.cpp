@@ -19,7 +19,7 @@ struct CProblemText {
 };
 
 // clang-format off
-constexpr std::array<CProblemText, 30> kTexts = {{
+constexpr std::array<CProblemText, 34> kTexts = {{
     {EProblem::CannotOpen, {"cannot be read: {detail}", "no se puede leer: {detail}"}},
     {EProblem::TooBig, {"is too large (more than {limit} bytes); reading stopped there",
                         "es demasiado grande (más de {limit} bytes); la lectura se detuvo ahí"}},
@@ -76,10 +76,18 @@ constexpr std::array<CProblemText, 30> kTexts = {{
                           "{what} \"{field}\": {value} no es un número entero de 0 o más"}},
     {EProblem::TooManyBadRows, {"{value} more bad rows not shown (the first {limit} are)",
                                 "{value} filas erróneas más sin mostrar (se muestran las {limit} primeras)"}},
+    {EProblem::NotFlag, {"{what} \"{field}\": {value} is not 0 or 1",
+                         "{what} \"{field}\": {value} no es 0 ni 1"}},
+    {EProblem::UnknownName, {"{what} \"{field}\": {value} is not one of {detail}",
+                             "{what} \"{field}\": {value} no es ninguno de {detail}"}},
+    {EProblem::LinkConflict, {"{what} \"{field}\": {value}: {detail}",
+                              "{what} \"{field}\": {value}: {detail}"}},
+    {EProblem::LinkWithoutUplink, {"{what} \"{field}\": {value} describes a WAN link, but uplink_kbps is not given",
+                                   "{what} \"{field}\": {value} describe un enlace WAN, pero falta uplink_kbps"}},
 }};
 
 // The details the readers write (in English): type names of WrongType, reasons.
-constexpr std::array<CText, 10> kDetails = {{
+constexpr std::array<CText, 17> kDetails = {{
     {"a whole number", "un número entero"},
     {"a number", "un número"},
     {"text", "texto"},
@@ -90,6 +98,15 @@ constexpr std::array<CText, 10> kDetails = {{
     {"no such file", "no existe el archivo"},
     {"it is a folder", "es una carpeta"},
     {"the text is not UTF-8", "el texto no es UTF-8"},
+    // A site's link (io/LinkNames.cpp).
+    {"10, 20, 30, 40 or 60; iLBC 20, 30 or 60", "10, 20, 30, 40 o 60; iLBC 20, 30 o 60"},
+    {"0, 2 or 4", "0, 2 o 4"},
+    {"compressed RTP only on ppp, mlppp and frame-relay links",
+     "RTP comprimido solo en enlaces ppp, mlppp y frame-relay"},
+    {"compressed RTP not inside a tunnel", "RTP comprimido no dentro de un túnel"},
+    {"ATM counts whole cells: no l2_bytes", "ATM cuenta celdas enteras: sin l2_bytes"},
+    {"NAT-T only with an IPsec tunnel", "NAT-T solo con un túnel IPsec"},
+    {"more than 0, at most 100000000", "más de 0, como mucho 100000000"},
 }};
 // clang-format on
 

@@ -19,7 +19,8 @@ class QIODevice;
 // and the optional traffic columns users, erlangs_per_user (default 0.1), trunk_share
 // (default 1) and gos (default 0.01). A missing column or an empty cell is 0; with users
 // given, an empty trunk_calls or wan_calls is the Erlang B channels of its share of the
-// traffic. Read as a stream: memory stays bounded by one row.
+// traffic. The optional link columns (io/LinkColumns.h) give a site its WAN link. Read as a
+// stream: memory stays bounded by one row.
 class CSiteCsvReader {
 public:
     enum class ERow {

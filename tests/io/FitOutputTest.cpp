@@ -157,7 +157,9 @@ TEST(FitOutput, CsvHasOneRowPerSiteAndModel) {
     EXPECT_EQ(lines[1],
               QStringLiteral("\"A, B\",40,0,0,0,10,0,0,0,0,1,0,Fosk,Avlo,false,10,false,,,"
                              "ip_phones_by_key 32>8;trunk_channels 10>1;"
-                             "recording_by_key 1>0"));
+                             "recording_by_key 1>0"
+                             // A site without a link leaves the link's cells empty.
+                             ",,,,,,,,,"));
     EXPECT_TRUE(lines[6].contains(QStringLiteral(",Fosk,Fosk,true,10,true,32,4,")))
         << lines[6].toStdString();
 }
