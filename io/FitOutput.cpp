@@ -279,6 +279,11 @@ void CFitWriter::SiteCsv(std::string& out, const CSiteInput& site, const CSiteFi
     if (fit.nSmallest >= 0) {
         common += ModelName(fit.nSmallest);
     }
+    // The same for the nine rows.
+    std::string linkCells;
+    AppendLinkCsv(linkCells, fit.link ? &*site.request.link : nullptr,
+                  fit.link ? &*fit.link : nullptr,
+                  fit.linkWithMargin ? &*fit.linkWithMargin : nullptr);
     for (size_t i = 0; i < fit.fits.size(); ++i) {
         const CModelFit& model = fit.fits[i];
         out += common;
@@ -301,9 +306,7 @@ void CFitWriter::SiteCsv(std::string& out, const CSiteInput& site, const CSiteFi
             out += ",,";
         }
         AppendExceeds(out, model.exceeded, ";", false);
-        AppendLinkCsv(out, fit.link ? &*site.request.link : nullptr,
-                      fit.link ? &*fit.link : nullptr,
-                      fit.linkWithMargin ? &*fit.linkWithMargin : nullptr);
+        out += linkCells;
         out += "\r\n";
     }
 }

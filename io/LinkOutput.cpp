@@ -89,11 +89,12 @@ void AppendLinkJson(std::string& out, const CSiteLink& link, const CLinkVerdict&
         out += ", \"fits_with_margin\": ";
         AppendBool(out, pWithMargin->bFits);
     }
-    out += ", \"counts\": ";
-    JsonText::AppendString(out, LinkCountsText(s, v.call, 0));
-    out += ", \"verdict\": ";
-    JsonText::AppendString(out, LinkVerdictText(v, 0));
-    out += '}';
+    // Our own sentences hold no quote, backslash or control character: no escaping needed.
+    out += ", \"counts\": \"";
+    AppendLinkCounts(out, s, v.call, 0);
+    out += "\", \"verdict\": \"";
+    AppendLinkVerdict(out, v, 0);
+    out += "\"}";
 }
 
 void AppendLinkCsv(std::string& out, const CSiteLink* pLink, const CLinkVerdict* pVerdict,
@@ -126,7 +127,7 @@ void AppendLinkCsv(std::string& out, const CSiteLink* pLink, const CLinkVerdict*
 void AppendLinkText(std::string& out, const CSiteLink& link, const CLinkVerdict& v,
                     const CLinkVerdict* pWithMargin, int32_t nMarginPercent) {
     out += "  WAN link: ";
-    out += LinkVerdictText(v, 0);
+    AppendLinkVerdict(out, v, 0);
     out += "; carries ";
     JsonText::AppendInt(out, v.nCallsLinkCarries);
     out += v.nCallsLinkCarries == 1 ? " call at " : " calls at ";
@@ -144,10 +145,10 @@ void AppendLinkText(std::string& out, const CSiteLink& link, const CLinkVerdict&
         out += "  WAN link at +";
         JsonText::AppendInt(out, nMarginPercent);
         out += " %: ";
-        out += LinkVerdictText(*pWithMargin, 0);
+        AppendLinkVerdict(out, *pWithMargin, 0);
         out += '\n';
     }
     out += "  Per call: ";
-    out += LinkCountsText(link.stack, v.call, 0);
+    AppendLinkCounts(out, link.stack, v.call, 0);
     out += '\n';
 }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <string_view>
-#include <vector>
 
 namespace {
 
@@ -52,185 +52,235 @@ constexpr CText kDown{" down", " de bajada"};
 constexpr CText kNoCalls{"no calls", "ninguna llamada"};
 // clang-format on
 
-std::string Whole(int64_t n) {
-    return std::to_string(n);
+void AppendWhole(std::string& out, int64_t n) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, n);
+    out.append(buffer, result.ptr);
 }
 
-std::string JoinedList(const std::vector<std::string>& items, const CText& last, int nLanguage) {
-    std::string s;
-    for (size_t i = 0; i < items.size(); ++i) {
+// "a, b and c" ("a, b y c", or with "ni" after "sin").
+void AppendList(std::string& out, const std::string_view* items, size_t n, const CText& last,
+                int nLanguage) {
+    for (size_t i = 0; i < n; ++i) {
         if (i > 0) {
-            s += i + 1 == items.size() ? last.In(nLanguage) : ", ";
+            out += i + 1 == n ? last.In(nLanguage) : ", ";
         }
-        s += items[i];
+        out += items[i];
     }
-    return s;
 }
 
-std::string CodecText(const CLinkStack& s, int nLanguage) {
+void AppendCodec(std::string& out, const CLinkStack& s, int nLanguage) {
     switch (s.codec) {
     case ECodec::G711:
-        return "G.711";
+        out += "G.711";
+        return;
     case ECodec::G729:
-        return "G.729";
+        out += "G.729";
+        return;
     case ECodec::G722:
-        return "G.722";
+        out += "G.722";
+        return;
     case ECodec::Ilbc:
-        return "iLBC";
+        out += "iLBC";
+        return;
     case ECodec::Opus:
-        return "Opus " + Whole(s.nOpusKbps) + " kbit/s";
+        out += "Opus ";
+        AppendWhole(out, s.nOpusKbps);
+        out += " kbit/s";
+        return;
     case ECodec::T38:
-        return kFax.In(nLanguage);
+        out += kFax.In(nLanguage);
+        return;
     }
-    return {};
 }
 
-std::string TunnelText(const CLinkStack& s, const CPacketBytes& b, int nLanguage) {
-    std::string t;
+void AppendTunnel(std::string& out, const CLinkStack& s, const CPacketBytes& b, int nLanguage) {
     const char* esp = s.cipher == ECipher::Des3     ? "IPsec ESP 3DES/SHA-1-96"
                       : s.cipher == ECipher::AesCbc ? "IPsec ESP AES-CBC/SHA-1-96"
                                                     : "IPsec ESP AES-GCM";
-    std::string gre = "GRE";
-    if (s.bGreKey) {
-        gre += kGreKey.In(nLanguage);
-    }
-    if (s.bGreChecksum) {
-        gre += kGreChecksum.In(nLanguage);
-    }
     switch (s.tunnel) {
     case ETunnel::None:
-        return {};
+        return;
     case ETunnel::Gre:
-        t = gre;
+        out += "GRE";
+        if (s.bGreKey) {
+            out += kGreKey.In(nLanguage);
+        }
+        if (s.bGreChecksum) {
+            out += kGreChecksum.In(nLanguage);
+        }
         break;
     case ETunnel::Ipsec:
-        t = esp;
+        out += esp;
         break;
     case ETunnel::GreIpsec:
-        t = kGreInside.In(nLanguage) + std::string(esp);
+        out += kGreInside.In(nLanguage);
+        out += esp;
         break;
     case ETunnel::WireGuard:
-        t = "WireGuard";
+        out += "WireGuard";
         break;
     }
     if (s.bNatT) {
-        t += " + NAT-T";
+        out += " + NAT-T";
     }
-    t += ' ' + Whole(b.nTunnel) + kBytes.In(nLanguage);
+    out += ' ';
+    AppendWhole(out, b.nTunnel);
+    out += kBytes.In(nLanguage);
     if (b.nTunnelPadding > 0) {
-        t += ", " + Whole(b.nTunnelPadding) + kPadding.In(nLanguage);
+        out += ", ";
+        AppendWhole(out, b.nTunnelPadding);
+        out += kPadding.In(nLanguage);
     }
-    return t;
 }
 
-std::string EthernetText(const CEthernetParts& e, int nLanguage) {
-    std::vector<std::string> counted = {kEthernetHeader.In(nLanguage)};
-    std::vector<std::string> not_counted;
-    (e.bFcs ? counted : not_counted).push_back(kFcs.In(nLanguage));
+void AppendEthernet(std::string& out, const CEthernetParts& e, int nLanguage) {
+    std::string_view counted[5] = {kEthernetHeader.In(nLanguage)};
+    std::string_view notCounted[3];
+    size_t nCounted = 1, nNot = 0;
+    (e.bFcs ? counted[nCounted++] : notCounted[nNot++]) = kFcs.In(nLanguage);
     if (e.bVlan) {
-        counted.push_back(kVlan.In(nLanguage));
+        counted[nCounted++] = kVlan.In(nLanguage);
     }
-    (e.bPreamble ? counted : not_counted).push_back(kPreamble.In(nLanguage));
-    (e.bGap ? counted : not_counted).push_back(kGap.In(nLanguage));
-    std::string t = JoinedList(counted, kAnd, nLanguage);
-    if (!not_counted.empty()) {
-        t += kWithout.In(nLanguage) + JoinedList(not_counted, kNor, nLanguage);
+    (e.bPreamble ? counted[nCounted++] : notCounted[nNot++]) = kPreamble.In(nLanguage);
+    (e.bGap ? counted[nCounted++] : notCounted[nNot++]) = kGap.In(nLanguage);
+    AppendList(out, counted, nCounted, kAnd, nLanguage);
+    if (nNot > 0) {
+        out += kWithout.In(nLanguage);
+        AppendList(out, notCounted, nNot, kNor, nLanguage);
     }
-    return t;
 }
 
-std::string LinkLayerText(const CLinkStack& s, const CPacketBytes& b, int nLanguage) {
+void AppendLinkLayer(std::string& out, const CLinkStack& s, const CPacketBytes& b, int nLanguage) {
     if (s.nLinkBytes >= 0 && s.link != ELinkLayer::AtmLlc && s.link != ELinkLayer::AtmVcMux) {
-        return Whole(s.nLinkBytes) + kGivenLink.In(nLanguage);
+        AppendWhole(out, s.nLinkBytes);
+        out += kGivenLink.In(nLanguage);
+        return;
     }
     switch (s.link) {
     case ELinkLayer::IpOnly:
-        return kNoLink.In(nLanguage);
+        out += kNoLink.In(nLanguage);
+        return;
     case ELinkLayer::Ethernet:
-        return EthernetText(s.ethernet, nLanguage);
+        AppendEthernet(out, s.ethernet, nLanguage);
+        return;
     case ELinkLayer::Ppp:
-        return "PPP 6" + std::string(kBytes.In(nLanguage));
+        out += "PPP 6";
+        break;
     case ELinkLayer::Mlppp:
-        return "MLPPP/FRF.12 7" + std::string(kBytes.In(nLanguage));
+        out += "MLPPP/FRF.12 7";
+        break;
     case ELinkLayer::FrameRelay:
-        return "Frame Relay 6" + std::string(kBytes.In(nLanguage));
+        out += "Frame Relay 6";
+        break;
     case ELinkLayer::AtmLlc:
     case ELinkLayer::AtmVcMux:
-        return (s.link == ELinkLayer::AtmLlc ? "ATM LLC/SNAP, " : "ATM VC-mux, ") +
-               Whole(b.nCells) + (b.nCells == 1 ? kCell : kCells).In(nLanguage);
+        out += s.link == ELinkLayer::AtmLlc ? "ATM LLC/SNAP, " : "ATM VC-mux, ";
+        AppendWhole(out, b.nCells);
+        out += (b.nCells == 1 ? kCell : kCells).In(nLanguage);
+        return;
     }
-    return {};
+    out += kBytes.In(nLanguage);
 }
 
-// Whole kbit/s for the verdict, rounded to nearest.
-std::string RoundKbps(double d) {
-    return Whole(std::llround(d));
+void AppendKbps(std::string& out, double dKbps, int nLanguage) {
+    const int64_t tenths = std::llround(dKbps * 10.0);
+    AppendWhole(out, tenths / 10);
+    out += nLanguage == 1 ? ',' : '.';
+    out += static_cast<char>('0' + tenths % 10);
 }
 
 } // namespace
 
 std::string KbpsText(double dKbps, int nLanguage) {
-    const int64_t tenths = std::llround(dKbps * 10.0);
-    return Whole(tenths / 10) + (nLanguage == 1 ? ',' : '.') + static_cast<char>('0' + tenths % 10);
+    std::string out;
+    AppendKbps(out, dKbps, nLanguage);
+    return out;
+}
+
+void AppendLinkCounts(std::string& out, const CLinkStack& s, const CCallBandwidth& call,
+                      int nLanguage) {
+    AppendKbps(out, call.dPeakKbps, nLanguage);
+    out += kEachWay.In(nLanguage);
+    AppendCodec(out, s, nLanguage);
+    out += ", ";
+    AppendWhole(out, s.nIntervalMs);
+    out += " ms, ";
+    if (s.nCrtpBytes > 0) {
+        out += kCrtp.In(nLanguage);
+        AppendWhole(out, s.nCrtpBytes);
+        out += kBytes.In(nLanguage);
+    } else {
+        out += s.bIpv6 ? "IPv6" : "IPv4";
+    }
+    if (s.tunnel != ETunnel::None) {
+        out += ", ";
+        AppendTunnel(out, s, call.bytes, nLanguage);
+    }
+    if (s.nMplsLabels > 0) {
+        out += ", ";
+        AppendWhole(out, s.nMplsLabels);
+        out += (s.nMplsLabels == 1 ? kMplsLabel : kMplsLabels).In(nLanguage);
+    }
+    out += ", ";
+    AppendLinkLayer(out, s, call.bytes, nLanguage);
+    if (s.bVad) {
+        out += "; ";
+        AppendKbps(out, call.dAverageKbps, nLanguage);
+        out += kAverage.In(nLanguage);
+    }
 }
 
 std::string LinkCountsText(const CLinkStack& s, const CCallBandwidth& call, int nLanguage) {
-    std::vector<std::string> parts;
-    parts.push_back(CodecText(s, nLanguage));
-    parts.push_back(Whole(s.nIntervalMs) + " ms");
-    if (s.nCrtpBytes > 0) {
-        parts.push_back(kCrtp.In(nLanguage) + Whole(s.nCrtpBytes) + kBytes.In(nLanguage));
-    } else {
-        parts.emplace_back(s.bIpv6 ? "IPv6" : "IPv4");
-    }
-    if (s.tunnel != ETunnel::None) {
-        parts.push_back(TunnelText(s, call.bytes, nLanguage));
-    }
-    if (s.nMplsLabels > 0) {
-        parts.push_back(Whole(s.nMplsLabels) +
-                        (s.nMplsLabels == 1 ? kMplsLabel : kMplsLabels).In(nLanguage));
-    }
-    parts.push_back(LinkLayerText(s, call.bytes, nLanguage));
-    std::string t = KbpsText(call.dPeakKbps, nLanguage) + kEachWay.In(nLanguage);
-    for (size_t i = 0; i < parts.size(); ++i) {
-        t += i == 0 ? "" : ", ";
-        t += parts[i];
-    }
-    if (s.bVad) {
-        t += "; " + KbpsText(call.dAverageKbps, nLanguage) + kAverage.In(nLanguage);
-    }
-    return t;
+    std::string out;
+    AppendLinkCounts(out, s, call, nLanguage);
+    return out;
 }
 
-std::string LinkVerdictText(const CLinkVerdict& v, int nLanguage) {
-    std::string t;
+void AppendLinkVerdict(std::string& out, const CLinkVerdict& v, int nLanguage) {
     if (v.bFits) {
-        t = kFits.In(nLanguage);
+        out += kFits.In(nLanguage);
     } else {
-        t = kMissesBy.In(nLanguage) +
-            Whole(std::max<int64_t>(1, std::llround(std::ceil(v.dShortfallKbps)))) + " kbit/s: ";
+        out += kMissesBy.In(nLanguage);
+        AppendWhole(out, std::max<int64_t>(1, std::llround(std::ceil(v.dShortfallKbps))));
+        out += " kbit/s: ";
     }
-    std::vector<std::string> what;
     if (v.nCalls > 0 || v.nFaxSessions == 0) {
-        what.push_back(v.nCalls == 0
-                           ? std::string(kNoCalls.In(nLanguage))
-                           : Whole(v.nCalls) + (v.nCalls == 1 ? kCall : kCalls).In(nLanguage));
+        if (v.nCalls == 0) {
+            out += kNoCalls.In(nLanguage);
+        } else {
+            AppendWhole(out, v.nCalls);
+            out += (v.nCalls == 1 ? kCall : kCalls).In(nLanguage);
+        }
+        if (v.nFaxSessions > 0) {
+            out += kAnd.In(nLanguage);
+        }
     }
     if (v.nFaxSessions > 0) {
-        what.push_back(Whole(v.nFaxSessions) + kFaxSession.In(nLanguage));
+        AppendWhole(out, v.nFaxSessions);
+        out += kFaxSession.In(nLanguage);
     }
-    t += JoinedList(what, kAnd, nLanguage);
     // "no calls need", "ninguna llamada necesita".
     const bool bOne =
         v.nCalls + v.nFaxSessions == 1 || (v.nCalls + v.nFaxSessions == 0 && nLanguage == 1);
-    t += (bOne ? kNeeds : kNeed).In(nLanguage);
+    out += (bOne ? kNeeds : kNeed).In(nLanguage);
     auto direction = [&](const CLinkDirection& d) {
-        return RoundKbps(d.dNeededKbps) + kOf.In(nLanguage) + RoundKbps(d.dAllowedKbps) + " kbit/s";
+        AppendWhole(out, std::llround(d.dNeededKbps));
+        out += kOf.In(nLanguage);
+        AppendWhole(out, std::llround(d.dAllowedKbps));
+        out += " kbit/s";
     };
-    if (v.up.dAllowedKbps == v.down.dAllowedKbps) {
-        t += direction(v.up);
-    } else {
-        t += direction(v.up) + kUp.In(nLanguage) + ", " + direction(v.down) + kDown.In(nLanguage);
+    direction(v.up);
+    if (v.up.dAllowedKbps != v.down.dAllowedKbps) {
+        out += kUp.In(nLanguage);
+        out += ", ";
+        direction(v.down);
+        out += kDown.In(nLanguage);
     }
-    return t;
+}
+
+std::string LinkVerdictText(const CLinkVerdict& v, int nLanguage) {
+    std::string out;
+    AppendLinkVerdict(out, v, nLanguage);
+    return out;
 }
