@@ -1,10 +1,13 @@
 #include "app/CommandLine.h"
 
 #include "app/ReportCommand.h"
+#include "app/ReportTarget.h"
 #include "io/FitOutput.h"
+#include "io/SafeTextQt.h"
 #include "io/SiteFiles.h"
 #include "io/SizingFile.h"
 #include "model/Requirement.h"
+#include "ui/report/ReportWriter.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -30,10 +33,17 @@ void PrintLine(FILE* pStream, const QString& line) {
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), pStream);
 }
 
+// A message on stderr is one line whatever the data in it (a file name, an option, a site):
+// its controls and line breaks are shown escaped, so that no input can forge another line or
+// steer the terminal. Escaping twice changes nothing.
+void PrintMessage(const QString& line) {
+    PrintLine(stderr, SafeText::Escaped(line));
+}
+
 int UsageError(const QString& message) {
     const QString name = QCoreApplication::applicationName();
-    PrintLine(stderr, name + QStringLiteral(": ") + message + QStringLiteral(" (see ") + name +
-                          QStringLiteral(" --help)"));
+    PrintMessage(name + QStringLiteral(": ") + message + QStringLiteral(" (see ") + name +
+                 QStringLiteral(" --help)"));
     return kExitUsage;
 }
 
@@ -45,7 +55,7 @@ bool ForEachSite(const QStringList& files, const std::function<void(const CSiteI
         int nProblems = 0;
         ReadSites(file, onSite, [&](const CReadProblem& problem) {
             if (++nProblems <= kProblemsShownPerFile) {
-                PrintLine(stderr, ProblemText(problem, 0));
+                PrintMessage(ProblemText(problem, 0));
             }
         });
         if (nProblems > kProblemsShownPerFile) {
@@ -54,7 +64,7 @@ bool ForEachSite(const QStringList& files, const std::function<void(const CSiteI
             more.strFile = file;
             more.strValue = QString::number(nProblems - kProblemsShownPerFile);
             more.nLimit = kProblemsShownPerFile;
-            PrintLine(stderr, ProblemText(more, 0));
+            PrintMessage(ProblemText(more, 0));
         }
         bAllRead = bAllRead && nProblems == 0;
     }
@@ -98,9 +108,9 @@ int RunFit(const QStringList& files, EFitFormat format, int32_t nMarginPercent) 
     });
     writer.End(output.Text());
     if (!output.Flush()) {
-        PrintLine(stderr, QCoreApplication::applicationName() +
-                              QStringLiteral(": cannot write the output: ") +
-                              QString::fromLocal8Bit(std::strerror(errno)));
+        PrintMessage(QCoreApplication::applicationName() +
+                     QStringLiteral(": cannot write the output: ") +
+                     QString::fromLocal8Bit(std::strerror(errno)));
         return kExitBadInput;
     }
     return bAllRead ? 0 : kExitBadInput;
@@ -110,31 +120,45 @@ int RunFit(const QStringList& files, EFitFormat format, int32_t nMarginPercent) 
 // window manager); drawing a report offscreen needs none of it.
 void QuietStartup(QtMsgType type, const QMessageLogContext&, const QString& text) {
     if (type == QtFatalMsg || type == QtCriticalMsg) {
-        PrintLine(stderr, text);
+        PrintMessage(text);
     }
 }
 
-int RunReport(const QString& outPath, const QStringList& files, int& argc, char** argv) {
-    std::vector<CSiteInput> sites;
-    const bool bAllRead =
-        ForEachSite(files, [&](const CSiteInput& site) { sites.push_back(site); });
+int RunReport(const QString& outPath, const QStringList& files, char* programName) {
     const QString name = QCoreApplication::applicationName();
-    if (sites.empty()) {
-        PrintLine(stderr, name + QStringLiteral(": no site to report; ") + outPath +
-                              QStringLiteral(" was not written"));
+    auto notWritten = [&](const QString& why) {
+        PrintMessage(name + QStringLiteral(": ") + outPath + QStringLiteral(": not written: ") +
+                     why);
         return kExitBadInput;
+    };
+    // Before anything is read or written: the output must not be an input, a device or a
+    // FIFO, whatever name or link it is given by.
+    const QString refusal = ReportTargetRefusal(outPath, files);
+    if (!refusal.isEmpty()) {
+        return notWritten(refusal);
     }
     // Only the report draws, and it draws on no screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // Qt sees the program's name alone: the FILEs are ours, and one named like a Qt option
+    // (-platform) must not be taken for one.
+    int qtArgc = 1;
+    char* qtArgv[] = {programName, nullptr};
     const QtMessageHandler previous = qInstallMessageHandler(QuietStartup);
-    const QGuiApplication app(argc, argv);
+    const QGuiApplication app(qtArgc, qtArgv);
     qInstallMessageHandler(previous);
+
+    // Each page is drawn as its site is read and then let go.
+    CReportPdf pdf(outPath);
+    const bool bAllRead =
+        ForEachSite(files, [&](const CSiteInput& site) { pdf.Add(ReportPageForSite(site)); });
+    if (pdf.Pages() == 0 && pdf.Error().isEmpty()) {
+        return notWritten(QStringLiteral("no site to report"));
+    }
     QString error;
-    if (!WriteSiteReports(outPath, sites, &error)) {
-        PrintLine(stderr, name + QStringLiteral(": ") + outPath + QStringLiteral(": ") + error);
-        return kExitBadInput;
+    if (!pdf.Commit(&error)) {
+        return notWritten(error);
     }
     return bAllRead ? 0 : kExitBadInput;
 }
@@ -235,9 +259,16 @@ int RunCommandLine(int argc, char** argv) {
         if (parser.isSet(format) || parser.isSet(margin)) {
             return UsageError(QStringLiteral("--format and --margin go with --fit"));
         }
-        return RunReport(parser.value(report), files, argc, argv);
+        if (!HasPdfSuffix(parser.value(report))) {
+            return UsageError(
+                QStringLiteral("--report: \"") + parser.value(report) +
+                QStringLiteral("\" does not end in .pdf (OUT.pdf comes before the FILEs)"));
+        }
+        return RunReport(parser.value(report), files, argv[0]);
     }
-    const QCoreApplication app(argc, argv);
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    const QCoreApplication app(qtArgc, qtArgv);
 
     EFitFormat fitFormat = EFitFormat::Json;
     const QString formatName = parser.value(format);

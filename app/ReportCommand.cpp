@@ -4,7 +4,6 @@
 #include "model/RequirementFit.h"
 #include "ui/document/SizingFileState.h"
 #include "ui/form/SizingTarget.h"
-#include "ui/report/ReportWriter.h"
 
 namespace {
 
@@ -19,7 +18,9 @@ int32_t ModelForSite(const CRequirementEvaluation& e) {
     return 0;
 }
 
-CReportPage PageForSite(const CSiteInput& site) {
+} // namespace
+
+CReportPage ReportPageForSite(const CSiteInput& site) {
     const CSizingRequest& request = site.request;
     const int32_t nMargin = site.bHasMargin ? request.nMarginPercent : 0;
     const CRequirementEvaluation e =
@@ -32,16 +33,4 @@ CReportPage PageForSite(const CSiteInput& site) {
                        site.saved ? TargetOf(*site.saved) : TargetForModel(e, ModelForSite(e)));
     return ReportPageFor(model, request,
                          site.nLanguage >= 0 ? site.nLanguage : model.m_listLanguage.GetCurSel());
-}
-
-} // namespace
-
-bool WriteSiteReports(const QString& outPath, const std::vector<CSiteInput>& sites,
-                      QString* pError) {
-    std::vector<CReportPage> pages;
-    pages.reserve(sites.size());
-    for (const CSiteInput& site : sites) {
-        pages.push_back(PageForSite(site));
-    }
-    return WriteReportPdf(outPath, pages, pError);
 }

@@ -1,13 +1,8 @@
 #pragma once
 
 #include "io/SiteInput.h"
+#include "ui/report/ReportPage.h"
 
-#include <QString>
-
-#include <vector>
-
-// Writes the one-page report of every site, one page a site, to a PDF at outPath. Needs a
-// QGuiApplication (the command line starts one on the offscreen platform). False with
-// *pError set when nothing or only part could be written; the file is then not left behind.
-bool WriteSiteReports(const QString& outPath, const std::vector<CSiteInput>& sites,
-                      QString* pError);
+// The report page of one site read from a CSV or a sizing file, in the site's language: a
+// sizing file's page shows the sizing it keeps, a CSV site's the model that carries it.
+CReportPage ReportPageForSite(const CSiteInput& site);

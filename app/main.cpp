@@ -14,5 +14,5 @@ int main(int argc, char** argv) {
     }
     QGuiApplication::setDesktopFileName(QStringLiteral("orvane-calc"));
     COrvane_CalcApp theApp;
-    return RunFormApplication(theApp, argc, argv);
+    return RunWindow(theApp, argc, argv);
 }

@@ -3,6 +3,7 @@
 #include "io/JsonText.h"
 #include "io/LinkOutput.h"
 #include "io/MixFields.h"
+#include "io/SafeText.h"
 #include "io/SizingFile.h"
 
 #include <string_view>
@@ -54,25 +55,6 @@ void AppendAmount(std::string& out, ELimit limit, int32_t n) {
     } else {
         JsonText::AppendInt(out, n);
     }
-}
-
-void AppendCsvField(std::string& out, std::string_view s) {
-    bool bQuote = !s.empty() && (s.front() == ' ' || s.back() == ' ');
-    for (char c : s) {
-        bQuote = bQuote || c == ',' || c == '"' || c == '\n' || c == '\r';
-    }
-    if (!bQuote) {
-        out.append(s);
-        return;
-    }
-    out += '"';
-    for (char c : s) {
-        out += c;
-        if (c == '"') {
-            out += '"';
-        }
-    }
-    out += '"';
 }
 
 void AppendExceeds(std::string& out, const std::vector<CLimitExceeded>& exceeded,
@@ -268,7 +250,8 @@ void CFitWriter::SiteJson(std::string& out, const CSiteInput& site, const CSiteF
 void CFitWriter::SiteCsv(std::string& out, const CSiteInput& site, const CSiteFit& fit) {
     const CMix& mix = site.request.requirement;
     std::string common;
-    AppendCsvField(common, site.request.strSite);
+    // The site is the one text cell: no formula, no control character, no new row from it.
+    SafeText::AppendCsvText(common, site.request.strSite);
     for (const CMixField& field : kMixFields) {
         common += ',';
         JsonText::AppendInt(common, mix.*field.value);
@@ -314,7 +297,7 @@ void CFitWriter::SiteCsv(std::string& out, const CSiteInput& site, const CSiteFi
 void CFitWriter::SiteText(std::string& out, const CSiteInput& site, const CSiteFit& fit) {
     const CMix& mix = site.request.requirement;
     out += m_bFirst ? "Site " : "\nSite ";
-    out += site.request.strSite;
+    SafeText::AppendEscaped(out, site.request.strSite);
     out += "\n  Requirement:";
     bool bAny = false;
     for (size_t i = 0; i < kMixFields.size(); ++i) {

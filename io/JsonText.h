@@ -9,7 +9,8 @@
 namespace JsonText {
 
 // s as a JSON string, quotes included; s is UTF-8 and copied byte for byte except the
-// characters JSON requires escaped.
+// characters JSON requires escaped and those that would act in a terminal or end a line in
+// JavaScript (DEL, the C1 controls, U+2028 and U+2029), written as \uXXXX.
 void AppendString(std::string& out, std::string_view s);
 void AppendInt(std::string& out, int64_t n);
 // The shortest text that reads back as exactly d (d finite).

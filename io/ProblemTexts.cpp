@@ -3,7 +3,10 @@
 // the problem.
 #include "io/ReadProblem.h"
 
+#include "io/SafeText.h"
+
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -19,14 +22,18 @@ struct CProblemText {
 };
 
 // clang-format off
-constexpr std::array<CProblemText, 34> kTexts = {{
+constexpr CProblemText kTexts[] = {
     {EProblem::CannotOpen, {"cannot be read: {detail}", "no se puede leer: {detail}"}},
+    {EProblem::NotAFile, {"is not a file but {detail}; it was not opened",
+                          "no es un archivo sino {detail}; no se abrió"}},
     {EProblem::TooBig, {"is too large (more than {limit} bytes); reading stopped there",
                         "es demasiado grande (más de {limit} bytes); la lectura se detuvo ahí"}},
     {EProblem::NotUtf8, {"{what} \"{field}\": the text is not UTF-8",
                          "{what} \"{field}\": el texto no es UTF-8"}},
     {EProblem::NotJson, {"is not a valid JSON document: {detail}",
                          "no es un documento JSON válido: {detail}"}},
+    {EProblem::DuplicateKey, {"is not a valid sizing file: the name \"{field}\" appears twice in one object",
+                              "no es un archivo de dimensionamiento válido: el nombre \"{field}\" aparece dos veces en un objeto"}},
     {EProblem::NotAnObject, {"is not a sizing file: the document is not a JSON object",
                              "no es un archivo de dimensionamiento: el documento no es un objeto JSON"}},
     {EProblem::WrongFormat, {"is not an Orvane_Calc sizing file (\"format\" is {value})",
@@ -56,8 +63,6 @@ constexpr std::array<CProblemText, 34> kTexts = {{
     {EProblem::NoHeader, {"has no header row", "no tiene fila de encabezado"}},
     {EProblem::UnknownColumn, {"unknown column \"{field}\" (known: {detail})",
                                "columna desconocida \"{field}\" (se conocen: {detail})"}},
-    {EProblem::NotCommas, {"the columns are separated by \";\", not by commas: save the sheet as comma-separated CSV",
-                           "las columnas están separadas por \";\", no por comas: guarde la hoja como CSV separado por comas"}},
     {EProblem::DuplicateColumn, {"column \"{field}\" appears twice",
                                  "la columna \"{field}\" aparece dos veces"}},
     {EProblem::EmptyColumnName, {"a column of the header has no name",
@@ -68,8 +73,12 @@ constexpr std::array<CProblemText, 34> kTexts = {{
                             "comillas dentro de un campo sin comillas, o texto tras las comillas de cierre"}},
     {EProblem::Unterminated, {"a quoted field is not closed before the end of the file",
                               "un campo entre comillas no se cierra antes del final del archivo"}},
-    {EProblem::RecordTooLong, {"the row is longer than {limit} bytes; reading stopped there",
-                               "la fila tiene más de {limit} bytes; la lectura se detuvo ahí"}},
+    {EProblem::RecordTooLong, {"the row is longer than {limit} bytes; it was skipped",
+                               "la fila tiene más de {limit} bytes; se omitió"}},
+    {EProblem::HeaderTooLong, {"the header row is longer than {limit} bytes: the file cannot be read as sites",
+                               "la fila de encabezado tiene más de {limit} bytes: el archivo no se puede leer como sitios"}},
+    {EProblem::TooManyCalls, {"{what} \"{field}\": the traffic needs {value} calls, beyond the {limit} the program sizes",
+                              "{what} \"{field}\": el tráfico necesita {value} llamadas, más de las {limit} que el programa dimensiona"}},
     {EProblem::NotNumber, {"{what} \"{field}\": {value} is not a number",
                            "{what} \"{field}\": {value} no es un número"}},
     {EProblem::NotWhole, {"{what} \"{field}\": {value} is not a whole number of 0 or more",
@@ -84,20 +93,44 @@ constexpr std::array<CProblemText, 34> kTexts = {{
                               "{what} \"{field}\": {value}: {detail}"}},
     {EProblem::LinkWithoutUplink, {"{what} \"{field}\": {value} describes a WAN link, but uplink_kbps is not given",
                                    "{what} \"{field}\": {value} describe un enlace WAN, pero falta uplink_kbps"}},
-}};
+};
 
-// The details the readers write (in English): type names of WrongType, reasons.
-constexpr std::array<CText, 17> kDetails = {{
+// The details the readers write (in English): type names of WrongType, reasons, what a
+// JSON parser met, the common reasons of the system (as the C library says them in English).
+constexpr CText kDetails[] = {
     {"a whole number", "un número entero"},
     {"a number", "un número"},
     {"text", "texto"},
     {"an object", "un objeto"},
     {"true or false", "true o false"},
     {"it ends too early", "termina antes de tiempo"},
-    {"syntax error", "error de sintaxis"},
-    {"no such file", "no existe el archivo"},
-    {"it is a folder", "es una carpeta"},
     {"the text is not UTF-8", "el texto no es UTF-8"},
+    {"expected \",\" or \"}\" after a value", "se esperaba \",\" o \"}\" tras un valor"},
+    {"expected \",\" or \"]\" after a value", "se esperaba \",\" o \"]\" tras un valor"},
+    {"expected \":\" after a name", "se esperaba \":\" tras un nombre"},
+    {"not a value (text needs quotes; true, false, null and numbers do not)",
+     "no es un valor (el texto va entre comillas; true, false, null y los números no)"},
+    {"a malformed number", "un número mal escrito"},
+    {"a malformed escape sequence in a text", "una secuencia de escape mal escrita en un texto"},
+    {"a text is not closed", "un texto no se cierra"},
+    {"a name is missing after a comma", "falta un nombre tras una coma"},
+    {"nested too deeply", "anidado demasiado hondo"},
+    {"text after the end of the document", "texto tras el final del documento"},
+    {"syntax error", "error de sintaxis"},
+    {"a folder", "una carpeta"},
+    {"a pipe", "una tubería"},
+    {"a device", "un dispositivo"},
+    {"a socket", "un socket"},
+    {"a special file", "un archivo especial"},
+    {"No such file or directory", "No existe el archivo o el directorio"},
+    {"Permission denied", "Permiso denegado"},
+    {"Too many levels of symbolic links", "Demasiados niveles de enlaces simbólicos"},
+    {"Read-only file system", "Sistema de archivos de solo lectura"},
+    {"No space left on device", "No queda espacio en el dispositivo"},
+    {"Disk quota exceeded", "Se ha excedido la cuota de disco"},
+    {"Input/output error", "Error de entrada/salida"},
+    {"Is a directory", "Es un directorio"},
+    {"File name too long", "Nombre de archivo demasiado largo"},
     // A site's link (io/LinkNames.cpp).
     {"10, 20, 30, 40 or 60; iLBC 20, 30 or 60", "10, 20, 30, 40 o 60; iLBC 20, 30 o 60"},
     {"0, 2 or 4", "0, 2 o 4"},
@@ -107,35 +140,55 @@ constexpr std::array<CText, 17> kDetails = {{
     {"ATM counts whole cells: no l2_bytes", "ATM cuenta celdas enteras: sin l2_bytes"},
     {"NAT-T only with an IPsec tunnel", "NAT-T solo con un túnel IPsec"},
     {"more than 0, at most 100000000", "más de 0, como mucho 100000000"},
-}};
+};
 // clang-format on
 
-QString Translated(const QString& detail, int nLanguage) {
+QString Escaped(const QString& text) {
+    return QString::fromStdString(SafeText::Escaped(text.toStdString()));
+}
+
+} // namespace
+
+QString TranslatedDetail(const QString& detail, int nLanguage) {
     for (const CText& known : kDetails) {
-        if (detail == QLatin1String(known.english)) {
+        if (detail == QString::fromUtf8(known.english)) {
             return QString::fromUtf8(known.In(nLanguage));
         }
     }
     return detail;
 }
 
-} // namespace
+QString SystemReason(int nErrno) {
+    return QString::fromLocal8Bit(std::strerror(nErrno));
+}
 
 QString QuotedValue(const QString& value) {
     constexpr qsizetype kShown = 40;
-    QString shown = value.left(kShown);
-    for (QChar& c : shown) {
-        if (c.category() == QChar::Other_Control) {
-            c = u'?';
-        }
+    qsizetype nShown = value.size() > kShown ? kShown : value.size();
+    // Not between the halves of a pair.
+    if (nShown < value.size() && nShown > 0 && value[nShown - 1].isHighSurrogate()) {
+        --nShown;
     }
-    if (value.size() > kShown) {
+    QString shown = Escaped(value.left(nShown));
+    if (nShown < value.size()) {
         shown += QChar(0x2026);
     }
     return u'"' + shown + u'"';
 }
 
 QString ProblemText(const CReadProblem& problem, int nLanguage) {
+    // Where, as compilers say it: FILE:LINE:COLUMN.
+    QString place = Escaped(problem.strFile);
+    if (problem.nLine > 0) {
+        place += u':' + QString::number(problem.nLine);
+        if (problem.nColumn > 0) {
+            place += u':' + QString::number(problem.nColumn);
+        }
+    }
+    return place + QStringLiteral(": ") + ProblemDescription(problem, nLanguage);
+}
+
+QString ProblemDescription(const CReadProblem& problem, int nLanguage) {
     QString text;
     for (const CProblemText& entry : kTexts) {
         if (entry.kind == problem.kind) {
@@ -143,22 +196,32 @@ QString ProblemText(const CReadProblem& problem, int nLanguage) {
             break;
         }
     }
-    const bool bCsv = problem.nLine > 0 && problem.kind != EProblem::NotJson;
-    const char* what =
-        bCsv ? (nLanguage == 1 ? "columna" : "column") : (nLanguage == 1 ? "campo" : "field");
-    text.replace(QLatin1String("{what}"), QLatin1String(what));
-    text.replace(QLatin1String("{field}"), problem.strField);
-    text.replace(QLatin1String("{value}"), problem.strValue);
-    text.replace(QLatin1String("{detail}"), Translated(problem.strDetail, nLanguage));
-    text.replace(QLatin1String("{limit}"), QString::number(problem.nLimit));
-
-    // Where, as compilers say it: FILE:LINE:COLUMN.
-    QString place = problem.strFile;
-    if (problem.nLine > 0) {
-        place += u':' + QString::number(problem.nLine);
-        if (problem.nColumn > 0) {
-            place += u':' + QString::number(problem.nColumn);
+    const char* what = problem.bCsv ? (nLanguage == 1 ? "columna" : "column")
+                                    : (nLanguage == 1 ? "campo" : "field");
+    // One pass, so that data holding "{value}" stays as it is; the data is escaped (the
+    // texts themselves hold no control character).
+    const std::array<std::pair<QLatin1String, QString>, 5> values = {{
+        {QLatin1String("{what}"), QLatin1String(what)},
+        {QLatin1String("{field}"), Escaped(problem.strField)},
+        {QLatin1String("{value}"), Escaped(problem.strValue)},
+        {QLatin1String("{detail}"), Escaped(TranslatedDetail(problem.strDetail, nLanguage))},
+        {QLatin1String("{limit}"), QString::number(problem.nLimit)},
+    }};
+    QString out;
+    for (qsizetype i = 0; i < text.size();) {
+        bool bReplaced = false;
+        for (const auto& [name, value] : values) {
+            if (QStringView(text).mid(i).startsWith(name)) {
+                out += value;
+                i += name.size();
+                bReplaced = true;
+                break;
+            }
+        }
+        if (!bReplaced) {
+            out += text[i++];
         }
     }
-    return place + QStringLiteral(": ") + text;
+    text = out;
+    return text;
 }

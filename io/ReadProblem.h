@@ -9,9 +9,11 @@
 // user reads.
 enum class EProblem {
     CannotOpen,      // detail: the system's reason
+    NotAFile,        // detail: what it is instead ("a folder", "a pipe" ...)
     TooBig,          // limit: the size allowed in bytes
     NotUtf8,         // the text is not valid UTF-8
-    NotJson,         // detail: the parser's reason; line, column where it stopped
+    NotJson,         // detail: what is wrong; line, column where the parser stopped
+    DuplicateKey,    // field: the name given twice; line, column of the second
     NotAnObject,     // the document is not a JSON object
     WrongFormat,     // value: the "format" found
     NewerVersion,    // value: the version found
@@ -29,13 +31,14 @@ enum class EProblem {
     // CSV.
     NoHeader,        // the file has no header row
     UnknownColumn,   // column, field: its name
-    NotCommas,       // the header's one field holds semicolons: a spreadsheet's ";" export
     DuplicateColumn, // column, field: its name
     EmptyColumnName, // column
     FieldCount,      // line; value: fields found; limit: fields in the header
     BadQuoting,      // line, column: a quote inside an unquoted field, or text after a closing one
     Unterminated,    // line: a quoted field runs to the end of the file
-    RecordTooLong,   // line; limit: bytes allowed in one row
+    RecordTooLong,   // line; limit: bytes allowed in one row (the row is skipped)
+    HeaderTooLong,   // limit: bytes allowed in one row
+    TooManyCalls,    // line, column, field: the calls' column; value: calls needed; limit
     NotNumber,       // line, column, field, value: not a number
     NotWhole,        // line, column, field, value: negative or fractional
     TooManyBadRows,  // limit: rows reported; value: how many more were bad
@@ -55,12 +58,21 @@ struct CReadProblem {
     int64_t nLine = 0; // 1-based; 0 where it does not apply
     int64_t nColumn = 0;
     int64_t nLimit = 0;
+    bool bCsv = false; // a CSV column (else a sizing file's field)
 };
 
 // "FILE:LINE:COLUMN: what was wrong" (the place as far as it is known), in English (0) or
-// Spanish (1): one line, for the command line and for a message box.
+// Spanish (1): one line, for the command line and for a message box. Control characters
+// from the data (a file name, a field, a value) are shown as escapes ("\n", "\x1b"), so
+// the message stays one line and nothing in it reaches a terminal as a command.
 QString ProblemText(const CReadProblem& problem, int nLanguage);
+// The same without the place: "field \"request.site\": longer than 200 characters".
+QString ProblemDescription(const CReadProblem& problem, int nLanguage);
 
-// A value as it may be quoted in a message: at most about 40 characters, control
-// characters shown as "?".
+// A value as it may be quoted in a message: at most 40 characters, control characters
+// escaped.
 QString QuotedValue(const QString& value);
+// The system's reason for an error number (strerror), in the label language where the
+// program knows it.
+QString SystemReason(int nErrno);
+QString TranslatedDetail(const QString& detail, int nLanguage);

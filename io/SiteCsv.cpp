@@ -3,12 +3,14 @@
 #include "io/LinkColumns.h"
 #include "io/MixFields.h"
 #include "io/SizingFile.h"
+#include "io/SizingLimits.h"
 #include "io/Utf8.h"
 
 #include <QFileInfo>
 #include <QIODevice>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -132,61 +134,68 @@ bool CSiteCsvReader::Fill() {
 }
 
 CSiteCsvReader::ERecord CSiteCsvReader::NextRecord() {
-    for (;;) {
-        enum class EState { FieldStart, Unquoted, Quoted, QuoteInQuoted, SkipLine };
-        EState state = EState::FieldStart;
-        size_t nFields = 1;
-        if (m_fields.empty()) {
+    enum class EState { FieldStart, Unquoted, Quoted, QuoteInQuoted, SkipLine };
+    EState state = EState::FieldStart;
+    size_t nFields = 1;
+    if (m_fields.empty()) {
+        m_fields.emplace_back();
+    }
+    m_fields[0].clear();
+    int64_t nNewlines = 0;
+    int64_t nBadColumn = 0;
+    int64_t nBytes = 0;
+    bool bEnded = false;
+    // Past the row limit the rest of the row is only scanned for its end, not kept.
+    bool bTooLong = false;
+    m_nRecordLine = m_nLine;
+    const char separator = m_cSeparator;
+    auto newField = [&] {
+        if (bTooLong) {
+            return;
+        }
+        if (m_fields.size() <= nFields) {
             m_fields.emplace_back();
         }
-        m_fields[0].clear();
-        int64_t nNewlines = 0;
-        int64_t nBadColumn = 0;
+        m_fields[nFields++].clear();
+    };
+    auto append = [&](char c) {
+        if (!bTooLong) {
+            m_fields[nFields - 1] += c;
+        }
+    };
+    for (;;) {
         size_t i = m_nPos;
         const size_t n = m_buffer.size();
-        bool bEnded = false;
-        auto newField = [&] {
-            if (m_fields.size() <= nFields) {
-                m_fields.emplace_back();
-            }
-            m_fields[nFields++].clear();
-        };
-        // The end of a row: "\n", "\r\n" or a lone "\r". False when a "\r" is the buffer's
-        // last byte and more may follow.
-        auto endOfLine = [&](char c) {
-            if (c == '\r' && i + 1 >= n && !m_bEof) {
-                return false;
-            }
-            i += (c == '\r' && i + 1 < n && m_buffer[i + 1] == '\n') ? 2 : 1;
-            ++nNewlines;
-            bEnded = true;
-            return true;
-        };
         while (i < n && !bEnded) {
             const char c = m_buffer[i];
+            const bool bLineEnd = (c == '\n' || c == '\r') && state != EState::Quoted;
+            if (bLineEnd) {
+                // A "\r" as the buffer's last byte may be the first half of "\r\n".
+                if (c == '\r' && i + 1 >= n && !m_bEof) {
+                    break;
+                }
+                i += (c == '\r' && i + 1 < n && m_buffer[i + 1] == '\n') ? 2 : 1;
+                ++nNewlines;
+                bEnded = true;
+                break;
+            }
             switch (state) {
             case EState::FieldStart:
                 if (c == '"') {
                     state = EState::Quoted;
-                    ++i;
-                    continue;
+                    break;
                 }
                 state = EState::Unquoted;
                 [[fallthrough]];
             case EState::Unquoted:
-                if (c == ',') {
+                if (c == separator) {
                     newField();
                     state = EState::FieldStart;
-                } else if (c == '\n' || c == '\r') {
-                    if (!endOfLine(c)) {
-                        i = n; // fetch more, then parse the row again
-                    }
-                    continue;
                 } else if (c == '"') {
                     nBadColumn = static_cast<int64_t>(nFields);
                     state = EState::SkipLine;
                 } else {
-                    m_fields[nFields - 1] += c;
+                    append(c);
                 }
                 break;
             case EState::Quoted:
@@ -194,74 +203,85 @@ CSiteCsvReader::ERecord CSiteCsvReader::NextRecord() {
                     state = EState::QuoteInQuoted;
                 } else {
                     nNewlines += c == '\n' ? 1 : 0;
-                    m_fields[nFields - 1] += c;
+                    append(c);
                 }
                 break;
             case EState::QuoteInQuoted:
                 if (c == '"') {
-                    m_fields[nFields - 1] += '"';
+                    append('"');
                     state = EState::Quoted;
-                } else if (c == ',') {
+                } else if (c == separator) {
                     newField();
                     state = EState::FieldStart;
-                } else if (c == '\n' || c == '\r') {
-                    if (!endOfLine(c)) {
-                        i = n;
-                    }
-                    continue;
                 } else {
                     nBadColumn = static_cast<int64_t>(nFields);
                     state = EState::SkipLine;
                 }
                 break;
             case EState::SkipLine:
-                if (c == '\n' || c == '\r') {
-                    if (!endOfLine(c)) {
-                        i = n;
-                    }
-                    continue;
-                }
                 break;
             }
             ++i;
-        }
-        if (!bEnded && !m_bEof) {
-            if (n - m_nPos > static_cast<size_t>(kMaxRecordBytes)) {
-                m_nRecordLine = m_nLine;
-                return ERecord::TooLong;
-            }
-            if (!Fill()) {
-                m_nRecordLine = m_nLine;
-                return ERecord::ReadError;
-            }
-            if (m_nRead > kMaxFileBytes) {
-                m_nRecordLine = m_nLine;
-                return ERecord::TooBig;
-            }
-            continue;
-        }
-        m_nRecordLine = m_nLine;
-        if (!bEnded && i == m_nPos) {
-            return ERecord::End;
-        }
-        if (!bEnded && state == EState::Quoted) {
-            return ERecord::Unterminated;
-        }
-        if (i - m_nPos > static_cast<size_t>(kMaxRecordBytes)) {
-            return ERecord::TooLong;
+            bTooLong = bTooLong || ++nBytes > kMaxRecordBytes;
         }
         m_nPos = i;
-        m_nLine += nNewlines;
-        m_fields.resize(nFields);
-        m_nBadColumn = nBadColumn;
-        return nBadColumn > 0 ? ERecord::BadQuote : ERecord::Record;
+        if (bEnded || m_bEof) {
+            break;
+        }
+        if (!Fill()) {
+            return ERecord::ReadError;
+        }
+        if (m_nRead > kMaxFileBytes) {
+            return ERecord::TooBig;
+        }
+    }
+    if (!bEnded && nBytes == 0) {
+        return ERecord::End;
+    }
+    if (!bEnded && state == EState::Quoted) {
+        return ERecord::Unterminated;
+    }
+    m_nLine += nNewlines;
+    if (bTooLong) {
+        return ERecord::TooLong;
+    }
+    m_fields.resize(nFields);
+    m_nBadColumn = nBadColumn;
+    return nBadColumn > 0 ? ERecord::BadQuote : ERecord::Record;
+}
+
+char CSiteCsvReader::DetectSeparator() {
+    // The first line that is not blank, as far as the row limit.
+    for (;;) {
+        size_t nStart = m_nPos;
+        while (nStart < m_buffer.size() && (m_buffer[nStart] == '\n' || m_buffer[nStart] == '\r' ||
+                                            m_buffer[nStart] == ' ' || m_buffer[nStart] == '\t')) {
+            ++nStart;
+        }
+        const size_t nEnd = m_buffer.find_first_of("\r\n", nStart);
+        if (nEnd != std::string::npos || m_bEof ||
+            m_buffer.size() - m_nPos > static_cast<size_t>(kMaxRecordBytes)) {
+            int64_t nCommas = 0, nSemicolons = 0;
+            bool bQuoted = false;
+            const size_t nLast = nEnd == std::string::npos ? m_buffer.size() : nEnd;
+            for (size_t i = nStart; i < nLast; ++i) {
+                const char c = m_buffer[i];
+                bQuoted = c == '"' ? !bQuoted : bQuoted;
+                nCommas += !bQuoted && c == ',' ? 1 : 0;
+                nSemicolons += !bQuoted && c == ';' ? 1 : 0;
+            }
+            return nSemicolons > 0 && nCommas == 0 ? ';' : ',';
+        }
+        if (!Fill()) {
+            return ',';
+        }
     }
 }
 
 CSiteCsvReader::ERow CSiteCsvReader::Problem(CReadProblem* pProblem, EProblem kind,
                                              int64_t nColumn) {
     if (pProblem != nullptr) {
-        *pProblem = CReadProblem{kind, m_strFile, {}, {}, {}, m_nRecordLine, nColumn, 0};
+        *pProblem = CReadProblem{kind, m_strFile, {}, {}, {}, m_nRecordLine, nColumn, 0, true};
         if (nColumn > 0 && static_cast<size_t>(nColumn) <= m_columns.size()) {
             const int kindOfColumn = m_columns[static_cast<size_t>(nColumn - 1)];
             pProblem->strField = QLatin1String(kColumnNames[static_cast<size_t>(kindOfColumn)]);
@@ -272,7 +292,6 @@ CSiteCsvReader::ERow CSiteCsvReader::Problem(CReadProblem* pProblem, EProblem ki
         }
     }
     switch (kind) {
-    case EProblem::RecordTooLong:
     case EProblem::Unterminated:
     case EProblem::TooBig:
     case EProblem::CannotOpen:
@@ -283,6 +302,9 @@ CSiteCsvReader::ERow CSiteCsvReader::Problem(CReadProblem* pProblem, EProblem ki
 }
 
 bool CSiteCsvReader::ReadHeader(CReadProblem* pProblem) {
+    // A spreadsheet set to a language with the decimal comma exports ";" between columns.
+    m_cSeparator = DetectSeparator();
+    m_bDecimalComma = m_cSeparator == ';';
     ERecord r = ERecord::Record;
     do {
         r = NextRecord();
@@ -291,7 +313,7 @@ bool CSiteCsvReader::ReadHeader(CReadProblem* pProblem) {
                     int64_t nLimit = 0) {
         if (pProblem != nullptr) {
             *pProblem =
-                CReadProblem{kind, m_strFile, field, {}, {}, m_nRecordLine, nColumn, nLimit};
+                CReadProblem{kind, m_strFile, field, {}, {}, m_nRecordLine, nColumn, nLimit, true};
             if (kind == EProblem::UnknownColumn) {
                 pProblem->strDetail = KnownColumns();
             }
@@ -307,7 +329,7 @@ bool CSiteCsvReader::ReadHeader(CReadProblem* pProblem) {
     case ERecord::End:
         return fail(EProblem::NoHeader);
     case ERecord::TooLong:
-        return fail(EProblem::RecordTooLong, {}, 0, kMaxRecordBytes);
+        return fail(EProblem::HeaderTooLong, {}, 0, kMaxRecordBytes);
     case ERecord::Unterminated:
         return fail(EProblem::Unterminated);
     case ERecord::BadQuote:
@@ -333,9 +355,6 @@ bool CSiteCsvReader::ReadHeader(CReadProblem* pProblem) {
             if (name == kColumnNames[k]) {
                 kind = static_cast<int>(k);
             }
-        }
-        if (kind < 0 && m_fields.size() == 1 && name.find(';') != std::string::npos) {
-            return fail(EProblem::NotCommas);
         }
         if (kind < 0) {
             return fail(EProblem::UnknownColumn,
@@ -425,7 +444,14 @@ CSiteCsvReader::ERow CSiteCsvReader::Next(CSiteInput* pSite, CReadProblem* pProb
         std::array<bool, 2> emptyCalls = {true, true}; // trunk, WAN
         for (size_t c = 0; c < m_columns.size(); ++c) {
             const int kind = m_columns[c];
-            const std::string& text = m_fields[c];
+            const std::string& cell = m_fields[c];
+            // Numbers with a decimal comma read as with a point.
+            std::string number;
+            if (m_bDecimalComma && kind != kSite && cell.find(',') != std::string::npos) {
+                number = cell;
+                std::replace(number.begin(), number.end(), ',', '.');
+            }
+            const std::string& text = number.empty() ? cell : number;
             const auto nColumn = static_cast<int64_t>(c + 1);
             auto bad = [&](EProblem problem, const QString& detail = {}) {
                 const ERow row = Problem(pProblem, problem, nColumn);
@@ -442,7 +468,7 @@ CSiteCsvReader::ERow CSiteCsvReader::Next(CSiteInput* pSite, CReadProblem* pProb
                     }
                     return row;
                 }
-                if (Utf8Length(text) > static_cast<size_t>(kSiteMaxChars)) {
+                if (CharCount(text) > kSiteMaxChars) {
                     const ERow row = bad(EProblem::TextTooLong);
                     if (pProblem != nullptr) {
                         pProblem->nLimit = kSiteMaxChars;
@@ -520,6 +546,25 @@ CSiteCsvReader::ERow CSiteCsvReader::Next(CSiteInput* pSite, CReadProblem* pProb
         }
         if (bUsers && (emptyCalls[0] || emptyCalls[1])) {
             const CTrafficChannels channels = ChannelsForTraffic(request.traffic);
+            // Beyond what any requirement may hold, the site is told rather than sized
+            // with numbers the program refuses everywhere else.
+            for (size_t k = 0; k < 2; ++k) {
+                const int32_t nCalls = k == 0 ? channels.nTrunkCalls : channels.nWanCalls;
+                if (emptyCalls[k] && nCalls > kRequirementMax) {
+                    const int columnKind = kFirstMix + 4 + static_cast<int>(k);
+                    const auto it = std::find(m_columns.begin(), m_columns.end(), columnKind);
+                    const ERow row =
+                        Problem(pProblem, EProblem::TooManyCalls,
+                                it == m_columns.end() ? 0 : it - m_columns.begin() + 1);
+                    if (pProblem != nullptr) {
+                        pProblem->strField =
+                            QLatin1String(kColumnNames[static_cast<size_t>(columnKind)]);
+                        pProblem->strValue = QString::number(nCalls);
+                        pProblem->nLimit = kRequirementMax;
+                    }
+                    return row;
+                }
+            }
             if (emptyCalls[0]) {
                 request.requirement.nTrunkCalls = channels.nTrunkCalls;
             }

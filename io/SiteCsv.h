@@ -19,8 +19,10 @@ class QIODevice;
 // and the optional traffic columns users, erlangs_per_user (default 0.1), trunk_share
 // (default 1) and gos (default 0.01). A missing column or an empty cell is 0; with users
 // given, an empty trunk_calls or wan_calls is the Erlang B channels of its share of the
-// traffic. The optional link columns (io/LinkColumns.h) give a site its WAN link. Read as a
-// stream: memory stays bounded by one row.
+// traffic. A header with ";" between its names (and no comma) makes ";" the separator and
+// "," the decimal mark (a point is still taken), as spreadsheets in Spanish write CSV. The
+// optional link columns (io/LinkColumns.h) give a site its WAN link. Read as a stream:
+// memory stays bounded by one row; a row over kMaxRecordBytes is told and skipped.
 class CSiteCsvReader {
 public:
     enum class ERow {
@@ -48,6 +50,7 @@ private:
     enum class ERecord { Record, End, TooLong, Unterminated, BadQuote, TooBig, ReadError };
     ERecord NextRecord();
     bool Fill();
+    char DetectSeparator();
     ERow Problem(CReadProblem* pProblem, EProblem kind, int64_t nColumn = 0);
 
     QIODevice& m_device;
@@ -62,4 +65,6 @@ private:
     int64_t m_nBadColumn = 0;
     std::vector<std::string> m_fields;
     std::vector<int> m_columns; // the kind of each header column
+    char m_cSeparator = ',';
+    bool m_bDecimalComma = false;
 };

@@ -1,5 +1,6 @@
 #include "io/SiteFiles.h"
 
+#include "io/InputFile.h"
 #include "io/SiteCsv.h"
 #include "io/SizingFile.h"
 
@@ -11,7 +12,10 @@
 namespace {
 
 bool IsSizingFile(QFile& f) {
-    const QByteArray head = f.peek(4096);
+    QByteArray head = f.peek(4096);
+    if (head.startsWith("\xEF\xBB\xBF")) {
+        head.remove(0, 3);
+    }
     for (char c : head) {
         if (c == '{') {
             return true;
@@ -32,20 +36,14 @@ bool ReadSites(const QString& strPath, const std::function<void(const CSiteInput
     QFile f;
     if (bStdin) {
         if (!f.open(stdin, QIODevice::ReadOnly)) {
-            onProblem(
-                CReadProblem{EProblem::CannotOpen, strPath, {}, {}, f.errorString(), 0, 0, 0});
+            onProblem(CReadProblem{
+                EProblem::CannotOpen, strPath, {}, {}, f.errorString(), 0, 0, 0, false});
             return false;
         }
-    } else {
-        f.setFileName(strPath);
-        const QFileInfo info(strPath);
-        if (!info.exists() || info.isDir() || !f.open(QIODevice::ReadOnly)) {
-            const QString reason = !info.exists() ? QStringLiteral("no such file")
-                                   : info.isDir() ? QStringLiteral("it is a folder")
-                                                  : f.errorString();
-            onProblem(CReadProblem{EProblem::CannotOpen, strPath, {}, {}, reason, 0, 0, 0});
-            return false;
-        }
+    } else if (!OpenInput(strPath, EInputKinds::AlsoStreams, &f, &problem)) {
+        // Pipes are a normal input here ("<(command)" gives /dev/fd/N).
+        onProblem(problem);
+        return false;
     }
 
     if (IsSizingFile(f)) {

@@ -1,5 +1,7 @@
 #include "io/SizingFile.h"
 
+#include "io/InputFile.h"
+#include "io/JsonNames.h"
 #include "io/JsonText.h"
 #include "io/LinkNames.h"
 #include "io/MixFields.h"
@@ -13,24 +15,49 @@
 #include <QLocale>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
 constexpr const char* kLanguageCodes[] = {"en", "es"};
 
+// 1-based line and column of a byte offset.
+std::pair<int64_t, int64_t> LineAndColumn(const QByteArray& bytes, int64_t nOffset) {
+    int64_t nLine = 1, nColumn = 1;
+    for (qsizetype i = 0; i < nOffset && i < bytes.size(); ++i) {
+        if (bytes[i] == '\n') {
+            ++nLine;
+            nColumn = 1;
+        } else if ((static_cast<unsigned char>(bytes[i]) & 0xC0) != 0x80) {
+            ++nColumn;
+        }
+    }
+    return {nLine, nColumn};
+}
+
 // Reads one JSON object after another, keeping the first problem.
 class CFieldReader {
 public:
-    CFieldReader(const QString& strFile, CReadProblem* pProblem)
-        : m_strFile(strFile), m_pProblem(pProblem) {}
+    CFieldReader(const QString& strFile, const QByteArray& bytes, CReadProblem* pProblem)
+        : m_strFile(strFile), m_bytes(bytes), m_pProblem(pProblem) {}
 
+    void SetNames(CJsonNames names) { m_names = std::move(names); }
+
+    // The problem at the field's value, where the file has it.
     bool Fail(EProblem kind, const QString& field, const QString& value = {},
               const QString& detail = {}, int64_t nLimit = 0) {
         if (m_pProblem != nullptr) {
-            *m_pProblem = CReadProblem{kind, m_strFile, field, value, detail, 0, 0, nLimit};
+            *m_pProblem = CReadProblem{kind, m_strFile, field, value, detail, 0, 0, nLimit, false};
+            const auto it = m_names.valueOffsets.find(field.toStdString());
+            if (it != m_names.valueOffsets.end()) {
+                const auto [nLine, nColumn] = LineAndColumn(m_bytes, it->second);
+                m_pProblem->nLine = nLine;
+                m_pProblem->nColumn = nColumn;
+            }
         }
         return false;
     }
@@ -115,7 +142,7 @@ public:
             return Fail(EProblem::WrongType, field, ValueText(v), QStringLiteral("text"));
         }
         const QString text = v.toString();
-        if (text.size() > nMaxChars) {
+        if (CharCount(text) > nMaxChars) {
             return Fail(EProblem::TextTooLong, field, {}, {}, nMaxChars);
         }
         *pOut = text.toStdString();
@@ -193,7 +220,9 @@ public:
 
 private:
     QString m_strFile;
+    const QByteArray& m_bytes;
     CReadProblem* m_pProblem;
+    CJsonNames m_names;
 };
 
 QString AmountsText(const std::vector<int32_t>& amounts) {
@@ -379,7 +408,8 @@ bool ReadRequest(CFieldReader& reader, const QJsonObject& obj, CSizingRequest* p
     const QString path = QStringLiteral("request");
     QJsonObject requirement, traffic, link;
     if (!reader.OnlyKnown(obj, path,
-                          {"requirement", "margin_percent", "traffic", "site", "notes", "link"}) ||
+                          {"requirement", "margin_percent", "traffic", "traffic_entered", "site",
+                           "notes", "customer", "prepared_by", "reference", "link"}) ||
         !reader.Object(obj, path, "requirement", &requirement) ||
         !reader.Mix(requirement, QStringLiteral("request.requirement"), &pRequest->requirement) ||
         !reader.Int(obj, path, "margin_percent", 0, kMarginMaxPercent, &pRequest->nMarginPercent) ||
@@ -387,6 +417,9 @@ bool ReadRequest(CFieldReader& reader, const QJsonObject& obj, CSizingRequest* p
         !ReadTraffic(reader, traffic, &pRequest->traffic) ||
         !reader.Text(obj, path, "site", kSiteMaxChars, &pRequest->strSite) ||
         !reader.Text(obj, path, "notes", kNotesMaxChars, &pRequest->strNotes) ||
+        !reader.Text(obj, path, "customer", kSiteMaxChars, &pRequest->strCustomer) ||
+        !reader.Text(obj, path, "prepared_by", kSiteMaxChars, &pRequest->strPreparedBy) ||
+        !reader.Text(obj, path, "reference", kSiteMaxChars, &pRequest->strReference) ||
         !reader.Object(obj, path, "link", &link)) {
         return false;
     }
@@ -397,21 +430,11 @@ bool ReadRequest(CFieldReader& reader, const QJsonObject& obj, CSizingRequest* p
         }
         pRequest->link = siteLink;
     }
-    return true;
-}
-
-// 1-based line and column of a byte offset.
-std::pair<int64_t, int64_t> LineAndColumn(const QByteArray& bytes, int64_t nOffset) {
-    int64_t nLine = 1, nColumn = 1;
-    for (qsizetype i = 0; i < nOffset && i < bytes.size(); ++i) {
-        if (bytes[i] == '\n') {
-            ++nLine;
-            nColumn = 1;
-        } else if ((static_cast<unsigned char>(bytes[i]) & 0xC0) != 0x80) {
-            ++nColumn;
-        }
-    }
-    return {nLine, nColumn};
+    // Files from before the mark: traffic other than the defaults was given by the user.
+    CTrafficInput defaults;
+    defaults.nUsers = pRequest->traffic.nUsers;
+    pRequest->bTrafficEntered = pRequest->traffic != defaults;
+    return reader.Bool(obj, path, "traffic_entered", &pRequest->bTrafficEntered);
 }
 
 void AppendMix(std::string& out, const CMix& mix, const char* indent) {
@@ -506,6 +529,21 @@ QByteArray SizingFileJson(const CSizingFile& file) {
     JsonText::AppendString(out, request.strSite);
     out += ",\n    \"notes\": ";
     JsonText::AppendString(out, request.strNotes);
+    // Newer fields only where they say something, so a file without them reads as before.
+    const std::pair<const char*, const std::string*> kOptional[] = {
+        {"customer", &request.strCustomer},
+        {"prepared_by", &request.strPreparedBy},
+        {"reference", &request.strReference}};
+    for (const auto& [name, text] : kOptional) {
+        if (!text->empty()) {
+            out += ",\n    \"";
+            out += name;
+            out += "\": ";
+            JsonText::AppendString(out, *text);
+        }
+    }
+    out += request.bTrafficEntered ? ",\n    \"traffic_entered\": true"
+                                   : ",\n    \"traffic_entered\": false";
     if (request.link) {
         AppendLink(out, *request.link);
     }
@@ -513,35 +551,85 @@ QByteArray SizingFileJson(const CSizingFile& file) {
     return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
 }
 
-bool ParseSizingFile(const QByteArray& bytes, const QString& strFile, CSizingFile* pOut,
+namespace {
+
+// What Qt's parser met, in the words of the messages (mid-file; at the end a document
+// simply ends too early), and whether its offset lies just past the offending character.
+struct CJsonError {
+    QJsonParseError::ParseError error;
+    const char* detail;
+    bool bPastIt;
+};
+
+// clang-format off
+constexpr CJsonError kJsonErrors[] = {
+    {QJsonParseError::UnterminatedObject, "expected \",\" or \"}\" after a value", true},
+    {QJsonParseError::MissingNameSeparator, "expected \":\" after a name", true},
+    {QJsonParseError::UnterminatedArray, "expected \",\" or \"]\" after a value", true},
+    {QJsonParseError::MissingValueSeparator, "expected \",\" or \"]\" after a value", true},
+    {QJsonParseError::IllegalValue, "not a value (text needs quotes; true, false, null and numbers do not)", false},
+    {QJsonParseError::IllegalNumber, "a malformed number", false},
+    {QJsonParseError::IllegalEscapeSequence, "a malformed escape sequence in a text", false},
+    {QJsonParseError::IllegalUTF8String, "the text is not UTF-8", false},
+    {QJsonParseError::UnterminatedString, "a text is not closed", false},
+    {QJsonParseError::MissingObject, "a name is missing after a comma", false},
+    {QJsonParseError::DeepNesting, "nested too deeply", false},
+    {QJsonParseError::GarbageAtEnd, "text after the end of the document", false},
+};
+// clang-format on
+
+} // namespace
+
+bool ParseSizingFile(const QByteArray& bytesIn, const QString& strFile, CSizingFile* pOut,
                      CReadProblem* pProblem) {
-    CFieldReader reader(strFile, pProblem);
+    // A byte order mark some editors put first is no part of the document.
+    const QByteArray bytes = bytesIn.startsWith("\xEF\xBB\xBF") ? bytesIn.mid(3) : bytesIn;
+    CFieldReader reader(strFile, bytes, pProblem);
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
         // Qt stops at the end for a cut-off document; anywhere else it met a syntax error.
         const bool bEnded = error.offset >= bytes.size() ||
                             bytes.mid(error.offset).trimmed().isEmpty() ||
-                            error.error == QJsonParseError::UnterminatedObject ||
-                            error.error == QJsonParseError::UnterminatedArray ||
-                            error.error == QJsonParseError::UnterminatedString;
-        if (pProblem != nullptr) {
-            const auto [nLine, nColumn] = LineAndColumn(bytes, error.offset);
-            *pProblem = CReadProblem{EProblem::NotJson,
-                                     strFile,
-                                     {},
-                                     {},
-                                     bEnded ? QStringLiteral("it ends too early")
-                                            : QStringLiteral("syntax error"),
-                                     nLine,
-                                     nColumn,
-                                     0};
-            if (error.error == QJsonParseError::IllegalUTF8String) {
-                pProblem->strDetail = QStringLiteral("the text is not UTF-8");
+                            error.error == QJsonParseError::TerminationByNumber;
+        int64_t nOffset = error.offset;
+        QString detail = QStringLiteral("it ends too early");
+        if (!bEnded) {
+            detail = QStringLiteral("syntax error");
+            for (const CJsonError& known : kJsonErrors) {
+                if (known.error == error.error) {
+                    detail = QString::fromUtf8(known.detail);
+                    nOffset -= known.bPastIt && nOffset > 0 ? 1 : 0;
+                }
             }
+        }
+        if (pProblem != nullptr) {
+            const auto [nLine, nColumn] = LineAndColumn(bytes, nOffset);
+            *pProblem =
+                CReadProblem{EProblem::NotJson, strFile, {}, {}, detail, nLine, nColumn, 0, false};
         }
         return false;
     }
+    // Qt keeps the last of a name given twice; a hand-edited file with two "version"s or two
+    // "ip_phones" would be read as what it does not say.
+    CJsonNames jsonNames =
+        ScanJsonNames(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    if (!jsonNames.duplicate.empty()) {
+        if (pProblem != nullptr) {
+            const auto [nLine, nColumn] = LineAndColumn(bytes, jsonNames.nDuplicateOffset);
+            *pProblem = CReadProblem{EProblem::DuplicateKey,
+                                     strFile,
+                                     QString::fromStdString(jsonNames.duplicate),
+                                     {},
+                                     {},
+                                     nLine,
+                                     nColumn,
+                                     0,
+                                     false};
+        }
+        return false;
+    }
+    reader.SetNames(std::move(jsonNames));
     if (!doc.isObject()) {
         return reader.Fail(EProblem::NotAnObject, {});
     }
@@ -631,32 +719,17 @@ bool ParseSizingFile(const QByteArray& bytes, const QString& strFile, CSizingFil
 }
 
 bool ReadAtMost(const QString& strPath, int64_t nMaxBytes, QByteArray* pBytes,
-                CReadProblem* pProblem) {
-    const QFileInfo info(strPath);
-    QFile f(strPath);
-    auto fail = [&](EProblem kind, const QString& detail, int64_t nLimit) {
-        if (pProblem != nullptr) {
-            *pProblem = CReadProblem{kind, strPath, {}, {}, detail, 0, 0, nLimit};
-        }
-        return false;
-    };
-    if (!info.exists()) {
-        return fail(EProblem::CannotOpen, QStringLiteral("no such file"), 0);
-    }
-    if (info.isDir()) {
-        return fail(EProblem::CannotOpen, QStringLiteral("it is a folder"), 0);
-    }
-    if (!f.open(QIODevice::ReadOnly)) {
-        return fail(EProblem::CannotOpen, f.errorString(), 0);
-    }
-    return ReadAtMost(f, strPath, nMaxBytes, pBytes, pProblem);
+                CReadProblem* pProblem, EInputKinds kinds) {
+    QFile f;
+    return OpenInput(strPath, kinds, &f, pProblem) &&
+           ReadAtMost(f, strPath, nMaxBytes, pBytes, pProblem);
 }
 
 bool ReadAtMost(QIODevice& device, const QString& strName, int64_t nMaxBytes, QByteArray* pBytes,
                 CReadProblem* pProblem) {
     auto fail = [&](EProblem kind, const QString& detail, int64_t nLimit) {
         if (pProblem != nullptr) {
-            *pProblem = CReadProblem{kind, strName, {}, {}, detail, 0, 0, nLimit};
+            *pProblem = CReadProblem{kind, strName, {}, {}, detail, 0, 0, nLimit, false};
         }
         return false;
     };
@@ -686,20 +759,79 @@ bool ReadAtMost(QIODevice& device, const QString& strName, int64_t nMaxBytes, QB
     return true;
 }
 
-bool ReadSizingFile(const QString& strPath, CSizingFile* pOut, CReadProblem* pProblem) {
+bool ReadSizingFile(const QString& strPath, CSizingFile* pOut, CReadProblem* pProblem,
+                    EInputKinds kinds) {
     QByteArray bytes;
-    return ReadAtMost(strPath, kSizingFileMaxBytes, &bytes, pProblem) &&
+    return ReadAtMost(strPath, kSizingFileMaxBytes, &bytes, pProblem, kinds) &&
            ParseSizingFile(bytes, strPath, pOut, pProblem);
 }
 
-bool WriteSizingFile(const QString& strPath, const CSizingFile& file, QString* pError) {
-    QSaveFile f(strPath);
-    const QByteArray bytes = SizingFileJson(file);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
+namespace {
+
+// Why a save cannot even start, in the system's words: QSaveFile says only that an existing
+// file "is not writable", whether the file system is read-only or the permission is missing.
+QString CannotSaveReason(const QString& strPath, const QSaveFile& f) {
+    const QByteArray native = QFile::encodeName(strPath);
+    const QFileInfo info(strPath);
+    if (info.isDir()) {
+        return SystemReason(EISDIR);
+    }
+    if (info.exists() && ::access(native.constData(), W_OK) != 0) {
+        return SystemReason(errno);
+    }
+    return f.errorString();
+}
+
+} // namespace
+
+bool WriteSizingFile(const QString& strPath, const CSizingFile& file, QString* pError,
+                     int nLanguage) {
+    auto fail = [&](const QString& reason) {
         if (pError != nullptr) {
-            *pError = f.errorString();
+            *pError = TranslatedDetail(reason, nLanguage);
         }
         return false;
+    };
+    const QByteArray bytes = SizingFileJson(file);
+    // The last guard: a file the reader would refuse is not written (a site or notes over
+    // their limits, a number out of range), so nothing is saved that cannot be opened.
+    CSizingFile back;
+    CReadProblem problem;
+    if (!ParseSizingFile(bytes, {}, &back, &problem)) {
+        if (pError != nullptr) {
+            *pError = ProblemDescription(problem, nLanguage);
+        }
+        return false;
+    }
+    // Unbuffered, every write checked: a full disk shows at the write that fails, not as a
+    // cut-off file that QSaveFile would commit.
+    QSaveFile f(strPath);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        return fail(CannotSaveReason(strPath, f));
+    }
+    const int fd = f.handle();
+    for (qsizetype nDone = 0; nDone < bytes.size();) {
+        const ssize_t n =
+            ::write(fd, bytes.constData() + nDone, static_cast<size_t>(bytes.size() - nDone));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            const int nErrno = n < 0 ? errno : ENOSPC;
+            f.cancelWriting();
+            return fail(SystemReason(nErrno));
+        }
+        nDone += n;
+    }
+    // Some file systems report a full disk or a write error only here (QSaveFile's own sync
+    // ignores its result).
+    if (::fsync(fd) != 0 && errno != EINVAL) {
+        const int nErrno = errno;
+        f.cancelWriting();
+        return fail(SystemReason(nErrno));
+    }
+    if (!f.commit()) {
+        return fail(f.errorString());
     }
     return true;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "io/InputFile.h"
 #include "io/ReadProblem.h"
+#include "io/SizingLimits.h"
 #include "model/ModelFit.h"
 #include "model/Requirement.h"
 
@@ -33,10 +35,6 @@ class QIODevice;
 inline constexpr const char* kSizingFormatName = "orvane-calc-sizing";
 inline constexpr int32_t kSizingFormatVersion = 2;
 inline constexpr const char* kSizingFileSuffix = ".orvane.json";
-// Far above any file this program writes (a few KB with long notes); checked before parsing.
-inline constexpr int64_t kSizingFileMaxBytes = 1 << 20;
-inline constexpr int32_t kSiteMaxChars = 200;
-inline constexpr int32_t kNotesMaxChars = 100000;
 
 struct CSizingFile {
     int32_t nProduct = 0;
@@ -57,16 +55,21 @@ QByteArray SizingFileJson(const CSizingFile& file);
 // strFile names the file in the problem.
 bool ParseSizingFile(const QByteArray& bytes, const QString& strFile, CSizingFile* pOut,
                      CReadProblem* pProblem);
-bool ReadSizingFile(const QString& strPath, CSizingFile* pOut, CReadProblem* pProblem);
+// A byte order mark before the document is taken. The window opens regular files only.
+bool ReadSizingFile(const QString& strPath, CSizingFile* pOut, CReadProblem* pProblem,
+                    EInputKinds kinds = EInputKinds::RegularFiles);
 
-// Atomic: the old file stays whole until the new one is complete on disk. pError gets the
-// system's reason.
-bool WriteSizingFile(const QString& strPath, const CSizingFile& file, QString* pError);
+// Atomic: the old file stays whole until the new one is complete on disk, every byte of it.
+// pError gets the reason in the label language nLanguage (0 English, 1 Spanish): the
+// system's (a full disk, a read-only file system) or, where the sizing holds what the reader
+// would refuse (a site over its limit), the field and its problem.
+bool WriteSizingFile(const QString& strPath, const CSizingFile& file, QString* pError,
+                     int nLanguage = 0);
 
 // The whole file, or TooBig once more than nMaxBytes have come (a pipe or device included:
 // it reads no further).
 bool ReadAtMost(const QString& strPath, int64_t nMaxBytes, QByteArray* pBytes,
-                CReadProblem* pProblem);
+                CReadProblem* pProblem, EInputKinds kinds = EInputKinds::RegularFiles);
 // The same from an open device, named strName in the problem.
 bool ReadAtMost(QIODevice& device, const QString& strName, int64_t nMaxBytes, QByteArray* pBytes,
                 CReadProblem* pProblem);

@@ -36,11 +36,3 @@ bool IsValidUtf8(std::string_view s) {
     }
     return true;
 }
-
-size_t Utf8Length(std::string_view s) {
-    size_t n = 0;
-    for (char c : s) {
-        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-    }
-    return n;
-}

@@ -79,6 +79,13 @@ struct CSizingRequest {
     CTrafficInput traffic;
     std::string strSite;  // UTF-8
     std::string strNotes; // UTF-8, free text
+    // Who the sizing is for and by, and the quote it belongs to (UTF-8, one line each).
+    std::string strCustomer;
+    std::string strPreparedBy;
+    std::string strReference;
+    // The user gave busy-hour traffic (typed in it, or took its calls): only then is it
+    // shown as an input of the sizing.
+    bool bTrafficEntered = false;
     // The site's WAN link, where the sizing says what it is; none judges no link.
     std::optional<CSiteLink> link;
     bool operator==(const CSizingRequest&) const = default;

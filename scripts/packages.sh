@@ -34,12 +34,13 @@ ensure_packages() {
 # display, window manager, buses, libatspi, key and wheel events. adwaita-qt6: the styles the
 # tests check besides Qt's own; dpkg-dev, file, lintian and appstream: the package test;
 # weston and qt6-wayland: the test under Wayland; poppler-utils: reading the report PDFs back;
-# libbenchmark-dev: the benchmarks, which the test command builds (scripts/bench runs them).
+# libbenchmark-dev and valgrind (callgrind.h): the benchmarks, which the test command builds
+# (scripts/bench runs them); libxml2-utils: xmllint, which checks the installed MIME type.
 BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev qt6-base-dev
     libgl-dev fonts-liberation2 desktop-file-utils
     xvfb x11-utils openbox dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 xdotool
     adwaita-qt6 dpkg-dev file lintian appstream weston qt6-wayland poppler-utils
-    libbenchmark-dev)
+    libbenchmark-dev valgrind libxml2-utils)
 
 ROOT_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 JOBS="${JOBS:-2}"

@@ -33,8 +33,21 @@ TITLE = "Trelis 5.2 IP PBXes Resource Calculator"
 ABOUT_TITLE = "About Orvane_Calc"
 ABOUT_TEXT = "Orvane  Resource Calculator, Version 5.2.1"
 
-COMBO = "combo box"
-FIELD = "text"
+# Role names as this libatspi spells them: they change between releases ("push button" in
+# 2.46, "button" in 2.56), so the library is asked rather than the words written here.
+def role_name(role):
+    return Atspi.role_get_name(role)
+
+
+BUTTON = role_name(Atspi.Role.PUSH_BUTTON)
+COMBO = role_name(Atspi.Role.COMBO_BOX)
+FIELD = role_name(Atspi.Role.TEXT)
+FILLER = role_name(Atspi.Role.FILLER)
+IMAGE = role_name(Atspi.Role.IMAGE)
+LABEL = role_name(Atspi.Role.LABEL)
+NOTIFICATION = role_name(Atspi.Role.NOTIFICATION)
+SPIN = role_name(Atspi.Role.SPIN_BUTTON)
+TABLE = role_name(Atspi.Role.TABLE)
 
 # The lists and fields in the form's order (which is also their tab order), with what names
 # them in English and in Spanish for the first model, Avlo.
@@ -199,14 +212,14 @@ def check_labels(form, column, language):
 
 
 def check_pictures_and_buttons(form, language, close_caption, clear_caption, compare_caption):
-    pictures = [c for c in children(form) if c.get_role_name() == "image"]
+    pictures = [c for c in children(form) if c.get_role_name() == IMAGE]
     for picture in pictures:
         if not picture.get_name():
             fault("%s: an image without a name" % language)
-    fillers = [c for c in children(form) if c.get_role_name() == "filler"]
+    fillers = [c for c in children(form) if c.get_role_name() == FILLER]
     if len(pictures) + len(fillers) != 2:
         fault("%s: %d pictures found, expected 2" % (language, len(pictures) + len(fillers)))
-    buttons = sorted(c.get_name() for c in children(form) if c.get_role_name() == "push button")
+    buttons = sorted(c.get_name() for c in children(form) if c.get_role_name() == BUTTON)
     if buttons != sorted([close_caption, clear_caption, compare_caption]):
         fault("%s: buttons named %s" % (language, buttons))
 
@@ -252,7 +265,7 @@ def about_through_menu(app, keys, where):
         fault("%s then A on %s did not open the About box" % (keys, where))
         return
     parts = sorted((c.get_role_name(), c.get_name()) for c in children(about))
-    expected = sorted([("filler", ""), ("label", ABOUT_TEXT), ("push button", "OK")])
+    expected = sorted([(FILLER, ""), (LABEL, ABOUT_TEXT), (BUTTON, "OK")])
     if parts != expected:
         fault("About box reads %s, expected %s" % (parts, expected))
     xdo("key", "Escape")
@@ -294,7 +307,7 @@ def by_id(form, control_id):
     if not _by_id:
         kids = children(form)
         roles = [c.get_role_name() for c in kids]
-        buttons = [c for c, role in zip(kids, roles) if role == "push button"]
+        buttons = [c for c, role in zip(kids, roles) if role == BUTTON]
         # Close comes first, the sizing window's button, made after the form, last.
         _by_id.update({2: buttons[0], 1032: buttons[1], COMPARE_ID: buttons[2]})
         fields = [c for c, role in zip(kids, roles) if role in (COMBO, FIELD)]
@@ -316,8 +329,8 @@ def main():
 
     check_labels(form, ENGLISH, "English")
     check_pictures_and_buttons(form, "English", "Close", "Clear", "Size and compare models...")
-    check_first_stops(form, "English", ["Close, push button", "Product Type, combo box, Avlo",
-                                        "FXO, text, 1"])
+    check_first_stops(form, "English", ["Close, " + BUTTON, "Product Type, %s, Avlo" % COMBO,
+                                        "FXO, %s, 1" % FIELD])
 
     # Spanish, picked as a user does: focus on the language list, Down.
     language = focus_by_tab(form, 1031, 1001)
@@ -328,8 +341,9 @@ def main():
     check_pictures_and_buttons(form, "Spanish", "Cerrar", "Claro",
                                "Comparar modelos...")
     focus_by_tab(form, 2, 1031)
-    check_first_stops(form, "Spanish", ["Cerrar, push button",
-                                        "Tipo de producto, combo box, Avlo", "FXO, text, 1"])
+    check_first_stops(form, "Spanish", ["Cerrar, " + BUTTON,
+                                        "Tipo de producto, %s, Avlo" % COMBO,
+                                        "FXO, %s, 1" % FIELD])
 
     # The wheel over a list without the focus changes nothing; with the focus it picks.
     ip_phones, memory = by_id(form, 1011), by_id(form, 1013)
@@ -374,7 +388,7 @@ def note_of(form):
     """The note showing on the form (a notification), or None. The form makes its note with
     the first one and keeps it, hidden between notes; found once, only its state is read."""
     if not _note:
-        _note.extend(c for c in children(form) if c.get_role_name() == "notification")
+        _note.extend(c for c in children(form) if c.get_role_name() == NOTIFICATION)
     return _note[0] if _note and showing(_note[0]) else None
 
 
@@ -517,11 +531,11 @@ def check_sizing_window(app, form):
         fault("Ctrl+M opened no sizing window")
         return
     everything = list(descendants(sizing))
-    spins = [o.get_name() for o in everything if o.get_role_name() == "spin button"]
+    spins = [o.get_name() for o in everything if o.get_role_name() == SPIN]
     for name in ["Telefonos IP", "Telefonos Analogos", "Sesiones de FAX T.38"]:
         if name not in spins:
             fault("sizing window: no number field named %r (%s)" % (name, spins))
-    tables = [o for o in everything if o.get_role_name() == "table"]
+    tables = [o for o in everything if o.get_role_name() == TABLE]
     if len(tables) != 1:
         fault("sizing window: %d tables" % len(tables))
         return

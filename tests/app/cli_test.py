@@ -5,6 +5,8 @@ stderr per bad input, the other sites still written, and the JSON the manual pag
 import json
 import re
 import os
+import resource
+import signal
 import subprocess
 import sys
 import tempfile
@@ -15,9 +17,34 @@ env = {k: v for k, v in os.environ.items()
 failures = []
 
 
-def run(*args, stdin=None):
-    p = subprocess.run([program, *args], input=stdin, capture_output=True, env=env, timeout=60)
+def run(*args, stdin=None, preexec_fn=None):
+    p = subprocess.run([program, *args], input=stdin, capture_output=True, env=env, timeout=60,
+                       preexec_fn=preexec_fn)
     return p.returncode, p.stdout.decode("utf-8"), p.stderr.decode("utf-8")
+
+
+def pdf_text(path):
+    return subprocess.run(["pdftotext", path, "-"], capture_output=True, text=True).stdout
+
+
+def pages(path):
+    info = subprocess.run(["pdfinfo", path], capture_output=True, text=True).stdout
+    found = re.search(r"^Pages: +(\d+)$", info, re.M)
+    return int(found.group(1)) if found else -1
+
+
+def peak_rss_kb(*args):
+    """Runs the program and returns its exit status and its own peak resident set size."""
+    p = subprocess.Popen([program, *args], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                         env=env)
+    _, status, usage = os.wait4(p.pid, 0)
+    return os.waitstatus_to_exitcode(status), usage.ru_maxrss
+
+
+def small_files():
+    """A disk that is full after 64 KB: writes beyond it fail (EFBIG) instead of killing."""
+    signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+    resource.setrlimit(resource.RLIMIT_FSIZE, (64 * 1024, 64 * 1024))
 
 
 def check(condition, what):
@@ -77,7 +104,7 @@ with tempfile.TemporaryDirectory() as tmp:
               f"usage error ({what}): exit {status}, stderr {err!r}")
 
     status, out, err = run("--fit", "missing.csv")
-    check(status == 1 and err == "missing.csv: cannot be read: no such file\n",
+    check(status == 1 and err == "missing.csv: cannot be read: No such file or directory\n",
           f"missing file: {status} {err!r}")
 
     status, out, _ = run("--version")
@@ -111,6 +138,122 @@ with tempfile.TemporaryDirectory() as tmp:
     check(status == 0 and "Budgets in use on Gurin" in text,
           f"--report of a kept sizing: {status} {err!r} {text[:300]!r}")
 
+    # --report never destroys: an output that is an input under another name, a device behind a
+    # link, a FIFO, a directory or no .pdf name is refused before anything is written; an
+    # existing PDF is replaced whole, and left whole when the new one cannot be finished.
+    old_pdf = open("kept.pdf", "rb").read()
+    os.symlink("/dev/null", "null.pdf")
+    os.mkfifo("fifo.pdf")
+    os.mkdir("dir.pdf")
+    os.symlink("kept.orvane.json", "alias.pdf")
+    os.link("sites.csv", "hard.pdf")
+    with open("many.csv", "w", encoding="utf-8") as f:
+        f.write("site,ip_phones\n" + "".join(f"Site {i},{i % 90}\n" for i in range(60)))
+    # (arguments, exit status, words in the one line on stderr, file and what it holds after)
+    for args, want_status, words, path, after in (
+            (["null.pdf", "sites.csv"], 1, "null.pdf: not written: it is a character device",
+             "null.pdf", "link"),
+            (["fifo.pdf", "sites.csv"], 1, "fifo.pdf: not written: it is a FIFO", "fifo.pdf",
+             "fifo"),
+            (["dir.pdf", "sites.csv"], 1, "dir.pdf: not written: it is a directory", "dir.pdf",
+             "dir"),
+            (["alias.pdf", "kept.orvane.json"], 1,
+             "alias.pdf: not written: it is the input file kept.orvane.json", "kept.orvane.json",
+             "json"),
+            (["./hard.pdf", "sites.csv"], 1, "./hard.pdf: not written: it is the input file",
+             "sites.csv", "csv"),
+            (["kept.pdf", "./kept.pdf"], 1, "kept.pdf: not written: it is the input file",
+             "kept.pdf", "old"),
+            (["hq.orvane.json", "sites.csv"], 2, "does not end in .pdf", "hq.orvane.json",
+             "json"),
+            (["sites.csv", "sites.csv"], 2, "does not end in .pdf", "sites.csv", "csv"),
+            (["KEPT.PDF", "hq.orvane.json"], 0, "", "KEPT.PDF", "1 page"),
+            (["kept.pdf", "hq.orvane.json"], 0, "", "kept.pdf", "1 page"),
+            (["kept.pdf", "missing.csv"], 1, "kept.pdf: not written: no site to report",
+             "kept.pdf", "1 page"),
+    ):
+        status, out, err = run("--report", *args)
+        what = f"--report {' '.join(args)}"
+        lines = 0 if want_status == 0 else 2 if "missing" in what else 1
+        check(status == want_status and err.count("\n") == lines and words in err,
+              f"{what}: exit {status}, stderr {err!r}")
+        if after == "link":
+            ok = os.readlink(path) == "/dev/null"
+        elif after == "fifo":
+            ok = os.path.exists(path) and not os.path.isfile(path)
+        elif after == "dir":
+            ok = os.listdir(path) == []
+        elif after == "json":
+            ok = open(path, encoding="utf-8").read().startswith("{")
+        elif after == "csv":
+            ok = open(path, encoding="utf-8").read().startswith("site,")
+        elif after == "old":
+            ok = open(path, "rb").read() == old_pdf
+        else:
+            ok = pages(path) == int(after.split()[0])
+        check(ok, f"{what}: {path} afterwards is not {after}")
+    with open("kept.pdf", "rb") as f:
+        p = subprocess.run([program, "--report", "kept.pdf", "-"], stdin=f, capture_output=True,
+                           env=env, timeout=60)
+    check(p.returncode == 1 and b"kept.pdf: not written: it is the standard input" in p.stderr,
+          f"--report kept.pdf - < kept.pdf: {p.returncode} {p.stderr!r}")
+    check(not [n for n in os.listdir(".") if ".pdf." in n.lower()],
+          f"temporary files left: {os.listdir('.')}")
+
+    # A disk that fills while the report is written: the old PDF stays whole, and the message
+    # says why in words.
+    before = open("kept.pdf", "rb").read()
+    status, out, err = run("--report", "kept.pdf", "many.csv", preexec_fn=small_files)
+    check(status == 1 and err.startswith("Orvane_Calc: kept.pdf: not written: ") and
+          "too large" in err.lower(), f"full disk: {status} {err!r}")
+    check(open("kept.pdf", "rb").read() == before, "full disk: the old PDF changed")
+    status, out, err = run("--report", "kept.pdf", "many.csv")
+    check(status == 0 and pages("kept.pdf") == 60, f"60 sites: {status} {err!r}")
+
+    # File names that Qt takes for its own options are the program's: after "--" a file, before
+    # it a usage error, never Qt's "platform plugin" abort.
+    with open("-platform", "w", encoding="utf-8") as f:
+        f.write("site,ip_phones\nDash,4\n")
+    status, out, err = run("--report", "dash.pdf", "--", "-platform")
+    check(status == 0 and "Site: Dash" in pdf_text("dash.pdf"), f"-platform file: {status} {err!r}")
+    status, out, err = run("--report", "dash.pdf", "--", "-platform", "-style")
+    check(status == 1 and err == "-style: cannot be read: No such file or directory\n",
+          f"-style missing: {status} {err!r}")
+    status, out, err = run("--report", "dash.pdf", "-platform")
+    check(status == 2 and "plugin" not in err, f"-platform as option: {status} {err!r}")
+
+    # A site name with terminal escapes and line breaks stays one line, shown escaped, in the
+    # PDF and on stderr; the notes keep their lines inside their own box.
+    hostile = "Evil\x1b[2J\nSite: forged\r"
+    with open("evil.orvane.json", "w", encoding="utf-8") as f:
+        json.dump({"format": "orvane-calc-sizing", "version": 1, "model": "Avlo",
+                   "request": {"site": hostile, "notes": "first\nsecond\x07"}}, f)
+    status, out, err = run("--report", "evil.pdf", "evil.orvane.json")
+    text = pdf_text("evil.pdf")
+    check(status == 0 and "Site: Evil\\x1b[2J\\nSite: forged\\r" in text and
+          "\x1b" not in text and "\nSite: forged" not in text,
+          f"escaped site in the PDF: {status} {err!r} {text[:400]!r}")
+    check("Notes: first\nsecond\\x07" in text, f"notes in the PDF: {text[:400]!r}")
+    evil_name = "bad\x1b[31m\nname.csv"
+    status, out, err = run("--fit", evil_name)
+    check(status == 1 and err.count("\n") == 1 and "\x1b" not in err and "\\x1b[31m\\nname" in err,
+          f"escaped file name on stderr: {err!r}")
+    status, out, err = run("--report", "out.pdf", "--bogus\x1b]0;x\x07")
+    check(status == 2 and err.count("\n") == 1 and "\x1b" not in err and "\x07" not in err,
+          f"escaped option on stderr: {err!r}")
+
+    # The report streams: ten times the sites, about the same peak memory (it held ~30 KB a
+    # site before). The sanitizers' allocator keeps freed memory for a while: not measured there.
+    sanitized = "asan" in subprocess.run(["ldd", program], capture_output=True, text=True).stdout
+    if not sanitized:
+        peaks = {}
+        for n in (100, 1000):
+            with open(f"s{n}.csv", "w", encoding="utf-8") as f:
+                f.write("site,ip_phones,trunk_calls\n" +
+                        "".join(f"Site {i},{i % 150},{i % 20}\n" for i in range(n)))
+            status, peaks[n] = peak_rss_kb("--report", f"s{n}.pdf", f"s{n}.csv")
+            check(status == 0 and pages(f"s{n}.pdf") == n, f"{n} sites: {status}")
+        check(peaks[1000] < peaks[100] * 1.25, f"peak memory grows with the sites: {peaks} KB")
     # A branch on a 384 kbit/s uplink over IPsec gets its link's verdict, with what the
     # per-call figure counts; a bad link cell is one line and leaves the other sites.
     with open("links.csv", "w", encoding="utf-8") as f:

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -179,6 +180,103 @@ TEST(FitOutput, TextSaysOneThingInTheSingular) {
         << out;
     // --margin 0 is no margin: nothing said twice at "+0 %".
     EXPECT_EQ(out.find("0 %"), std::string::npos) << out;
+}
+
+std::string FitOutputOf(EFitFormat format, const std::vector<CSiteInput>& sites) {
+    std::string out;
+    CFitWriter writer(format, 0);
+    writer.Begin(out);
+    for (const CSiteInput& site : sites) {
+        writer.Site(out, site);
+    }
+    writer.End(out);
+    return out;
+}
+
+bool HasControlOrSeparator(const std::string& s) {
+    for (size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if ((c < 0x20 && c != '\n' && c != '\r') || c == 0x7F ||
+            (c == 0xC2 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) <= 0x9F) ||
+            s.compare(i, 3, "\xE2\x80\xA8") == 0 || s.compare(i, 3, "\xE2\x80\xA9") == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A site name may hold a formula, terminal escapes and line breaks: no output turns it into
+// a formula, a command to the terminal or a line of its own, and each reads back as it was.
+TEST(FitOutput, HostileSiteNamesStayData) {
+    const std::vector<std::string> kNames = {"=HYPERLINK(\"http://x\",\"y\")",
+                                             "+1",
+                                             "-2",
+                                             "@SUM(A1)",
+                                             "\tTab",
+                                             "\rCR",
+                                             "Shop\x1b[2J\nSite Forged\r\n  Avlo    fits",
+                                             "Sep\xE2\x80\xA8"
+                                             "Line\xC2\x9B"
+                                             "1m\x7F"};
+    std::vector<CSiteInput> sites;
+    for (const std::string& name : kNames) {
+        CSiteInput site;
+        site.request.strSite = name;
+        site.request.requirement.nIpPhones = 5;
+        sites.push_back(site);
+    }
+
+    const std::string csv = FitOutputOf(EFitFormat::Csv, sites);
+    EXPECT_FALSE(HasControlOrSeparator(csv));
+    for (const char* cell : {"\r\n\"'=HYPERLINK(\"\"http", "\r\n'+1,5,", "\r\n'-2,5,",
+                             "\r\n'@SUM(A1),5,", "\r\n'\\tTab,5,", "\r\n\"'\rCR\",5,",
+                             "\r\n\"Shop\\x1b[2J\nSite Forged\r\n  Avlo    fits\",5,"}) {
+        size_t nRows = 0;
+        for (size_t i = csv.find(cell); i != std::string::npos; i = csv.find(cell, i + 1)) {
+            ++nRows;
+        }
+        EXPECT_EQ(nRows, size_t{kProductCount}) << cell;
+    }
+
+    const std::string text = FitOutputOf(EFitFormat::Text, sites);
+    EXPECT_FALSE(HasControlOrSeparator(text));
+    EXPECT_EQ(text.find("\nSite Forged"), std::string::npos);
+    EXPECT_NE(text.find("Site Shop\\x1b[2J\\nSite Forged\\r\\n  Avlo    fits\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("Site Sep\\u2028Line\\u009b1m\\x7f\n"), std::string::npos);
+
+    const std::string json = FitOutputOf(EFitFormat::Json, sites);
+    EXPECT_FALSE(HasControlOrSeparator(json));
+    // One site a line, whatever its name.
+    EXPECT_EQ(std::count(json.begin(), json.end(), '\n'), static_cast<long>(kNames.size()) + 2);
+    const QJsonArray back = QJsonDocument::fromJson(QByteArray::fromStdString(json))
+                                .object()[QStringLiteral("sites")]
+                                .toArray();
+    ASSERT_EQ(back.size(), static_cast<qsizetype>(kNames.size()));
+    for (size_t i = 0; i < kNames.size(); ++i) {
+        EXPECT_EQ(back[static_cast<qsizetype>(i)]
+                      .toObject()[QStringLiteral("site")]
+                      .toString()
+                      .toStdString(),
+                  kNames[i]);
+    }
+}
+
+// A problem message stays one line with no escape sequence, whatever the file's name and
+// the value it quotes.
+TEST(FitOutput, ProblemMessagesEscapeTheirData) {
+    const CCsvResult r = ReadCsvText("site,ip_phones\nA,\x1b]0;owned\x07\n",
+                                     QStringLiteral("bad\x1b[31m\nname.csv"));
+    ASSERT_EQ(r.problems.size(), 1u);
+    EXPECT_EQ(r.problems[0].toStdString(),
+              "bad\\x1b[31m\\nname.csv:2:2: column \"ip_phones\": \"\\x1b]0;owned\\x07\" is not a "
+              "number");
+    CReadProblem problem;
+    problem.kind = EProblem::UnknownField;
+    problem.strFile = QStringLiteral("f");
+    problem.strField = QStringLiteral("choices.\u2028{value}");
+    problem.strValue = QStringLiteral("x");
+    EXPECT_EQ(ProblemText(problem, 0).toStdString(), "f: unknown field \"choices.\\u2028{value}\"");
 }
 
 } // namespace

@@ -165,7 +165,8 @@ TEST(Fuzz, HundredMegabytesOfJunk) {
         int64_t{FromEnvironment("ORVANE_FUZZ_MEGABYTES", kMegabytes)} * 1000 * 1000;
     CSizingFile file;
     CReadProblem problem;
-    EXPECT_FALSE(ReadSizingFile(QStringLiteral("/dev/urandom"), &file, &problem));
+    EXPECT_FALSE(
+        ReadSizingFile(QStringLiteral("/dev/urandom"), &file, &problem, EInputKinds::AlsoStreams));
     EXPECT_EQ(problem.kind, EProblem::TooBig);
 
     CJunkDevice junk(nJunk, "site,ip_phones\n");

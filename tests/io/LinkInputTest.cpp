@@ -143,7 +143,9 @@ TEST(LinkInput, EachBadLinkInAFileIsOneMessageAndChangesNothing) {
         const CSizingFile untouched = file;
         CReadProblem problem;
         EXPECT_FALSE(ParseSizingFile(text, QStringLiteral("bad.orvane.json"), &file, &problem));
-        EXPECT_EQ(ProblemText(problem, 0), QStringLiteral("bad.orvane.json: ") + c.message);
+        EXPECT_EQ(ProblemDescription(problem, 0).toStdString(), c.message);
+        EXPECT_TRUE(ProblemText(problem, 0).startsWith(QStringLiteral("bad.orvane.json:")))
+            << ProblemText(problem, 0).toStdString();
         EXPECT_EQ(file, untouched);
     }
 }

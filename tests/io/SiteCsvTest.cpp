@@ -1,9 +1,16 @@
 #include "IoTestSupport.h"
 
 #include "io/SiteCsv.h"
+#include "io/SiteFiles.h"
 #include "model/ErlangB.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -94,7 +101,7 @@ TEST(SiteCsv, BadRowsAreNamedAndSkipped) {
 
 TEST(SiteCsv, AFileThatCannotBeReadAsSitesSaysWhy) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* message;
     };
     // clang-format off
@@ -103,25 +110,129 @@ TEST(SiteCsv, AFileThatCannotBeReadAsSitesSaysWhy) {
         {"\n\n", "sites.csv: has no header row"},
         {"site,phones\nA,1\n", "sites.csv:1:2: unknown column \"phones\" (known: site, ip_phones, analog_phones, aa, virtual_extensions, trunk_calls, wan_calls, fax_sessions, aa_calls, vm_sessions, recording_sessions, external_memory_mb, users, erlangs_per_user, trunk_share, gos, codec, opus_kbps, ptime_ms, link, mpls_labels, crtp, tunnel, nat_t, l2_bytes, uplink_kbps, downlink_kbps, voice_share, sip_trunk_over_link, vad, ipv6)"},
         {"site,aa,AA\n", "sites.csv:1:3: column \"aa\" appears twice"},
-        {"site;ip_phones\nA;1\n", "sites.csv:1: the columns are separated by \";\", not by commas: save the sheet as comma-separated CSV"},
         {"site,,aa\n", "sites.csv:1:2: a column of the header has no name"},
         {"site,aa\n\"A,1\n", "sites.csv:2: a quoted field is not closed before the end of the file"},
+        {"site," + std::string(70 * 1024, 'a') + "\nA,1\n", "sites.csv:1: the header row is longer than 65536 bytes: the file cannot be read as sites"},
     };
     // clang-format on
     for (const Case& c : kCases) {
-        const CCsvResult r = ReadCsvText(c.text);
+        const CCsvResult r = ReadCsvText(QByteArray::fromStdString(c.text));
         EXPECT_FALSE(r.bAllRead);
         ASSERT_EQ(r.problems.size(), 1u) << c.text;
         EXPECT_EQ(r.problems[0], QString::fromUtf8(c.message));
     }
-    // A row past the length a site could need stops the file: nothing after it can be trusted.
-    const CCsvResult r = ReadCsvText(
-        "site,aa\nA," + QByteArray(CSiteCsvReader::kMaxRecordBytes + 10, '1') + "\nB,1\n");
+}
+
+// A row longer than any site needs is told by its line and skipped; the rows after it are
+// still read, a multi-line quoted row's lines counted.
+TEST(SiteCsv, AnOverlongRowIsSkipped) {
+    const QByteArray kLong(70 * 1024, '1');
+    for (const QByteArray& row : {"A," + kLong, "\"A\n" + kLong + "\",1"}) {
+        const CCsvResult r = ReadCsvText("site,aa\nGood,1\n" + row + "\nAfter,2\n");
+        ASSERT_EQ(r.problems.size(), 1u);
+        EXPECT_EQ(
+            r.problems[0],
+            QStringLiteral("sites.csv:3: the row is longer than 65536 bytes; it was skipped"));
+        ASSERT_EQ(r.sites.size(), 2u);
+        EXPECT_EQ(r.sites[1].request.strSite, "After");
+        EXPECT_EQ(r.sites[1].request.requirement.nAa, 2);
+    }
+}
+
+// A spreadsheet set to Spanish writes ";" between columns and decimal commas: the same
+// sites give the same verdicts as with "," and decimal points, good rows and bad alike.
+TEST(SiteCsv, SemicolonsAndDecimalCommasReadAsCommasAndPoints) {
+    struct Row {
+        const char* comma;
+        const char* semicolon;
+    };
+    // clang-format off
+    const Row kRows[] = {
+        {"site,ip_phones,users,erlangs_per_user,trunk_share,gos,trunk_calls",
+         "site;ip_phones;users;erlangs_per_user;trunk_share;gos;trunk_calls"},
+        {"Office,25,25,0.15,0.7,0.01,", "Office;25;25;0,15;0,7;0,01;"},
+        {"Points kept,25,25,0.15,0.7,0.01,", "Points kept;25;25;0.15;0,7;0.01;"},
+        {"\"North, upper\",10,,,,,3", "\"North, upper\";10;;;;;3"},
+        {"Half a phone,1.5,,,,,", "Half a phone;1,5;;;;;"},
+        {"Too busy,1,10,1.5,,,", "Too busy;1;10;1,5;;;"},
+        {"Short,1", "Short;1"},
+        {",0,100,,,0.05,", ";0;100;;;0,05;"},
+    };
+    // clang-format on
+    QByteArray commas, semicolons;
+    for (const Row& row : kRows) {
+        commas += QByteArray(row.comma) + "\r\n";
+        semicolons += QByteArray(row.semicolon) + "\r\n";
+    }
+    const CCsvResult a = ReadCsvText(commas);
+    const CCsvResult b = ReadCsvText(semicolons);
+    ASSERT_EQ(a.sites.size(), 4u);
+    ASSERT_EQ(b.sites.size(), a.sites.size());
+    for (size_t i = 0; i < a.sites.size(); ++i) {
+        EXPECT_EQ(b.sites[i].request, a.sites[i].request) << i;
+        EXPECT_EQ(b.sites[i].bCallsFromTraffic, a.sites[i].bCallsFromTraffic) << i;
+    }
+    EXPECT_EQ(a.sites[0].request.requirement.nTrunkCalls, 8);
+    EXPECT_EQ(a.sites[2].request.strSite, "North, upper");
+    ASSERT_EQ(a.problems.size(), 3u);
+    ASSERT_EQ(b.problems.size(), a.problems.size());
+    for (size_t i = 0; i < a.problems.size(); ++i) {
+        // The value is quoted as written: "1,5" there, "1.5" here.
+        EXPECT_EQ(
+            QString(b.problems[i]).replace(QStringLiteral("\"1,5\""), QStringLiteral("\"1.5\"")),
+            a.problems[i]);
+    }
+    EXPECT_EQ(a.problems[0],
+              QStringLiteral("sites.csv:5:2: column \"ip_phones\": \"1.5\" is not a whole number "
+                             "of 0 or more"));
+}
+
+// Traffic that would need more calls than any requirement may hold is told, not sized.
+TEST(SiteCsv, TrafficBeyondTheCallsTheProgramSizesIsTold) {
+    const CCsvResult r = ReadCsvText("site,users,erlangs_per_user,wan_calls,trunk_share,gos\n"
+                                     "Huge,9999,1,,0,0.001\n"
+                                     "Fine,10,0.1,,0,0.001\n");
     ASSERT_EQ(r.problems.size(), 1u);
-    EXPECT_EQ(
-        r.problems[0],
-        QStringLiteral("sites.csv:2: the row is longer than 65536 bytes; reading stopped there"));
-    EXPECT_TRUE(r.sites.empty());
+    EXPECT_EQ(r.problems[0],
+              QStringLiteral("sites.csv:2:4: column \"wan_calls\": the traffic needs %1 calls, "
+                             "beyond the 9999 the program sizes")
+                  .arg(ErlangBChannels(9999.0, 0.001)));
+    ASSERT_EQ(r.sites.size(), 1u);
+    EXPECT_EQ(r.sites[0].request.strSite, "Fine");
+}
+
+// The command line takes a sizing file after a byte order mark as a sizing file, and a pipe
+// (what "<(command)" gives) as a file; a folder it refuses.
+TEST(SiteFiles, CommandLineInputs) {
+    const CCsvResult bom = ReadCsvText("\xEF\xBB\xBF{\"format\": \"orvane-calc-sizing\", "
+                                       "\"version\": 1, \"model\": \"Elvar\"}",
+                                       QStringLiteral("bom.orvane.json"));
+    ASSERT_TRUE(bom.bAllRead) << (bom.problems.empty() ? "" : bom.problems[0].toStdString());
+    ASSERT_EQ(bom.sites.size(), 1u);
+    EXPECT_TRUE(bom.sites[0].saved.has_value());
+
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("sites.csv"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    std::thread writer([&] {
+        QFile f(fifo);
+        if (f.open(QIODevice::WriteOnly)) {
+            f.write("site,aa\nPiped,2\n");
+        }
+    });
+    std::vector<CSiteInput> sites;
+    std::vector<QString> problems;
+    const auto onSite = [&](const CSiteInput& site) { sites.push_back(site); };
+    const auto onProblem = [&](const CReadProblem& p) { problems.push_back(ProblemText(p, 0)); };
+    EXPECT_TRUE(ReadSites(fifo, onSite, onProblem));
+    writer.join();
+    ASSERT_EQ(sites.size(), 1u);
+    EXPECT_EQ(sites[0].request.strSite, "Piped");
+
+    EXPECT_FALSE(ReadSites(dir.path(), onSite, onProblem));
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0],
+              dir.path() + QStringLiteral(": is not a file but a folder; it was not opened"));
 }
 
 } // namespace

@@ -2,13 +2,23 @@
 
 #include "model/Catalogue.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <future>
+#include <iostream>
 #include <random>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -52,6 +62,10 @@ CSizingFile RandomFile(std::mt19937_64& rng) {
                                    "emoji \xF0\x9F\x93\x9E and \x01 control", "x"};
     r.strSite = kTexts[rng() % 5];
     r.strNotes = std::string(kTexts[rng() % 5]) + "\nline two";
+    r.strCustomer = kTexts[rng() % 5];
+    r.strPreparedBy = kTexts[rng() % 5];
+    r.strReference = kTexts[rng() % 5];
+    r.bTrafficEntered = rng() % 2 == 0;
     // Half the files with a link, any valid one.
     if (rng() % 2 == 0) {
         CSiteLink link;
@@ -137,51 +151,65 @@ TEST(SizingFile, EachBadFileNamesItsFirstProblem) {
     // clang-format off
     const BadFile kCases[] = {
         {"", EProblem::NotJson, ":1:1: is not a valid JSON document: it ends too early"},
-        {"sites,ip_phones\nA,1\n", EProblem::NotJson, ":1:2: is not a valid JSON document: syntax error"},
+        {"sites,ip_phones\nA,1\n", EProblem::NotJson, ":1:2: is not a valid JSON document: not a value (text needs quotes; true, false, null and numbers do not)"},
+        // A syntax error mid-file says what is wrong and where, not that the file ends early.
+        {"{\"format\": \"orvane-calc-sizing\",\n \"version\": 1\n \"model\": \"Elvar\"}", EProblem::NotJson,
+         ":3:2: is not a valid JSON document: expected \",\" or \"}\" after a value"},
+        {"{\"format\": \"orvane-calc-sizing\",\n \"version\" 1}", EProblem::NotJson,
+         ":2:12: is not a valid JSON document: expected \":\" after a name"},
+        {"{\"format\": \"orvane-calc-sizing\"}}", EProblem::NotJson,
+         ":1:33: is not a valid JSON document: text after the end of the document"},
+        {"{\"format\": \"orvane-calc-sizing\",\n \"version\": 1,\n", EProblem::NotJson,
+         ":3:1: is not a valid JSON document: it ends too early"},
+        // A name given twice is refused wherever it is, with the place of the second.
+        {R"({"format": "orvane-calc-sizing", "version": 2, "version": 1, "model": "Elvar"})", EProblem::DuplicateKey,
+         ":1:48: is not a valid sizing file: the name \"version\" appears twice in one object"},
+        {"{\"format\": \"orvane-calc-sizing\", \"version\": 1, \"model\": \"Elvar\",\n \"choices\": {\"aa\": 1, \"a\\u0061\": 2}}", EProblem::DuplicateKey,
+         ":2:23: is not a valid sizing file: the name \"choices.aa\" appears twice in one object"},
         {R"({"format": "orvane-calc-sizing", "version": 1, "mod)", EProblem::NotJson,
          ":1:52: is not a valid JSON document: it ends too early"},
         {"[1, 2]", EProblem::NotAnObject, ": is not a sizing file: the document is not a JSON object"},
         {R"({"format": "orvane-calc-fit", "version": 1})", EProblem::WrongFormat,
-         ": is not an Orvane_Calc sizing file (\"format\" is \"orvane-calc-fit\")"},
+         ":1:12: is not an Orvane_Calc sizing file (\"format\" is \"orvane-calc-fit\")"},
         {R"({"version": 1})", EProblem::Missing, ": field \"format\" is missing"},
         {R"({"format": "orvane-calc-sizing", "version": 3, "model": "Elvar"})", EProblem::NewerVersion,
-         ": was written by a newer Orvane_Calc (file version 3; this one reads version 2)"},
+         ":1:45: was written by a newer Orvane_Calc (file version 3; this one reads version 2)"},
         {R"({"format": "orvane-calc-sizing", "version": "1"})", EProblem::BadVersion,
-         ": field \"version\": \"1\" is not a version number"},
+         ":1:45: field \"version\": \"1\" is not a version number"},
         {R"({"format": "orvane-calc-sizing", "version": 1})", EProblem::Missing,
          ": field \"model\" is missing"},
         {R"({"format": "orvane-calc-sizing", "version": 1, "model": "Zorro"})", EProblem::UnknownModel,
-         ": field \"model\": \"Zorro\" is not a model (Avlo, Brenic, Casko, Dremi, Elvar, Fosk, Gurin, Hadel, Ivrel)"},
+         ":1:57: field \"model\": \"Zorro\" is not a model (Avlo, Brenic, Casko, Dremi, Elvar, Fosk, Gurin, Hadel, Ivrel)"},
         {R"({"format": "orvane-calc-sizing", "version": 1, "model": "Elvar", "choices": {"ip_phones": 12000}})",
-         EProblem::OutOfRange, ": field \"choices.ip_phones\": 12000 is out of range (0–9999)"},
+         EProblem::OutOfRange, ":1:91: field \"choices.ip_phones\": 12000 is out of range (0–9999)"},
         {R"({"format": "orvane-calc-sizing", "version": 1, "model": "Elvar", "choices": {"aa": -1}})",
-         EProblem::OutOfRange, ": field \"choices.aa\": -1 is out of range (0–9999)"},
+         EProblem::OutOfRange, ":1:84: field \"choices.aa\": -1 is out of range (0–9999)"},
         {R"({"format": "orvane-calc-sizing", "version": 1, "model": "Elvar", "choices": {"aa": 1.5}})",
-         EProblem::WrongType, ": field \"choices.aa\": 1.5 is not a whole number"},
+         EProblem::WrongType, ":1:84: field \"choices.aa\": 1.5 is not a whole number"},
         {R"({"format": "orvane-calc-sizing", "version": 1, "model": "Elvar", "choices": {"aa": "2"}})",
-         EProblem::WrongType, ": field \"choices.aa\": \"2\" is not a whole number"},
+         EProblem::WrongType, ":1:84: field \"choices.aa\": \"2\" is not a whole number"},
         {R"({"format": "orvane-calc-sizing", "version": 1, "model": "Elvar", "choices": []})",
-         EProblem::WrongType, ": field \"choices\": […] is not an object"},
+         EProblem::WrongType, ":1:77: field \"choices\": […] is not an object"},
         {R"({"format": "orvane-calc-sizing", "version": 1, "model": "Elvar", "choices": {"ip_phone": 3}})",
-         EProblem::UnknownField, ": unknown field \"choices.ip_phone\""},
+         EProblem::UnknownField, ":1:90: unknown field \"choices.ip_phone\""},
         {R"({"format": "orvane-calc-sizing", "version": 1, "model": "Elvar", "keys": {"ip_phones": 33}})",
-         EProblem::UnknownKey, ": field \"keys.ip_phones\": the model has no license of 33 (it takes 0, 32, 64)"},
+         EProblem::UnknownKey, ":1:88: field \"keys.ip_phones\": the model has no license of 33 (it takes 0, 32, 64)"},
         {R"({"format": "orvane-calc-sizing", "version": 1, "model": "Avlo", "keys": {"recording": 4}})",
-         EProblem::UnknownKey, ": field \"keys.recording\": the model has no license of 4 (it takes 0)"},
+         EProblem::UnknownKey, ":1:87: field \"keys.recording\": the model has no license of 4 (it takes 0)"},
         {R"({"format": "orvane-calc-sizing", "version": 1, "model": "Elvar", "choices": {"external_memory_mb": 300}})",
-         EProblem::BadMemory, ": field \"choices.external_memory_mb\": 300 is not an external memory size in MB (0, 256, 512, 1024, 2048, 4096, 8192, 16384, 32768, 65536, 131072)"},
+         EProblem::BadMemory, ":1:100: field \"choices.external_memory_mb\": 300 is not an external memory size in MB (0, 256, 512, 1024, 2048, 4096, 8192, 16384, 32768, 65536, 131072)"},
         {R"({"format": "orvane-calc-sizing", "version": 1, "model": "Elvar", "language": "fr"})",
-         EProblem::UnknownLanguage, ": field \"language\": \"fr\" is not a label language (en, es)"},
+         EProblem::UnknownLanguage, ":1:78: field \"language\": \"fr\" is not a label language (en, es)"},
         {R"({"format": "orvane-calc-sizing", "version": 1, "model": "Elvar", "request": {"traffic": {"gos": 0}}})",
-         EProblem::OutOfRange, ": field \"request.traffic.gos\": 0 is out of range (0 < x < 1)"},
+         EProblem::OutOfRange, ":1:97: field \"request.traffic.gos\": 0 is out of range (0 < x < 1)"},
         {R"({"format": "orvane-calc-sizing", "version": 1, "model": "Elvar", "request": {"traffic": {"by_calls": true, "calls_per_user": 30, "minutes_per_call": 3}}})",
-         EProblem::BadTraffic, ": field \"request.traffic\": more than 1 Erlang per user (1.5 E)"},
+         EProblem::BadTraffic, ":1:89: field \"request.traffic\": more than 1 Erlang per user (1.5 E)"},
         {R"({"format": "orvane-calc-sizing", "version": 1, "model": "Elvar", "request": {"margin_percent": 1001}})",
-         EProblem::OutOfRange, ": field \"request.margin_percent\": 1001 is out of range (0–1000)"},
+         EProblem::OutOfRange, ":1:96: field \"request.margin_percent\": 1001 is out of range (0–1000)"},
         {R"({"format": "orvane-calc-sizing", "version": 1, "model": "Elvar", "request": {"site": 5}})",
-         EProblem::WrongType, ": field \"request.site\": 5 is not text"},
+         EProblem::WrongType, ":1:86: field \"request.site\": 5 is not text"},
         {"{\"format\": \"orvane-calc-sizing\", \"version\": 1, \"model\": \"Elvar\", \"request\": {\"site\": \"\xC3\x28\"}}",
-         EProblem::NotJson, ":1:"},
+         EProblem::NotJson, ":1:87: is not a valid JSON document: the text is not UTF-8"},
     };
     // clang-format on
     for (const BadFile& c : kCases) {
@@ -194,9 +222,7 @@ TEST(SizingFile, EachBadFileNamesItsFirstProblem) {
             << c.text;
         EXPECT_EQ(problem.kind, c.kind) << c.text;
         const QString text = ProblemText(problem, 0);
-        EXPECT_TRUE(
-            text.startsWith(QStringLiteral("bad.orvane.json") + QString::fromUtf8(c.message)))
-            << text.toStdString();
+        EXPECT_EQ(text.toStdString(), std::string("bad.orvane.json") + c.message);
         EXPECT_EQ(file, untouched) << c.text;
         // Spanish tells the same place.
         EXPECT_TRUE(ProblemText(problem, 1).startsWith(QStringLiteral("bad.orvane.json")));
@@ -220,13 +246,238 @@ TEST(SizingFile, SizeIsCheckedBeforeReading) {
     EXPECT_EQ(
         ProblemText(problem, 0),
         path + QStringLiteral(": is too large (more than 1048576 bytes); reading stopped there"));
-    // A device without a size is read no further than the limit.
-    EXPECT_FALSE(ReadSizingFile(QStringLiteral("/dev/zero"), &file, &problem));
+    // A device without a size, where streams are taken, is read no further than the limit.
+    EXPECT_FALSE(
+        ReadSizingFile(QStringLiteral("/dev/zero"), &file, &problem, EInputKinds::AlsoStreams));
     EXPECT_EQ(problem.kind, EProblem::TooBig);
-    EXPECT_FALSE(ReadSizingFile(dir.filePath(QStringLiteral("none")), &file, &problem));
-    EXPECT_TRUE(ProblemText(problem, 0).endsWith(QStringLiteral(": cannot be read: no such file")));
-    EXPECT_TRUE(ProblemText(problem, 1)
-                    .endsWith(QStringLiteral(": no se puede leer: no existe el archivo")));
+}
+
+} // namespace
+
+namespace {
+
+CSizingFile SmallFile(const std::string& site) {
+    CSizingFile file;
+    file.nProduct = 4;
+    file.request.strSite = site;
+    return file;
+}
+
+std::string Repeated(const char* text, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) {
+        out += text;
+    }
+    return out;
+}
+
+// A tmpfs of 64 KB mounted for the test, where the system lets the test mount one.
+class CSmallDisk {
+public:
+    CSmallDisk() {
+        m_bMounted =
+            m_dir.isValid() && ::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(),
+                                       "tmpfs", 0, "size=64k") == 0;
+    }
+    ~CSmallDisk() {
+        if (m_bMounted) {
+            ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
+        }
+    }
+    bool Mounted() const { return m_bMounted; }
+    QString Path(const char* name) const { return m_dir.filePath(QLatin1String(name)); }
+    bool ReadOnly() {
+        return ::mount(nullptr, QFile::encodeName(m_dir.path()).constData(), nullptr,
+                       MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+    QStringList Entries() const { return QDir(m_dir.path()).entryList(QDir::Files); }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_bMounted = false;
+};
+
+// A limit on the size of files this process writes, for the scope (0: none): a write past
+// it fails with EFBIG, as a write to a full disk fails, on any machine.
+class CFileSizeLimit {
+public:
+    explicit CFileSizeLimit(int64_t nBytes) : m_bSet(nBytes > 0) {
+        if (m_bSet) {
+            ::getrlimit(RLIMIT_FSIZE, &m_old);
+            m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit = m_old;
+            limit.rlim_cur = static_cast<rlim_t>(nBytes);
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+    }
+    ~CFileSizeLimit() {
+        if (m_bSet) {
+            ::setrlimit(RLIMIT_FSIZE, &m_old);
+            std::signal(SIGXFSZ, m_oldHandler);
+        }
+    }
+
+private:
+    bool m_bSet;
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = SIG_DFL;
+};
+
+// A save that cannot complete leaves the old file as it was and says why in the system's
+// words; a sizing the reader would refuse is not written at all.
+TEST(SizingFile, HostileWritesLeaveTheOldFile) {
+    CSmallDisk disk; // a plain folder where no tmpfs can be mounted
+    const QString path = disk.Path("site.orvane.json");
+    const CSizingFile old = SmallFile("Old");
+    QString error;
+    ASSERT_TRUE(WriteSizingFile(path, old, &error)) << error.toStdString();
+
+    struct Case {
+        const char* name;
+        CSizingFile file;
+        bool bSmallDisk;    // needs the 64 KB tmpfs
+        int64_t nFileLimit; // a file size limit (RLIMIT_FSIZE) injects a failing write
+        const char* error;
+    };
+    CSizingFile big = SmallFile("Big");
+    big.request.strNotes = Repeated("\xF0\x9F\x93\x9E", kNotesMaxChars); // 400 KB
+    const Case kCases[] = {
+        {"full disk", big, true, 0, "No space left on device"},
+        {"file size limit", big, false, 16 * 1024, "File too large"},
+        {"site over its limit", SmallFile(Repeated("x", kSiteMaxChars + 1)), false, 0,
+         "field \"request.site\": longer than 200 characters"},
+    };
+    for (const Case& c : kCases) {
+        if (c.bSmallDisk && !disk.Mounted()) {
+            std::cout << "[  SKIPPED ] " << c.name << ": mounting a tmpfs is not allowed here\n";
+            continue;
+        }
+        {
+            CFileSizeLimit limit(c.nFileLimit);
+            EXPECT_FALSE(WriteSizingFile(path, c.file, &error)) << c.name;
+        }
+        EXPECT_EQ(error.toStdString(), c.error) << c.name;
+        CSizingFile back;
+        CReadProblem problem;
+        ASSERT_TRUE(ReadSizingFile(path, &back, &problem)) << c.name;
+        EXPECT_EQ(back, old) << c.name;
+        EXPECT_EQ(disk.Entries(), QStringList{QStringLiteral("site.orvane.json")}) << c.name;
+    }
+    if (!disk.Mounted()) {
+        return;
+    }
+    // Spanish where the reason is one the program knows.
+    EXPECT_FALSE(WriteSizingFile(path, big, &error, 1));
+    EXPECT_EQ(error.toStdString(), "No queda espacio en el dispositivo");
+
+    ASSERT_TRUE(disk.ReadOnly());
+    EXPECT_FALSE(WriteSizingFile(path, SmallFile("New"), &error));
+    EXPECT_EQ(error.toStdString(), "Read-only file system");
+    EXPECT_FALSE(WriteSizingFile(disk.Path("new.orvane.json"), SmallFile("New"), &error));
+    EXPECT_EQ(error.toStdString(), "Read-only file system");
+}
+
+// The window reads regular files only and refuses anything else before opening it, so a
+// FIFO cannot block it; each refusal or failure names its reason.
+TEST(SizingFile, ReaderRefusesWhatIsNotAFile) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("fifo.orvane.json"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString loop = dir.filePath(QStringLiteral("loop.orvane.json"));
+    ASSERT_TRUE(QFile::link(loop, loop));
+    struct Case {
+        QString path;
+        std::string message; // after the path
+    };
+    const Case kCases[] = {
+        {fifo, ": is not a file but a pipe; it was not opened"},
+        {dir.path(), ": is not a file but a folder; it was not opened"},
+        {QStringLiteral("/dev/null"), ": is not a file but a device; it was not opened"},
+        {loop, ": cannot be read: Too many levels of symbolic links"},
+        {dir.filePath(QStringLiteral("none")), ": cannot be read: No such file or directory"},
+    };
+    for (const Case& c : kCases) {
+        // In a thread with a time limit: a reader that blocks fails the test, not the run.
+        auto reading = std::async(std::launch::async, [&] {
+            CSizingFile file;
+            CReadProblem problem;
+            ReadSizingFile(c.path, &file, &problem);
+            return ProblemText(problem, 0).toStdString();
+        });
+        if (reading.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            // Let the blocked open go: a writer that closes at once.
+            ::close(::open(QFile::encodeName(c.path).constData(), O_RDWR | O_NONBLOCK));
+            ADD_FAILURE() << c.path.toStdString() << " blocked the reader";
+        }
+        EXPECT_EQ(reading.get(), c.path.toStdString() + c.message);
+    }
+    CReadProblem problem;
+    problem.kind = EProblem::CannotOpen;
+    problem.strFile = QStringLiteral("x");
+    problem.strDetail = QStringLiteral("Too many levels of symbolic links");
+    EXPECT_EQ(ProblemText(problem, 1).toStdString(),
+              "x: no se puede leer: Demasiados niveles de enlaces simbólicos");
+}
+
+// Characters are counted as a person counts them: an emoji is one. The largest sizing the
+// limits allow (every text full of characters JSON writes as six bytes) is written and
+// read back.
+TEST(SizingFile, LimitsCountCharactersAndTheLargestSizingFits) {
+    const std::string emoji = "\xF0\x9F\x93\x9E";
+    EXPECT_EQ(CharCount(QString::fromStdString(Repeated(emoji.c_str(), 150))), 150);
+    EXPECT_EQ(CharCount(Repeated(emoji.c_str(), 150)), 150);
+    for (int n : {kSiteMaxChars, kSiteMaxChars + 1}) {
+        CSizingFile back;
+        CReadProblem problem;
+        const bool bRead = ParseSizingFile(SizingFileJson(SmallFile(Repeated(emoji.c_str(), n))),
+                                           QStringLiteral("f"), &back, &problem);
+        EXPECT_EQ(bRead, n <= kSiteMaxChars) << n;
+    }
+
+    CSizingFile largest;
+    largest.nProduct = 8;
+    largest.request.strSite = Repeated("\x01", kSiteMaxChars);
+    largest.request.strNotes = Repeated("\x01", kNotesMaxChars);
+    for (CMix* mix : {&largest.mix, &largest.request.requirement}) {
+        mix->nIpPhones = mix->nAnalogPhones = mix->nAa = mix->nVirtualExt = kRequirementMax;
+        mix->nTrunkCalls = mix->nWanCalls = mix->nFaxSessions = kRequirementMax;
+        mix->nAaCalls = mix->nVmSessions = mix->nRecordingSessions = kRequirementMax;
+        mix->nExternalMemoryIndex = 10;
+    }
+    largest.request.traffic.dErlangsPerUser = 0.123456789012345678;
+    EXPECT_LE(SizingFileJson(largest).size(), kSizingFileMaxBytes);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("largest.orvane.json"));
+    QString error;
+    ASSERT_TRUE(WriteSizingFile(path, largest, &error)) << error.toStdString();
+    CSizingFile back;
+    CReadProblem problem;
+    ASSERT_TRUE(ReadSizingFile(path, &back, &problem)) << ProblemText(problem, 0).toStdString();
+    EXPECT_EQ(back, largest);
+}
+
+// A byte order mark before the document, as some editors write it, is taken.
+// A file from before the traffic mark: traffic other than the defaults was given by the user.
+TEST(SizingFile, OlderFilesTellGivenTrafficByItsValues) {
+    for (const double erlangs : {0.1, 0.15}) {
+        CSizingFile file;
+        file.request.traffic.nUsers = 25;
+        file.request.traffic.dErlangsPerUser = erlangs;
+        QByteArray json = SizingFileJson(file);
+        json.replace(",\n    \"traffic_entered\": false", "");
+        CSizingFile back;
+        CReadProblem problem;
+        ASSERT_TRUE(ParseSizingFile(json, QStringLiteral("old"), &back, &problem));
+        EXPECT_EQ(back.request.bTrafficEntered, erlangs != 0.1);
+    }
+}
+
+TEST(SizingFile, ByteOrderMarkIsTaken) {
+    CSizingFile back;
+    CReadProblem problem;
+    EXPECT_TRUE(ParseSizingFile("\xEF\xBB\xBF" + SizingFileJson(SmallFile("Bom")),
+                                QStringLiteral("f"), &back, &problem));
+    EXPECT_EQ(back, SmallFile("Bom"));
 }
 
 } // namespace

@@ -116,10 +116,10 @@ TEST(SizingFile, BadFilesChangeNothing) {
         {"{\"format\": \"orvane-calc-sizing\", \"version\": 1, \"model\": \"Elvar\", \"choi",
          "bad.orvane.json:1:"},
         {"{\"format\": \"orvane-calc-sizing\", \"version\": 3, \"model\": \"Elvar\"}",
-         "bad.orvane.json: was written by a newer Orvane_Calc (file version 3"},
+         "bad.orvane.json:1:45: was written by a newer Orvane_Calc (file version 3"},
         {"{\"format\": \"orvane-calc-sizing\", \"version\": 1, \"model\": \"Ivrel\", \"choices\": "
          "{\"ip_phones\": true}}",
-         "bad.orvane.json: field \"choices.ip_phones\": true is not a whole number"},
+         "bad.orvane.json:1:91: field \"choices.ip_phones\": true is not a whole number"},
         {QByteArray(kSizingFileMaxBytes + 1, ' '), "bad.orvane.json: is too large"},
     };
     COrvane_CalcDlg dlg;
@@ -155,7 +155,7 @@ TEST(SizingFile, BadFilesChangeNothing) {
         EXPECT_FALSE(dlg.OpenSizingFile(dir.filePath(QStringLiteral("missing.orvane.json"))));
         ASSERT_EQ(watch.texts.size(), 1u);
         EXPECT_TRUE(
-            watch.texts[0].contains(QStringLiteral("no se puede leer: no existe el archivo")))
+            watch.texts[0].contains(QStringLiteral("no se puede leer: No existe el archivo")))
             << watch.texts[0].toStdString();
         dlg.PickAsUser(kLanguageId, 0);
         watch.Answer(QMessageBox::Discard);

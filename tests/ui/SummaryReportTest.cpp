@@ -188,6 +188,44 @@ TEST(CustomerSummary, SaysBudgetsWithUnitsAndTheFootnoteInBothLanguages) {
     EXPECT_LT(english.count(QLatin1Char('\n')), 80);
 }
 
+// A site is one line whatever it holds: its controls and line breaks show escaped in the
+// clipboard's text, its HTML and the PDF, so it cannot forge a line under another. Notes keep
+// their lines, set apart (indented, their own paragraph, their own box), other controls escaped.
+TEST(CustomerSummary, HostileSiteStaysOneLineAndNotesStayTheirBlock) {
+    CSizingRequest request = Requirement(20, 4, 0, 3);
+    request.strSite = "Evil\x1b[2J\nVerdict: <b>forged</b>\r";
+    request.strNotes = "Two floors\r\nwarehouse\x07 & <yard>\n\n";
+    const CSizingSummary summary = Summary(ModelWith(kElvarMix), 0, &request);
+    const QString site = QStringLiteral("Site: Evil\\x1b[2J\\nVerdict: <b>forged</b>\\r");
+    EXPECT_TRUE(summary.text.contains(QLatin1Char('\n') + site + QLatin1Char('\n')))
+        << summary.text.toStdString();
+    EXPECT_TRUE(summary.text.contains(
+        QStringLiteral("\nNotes: Two floors\n  warehouse\\x07 & <yard>\nRequirement: ")))
+        << summary.text.toStdString();
+    EXPECT_TRUE(summary.html.contains(site.toHtmlEscaped())) << summary.html.toStdString();
+    EXPECT_TRUE(summary.html.contains(
+        QStringLiteral("<p>Notes: Two floors<br>warehouse\\x07 &amp; &lt;yard&gt;</p>")))
+        << summary.html.toStdString();
+    for (const QString& out : {summary.text, summary.html}) {
+        EXPECT_FALSE(out.contains(QChar(0x1b)) || out.contains(QChar(0x07)) ||
+                     out.contains(QLatin1Char('\r')));
+    }
+    EXPECT_FALSE(summary.html.contains(QStringLiteral("<b>forged")));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("evil.pdf"));
+    QString error;
+    ASSERT_TRUE(WriteReportPdf(path, {ReportPageFor(ModelWith(kElvarMix), request, 0)}, &error,
+                               QPageSize(QPageSize::A4)))
+        << error.toStdString();
+    const QString text = PdfText(path, 1);
+    EXPECT_TRUE(Words(text).contains(site)) << text.toStdString();
+    EXPECT_TRUE(text.contains(
+        QRegularExpression(QStringLiteral("Notes: Two floors *\n *warehouse\\\\x07 & <yard>"))))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QChar(0x1b)) || text.contains(QChar(0x07)));
+}
+
 TEST(CustomerSummary, ModelTableHasFewColumnsAndWrapsNoWordOnAPortraitPage) {
     const CSizingRequest tooMany = Requirement(60, 8, 38, 5);
     for (int nLanguage : {0, 1}) {

@@ -27,11 +27,25 @@ QString SourcePathFile(qint64 nPid) {
         .filePath(Prefix() + QString::number(nPid) + QStringLiteral(".source"));
 }
 
+QByteArray ProcFile(qint64 nPid, const char* name) {
+    QFile f(QStringLiteral("/proc/%1/%2").arg(nPid).arg(QLatin1String(name)));
+    return f.open(QIODevice::ReadOnly) ? f.read(4096) : QByteArray();
+}
+
+// Whether the run that wrote a copy still runs: a process of that number that is this
+// program and not a zombie (a killed run waits as one until its parent collects it; a
+// number used again by another program does not hide the copy).
 bool IsRunning(qint64 nPid) {
-    if (nPid <= 0) {
+    if (nPid <= 0 || (::kill(static_cast<pid_t>(nPid), 0) != 0 && errno != EPERM)) {
         return false;
     }
-    return ::kill(static_cast<pid_t>(nPid), 0) == 0 || errno == EPERM;
+    const QByteArray stat = ProcFile(nPid, "stat");
+    const qsizetype close = stat.lastIndexOf(')');
+    if (close >= 0 && close + 2 < stat.size() && stat[close + 2] == 'Z') {
+        return false;
+    }
+    const QByteArray comm = ProcFile(nPid, "comm");
+    return comm.isEmpty() || comm == ProcFile(QCoreApplication::applicationPid(), "comm");
 }
 
 } // namespace

@@ -224,7 +224,7 @@ bool COrvane_CalcDlg::OpenSizingFile(const QString& strPath) {
 bool COrvane_CalcDlg::SaveSizingFile(const QString& strPath) {
     const CSizingFile file = CurrentSizing();
     QString error;
-    if (!WriteSizingFile(strPath, file, &error)) {
+    if (!WriteSizingFile(strPath, file, &error, LabelLanguage())) {
         ShowMessage(this,
                     Tr(FileTexts::kNotSaved, LabelLanguage()).arg(DisplayName(strPath), error),
                     MessageIcon::Exclamation);

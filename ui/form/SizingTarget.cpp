@@ -1,10 +1,12 @@
 #include "ui/form/SizingTarget.h"
 
+#include "model/Recommendation.h"
+
 #include "model/RequirementFit.h"
 
 CSizingTarget TargetForModel(const CRequirementEvaluation& evaluation, int32_t nProduct) {
     const CRequirementRow& row = evaluation.rows[static_cast<size_t>(nProduct)];
-    const CModelFit& keys = row.withMargin.bFits ? row.withMargin : row.today;
+    const CModelFit& keys = KeysFitOf(row);
     CSizingTarget target;
     target.nProduct = nProduct;
     target.nIpPhonesKeyIndex = IpPhonesKeyIndexFor(keys);

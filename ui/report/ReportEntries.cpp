@@ -1,5 +1,6 @@
 #include "ui/report/ReportEntries.h"
 
+#include "io/SafeTextQt.h"
 #include "toolkit/Form.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/SystemMenu.h"
@@ -127,9 +128,9 @@ bool CReportEntries::ExportPdfTo(const QString& path) {
     if (WriteReportPdf(path, {CurrentPage()}, &error)) {
         return true;
     }
-    ShowMessage(
-        &m_form,
-        Tr(ReportTexts::kWriteFailed, Language()).arg(QDir::toNativeSeparators(path), error),
-        MessageIcon::Exclamation);
+    ShowMessage(&m_form,
+                Tr(ReportTexts::kWriteFailed, Language())
+                    .arg(SafeText::Escaped(QDir::toNativeSeparators(path)), error),
+                MessageIcon::Exclamation);
     return false;
 }

@@ -21,6 +21,7 @@ QString Tr(const ReportTexts::Text& text, int nLanguage) {
 
 // Free notes can be any length; the page keeps its one page and shows the start.
 constexpr qsizetype kNotesShown = 600;
+constexpr qsizetype kNoteLinesShown = 12;
 
 // Column positions of the budget rows and the capacities, in points.
 constexpr double kBarX = 200.0, kBarWidth = 120.0, kBarHeight = 8.0, kFiguresX = 328.0;
@@ -108,6 +109,25 @@ void Heading(CPageLayout& page, const QString& text) {
     page.Gap(10);
     page.Line(text, page.Font(11, true));
     page.Gap(3);
+}
+
+// The notes keep their lines, inside a box of their own: no line of theirs can pass for a
+// line of the report.
+void Notes(CPageLayout& page, const QString& text, const QFont& font) {
+    if (text.isEmpty()) {
+        return;
+    }
+    QStringList lines = text.split(QLatin1Char('\n'));
+    QString shown = lines.mid(0, kNoteLinesShown).join(QLatin1Char('\n'));
+    if (lines.size() > kNoteLinesShown || shown.size() > kNotesShown) {
+        shown = shown.left(kNotesShown) + QChar(0x2026);
+    }
+    constexpr double kPad = 3.0;
+    page.Gap(2);
+    const double h = page.TextHeight(page.Width() - 2 * kPad, shown, font) + 2 * kPad;
+    page.Rect(0, 0, page.Width(), h, QColor(), QColor(0xa0, 0xa0, 0xa0));
+    page.TextAt(kPad, kPad, page.Width() - 2 * kPad, shown, font);
+    page.Gap(h);
 }
 
 void Budgets(CPageLayout& page, const CSummaryContent& c) {
@@ -243,11 +263,7 @@ double LayOut(CPageLayout& page, const CReportPage& report) {
     const QFont small = page.Font(9);
     page.Line(c.requirement, small);
     page.Line(c.traffic, small);
-    QString notes = c.notes;
-    if (notes.size() > kNotesShown) {
-        notes = notes.left(kNotesShown) + QChar(0x2026);
-    }
-    page.Line(notes, small);
+    Notes(page, c.notes, small);
     if (!c.budgets.empty()) {
         Budgets(page, c);
     }

@@ -3,6 +3,7 @@
 #include "ui/report/ReportTexts.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPainter>
@@ -10,72 +11,145 @@
 #include <QPrinter>
 #include <QSaveFile>
 
+#include <cerrno>
+
 namespace {
 
-QString NoPages(const std::vector<CReportPage>& pages) {
-    return QString::fromUtf8(ReportTexts::kNoPages.In(pages.empty() ? 0 : pages.front().nLanguage));
+QString NoPages(int nLanguage) {
+    return QString::fromUtf8(ReportTexts::kNoPages.In(nLanguage));
 }
 
 constexpr QMarginsF kMarginsMm(16, 14, 16, 14);
 
-// Paints every page on a device that has begun; newPage moves to the next sheet.
-template <typename Device>
-void PaintPages(QPainter& painter, Device& device, const std::vector<CReportPage>& pages) {
-    for (size_t i = 0; i < pages.size(); ++i) {
-        if (i > 0) {
-            device.newPage();
-        }
-        PaintReportPage(painter, QSizeF(device.width(), device.height()), pages[i]);
+// Why writing failed, in words. Behind QPdfWriter, Qt 6.4's file device keeps the kind of a
+// failed write but sometimes loses its words ("Unknown error", seen on a full disk).
+QString WriteError(const QSaveFile& file) {
+    const int nErrno = errno;
+    if (file.errorString() != QFile().errorString()) {
+        return file.errorString();
     }
+    if (file.error() == QFileDevice::ResourceError) {
+        return qt_error_string(ENOSPC);
+    }
+    if (nErrno == ENOSPC || nErrno == EFBIG || nErrno == EDQUOT || nErrno == EIO) {
+        return qt_error_string(nErrno);
+    }
+    return QStringLiteral("the file could not be written");
 }
 
 } // namespace
 
-bool WriteReportPdf(const QString& path, const std::vector<CReportPage>& pages, QString* pError,
-                    const QPageSize& pageSize) {
-    auto fail = [pError](const QString& why) {
+// Destroyed in reverse: the painter ends, then the writer, then the file (cancelled unless
+// committed).
+struct CReportPdf::CState {
+    explicit CState(const QString& path) : file(path) {}
+    QSaveFile file;
+    std::unique_ptr<QPdfWriter> pWriter;
+    QPainter painter;
+};
+
+CReportPdf::CReportPdf(QString path, const QPageSize& pageSize)
+    : m_path(std::move(path)), m_pageSize(pageSize) {}
+
+CReportPdf::~CReportPdf() {
+    if (m_pState != nullptr) {
+        if (m_pState->painter.isActive()) {
+            m_pState->painter.end();
+        }
+        m_pState->file.cancelWriting();
+    }
+}
+
+bool CReportPdf::Fail(const QString& why) {
+    if (m_error.isEmpty()) {
+        m_error = why;
+    }
+    if (m_pState != nullptr) {
+        m_pState->file.cancelWriting();
+    }
+    return false;
+}
+
+bool CReportPdf::Add(const CReportPage& page) {
+    if (!m_error.isEmpty()) {
+        return false;
+    }
+    if (m_pState == nullptr) {
+        // Fonts need the GUI application; without one Qt aborts in the font database.
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
+            return Fail(
+                QStringLiteral("a PDF needs a QGuiApplication (the offscreen platform will do)"));
+        }
+        m_nLanguage = page.nLanguage;
+        m_pState = std::make_unique<CState>(m_path);
+        if (!m_pState->file.open(QIODevice::WriteOnly)) {
+            return Fail(WriteError(m_pState->file));
+        }
+        m_pState->pWriter = std::make_unique<QPdfWriter>(&m_pState->file);
+        QPdfWriter& writer = *m_pState->pWriter;
+        writer.setCreator(QCoreApplication::applicationName());
+        writer.setTitle(QString::fromUtf8(ReportTexts::kReportTitle.In(page.nLanguage)));
+        writer.setPageLayout(
+            QPageLayout(m_pageSize, QPageLayout::Portrait, kMarginsMm, QPageLayout::Millimeter));
+        writer.setResolution(300);
+        if (!m_pState->painter.begin(&writer)) {
+            return Fail(WriteError(m_pState->file));
+        }
+    } else if (!m_pState->pWriter->newPage()) {
+        return Fail(WriteError(m_pState->file));
+    }
+    QPdfWriter& writer = *m_pState->pWriter;
+    PaintReportPage(m_pState->painter, QSizeF(writer.width(), writer.height()), page);
+    ++m_nPages;
+    // The writer does not look at what its writes return; the file keeps the first error (a
+    // full disk, say), and drawing more pages into it would be wasted.
+    if (m_pState->file.error() != QFileDevice::NoError) {
+        return Fail(WriteError(m_pState->file));
+    }
+    return true;
+}
+
+bool CReportPdf::Commit(QString* pError) {
+    auto fail = [&](const QString& why) {
+        Fail(why);
         if (pError != nullptr) {
-            *pError = why;
+            *pError = m_error;
         }
         return false;
     };
-    if (pages.empty()) {
-        return fail(NoPages(pages));
+    if (!m_error.isEmpty()) {
+        return fail(m_error);
     }
-    // Fonts need the GUI application; without one Qt aborts in the font database.
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
-        return fail(
-            QStringLiteral("a PDF needs a QGuiApplication (the offscreen platform will do)"));
+    if (m_pState == nullptr) {
+        return fail(NoPages(m_nLanguage));
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return fail(file.errorString());
+    m_pState->painter.end();
+    m_pState->pWriter.reset();
+    if (m_pState->file.error() != QFileDevice::NoError) {
+        return fail(WriteError(m_pState->file));
     }
-    {
-        QPdfWriter writer(&file);
-        writer.setCreator(QCoreApplication::applicationName());
-        writer.setTitle(QString::fromUtf8(ReportTexts::kReportTitle.In(pages.front().nLanguage)));
-        writer.setPageLayout(
-            QPageLayout(pageSize, QPageLayout::Portrait, kMarginsMm, QPageLayout::Millimeter));
-        writer.setResolution(300);
-        QPainter painter;
-        if (!painter.begin(&writer)) {
-            file.cancelWriting();
-            return fail(file.errorString());
-        }
-        PaintPages(painter, writer, pages);
-        painter.end();
+    if (!m_pState->file.commit()) {
+        return fail(WriteError(m_pState->file));
     }
-    if (!file.commit()) {
-        return fail(file.errorString());
-    }
+    m_pState.reset();
     return true;
+}
+
+bool WriteReportPdf(const QString& path, const std::vector<CReportPage>& pages, QString* pError,
+                    const QPageSize& pageSize) {
+    CReportPdf pdf(path, pageSize);
+    for (const CReportPage& page : pages) {
+        if (!pdf.Add(page)) {
+            break;
+        }
+    }
+    return pdf.Commit(pError);
 }
 
 bool PrintReport(QPrinter& printer, const std::vector<CReportPage>& pages, QString* pError) {
     if (pages.empty()) {
         if (pError != nullptr) {
-            *pError = NoPages(pages);
+            *pError = NoPages(0);
         }
         return false;
     }
@@ -86,6 +160,11 @@ bool PrintReport(QPrinter& printer, const std::vector<CReportPage>& pages, QStri
         }
         return false;
     }
-    PaintPages(painter, printer, pages);
+    for (size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0) {
+            printer.newPage();
+        }
+        PaintReportPage(painter, QSizeF(printer.width(), printer.height()), pages[i]);
+    }
     return painter.end();
 }

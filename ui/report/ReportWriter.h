@@ -5,14 +5,48 @@
 #include <QPageSize>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 class QPrinter;
 
-// Writes pages as a PDF, one sheet each, portrait, in the given paper size. The file appears
-// whole or not at all: it is written beside the target and renamed over it at the end. On
-// failure returns false and says why in *pError (the file is left as it was). Needs a
-// QGuiApplication (fonts), which may run on the offscreen platform.
+// A PDF of report pages drawn one at a time, as they come: only the page being drawn is held,
+// so a report of many sites takes no more memory than one of a few. The file appears whole or
+// not at all: it is written beside the target and renamed over it by Commit; until then, and
+// after any failure, the file at path stays as it was. Needs a QGuiApplication (fonts), which
+// may run on the offscreen platform.
+class CReportPdf {
+public:
+    explicit CReportPdf(QString path,
+                        const QPageSize& pageSize = ReportPageSize(QLocale::system()));
+    ~CReportPdf(); // without a Commit, nothing is written
+    CReportPdf(const CReportPdf&) = delete;
+    CReportPdf& operator=(const CReportPdf&) = delete;
+
+    // Draws page on a sheet of its own; the file is started at the first. False once
+    // anything has failed (Error says why); later pages are then dropped.
+    bool Add(const CReportPage& page);
+    // Ends the file and puts it in place. False, with the reason in *pError, when there is
+    // no page or anything failed.
+    bool Commit(QString* pError);
+
+    int Pages() const { return m_nPages; }
+    const QString& Error() const { return m_error; }
+
+private:
+    struct CState;
+    bool Fail(const QString& why);
+
+    QString m_path;
+    QPageSize m_pageSize;
+    std::unique_ptr<CState> m_pState;
+    int m_nPages = 0;
+    int m_nLanguage = 0;
+    QString m_error;
+};
+
+// Writes pages as a PDF, one sheet each, portrait, in the given paper size, through
+// CReportPdf. On failure returns false and says why in *pError (the file is left as it was).
 bool WriteReportPdf(const QString& path, const std::vector<CReportPage>& pages, QString* pError,
                     const QPageSize& pageSize = ReportPageSize(QLocale::system()));
 

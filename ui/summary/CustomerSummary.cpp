@@ -46,13 +46,22 @@ void AddTextTable(QString& text, const QStringList& headers, const std::vector<C
     }
 }
 
+// The notes' own lines stay lines, indented under their caption so that none reads as a
+// line of the summary.
+void AddBlock(QString& text, const QString& block) {
+    if (!block.isEmpty()) {
+        text +=
+            QString(block).replace(QLatin1Char('\n'), QStringLiteral("\n  ")) + QLatin1Char('\n');
+    }
+}
+
 QString SummaryText(const CSummaryContent& c) {
     QString text;
     AddLine(text, c.verdict);
     text += QLatin1Char('\n');
     AddLine(text, c.title);
     AddLine(text, c.site);
-    AddLine(text, c.notes);
+    AddBlock(text, c.notes);
     AddLine(text, c.requirement);
     AddLine(text, c.traffic);
 
@@ -101,7 +110,12 @@ QString SummaryHtml(const CSummaryContent& c) {
     QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"><title>") +
                    Escaped(c.title) + QStringLiteral("</title></head><body>\n");
     html += Heading(c.verdict);
-    html += Paragraph({c.title, c.site, c.notes});
+    html += Paragraph({c.title, c.site});
+    if (!c.notes.isEmpty()) {
+        html += QStringLiteral("<p>") +
+                Escaped(c.notes).replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
+                QStringLiteral("</p>\n");
+    }
     html += Paragraph({c.requirement, c.traffic});
 
     if (!c.budgets.empty()) {

@@ -1,5 +1,6 @@
 #include "ui/summary/SummaryContent.h"
 
+#include "io/SafeTextQt.h"
 #include "model/Catalogue.h"
 #include "ui/summary/SummaryTexts.h"
 
@@ -219,8 +220,7 @@ std::vector<CCapacitySection> Capacities(const CCapacityModel& m,
         {kMemoryGroupId,
          Caption(labels, kMemoryGroupId),
          // The two memory captions carry their unit already: "(MB)", "(KB)".
-         {number(1055, m.m_nOnBoardMemoryMB),
-          line(1056, Chosen(m.m_listExternalMemory, nLanguage)),
+         {number(1055, m.m_nOnBoardMemoryMB), line(1056, Chosen(m.m_listExternalMemory, nLanguage)),
           number(1057, m.m_nAvgUserMemoryKB)}},
         {kTrafficGroupId,
          Caption(labels, kTrafficGroupId),
@@ -249,12 +249,16 @@ CSummaryContent SummaryContent(const CSummaryInput& input) {
                          ? WithMargin(pRequest->requirement, pRequest->nMarginPercent)
                          : MixOf(m);
     if (pRequest != nullptr) {
+        // The site is one line whatever it holds; the notes keep their own lines, which
+        // every layout sets apart as a block, so neither can pass for another line.
         if (!pRequest->strSite.empty()) {
-            c.site = Tr(kSite, nLanguage).arg(QString::fromStdString(pRequest->strSite));
+            c.site = Tr(kSite, nLanguage)
+                         .arg(SafeText::Escaped(QString::fromStdString(pRequest->strSite)));
         }
-        if (!pRequest->strNotes.empty()) {
-            QString notes = QString::fromStdString(pRequest->strNotes).simplified();
-            c.notes = Tr(kNotes, nLanguage).arg(notes);
+        const QStringList notes =
+            SafeText::EscapedLines(QString::fromStdString(pRequest->strNotes));
+        if (!notes.isEmpty()) {
+            c.notes = Tr(kNotes, nLanguage).arg(notes.join(QLatin1Char('\n')));
         }
         c.requirement =
             pRequest->nMarginPercent > 0
@@ -348,7 +352,8 @@ CSummaryContent SummaryContent(const CSummaryInput& input) {
         c.models.push_back(std::move(line));
     }
 
-    c.capacitiesTitle = Tr(kCapacitiesOf, nLanguage).arg(QString::fromStdString(m.m_strProduct));
+    c.capacitiesTitle =
+        Tr(kCapacitiesOf, nLanguage).arg(SafeText::Escaped(QString::fromStdString(m.m_strProduct)));
     c.capacities = Capacities(m, input.labels, nLanguage);
     c.footnote = Caption(input.labels, 1067);
     c.trafficUnits = Tr(kTrafficUnits, nLanguage);

@@ -40,7 +40,7 @@ struct CSummaryContent {
     QString verdict;
     QString title;
     QString site;        // a line, empty without a site
-    QString notes;       // a line, empty without notes
+    QString notes;       // "Notes: " and the notes' lines joined by '\n', empty without notes
     QString requirement; // a line, empty without a request
     QString traffic;     // a line, empty without busy-hour traffic
     QString budgetsTitle;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "model/Recommendation.h"
+
+#include <QString>
+
+// The one way of saying a verdict, in either label language: the sizing window, the summary,
+// the report and the command line's text all call these, so the same requirement and margin
+// read the same everywhere.
+namespace Verdict {
+
+// A budget's or limit's amount: calls with one decimal where the call budget needs it.
+QString Amount(ELimit limit, int32_t n, int nLanguage);
+// "trunk channels (needs 10, has 8)", "an IP phone licence for 142 phones (the largest is
+// 8)", "a recording licence (there is none on this model)".
+QString Missed(const CLimitExceeded& e, int32_t nProduct, int nLanguage);
+// "IP phone licence 32 and recording licence 4"; empty where the model needs no key.
+QString Keys(int32_t nProduct, int32_t nIpPhonesKey, int32_t nRecordingKey, int nLanguage);
+// "Elvar with IP phone licence 32", or the name alone.
+QString ModelWithKeys(int32_t nProduct, int32_t nIpPhonesKey, int32_t nRecordingKey, int nLanguage);
+QString ModelName(int32_t nProduct);
+
+// The answer for the whole requirement, one or a few sentences: the model to take with its
+// keys (at the margin where it carries that, with today's beside), what it leaves no room
+// in, the smallest model with room to grow; or why not, and the nearest model.
+QString Sentence(const CRequirementEvaluation& evaluation, int nLanguage);
+
+// One model's verdict, short: "fits with IP phone licence 64", "misses trunk channels
+// (needs 10, has 8) (and 1 more)", "fits with …  today; at +25 % misses …".
+QString ModelVerdict(const CRequirementEvaluation& evaluation, int32_t nProduct, int nLanguage);
+
+// The requirement's numbers that are not 0, today's with the grown beside where a margin
+// changes them: "150 IP phones (188 at +25 %), 4 analog phones (5 at +25 %)".
+QString Requirement(const CRequirementEvaluation& evaluation, int nLanguage);
+
+// The answer's budgets above 80 %: "trunk channels 8 of 8"; empty when all have room.
+QString Tight(const CRecommendation& recommendation, int nLanguage);
+
+} // namespace Verdict
