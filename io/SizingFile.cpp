@@ -490,7 +490,7 @@ QByteArray SizingFileJson(const CSizingFile& file) {
     out += "{\n  \"format\": ";
     JsonText::AppendString(out, kSizingFormatName);
     out += ",\n  \"version\": ";
-    // A file without a link stays one every earlier version reads.
+    // Version 2 only for what version 1 cannot say: a file without a link stays version 1.
     JsonText::AppendInt(out, file.request.link ? kSizingFormatVersion : 1);
     out += ",\n  \"model\": ";
     JsonText::AppendString(out, row != nullptr ? row->name : std::string_view());

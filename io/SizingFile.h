@@ -28,7 +28,8 @@ class QIODevice;
 //                         ["l2_bytes",] "tunnel", "nat_t", "gre_key", "gre_checksum", "vad",
 //                         "uplink_kbps", "downlink_kbps", "voice_share",
 //                         "sip_trunk_over_link"}}}
-// A file with a link is version 2; one without stays version 1, which older programs read.
+// A file with a link is version 2, so a program older than links calls it newer; one without
+// stays version 1.
 // Reading checks everything and names the first problem; only format, version and model
 // are required (a missing block takes the defaults), and an unknown field is a problem.
 
