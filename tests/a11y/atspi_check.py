@@ -548,8 +548,19 @@ def check_sizing_window(app, form):
     # The requirement starts from the form's mix, which the checks before have changed.
     if not re.match(r"puertos FXS: \d+ de 2 \(\d+ %\), (holgado|justo|excedido)", cell):
         fault("sizing window: the FXS bar of Avlo says %r" % cell)
-    print("sizing window: fields %s; rows %s; Avlo's FXS bar says %r" %
-          (", ".join(spins[:3]), ", ".join(rows), cell), flush=True)
+    verdict = Atspi.Table.get_accessible_at(table, 0, 0).get_name()
+    if not verdict.startswith("Avlo: "):
+        fault("sizing window: the verdict cell of Avlo does not start with its name: %r" % verdict)
+    # The answer line is spoken once it settles: a notification in the window named by it.
+    labels = [o.get_name() for o in everything if o.get_role_name() == LABEL]
+
+    def spoken_answer():
+        return [o.get_name() for o in descendants(sizing)
+                if o.get_role_name() == NOTIFICATION and o.get_name() in labels]
+    if not wait_for(spoken_answer, 5):
+        fault("sizing window: the answer line was not spoken as a notification")
+    print("sizing window: fields %s; rows %s; Avlo's FXS bar says %r; verdict %r" %
+          (", ".join(spins[:3]), ", ".join(rows), cell, verdict), flush=True)
     xdo("key", "Escape")
     if not wait_for(lambda: window(app, SIZING_TITLE) is None, 5):
         fault("Escape did not close the sizing window")

@@ -129,15 +129,15 @@ TEST(Sizing, ARequirementNoModelCarriesIsAnsweredBesideAUsableForm) {
         Type(w->RequirementField(4), QStringLiteral("24"));
         EXPECT_EQ(dlg.Request().requirement, CustomerMix());
         EXPECT_EQ(w->Answer()->text(),
-                  QStringLiteral("No model carries this requirement. Ivrel comes nearest: it "
-                                 "misses FXS ports 4 > 2."));
-        EXPECT_EQ(Verdict(w, 8), QStringLiteral("misses FXS ports 4 > 2"));
-        EXPECT_EQ(Verdict(w, 0), QStringLiteral("misses extension pool 154 > 100 (and 4 more)"));
+                  QStringLiteral("No model carries it. Ivrel comes nearest: it misses FXS ports "
+                                 "(needs 4, has 2)."));
+        EXPECT_EQ(Verdict(w, 8), QStringLiteral("misses FXS ports (needs 4, has 2)"));
+        EXPECT_EQ(Verdict(w, 0), QStringLiteral("misses extension pool (needs 154, has 100) (and 4 more)"));
         // The model names head the rows; the nearest model's verdict says so to a reader.
         EXPECT_EQ(w->TableModel()->headerData(4, Qt::Vertical, Qt::DisplayRole).toString(),
                   QStringLiteral("Elvar"));
         EXPECT_EQ(w->TableModel()->index(8, 0).data(Qt::AccessibleTextRole).toString(),
-                  QStringLiteral("misses FXS ports 4 > 2 \u2014 comes nearest"));
+                  QStringLiteral("Ivrel: misses FXS ports (needs 4, has 2) \u2014 comes nearest"));
         EXPECT_EQ(w->Table()->currentIndex().row(), 0);
 
         // The form stays usable beside it: a pick there, then back with the same key.
@@ -279,10 +279,11 @@ TEST(Sizing, GrowthMarginReadsFitsTodayAndWhatItMissesLater) {
         QTest::keyClicks(w->MarginField(), QStringLiteral("25"));
         EXPECT_EQ(dlg.Request().nMarginPercent, 25);
         EXPECT_EQ(Verdict(w, 4),
-                  QStringLiteral("fits today; at +25 % misses trunk channels 10 > 8"));
-        EXPECT_EQ(Verdict(w, 5), QStringLiteral("fits; also at +25 %"));
+                  QStringLiteral("fits today; at +25 % misses trunk channels (needs 10, has 8)"));
+        EXPECT_EQ(Verdict(w, 5), QStringLiteral("fits, also at +25 %"));
         EXPECT_EQ(w->Answer()->text(),
-                  QStringLiteral("Smallest model that carries it: Elvar today; Fosk at +25 %"));
+                  QStringLiteral("Fosk carries it at +25 %. Today Elvar carries it. Trunk channels 10 of 12: no "
+                                 "room to grow. Ivrel carries it with room to grow."));
         // The bar cell says both figures and the level in words.
         EXPECT_EQ(w->TableModel()->index(4, 5).data(Qt::AccessibleTextRole).toString(),
                   QStringLiteral("trunk channels: 8 of 8 (100 %), tight; at +25 %: 10 of 8 "
@@ -425,7 +426,7 @@ TEST(Sizing, UseThisModelSaysWhatTheFormCouldNotTake) {
         // Switching Avlo to Ivrel now lowers nothing; the details say the verdict in full
         // (its cell may be cut short) and every limit.
         EXPECT_TRUE(w->Details()->toPlainText().startsWith(
-            QStringLiteral("Ivrel: misses FXS ports 4 > 2.\nEvery limit (needed of allowed):\n")))
+            QStringLiteral("Ivrel: misses FXS ports (needs 4, has 2).\nEvery limit (needed of allowed):\n")))
             << w->Details()->toPlainText().toStdString();
         EXPECT_TRUE(w->Details()->toPlainText().contains(
             QStringLiteral("Switching the form to Ivrel now would lower nothing.")));
@@ -528,7 +529,7 @@ TEST(Sizing, ScreenReaderNamesInBothLanguages) {
         EXPECT_EQ(t->columnDescription(0), QStringLiteral("Veredicto"));
         EXPECT_EQ(t->cellAt(8, 3)->text(QAccessible::Name),
                   QStringLiteral("puertos FXS: 4 de 2 (200 %), excedido"));
-        EXPECT_EQ(Verdict(w, 8), QStringLiteral("no cabe: puertos FXS 4 > 2"));
+        EXPECT_EQ(Verdict(w, 8), QStringLiteral("no cabe: puertos FXS (necesita 4, tiene 2)"));
         EXPECT_EQ(w->findChild<QWidget*>(QStringLiteral("trunkShare"))->accessibleName(),
                   QStringLiteral("Porcentaje en la troncal"));
         w->close();

@@ -69,6 +69,10 @@ public:
     bool CanUndo() const { return m_history.CanUndo(); }
     bool CanRedo() const { return m_history.CanRedo(); }
 
+    // A short confirmation for whoever shows the sizing ("Saved to …"): the form's status and
+    // the sizing window's, both read to screen readers.
+    void Tell(const QString& text) { emit Told(text); }
+
     // The form tells of its own changes.
     void NotifyChoicesChanged();
     void NotifyLabelsChanged();
@@ -84,6 +88,7 @@ signals:
     void ChoicesChanged();
     // The file, the modified mark, the unsaved work or the history changed.
     void StateChanged();
+    void Told(const QString& text);
 
 private:
     void Changed();

@@ -119,3 +119,8 @@ std::vector<CNotTaken> COrvane_CalcDlg::ApplyAsOneAction(const CSizingTarget& ta
     RunAsOneAction(kProductId, [&] { notTaken = ApplySizing(target); });
     return notTaken;
 }
+
+void COrvane_CalcDlg::ShowOutcome(const QString& text) {
+    const QString lowered = LoweredNote();
+    ShowNote(kProductId, lowered.isEmpty() ? text : lowered + u'\n' + text);
+}

@@ -6,10 +6,12 @@
 #include "io/SafeText.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/SystemMenu.h"
+#include "ui/document/LastFolder.h"
 #include "ui/document/RecoveryCopy.h"
 #include "ui/document/SizingFileState.h"
 #include "ui/form/FileTexts.h"
 #include "ui/form/MainFormBindings.h"
+#include "ui/report/ReportEntries.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -41,6 +43,9 @@ const CFileEntry kEntries[] = {
     {COrvane_CalcDlg::kSaveAsCommand, &FileTexts::kSaveAsMenu, Qt::CTRL | Qt::SHIFT | Qt::Key_S},
 };
 
+// Long enough to read a path.
+constexpr int kToldMilliseconds = 4000;
+
 QString Tr(const FileTexts::Text& text, int nLanguage) {
     return QString::fromUtf8(text.In(nLanguage));
 }
@@ -59,20 +64,8 @@ QString DisplayName(const QString& strPath) {
     return QString::fromStdString(SafeText::Escaped(QFileInfo(strPath).fileName().toStdString()));
 }
 
-// The folder the last file dialog was in, for the next one (this run).
-QString& LastFolder() {
-    static QString folder;
-    return folder;
-}
-
 QString StartFolder(const QString& strFilePath) {
-    if (!strFilePath.isEmpty()) {
-        return QFileInfo(strFilePath).absolutePath();
-    }
-    if (!LastFolder().isEmpty()) {
-        return LastFolder();
-    }
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return strFilePath.isEmpty() ? LastFolder::Get() : QFileInfo(strFilePath).absolutePath();
 }
 
 } // namespace
@@ -103,6 +96,9 @@ void COrvane_CalcDlg::AddFileEntries() {
         connect(pClear, &QPushButton::clicked, this, [this] { UpdateFileTitle(); });
     }
     connect(&m_document, &CSizingDocument::StateChanged, this, [this] { UpdateFileTitle(); });
+    // Confirmations (saved, exported) as a brief status on the form, read as a notification.
+    connect(&m_document, &CSizingDocument::Told, this,
+            [this](const QString& text) { ShowNote(0, text, kToldMilliseconds); });
     connect(&m_document, &CSizingDocument::RequestChanged, this, [this] { UpdateFileTitle(); });
     UpdateFileTexts();
 }
@@ -119,6 +115,33 @@ void COrvane_CalcDlg::UpdateFileTexts() {
                               Tr(*entry.text, nLanguage) + u'\t' +
                                   QKeySequence(entry.key).toString(QKeySequence::NativeText));
     }
+}
+
+void COrvane_CalcDlg::RunCommand(ECommand command) {
+    // Queued: a modal dialog inside a shortcut's or a button's own dispatch leaves the
+    // window's access keys dead.
+    QMetaObject::invokeMethod(
+        this,
+        [this, command] {
+            switch (command) {
+            case ECommand::Open:
+                OnFileCommand(kOpenCommand);
+                break;
+            case ECommand::Save:
+                OnFileCommand(kSaveCommand);
+                break;
+            case ECommand::SaveAs:
+                OnFileCommand(kSaveAsCommand);
+                break;
+            case ECommand::Print:
+                m_pReport->Print();
+                break;
+            case ECommand::ExportPdf:
+                m_pReport->ExportPdf();
+                break;
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 bool COrvane_CalcDlg::OnFileCommand(unsigned nID) {
@@ -231,9 +254,12 @@ bool COrvane_CalcDlg::SaveSizingFile(const QString& strPath) {
         return false;
     }
     m_document.SetFile(QFileInfo(strPath).absoluteFilePath(), file);
-    LastFolder() = QFileInfo(strPath).absolutePath();
+    LastFolder::SetFromFile(strPath);
     UpdateFileTitle();
     m_document.UpdateRecoveryNow();
+    m_document.Tell(Tr(FileTexts::kSaved, LabelLanguage())
+                        .arg(QString::fromStdString(SafeText::Escaped(
+                            QDir::toNativeSeparators(FilePath()).toStdString()))));
     return true;
 }
 
@@ -251,7 +277,7 @@ void COrvane_CalcDlg::OpenWithDialog() {
         QFileDialog::getOpenFileName(this, Tr(FileTexts::kOpenTitle, nLanguage),
                                      StartFolder(FilePath()), NameFilters(nLanguage));
     if (!path.isEmpty()) {
-        LastFolder() = QFileInfo(path).absolutePath();
+        LastFolder::SetFromFile(path);
         OpenSizingFile(path);
     }
 }

@@ -17,6 +17,7 @@ const Text kNotOpened = {"The sizing was not opened; the form is unchanged.\n\n%
                          "No se abrió el dimensionamiento; el formulario no ha cambiado.\n\n%1"};
 const Text kNotSaved = {"%1 could not be saved: %2\n\nA file already there is unchanged.",
                         "No se pudo guardar %1: %2\n\nEl archivo que ya existía no ha cambiado."};
+const Text kSaved = {"Saved to %1.", "Guardado en %1."};
 const Text kPartlyTaken = {"%1 is open, but the form could not take all of it (the lists offer "
                            "no more beside the rest):\n\n%2",
                            "%1 está abierto, pero el formulario no pudo tomarlo todo (las listas "

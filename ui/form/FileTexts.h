@@ -18,8 +18,9 @@ extern const Text kFilterSizings; // %1: the pattern
 extern const Text kFilterAll;
 extern const Text kDefaultName; // a new file's name without the suffix
 
-extern const Text kNotOpened;   // %1: the problem
-extern const Text kNotSaved;    // %1: the file, %2: the reason
+extern const Text kNotOpened; // %1: the problem
+extern const Text kNotSaved;
+extern const Text kSaved;       // %1: the path    // %1: the file, %2: the reason
 extern const Text kPartlyTaken; // %1: the file, %2: one line per number
 extern const Text kTakenLine;   // %1: the list, %2: wanted, %3: taken
 extern const Text kExternalMemory;

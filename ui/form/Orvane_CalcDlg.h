@@ -67,6 +67,8 @@ public:
 
     // CFormPort: "Use this model" and the like, as one undoable action.
     std::vector<CNotTaken> ApplyAsOneAction(const CSizingTarget& target) override;
+    void ShowOutcome(const QString& text) override;
+    void RunCommand(ECommand command) override;
 
     // The whole sizing: the request, the file and the undo history beside the form's choices.
     CSizingDocument& Document() { return m_document; }

@@ -4,6 +4,7 @@
 #include "toolkit/Form.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/SystemMenu.h"
+#include "ui/document/LastFolder.h"
 #include "ui/document/SizingDocument.h"
 #include "ui/form/LabelSets.h"
 #include "ui/report/ReportTexts.h"
@@ -110,7 +111,7 @@ void CReportEntries::ExportPdf() {
             ch = QLatin1Char('-');
         }
     }
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString dir = LastFolder::Get();
     QString path = QFileDialog::getSaveFileName(&m_form, Tr(ReportTexts::kExportTitle, nLanguage),
                                                 QDir(dir).filePath(name),
                                                 Tr(ReportTexts::kPdfFilter, nLanguage));
@@ -126,6 +127,9 @@ void CReportEntries::ExportPdf() {
 bool CReportEntries::ExportPdfTo(const QString& path) {
     QString error;
     if (WriteReportPdf(path, {CurrentPage()}, &error)) {
+        LastFolder::SetFromFile(path);
+        m_doc.Tell(Tr(ReportTexts::kExported, Language())
+                       .arg(SafeText::Escaped(QDir::toNativeSeparators(path))));
         return true;
     }
     ShowMessage(&m_form,

@@ -12,6 +12,7 @@ const Text kExportTitle = {"Export the sizing report as PDF", "Exportar el infor
 const Text kPdfFilter = {"PDF documents (*.pdf)", "Documentos PDF (*.pdf)"};
 const Text kDefaultFileName = {"sizing-%1.pdf", "dimensionamiento-%1.pdf"};
 const Text kWriteFailed = {"The report could not be written to %1: %2", "No se pudo escribir el informe en %1: %2"};
+const Text kExported = {"Report exported to %1.", "Informe exportado a %1."};
 const Text kPrintFailed = {"The report could not be printed on %1: %2", "No se pudo imprimir el informe en %1: %2"};
 const Text kNoPages = {"there is no page to write", "no hay ninguna página que escribir"};
 const Text kPrinterNotReady = {"the printer could not be started", "no se pudo iniciar la impresora"};

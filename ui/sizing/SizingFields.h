@@ -49,7 +49,15 @@ enum EMergeKey : int {
     kMergeMinutes,
     kMergeShare,
     kMergeGrade,
+    kMergeCustomer,
+    kMergePreparedBy,
+    kMergeReference,
 };
+
+// Edits of the busy-hour traffic: they make it an input of the sizing.
+inline bool IsTrafficKey(int nMergeKey) {
+    return nMergeKey >= kMergeUsers && nMergeKey <= kMergeGrade;
+}
 
 inline QString Tr(const CBilingualText& text, int nLanguage) {
     return QString::fromUtf8(text.In(nLanguage));

@@ -1,6 +1,8 @@
 #include "ui/sizing/SizingRows.h"
 
 #include "ui/sizing/SizingTexts.h"
+#include "ui/verdict/Verdict.h"
+#include "ui/verdict/VerdictTexts.h"
 
 #include <QStringList>
 
@@ -40,31 +42,6 @@ double Share(const CBudget& b) {
 QString PercentText(const CBudget& b) {
     const int32_t p = Percent(b);
     return p < 0 ? QStringLiteral("\u221e") : QString::number(p);
-}
-
-QString Keys(const CModelFit& fit, int nLanguage) {
-    const ProductRow* row = FindProduct(fit.nProduct);
-    QStringList keys;
-    if (row != nullptr && fit.nIpPhonesKeyIndex > 0) {
-        keys << Tr(kKeyIp, nLanguage).arg(IpPhonesKeyAmount(fit));
-    }
-    if (row != nullptr && fit.nRecordingKeyIndex > 0) {
-        keys << Tr(kKeyRec, nLanguage).arg(RecordingKeyAmount(fit));
-    }
-    return keys.join(QStringLiteral(", "));
-}
-
-QString Missed(const CModelFit& fit, int nLanguage) {
-    QString text = MissedText(fit.exceeded.front(), fit.nProduct, nLanguage);
-    if (fit.exceeded.size() > 1) {
-        text += Tr(kMoreMissed, nLanguage).arg(fit.exceeded.size() - 1);
-    }
-    return text;
-}
-
-QString FitWithKeys(const CModelFit& fit, int nLanguage) {
-    const QString keys = Keys(fit, nLanguage);
-    return keys.isEmpty() ? Tr(kFits, nLanguage) : Tr(kFitsWithKeys, nLanguage).arg(keys);
 }
 
 CBudgetCell Cell(const CBudget& today, const CBudget& grown, int32_t nMargin, size_t i,
@@ -115,44 +92,20 @@ QString GradeText(double dGrade, int nLanguage) {
 }
 
 QString MissedText(const CLimitExceeded& e, int32_t nProduct, int nLanguage) {
-    const ProductRow* row = FindProduct(nProduct);
-    if (e.limit == ELimit::IpPhonesByKey) {
-        return Tr(kIpByKey, nLanguage).arg(e.nNeeded).arg(e.nAllowed);
-    }
-    if (e.limit == ELimit::RecordingByKey && row != nullptr && row->recordingKeyAmounts.empty()) {
-        return Tr(kRecordingNoKey, nLanguage).arg(e.nNeeded);
-    }
-    return Tr(kExceeded, nLanguage)
-        .arg(Tr(LimitName(e.limit), nLanguage), Amount(e.limit, e.nNeeded, nLanguage),
-             Amount(e.limit, e.nAllowed, nLanguage));
+    return Verdict::Missed(e, nProduct, nLanguage);
 }
 
 CSizingRowTexts SizingRow(const CRequirementEvaluation& e, int32_t nProduct, int nLanguage) {
     CSizingRowTexts out;
     const CRequirementRow& row = e.rows[static_cast<size_t>(nProduct)];
-    const bool bMargin = e.grown != e.requirement;
+    out.verdict = Verdict::ModelVerdict(e, nProduct, nLanguage);
     if (!row.today.bFits) {
-        out.verdict = Tr(kMisses, nLanguage).arg(Missed(row.today, nLanguage));
         out.verdictLevel = EBudgetLevel::Over;
-    } else if (bMargin && !row.withMargin.bFits) {
-        const QString margin = QString::number(e.nMarginPercent);
-        out.verdict =
-            Keys(row.today, nLanguage).isEmpty()
-                ? Tr(kFitsTodayMisses, nLanguage).arg(margin, Missed(row.withMargin, nLanguage))
-                : FitWithKeys(row.today, nLanguage) +
-                      Tr(kGrownMisses, nLanguage).arg(margin, Missed(row.withMargin, nLanguage));
+    } else if (!row.withMargin.bFits) {
         out.verdictLevel = EBudgetLevel::Tight;
-    } else {
-        out.verdict = FitWithKeys(row.today, nLanguage);
-        if (bMargin) {
-            const QString grownKeys = Keys(row.withMargin, nLanguage);
-            out.verdict += grownKeys != Keys(row.today, nLanguage)
-                               ? Tr(kGrownKeys, nLanguage).arg(e.nMarginPercent).arg(grownKeys)
-                               : Tr(kFitsAlsoGrown, nLanguage).arg(e.nMarginPercent);
-        }
     }
-    out.bSmallest = nProduct == (bMargin && e.nSmallestWithMargin >= 0 ? e.nSmallestWithMargin
-                                                                       : e.nSmallestToday);
+    const CRecommendation r = Recommend(e);
+    out.bSmallest = nProduct == r.nProduct;
     out.bNearest = nProduct == e.nNearest;
     for (size_t i = 0; i < out.budgets.size() && i < row.budgets.size(); ++i) {
         out.budgets[i] =
@@ -162,33 +115,7 @@ CSizingRowTexts SizingRow(const CRequirementEvaluation& e, int32_t nProduct, int
 }
 
 QString SizingAnswer(const CRequirementEvaluation& e, int nLanguage) {
-    auto withKeys = [&](int32_t n, const CModelFit& fit) {
-        const QString keys = Keys(fit, nLanguage);
-        return keys.isEmpty() ? SizingModelName(n)
-                              : SizingModelName(n) + QStringLiteral(" (") + keys + u')';
-    };
-    if (e.nSmallestToday < 0) {
-        const CModelFit& nearest = e.rows[static_cast<size_t>(e.nNearest)].today;
-        QStringList missed;
-        for (const CLimitExceeded& x : nearest.exceeded) {
-            missed << MissedText(x, e.nNearest, nLanguage);
-        }
-        return Tr(kAnswerNone, nLanguage)
-            .arg(SizingModelName(e.nNearest), missed.join(QStringLiteral(", ")));
-    }
-    const QString today =
-        withKeys(e.nSmallestToday, e.rows[static_cast<size_t>(e.nSmallestToday)].today);
-    if (e.grown == e.requirement) {
-        return Tr(kAnswerSmallest, nLanguage).arg(today);
-    }
-    if (e.nSmallestWithMargin < 0) {
-        return Tr(kAnswerTodayOnly, nLanguage).arg(today, QString::number(e.nMarginPercent));
-    }
-    return Tr(kAnswerSmallestBoth, nLanguage)
-        .arg(today,
-             withKeys(e.nSmallestWithMargin,
-                      e.rows[static_cast<size_t>(e.nSmallestWithMargin)].withMargin),
-             QString::number(e.nMarginPercent));
+    return Verdict::Sentence(e, nLanguage);
 }
 
 QString SizingDetails(const CDetailsInput& in) {
@@ -203,17 +130,25 @@ QString SizingDetails(const CDetailsInput& in) {
     QStringList limits;
     for (const CLimitExceeded& l : row.limits) {
         QString line = Tr(kLimitLine, n)
-                           .arg(Tr(LimitName(l.limit), n), Amount(l.limit, l.nNeeded, n),
-                                Amount(l.limit, l.nAllowed, n));
+                           .arg(QString::fromUtf8(VerdictTexts::LimitName(l.limit).In(n)),
+                                Amount(l.limit, l.nNeeded, n), Amount(l.limit, l.nAllowed, n));
         if (l.nNeeded > l.nAllowed) {
             line += Tr(kLimitOver, n);
         }
         limits << line;
     }
     lines << limits.join(QStringLiteral("; ")) + u'.';
-    const QString keys = Keys(row.today, n);
+    const CModelFit& keyFit = KeysFitOf(row);
+    const QString keys =
+        Verdict::Keys(in.nProduct, IpPhonesKeyAmount(keyFit), RecordingKeyAmount(keyFit), n);
+    const QString todayKeys =
+        Verdict::Keys(in.nProduct, IpPhonesKeyAmount(row.today), RecordingKeyAmount(row.today), n);
     QStringList tail;
     tail << (keys.isEmpty() ? Tr(kDetailsNoKeys, n) : Tr(kDetailsKeys, n).arg(keys));
+    if (todayKeys != keys && !todayKeys.isEmpty()) {
+        tail.back().chop(1);
+        tail.back() += Tr(kDetailsKeysToday, n).arg(todayKeys);
+    }
     tail << Tr(product.trunkChannels == 1 ? kCarriedOneChannel : kCarried, n)
                 .arg(GradeText(in.evaluation.dGrade, n), QString::number(product.trunkChannels),
                      ErlangsText(row.dTrunkCarried, n), QString::number(product.maxCalls),

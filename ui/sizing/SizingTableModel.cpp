@@ -1,5 +1,7 @@
 #include "ui/sizing/SizingTableModel.h"
 
+#include "ui/sizing/SizingRows.h"
+
 #include "ui/sizing/SizingTexts.h"
 
 #include <QFont>
@@ -73,8 +75,10 @@ QVariant CSizingTableModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
             return row.verdict;
         case Qt::ToolTipRole:
-        case Qt::AccessibleTextRole:
             return marked;
+        case Qt::AccessibleTextRole:
+            // A screen reader moving along the column hears whose verdict it is first.
+            return SizingModelName(index.row()) + QStringLiteral(": ") + marked;
         case Qt::FontRole:
             if (row.bSmallest || row.bNearest) {
                 QFont bold;

@@ -15,6 +15,15 @@ const Text kRequirementHint = {"Any numbers from 0 to 9999, whatever the model: 
                                "Cualquier número de 0 a 9999, sea cual sea el modelo: cada cambio compara los nueve modelos al instante."};
 const Text kSite = {"S&ite:", "S&itio:"};
 const Text kNotes = {"&Notes:", "&Notas:"};
+const Text kCustomer = {"Cust&omer:", "C&liente:"};
+const Text kPreparedBy = {"Prepared b&y:", "&Preparado por:"};
+const Text kReference = {"R&eference:", "R&eferencia:"};
+const Text kFileButton = {"&File", "Arc&hivo"};
+const Text kFileOpen = {"Open...", "Abrir..."};
+const Text kFileSave = {"Save", "Guardar"};
+const Text kFileSaveAs = {"Save as...", "Guardar como..."};
+const Text kFilePrint = {"Print...", "Imprimir..."};
+const Text kFileExport = {"Export PDF...", "Exportar PDF..."};
 const Text kMargin = {"&Growth margin:", "&Margen de crecimiento:"};
 const Text kMarginHint = {"Each number grows by this share, rounded up (0 to 1000 %).",
                           "Cada número crece en esta proporción, redondeado hacia arriba (0 a 1000 %)."};
@@ -57,7 +66,7 @@ const Text kMisses = {"misses %1", "no cabe: %1"};
 const Text kMoreMissed = {" (and %1 more)", " (y %1 más)"};
 const Text kGrownMisses = {"; at +%1 % misses %2", "; con +%1 % no cabe: %2"};
 const Text kFitsTodayMisses = {"fits today; at +%1 % misses %2", "cabe hoy; con +%1 % no cabe: %2"};
-const Text kSmallestMark = {"smallest that fits", "el menor que cabe"};
+const Text kSmallestMark = {"recommended", "recomendado"};
 const Text kNearestMark = {"comes nearest", "el más cercano"};
 const Text kKeyIp = {"IP phones %1", "teléfonos IP %1"};
 const Text kKeyRec = {"recording %1", "grabación %1"};
@@ -102,7 +111,8 @@ const Text kRecordingNoKey = {"recording sessions %1 > 0 (no recording key)", "s
 const Text kDetailsName = {"Details of the selected model", "Detalles del modelo seleccionado"};
 const Text kDetailsVerdict = {"%1: %2.", "%1: %2."};
 const Text kDetailsTitle = {"Every limit (needed of allowed):", "Todos los límites (necesario de permitido):"};
-const Text kDetailsKeys = {"Smallest keys: %1.", "Llaves mínimas: %1."};
+const Text kDetailsKeys = {"Smallest licences: %1.", "Licencias mínimas: %1."};
+const Text kDetailsKeysToday = {" (today %1).", " (hoy %1)."};
 const Text kDetailsNoKeys = {"No key needed.", "No necesita llaves."};
 const Text kCarried = {"At %1 loss its %2 trunk channels carry %3 E and its %4 max calls %5 E of busy-hour traffic.",
                        "Con %1 de pérdida sus %2 canales troncales cursan %3 E y sus %4 llamadas máx. %5 E de tráfico en la hora cargada."};

@@ -21,6 +21,15 @@ extern const Text kRequirementGroup;
 extern const Text kRequirementHint;
 extern const Text kSite;
 extern const Text kNotes;
+extern const Text kCustomer;
+extern const Text kPreparedBy;
+extern const Text kReference;
+extern const Text kFileButton;
+extern const Text kFileOpen;
+extern const Text kFileSave;
+extern const Text kFileSaveAs;
+extern const Text kFilePrint;
+extern const Text kFileExport;
 extern const Text kMargin;
 extern const Text kMarginHint;
 extern const Text kTakeFormMix;
@@ -84,7 +93,8 @@ extern const Text kDetailsVerdict; // %1 model, %2 its verdict
 extern const Text kDetailsTitle;
 extern const Text kDetailsKeys; // %1 keys
 extern const Text kDetailsNoKeys;
-extern const Text kCarried; // %1 grade, %2 channels, %3 E, %4 max calls, %5 E
+extern const Text kDetailsKeysToday; // %1 today's keys
+extern const Text kCarried;          // %1 grade, %2 channels, %3 E, %4 max calls, %5 E
 extern const Text kCarriedOneChannel;
 extern const Text kLowers;           // %1 model, %2 choices
 extern const Text kLowersNothing;    // %1 model

@@ -1,6 +1,7 @@
 #include "ui/sizing/SizingWindow.h"
 
 #include "io/SizingFile.h"
+#include "toolkit/Announcer.h"
 #include "toolkit/DecimalSpinBox.h"
 #include "toolkit/LimitedTextEdit.h"
 #include "ui/common/LabelLanguage.h"
@@ -18,11 +19,14 @@
 #include <QDoubleSpinBox>
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableView>
@@ -75,6 +79,11 @@ CSizingWindow::CSizingWindow(CSizingDocument& document, QWidget& form)
     connect(&m_doc, &CSizingDocument::RequestChanged, this, &CSizingWindow::OnRequestChanged);
     connect(&m_doc, &CSizingDocument::LabelsChanged, this, &CSizingWindow::Retranslate);
     connect(&m_doc, &CSizingDocument::ChoicesChanged, this, &CSizingWindow::OnFormChoicesChanged);
+    connect(&m_doc, &CSizingDocument::Told, this, [this](const QString& text) {
+        if (isVisible()) {
+            ShowStatus(text);
+        }
+    });
     Retranslate();
     OnRequestChanged();
     const int first = m_evaluation.nSmallestWithMargin >= 0 ? m_evaluation.nSmallestWithMargin
@@ -109,6 +118,9 @@ QPlainTextEdit* CSizingWindow::Notes() const {
 void CSizingWindow::EditRequest(const std::function<void(CSizingRequest&)>& edit, int nMergeKey) {
     CSizingRequest request = m_doc.Request();
     edit(request);
+    if (IsTrafficKey(nMergeKey) && request.traffic != m_doc.Request().traffic) {
+        request.bTrafficEntered = true;
+    }
     if (m_bUsersFollow) {
         request.traffic.nUsers = request.requirement.nIpPhones + request.requirement.nAnalogPhones;
     }
@@ -123,19 +135,71 @@ void CSizingWindow::OnFieldEdited(int nIndex, int nValue) {
         kMergeFirstField + nIndex);
 }
 
-void CSizingWindow::OnSiteEdited(const QString& text) {
-    QString site = text;
-    if (CLimitedTextEdit::Characters(site) > kSiteMaxChars) {
+void CSizingWindow::OnSiteEdited(const QString&) {
+    OnLineEdited(m_pSite, &CSizingRequest::strSite, kMergeSite);
+}
+
+void CSizingWindow::OnLineEdited(QLineEdit* pField, std::string CSizingRequest::*text,
+                                 int nMergeKey) {
+    QString line = pField->text();
+    const bool bCut = CLimitedTextEdit::Characters(line) > kSiteMaxChars;
+    if (bCut) {
         // A paste past the limit: what fits stays, and the user is told.
-        site = CLimitedTextEdit::Cut(site, kSiteMaxChars);
-        const int nCursor = std::min<int>(m_pSite->cursorPosition(), static_cast<int>(site.size()));
-        m_pSite->setText(site);
-        m_pSite->setCursorPosition(nCursor);
-        EditRequest([&site](CSizingRequest& r) { r.strSite = site.toStdString(); }, kMergeSite);
-        TellLimit(kSiteMaxChars); // after the edit, which clears the status
-        return;
+        line = CLimitedTextEdit::Cut(line, kSiteMaxChars);
+        const int nCursor = std::min<int>(pField->cursorPosition(), static_cast<int>(line.size()));
+        pField->setText(line);
+        pField->setCursorPosition(nCursor);
     }
-    EditRequest([&site](CSizingRequest& r) { r.strSite = site.toStdString(); }, kMergeSite);
+    const std::string value = line.toStdString();
+    EditRequest([&value, text](CSizingRequest& r) { r.*text = value; }, nMergeKey);
+    if (bCut) {
+        TellLimit(kSiteMaxChars); // after the edit, which clears the status
+    }
+}
+
+void CSizingWindow::ShowStatus(const QString& text) {
+    SetText(m_pStatus, text);
+    m_pAnnouncer->AnnounceNow(text);
+}
+
+void CSizingWindow::AddFileEntries() {
+    // The sizing's file and page commands, as on the form: the menu of the File button and
+    // the same keys.
+    using ECommand = CFormPort::ECommand;
+    struct CEntry {
+        const Text* text;
+        ECommand command;
+        QKeySequence key;
+    };
+    const CEntry entries[] = {
+        {&kFileOpen, ECommand::Open, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {&kFileSave, ECommand::Save, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {&kFileSaveAs, ECommand::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {&kFilePrint, ECommand::Print, QKeySequence(QKeySequence::Print)},
+        {&kFileExport, ECommand::ExportPdf, QKeySequence()},
+    };
+    const bool bFirst = m_pFileMenu->isEmpty();
+    m_pFileMenu->clear();
+    for (const CEntry& entry : entries) {
+        QAction* pAction = m_pFileMenu->addAction(Tr(*entry.text, Language()));
+        pAction->setShortcut(entry.key);
+        // The keys work through the shortcuts below; the menu only shows them.
+        pAction->setShortcutContext(Qt::WidgetShortcut);
+        const ECommand command = entry.command;
+        connect(pAction, &QAction::triggered, this, [this, command] {
+            if (m_doc.Form() != nullptr) {
+                m_doc.Form()->RunCommand(command);
+            }
+        });
+        if (bFirst && !entry.key.isEmpty()) {
+            auto* pShortcut = new QShortcut(entry.key, this);
+            connect(pShortcut, &QShortcut::activated, this, [this, command] {
+                if (m_doc.Form() != nullptr) {
+                    m_doc.Form()->RunCommand(command);
+                }
+            });
+        }
+    }
 }
 
 void CSizingWindow::OnNotesEdited() {
@@ -209,6 +273,14 @@ void CSizingWindow::ShowRequest() {
     if (m_pSite->text() != site) {
         m_pSite->setText(site);
     }
+    for (const auto& [pField, text] :
+         {std::pair{m_pCustomer, &r.strCustomer}, std::pair{m_pPreparedBy, &r.strPreparedBy},
+          std::pair{m_pReference, &r.strReference}}) {
+        const QString value = QString::fromStdString(*text);
+        if (pField->text() != value) {
+            pField->setText(value);
+        }
+    }
     const QString notes = QString::fromStdString(r.strNotes);
     if (m_pNotes->toPlainText() != notes) {
         const QSignalBlocker blocker(m_pNotes);
@@ -241,6 +313,8 @@ void CSizingWindow::Evaluate() {
     }
     m_pModel->SetRows(rows, n);
     SetText(m_pAnswer, SizingAnswer(m_evaluation, n));
+    // Heard once the typing pauses, not at every keystroke.
+    m_pAnnouncer->Announce(m_pAnswer->text());
     ShowOffered();
     ShowDetails();
 }
@@ -326,6 +400,7 @@ void CSizingWindow::UseTrafficCalls() {
     EditRequest([&out](CSizingRequest& r) {
         r.requirement.nTrunkCalls = out.nTrunkCalls;
         r.requirement.nWanCalls = out.nWanCalls;
+        r.bTrafficEntered = true;
     });
 }
 
@@ -344,7 +419,7 @@ void CSizingWindow::UseSelectedModel() {
     const std::vector<CNotTaken> notTaken = ApplyToForm(TargetForModel(m_evaluation, row));
     const int n = Language();
     if (notTaken.empty()) {
-        SetText(m_pStatus, Tr(kApplied, n).arg(SizingModelName(row)));
+        ShowStatus(Tr(kApplied, n).arg(SizingModelName(row)));
         return;
     }
     const std::map<int, QString>& labels = m_doc.LabelTexts();
@@ -367,15 +442,20 @@ void CSizingWindow::UseSelectedModel() {
             }
         }
     }
-    SetText(m_pStatus,
-            Tr(kNotTaken, n).arg(SizingModelName(row), items.join(QStringLiteral("; "))));
+    const QString outcome =
+        Tr(kNotTaken, n).arg(SizingModelName(row), items.join(QStringLiteral("; ")));
+    ShowStatus(outcome);
+    // The form came to the front over this window: it says the same where the user now is.
+    if (m_doc.Form() != nullptr) {
+        m_doc.Form()->ShowOutcome(outcome);
+    }
 }
 
 void CSizingWindow::CopySummary() {
     const CSizingSummary summary = CustomerSummary(
         CSummaryInput{m_doc.Model(), m_doc.LabelTexts(), Language(), &m_doc.Request()});
     QApplication::clipboard()->setMimeData(SummaryMimeData(summary));
-    SetText(m_pStatus, Tr(kCopied, Language()));
+    ShowStatus(Tr(kCopied, Language()));
 }
 
 void CSizingWindow::changeEvent(QEvent* pEvent) {

@@ -8,11 +8,14 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 class CSizingDocument;
 class CLimitedTextEdit;
 class CDecimalSpinBox;
+class CAnnouncer;
+class QMenu;
 class CSizingTableModel;
 class QComboBox;
 class QDoubleSpinBox;
@@ -58,6 +61,13 @@ public:
     QLabel* Offered() const { return m_pOffered; }
     QTabWidget* Sections() const { return m_pTabs; }
     QLineEdit* Site() const { return m_pSite; }
+    // Who the sizing is for and by, and the quote: in the requirement tab, one line each.
+    QLineEdit* Customer() const { return m_pCustomer; }
+    QLineEdit* PreparedBy() const { return m_pPreparedBy; }
+    QLineEdit* Reference() const { return m_pReference; }
+    // The answer line as screen readers hear it: spoken when it settles.
+    CAnnouncer* AnswerAnnouncer() const { return m_pAnnouncer; }
+    QPushButton* FileButton() const { return m_pFile; }
     QPlainTextEdit* Notes() const;
     // Whether the window is too small for its content (on a screen smaller than it needs):
     // the table then scrolls.
@@ -92,6 +102,11 @@ private:
     // step before when nMergeKey (the field typed in) is that step's too.
     void EditRequest(const std::function<void(CSizingRequest&)>& edit, int nMergeKey = 0);
     void OnSiteEdited(const QString& text);
+    // A one-line text of the request (site, customer, prepared by, reference), cut at the
+    // limit a file keeps.
+    void OnLineEdited(QLineEdit* pField, std::string CSizingRequest::*text, int nMergeKey);
+    void ShowStatus(const QString& text);
+    void AddFileEntries();
     void OnNotesEdited();
     void TellLimit(int nMax);
     void OnFieldEdited(int nIndex, int nValue);
@@ -119,6 +134,15 @@ private:
     QLabel* m_pSiteLabel = nullptr;
     QLineEdit* m_pSite = nullptr;
     QLabel* m_pNotesLabel = nullptr;
+    QLabel* m_pCustomerLabel = nullptr;
+    QLineEdit* m_pCustomer = nullptr;
+    QLabel* m_pPreparedByLabel = nullptr;
+    QLineEdit* m_pPreparedBy = nullptr;
+    QLabel* m_pReferenceLabel = nullptr;
+    QLineEdit* m_pReference = nullptr;
+    CAnnouncer* m_pAnnouncer = nullptr;
+    QPushButton* m_pFile = nullptr;
+    QMenu* m_pFileMenu = nullptr;
     CLimitedTextEdit* m_pNotes = nullptr;
     QLabel* m_pMarginLabel = nullptr;
     QComboBox* m_pMargin = nullptr;

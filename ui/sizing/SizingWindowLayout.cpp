@@ -2,6 +2,7 @@
 // screen beside the form.
 #include "ui/sizing/SizingWindow.h"
 
+#include "toolkit/Announcer.h"
 #include "toolkit/DecimalSpinBox.h"
 #include "toolkit/LimitedTextEdit.h"
 #include "ui/document/SizingDocument.h"
@@ -20,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -34,6 +36,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 using namespace SizingFields;
@@ -136,6 +139,31 @@ void CSizingWindow::Build() {
     pSiteRow->addWidget(m_pNotesLabel);
     pSiteRow->addWidget(m_pNotes, 2);
     pGrid->addLayout(pSiteRow, 6, 0, 1, 5);
+    // Who the sizing is for and by, and the quote it belongs to: on the report.
+    auto* pWhoRow = new QHBoxLayout;
+    const std::tuple<QLabel**, QLineEdit**, const char*, std::string CSizingRequest::*, int>
+        kWho[] = {
+            {&m_pCustomerLabel, &m_pCustomer, "customer", &CSizingRequest::strCustomer,
+             kMergeCustomer},
+            {&m_pPreparedByLabel, &m_pPreparedBy, "preparedBy", &CSizingRequest::strPreparedBy,
+             kMergePreparedBy},
+            {&m_pReferenceLabel, &m_pReference, "reference", &CSizingRequest::strReference,
+             kMergeReference},
+        };
+    for (const auto& [ppLabel, ppField, name, text, key] : kWho) {
+        *ppLabel = new QLabel(m_pRequirementGroup);
+        *ppField = new QLineEdit(m_pRequirementGroup);
+        (*ppField)->setObjectName(QString::fromLatin1(name));
+        (*ppLabel)->setBuddy(*ppField);
+        QLineEdit* pField = *ppField;
+        std::string CSizingRequest::*member = text;
+        const int nKey = key;
+        connect(pField, &QLineEdit::textEdited, this,
+                [this, pField, member, nKey] { OnLineEdited(pField, member, nKey); });
+        pWhoRow->addWidget(*ppLabel);
+        pWhoRow->addWidget(pField, 1);
+    }
+    pGrid->addLayout(pWhoRow, 7, 0, 1, 5);
     pGrid->setColumnStretch(4, 1);
 
     // Calls from busy-hour traffic.
@@ -283,7 +311,13 @@ void CSizingWindow::Build() {
     m_pStatus->setWordWrap(true);
     m_pUse = MakeButton(this);
     m_pCopy = MakeButton(this);
+    m_pFile = MakeButton(this);
+    m_pFile->setObjectName(QStringLiteral("file"));
+    m_pFileMenu = new QMenu(m_pFile);
+    m_pFile->setMenu(m_pFileMenu);
     m_pClose = MakeButton(this);
+    m_pAnnouncer = new CAnnouncer(this);
+    m_pAnnouncer->setObjectName(QStringLiteral("answerAnnouncer"));
     connect(m_pUse, &QPushButton::clicked, this, &CSizingWindow::UseSelectedModel);
     connect(m_pCopy, &QPushButton::clicked, this, &CSizingWindow::CopySummary);
     connect(m_pClose, &QPushButton::clicked, this, &QWidget::close);
@@ -300,6 +334,7 @@ void CSizingWindow::Build() {
     pButtons->addWidget(m_pStatus, 1);
     pButtons->addWidget(m_pUse);
     pButtons->addWidget(m_pCopy);
+    pButtons->addWidget(m_pFile);
     pButtons->addWidget(m_pClose);
     auto* pLayout = new QVBoxLayout(this);
     pLayout->addWidget(m_pTabs);
@@ -334,9 +369,10 @@ void CSizingWindow::Build() {
         chain(pField);
     }
     for (QWidget* pNext : std::initializer_list<QWidget*>{
-             m_pMemory, m_pMargin, m_pSite, m_pNotes, m_pUsers, m_pByErlangs, m_pErlangs,
-             m_pByCalls, m_pCalls, m_pMinutes, m_pShare, m_pGrade, m_pUseCalls, m_pTable,
-             m_pDetails, m_pTakeForm, m_pUse, m_pCopy, m_pClose}) {
+             m_pMemory,    m_pMargin, m_pSite,      m_pNotes,    m_pCustomer, m_pPreparedBy,
+             m_pReference, m_pUsers,  m_pByErlangs, m_pErlangs,  m_pByCalls,  m_pCalls,
+             m_pMinutes,   m_pShare,  m_pGrade,     m_pUseCalls, m_pTable,    m_pDetails,
+             m_pTakeForm,  m_pUse,    m_pCopy,      m_pFile,     m_pClose}) {
         chain(pNext);
     }
 }
@@ -369,6 +405,11 @@ void CSizingWindow::Retranslate() {
     m_pTabs->setTabToolTip(0, Tr(kRequirementHint, n));
     m_pSiteLabel->setText(Tr(kSite, n));
     m_pNotesLabel->setText(Tr(kNotes, n));
+    m_pCustomerLabel->setText(Tr(kCustomer, n));
+    m_pPreparedByLabel->setText(Tr(kPreparedBy, n));
+    m_pReferenceLabel->setText(Tr(kReference, n));
+    m_pFile->setText(Tr(kFileButton, n));
+    AddFileEntries();
     m_pMarginLabel->setText(Tr(kMargin, n));
     m_pMargin->setToolTip(Tr(kMarginHint, n));
     m_pTakeForm->setText(Tr(kTakeFormMix, n));
@@ -383,11 +424,11 @@ void CSizingWindow::Retranslate() {
     m_pErlangs->setAccessibleName(QString(Tr(kByErlangs, n)).remove(u'&').remove(u':'));
     // Names without the captions' access-key marks and colons, which screen readers would
     // read out.
-    const std::pair<QWidget*, const Text*> named[] = {{m_pUsers, &kUsers},
-                                                      {m_pShare, &kTrunkShare},
-                                                      {m_pGrade, &kGrade},
-                                                      {m_pSite, &kSite},
-                                                      {m_pNotes, &kNotes}};
+    const std::pair<QWidget*, const Text*> named[] = {
+        {m_pUsers, &kUsers},           {m_pShare, &kTrunkShare},
+        {m_pGrade, &kGrade},           {m_pSite, &kSite},
+        {m_pNotes, &kNotes},           {m_pCustomer, &kCustomer},
+        {m_pPreparedBy, &kPreparedBy}, {m_pReference, &kReference}};
     for (const auto& [pWidget, pText] : named) {
         pWidget->setAccessibleName(QString(Tr(*pText, n)).remove(u'&').remove(u':'));
     }

@@ -1,0 +1,145 @@
+// The sizing window's answer as a user with a screen reader and a customer's figures meets
+// it: spoken once typing pauses, the margin's licences applied by "Use this model", and the
+// file commands reachable from the window itself.
+#include "ModalRun.h"
+
+#include "io/SizingFile.h"
+#include "toolkit/Announcer.h"
+#include "ui/form/MainFormBindings.h"
+#include "ui/form/Orvane_CalcDlg.h"
+#include "ui/sizing/SizingWindow.h"
+#include "ui/verdict/Verdict.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+using namespace MainFormBindings;
+
+namespace {
+
+CSizingWindow* OpenWindow(COrvane_CalcDlg& dlg) {
+    dlg.OpenSizingWindow();
+    auto* w = dlg.findChild<CSizingWindow*>();
+    EXPECT_TRUE(w != nullptr && QTest::qWaitFor([w] { return w->isVisible(); }));
+    EXPECT_TRUE(QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }));
+    return w;
+}
+
+void Type(QAbstractSpinBox* field, const QString& text) {
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+}
+
+} // namespace
+
+// Typing 1, 15, 150 speaks the answer once, after the pause, and what it says is the answer,
+// as a notification (what screen readers speak when it appears).
+TEST(SizingAnswer, SpokenOnceWhenTypingPauses) {
+    COrvane_CalcDlg dlg;
+    RunModal(dlg, [&] {
+        CSizingWindow* w = OpenWindow(dlg);
+        ASSERT_NE(w, nullptr);
+        CAnnouncer* pAnnouncer = w->AnswerAnnouncer();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pAnnouncer->Spoken() == w->Answer()->text(); }));
+        std::vector<QString> spoken;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (spoken.empty() || spoken.back() != pAnnouncer->Spoken()) {
+                spoken.push_back(pAnnouncer->Spoken());
+            }
+        });
+        poll.start(5);
+        const QString before = pAnnouncer->Spoken();
+        Type(w->RequirementField(0), QStringLiteral("150"));
+        EXPECT_EQ(pAnnouncer->Spoken(), before); // not at every keystroke
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pAnnouncer->Spoken() != before; }, 3000));
+        QTest::qWait(900);
+        poll.stop();
+        ASSERT_EQ(spoken.size(), 2u); // what was spoken before, then the new answer once
+        EXPECT_EQ(spoken[1], w->Answer()->text());
+        EXPECT_TRUE(spoken[1].startsWith(QStringLiteral("Ivrel")));
+        QAccessibleInterface* pInterface = QAccessible::queryAccessibleInterface(pAnnouncer);
+        ASSERT_NE(pInterface, nullptr);
+        EXPECT_EQ(pInterface->role(), QAccessible::Notification);
+        EXPECT_EQ(pInterface->text(QAccessible::Name), spoken[1]);
+        w->close();
+        dlg.EndDialog(CForm::kCancel);
+    });
+}
+
+// Over random requirements and margins the answer is the one sentence, and "Use this model"
+// on the recommended model gives the form the licences the recommendation names.
+TEST(SizingAnswer, UseThisModelTakesTheRecommendedLicences) {
+    std::mt19937_64 rng(19);
+    COrvane_CalcDlg dlg;
+    RunModal(dlg, [&] {
+        CSizingWindow* w = OpenWindow(dlg);
+        ASSERT_NE(w, nullptr);
+        int nChecked = 0;
+        for (int i = 0; i < 40; ++i) {
+            CSizingRequest r = dlg.Request();
+            r.requirement = CMix{};
+            r.requirement.nIpPhones = static_cast<int32_t>(rng() % 200);
+            r.requirement.nAnalogPhones = static_cast<int32_t>(rng() % 3);
+            r.requirement.nTrunkCalls = static_cast<int32_t>(rng() % 12);
+            r.requirement.nRecordingSessions = static_cast<int32_t>(rng() % 12);
+            r.nMarginPercent = static_cast<int32_t>(rng() % 4) * 25;
+            dlg.SetRequest(r);
+            const CRequirementEvaluation e =
+                EvaluateRequirement(r.requirement, r.nMarginPercent, r.traffic.dGrade);
+            EXPECT_EQ(w->Answer()->text(), Verdict::Sentence(e, 0));
+            const CRecommendation rec = Recommend(e);
+            if (rec.nProduct < 0) {
+                continue;
+            }
+            w->SelectModel(rec.nProduct);
+            w->UseSelectedModel();
+            EXPECT_EQ(dlg.Model().m_listProduct.GetCurSel(), rec.nProduct);
+            if (rec.nIpPhonesKeyIndex >= 0) {
+                EXPECT_EQ(dlg.Model().m_listIpPhonesKey.GetCurSel(), rec.nIpPhonesKeyIndex);
+            }
+            if (rec.nRecordingKeyIndex >= 0) {
+                EXPECT_EQ(dlg.Model().m_listRecordingKey.GetCurSel(), rec.nRecordingKeyIndex);
+            }
+            ++nChecked;
+        }
+        EXPECT_GT(nChecked, 10);
+        w->close();
+        dlg.EndDialog(CForm::kCancel);
+    });
+}
+
+// Ctrl+S in the sizing window saves the sizing and says where, in the window's status.
+TEST(SizingAnswer, SaveFromTheWindowSaysWhere) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("norte.orvane.json"));
+    COrvane_CalcDlg dlg;
+    RunModal(dlg, [&] {
+        ASSERT_TRUE(dlg.SaveSizingFile(path));
+        CSizingWindow* w = OpenWindow(dlg);
+        ASSERT_NE(w, nullptr);
+        Type(w->RequirementField(0), QStringLiteral("40"));
+        EXPECT_TRUE(dlg.isWindowModified());
+        QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dlg.isWindowModified(); }));
+        EXPECT_TRUE(w->Status()->text().contains(QStringLiteral("norte.orvane.json")));
+        CSizingFile saved;
+        CReadProblem problem;
+        ASSERT_TRUE(ReadSizingFile(path, &saved, &problem));
+        EXPECT_EQ(saved.request.requirement.nIpPhones, 40);
+        w->close();
+        dlg.EndDialog(CForm::kCancel);
+    });
+}
