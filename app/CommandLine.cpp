@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/FitText.h"
 #include "app/ReportCommand.h"
 #include "app/ReportTarget.h"
 #include "io/FitOutput.h"
@@ -7,6 +8,7 @@
 #include "io/SiteFiles.h"
 #include "io/SizingFile.h"
 #include "model/Requirement.h"
+#include "ui/common/LabelLanguage.h"
 #include "ui/report/ReportWriter.h"
 
 #include <QCommandLineParser>
@@ -17,6 +19,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -97,10 +100,9 @@ private:
     bool m_bFailed = false;
 };
 
-int RunFit(const QStringList& files, EFitFormat format, int32_t nMarginPercent) {
+int RunFit(const QStringList& files, CSiteWriter& writer) {
     COutput output;
     output.Text().reserve(kFlushBytes + 64 * 1024);
-    CFitWriter writer(format, nMarginPercent);
     writer.Begin(output.Text());
     const bool bAllRead = ForEachSite(files, [&](const CSiteInput& site) {
         writer.Site(output.Text(), site);
@@ -124,7 +126,8 @@ void QuietStartup(QtMsgType type, const QMessageLogContext&, const QString& text
     }
 }
 
-int RunReport(const QString& outPath, const QStringList& files, char* programName) {
+int RunReport(const QString& outPath, const QStringList& files, int32_t nMarginPercent,
+              int nLanguage, char* programName) {
     const QString name = QCoreApplication::applicationName();
     auto notWritten = [&](const QString& why) {
         PrintMessage(name + QStringLiteral(": ") + outPath + QStringLiteral(": not written: ") +
@@ -151,8 +154,9 @@ int RunReport(const QString& outPath, const QStringList& files, char* programNam
 
     // Each page is drawn as its site is read and then let go.
     CReportPdf pdf(outPath);
-    const bool bAllRead =
-        ForEachSite(files, [&](const CSiteInput& site) { pdf.Add(ReportPageForSite(site)); });
+    const bool bAllRead = ForEachSite(files, [&](const CSiteInput& site) {
+        pdf.Add(ReportPageForSite(site, nMarginPercent, nLanguage));
+    });
     if (pdf.Pages() == 0 && pdf.Error().isEmpty()) {
         return notWritten(QStringLiteral("no site to report"));
     }
@@ -164,9 +168,9 @@ int RunReport(const QString& outPath, const QStringList& files, char* programNam
 }
 
 bool IsCommandLineOption(const char* arg) {
-    static constexpr const char* kOptions[] = {"--fit",     "--report", "--format", "--margin",
-                                               "--help",    "-h",       "-?",       "--help-all",
-                                               "--version", "-v"};
+    static constexpr const char* kOptions[] = {"--fit",      "--report",  "--format", "--margin",
+                                               "--lang",     "--help",    "-h",       "-?",
+                                               "--help-all", "--version", "-v"};
     for (const char* option : kOptions) {
         const size_t n = std::strlen(option);
         if (std::strncmp(arg, option, n) == 0 && (arg[n] == '\0' || arg[n] == '=')) {
@@ -209,18 +213,24 @@ int RunCommandLine(int argc, char** argv) {
         QStringLiteral("Write, for every site of the FILEs, the nine models' verdicts."));
     const QCommandLineOption format(
         QStringLiteral("format"),
-        QStringLiteral("Output of --fit: json (the default; see the manual page), csv or text."),
-        QStringLiteral("json|csv|text"), QStringLiteral("json"));
+        QStringLiteral("Output of --fit: json (the default; see the manual page), csv, text, "
+                       "summary (one line a site, then totals) or summary-csv."),
+        QStringLiteral("json|csv|text|summary|summary-csv"), QStringLiteral("json"));
     const QCommandLineOption margin(
         QStringLiteral("margin"),
-        QStringLiteral("Also check every site grown by PERCENT (0 to 1000), each number rounded "
-                       "up; without it a sizing file's own margin applies."),
+        QStringLiteral("Size every site grown by PERCENT (0 to 1000), each number rounded up; "
+                       "without it a sizing file's own margin applies. With --fit or --report."),
         QStringLiteral("PERCENT"));
+    const QCommandLineOption lang(
+        QStringLiteral("lang"),
+        QStringLiteral("Language of --format text and summary, and of the report pages of CSV "
+                       "sites: en (the default) or es."),
+        QStringLiteral("en|es"));
     const QCommandLineOption report(
         QStringLiteral("report"),
         QStringLiteral("Write the one-page report of every site of the FILEs to OUT.pdf."),
         QStringLiteral("OUT.pdf"));
-    parser.addOptions({fit, format, margin, report});
+    parser.addOptions({fit, format, margin, lang, report});
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
         QStringLiteral("A CSV file of sites (- for the standard input) or a sizing file "
@@ -249,36 +259,12 @@ int RunCommandLine(int argc, char** argv) {
     if (parser.isSet(fit) == parser.isSet(report)) {
         return UsageError(parser.isSet(fit)
                               ? QStringLiteral("--fit and --report do not combine")
-                              : QStringLiteral("--format and --margin go with --fit"));
+                              : QStringLiteral("--format, --margin and --lang go with --fit or "
+                                               "--report"));
     }
     if (files.isEmpty()) {
         return UsageError(parser.isSet(fit) ? QStringLiteral("--fit needs at least one FILE")
                                             : QStringLiteral("--report needs at least one FILE"));
-    }
-    if (parser.isSet(report)) {
-        if (parser.isSet(format) || parser.isSet(margin)) {
-            return UsageError(QStringLiteral("--format and --margin go with --fit"));
-        }
-        if (!HasPdfSuffix(parser.value(report))) {
-            return UsageError(
-                QStringLiteral("--report: \"") + parser.value(report) +
-                QStringLiteral("\" does not end in .pdf (OUT.pdf comes before the FILEs)"));
-        }
-        return RunReport(parser.value(report), files, argv[0]);
-    }
-    int qtArgc = 1;
-    char* qtArgv[] = {argv[0], nullptr};
-    const QCoreApplication app(qtArgc, qtArgv);
-
-    EFitFormat fitFormat = EFitFormat::Json;
-    const QString formatName = parser.value(format);
-    if (formatName == QLatin1String("csv")) {
-        fitFormat = EFitFormat::Csv;
-    } else if (formatName == QLatin1String("text")) {
-        fitFormat = EFitFormat::Text;
-    } else if (formatName != QLatin1String("json")) {
-        return UsageError(QStringLiteral("--format: \"") + formatName +
-                          QStringLiteral("\" is not json, csv or text"));
     }
     int32_t nMargin = -1;
     if (parser.isSet(margin)) {
@@ -294,5 +280,55 @@ int RunCommandLine(int argc, char** argv) {
                               QString::number(kMarginMaxPercent));
         }
     }
-    return RunFit(files, fitFormat, nMargin);
+    int nLanguage = -1;
+    if (parser.isSet(lang)) {
+        const QString name = parser.value(lang);
+        if (name == QLatin1String("en")) {
+            nLanguage = Labels::kEnglish;
+        } else if (name == QLatin1String("es")) {
+            nLanguage = Labels::kSpanish;
+        } else {
+            return UsageError(QStringLiteral("--lang: \"") + name +
+                              QStringLiteral("\" is not en or es"));
+        }
+    }
+    if (parser.isSet(report)) {
+        if (parser.isSet(format)) {
+            return UsageError(QStringLiteral("--format goes with --fit"));
+        }
+        if (!HasPdfSuffix(parser.value(report))) {
+            return UsageError(
+                QStringLiteral("--report: \"") + parser.value(report) +
+                QStringLiteral("\" does not end in .pdf (OUT.pdf comes before the FILEs)"));
+        }
+        return RunReport(parser.value(report), files, nMargin, nLanguage, argv[0]);
+    }
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    const QCoreApplication app(qtArgc, qtArgv);
+
+    const QString formatName = parser.value(format);
+    const int nTextLanguage = nLanguage >= 0 ? nLanguage : Labels::kEnglish;
+    std::unique_ptr<CSiteWriter> writer;
+    if (formatName == QLatin1String("json")) {
+        writer = std::make_unique<CFitWriter>(EFitFormat::Json, nMargin);
+    } else if (formatName == QLatin1String("csv")) {
+        writer = std::make_unique<CFitWriter>(EFitFormat::Csv, nMargin);
+    } else if (formatName == QLatin1String("summary-csv")) {
+        writer = std::make_unique<CFitWriter>(EFitFormat::SummaryCsv, nMargin);
+    } else if (formatName == QLatin1String("text")) {
+        writer = std::make_unique<CFitTextWriter>(EFitText::Text, nMargin, nTextLanguage);
+    } else if (formatName == QLatin1String("summary")) {
+        writer = std::make_unique<CFitTextWriter>(EFitText::Summary, nMargin, nTextLanguage);
+    } else {
+        return UsageError(QStringLiteral("--format: \"") + formatName +
+                          QStringLiteral("\" is not json, csv, text, summary or summary-csv"));
+    }
+    // Scripts' formats have one vocabulary, the limits' names; a language would change nothing.
+    if (parser.isSet(lang) && formatName != QLatin1String("text") &&
+        formatName != QLatin1String("summary")) {
+        return UsageError(QStringLiteral("--lang goes with --format text or summary, and with "
+                                         "--report"));
+    }
+    return RunFit(files, *writer);
 }

@@ -1,36 +1,25 @@
 #include "app/ReportCommand.h"
 
+#include "io/FitOutput.h"
 #include "model/CapacityModel.h"
-#include "model/RequirementFit.h"
+#include "model/Recommendation.h"
 #include "ui/document/SizingFileState.h"
 #include "ui/form/SizingTarget.h"
 
-namespace {
-
-// The model a site's page speaks of: the smallest that carries it (grown, where a margin
-// applies), else the smallest that carries it today, else the nearest.
-int32_t ModelForSite(const CRequirementEvaluation& e) {
-    for (const int32_t n : {e.nSmallestWithMargin, e.nSmallestToday, e.nNearest}) {
-        if (n >= 0) {
-            return n;
-        }
-    }
-    return 0;
-}
-
-} // namespace
-
-CReportPage ReportPageForSite(const CSiteInput& site) {
-    const CSizingRequest& request = site.request;
-    const int32_t nMargin = site.bHasMargin ? request.nMarginPercent : 0;
-    const CRequirementEvaluation e =
-        EvaluateRequirement(request.requirement, nMargin, request.traffic.dGrade);
+CReportPage ReportPageForSite(const CSiteInput& site, int32_t nMarginPercent, int nLanguage) {
+    CSizingRequest request = site.request;
+    request.nMarginPercent = MarginOfSite(site, nMarginPercent);
+    const CRequirementEvaluation e = EvaluateSite(site, nMarginPercent);
+    // The one answer, as the sizing window's "use this model" applies it: the model and keys
+    // that carry the grown requirement (today's where none does), else the nearest.
+    const CRecommendation r = Recommend(e);
+    const int32_t nProduct = r.nProduct >= 0 ? r.nProduct : r.nNearest >= 0 ? r.nNearest : 0;
     CCapacityModel model;
     model.StartUp();
-    // A sizing file's page shows the sizing it keeps, as its form did; a CSV site's the model
-    // that carries it.
-    ApplySizingToModel(model,
-                       site.saved ? TargetOf(*site.saved) : TargetForModel(e, ModelForSite(e)));
-    return ReportPageFor(model, request,
-                         site.nLanguage >= 0 ? site.nLanguage : model.m_listLanguage.GetCurSel());
+    // A sizing file's page shows the sizing it keeps, as its form did.
+    ApplySizingToModel(model, site.saved ? TargetOf(*site.saved) : TargetForModel(e, nProduct));
+    const int nPageLanguage = site.nLanguage >= 0 ? site.nLanguage
+                              : nLanguage >= 0    ? nLanguage
+                                                  : model.m_listLanguage.GetCurSel();
+    return ReportPageFor(model, request, nPageLanguage);
 }

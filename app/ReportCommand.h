@@ -3,6 +3,12 @@
 #include "io/SiteInput.h"
 #include "ui/report/ReportPage.h"
 
-// The report page of one site read from a CSV or a sizing file, in the site's language: a
-// sizing file's page shows the sizing it keeps, a CSV site's the model that carries it.
-CReportPage ReportPageForSite(const CSiteInput& site);
+#include <cstdint>
+
+// The report page of one site read from a CSV or a sizing file: a sizing file's page shows the
+// sizing it keeps, a CSV site's the recommended model with its keys (the nearest where no
+// model carries it). nMarginPercent as --fit takes it (-1: the site's own); the page knows it
+// from its request. The page is in the site's own language where a sizing file names one,
+// else in nLanguage (-1: the form's default).
+CReportPage ReportPageForSite(const CSiteInput& site, int32_t nMarginPercent = -1,
+                              int nLanguage = -1);

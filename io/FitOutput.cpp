@@ -5,43 +5,37 @@
 #include "io/MixFields.h"
 #include "io/SafeText.h"
 #include "io/SizingFile.h"
+#include "model/Recommendation.h"
 
+#include <array>
 #include <string_view>
+#include <vector>
 
 namespace {
 
 struct CLimitNames {
     ELimit limit;
-    const char* name;   // in JSON and CSV
-    const char* person; // in the text output
+    const char* name;
 };
 
 // In ELimit order.
 constexpr std::array<CLimitNames, 15> kLimitNames = {{
-    {ELimit::ExtensionPool, "extension_pool", "extension pool"},
-    {ELimit::IpPhones, "ip_phones", "IP phones"},
-    {ELimit::IpPhonesByKey, "ip_phones_by_key", "IP phones above the basic ones, largest license"},
-    {ELimit::FxsPorts, "fxs_ports", "FXS ports"},
-    {ELimit::CallBudget, "call_budget", "call budget (calls)"},
-    {ELimit::TrunkChannels, "trunk_channels", "trunk channels"},
-    {ELimit::FaxSessions, "fax_sessions", "fax sessions"},
-    {ELimit::AaCalls, "aa_calls", "calls to the AA"},
-    {ELimit::VmSessions, "vm_sessions", "VM sessions"},
-    {ELimit::RecordingSessions, "recording_sessions", "recording sessions"},
-    {ELimit::RecordingByKey, "recording_by_key", "recording sessions, largest license"},
-    {ELimit::CallsForPhones, "calls_for_phones", "trunk + WAN calls for the phones"},
-    {ELimit::SessionsForUsers, "sessions_for_users", "calls and sessions for the users"},
-    {ELimit::RecordingForCalls, "recording_for_calls", "recording sessions for the calls"},
-    {ELimit::AaCallsForInstances, "aa_calls_for_instances", "calls to the AA for the AA instances"},
+    {ELimit::ExtensionPool, "extension_pool"},
+    {ELimit::IpPhones, "ip_phones"},
+    {ELimit::IpPhonesByKey, "ip_phones_by_key"},
+    {ELimit::FxsPorts, "fxs_ports"},
+    {ELimit::CallBudget, "call_budget"},
+    {ELimit::TrunkChannels, "trunk_channels"},
+    {ELimit::FaxSessions, "fax_sessions"},
+    {ELimit::AaCalls, "aa_calls"},
+    {ELimit::VmSessions, "vm_sessions"},
+    {ELimit::RecordingSessions, "recording_sessions"},
+    {ELimit::RecordingByKey, "recording_by_key"},
+    {ELimit::CallsForPhones, "calls_for_phones"},
+    {ELimit::SessionsForUsers, "sessions_for_users"},
+    {ELimit::RecordingForCalls, "recording_for_calls"},
+    {ELimit::AaCallsForInstances, "aa_calls_for_instances"},
 }};
-
-constexpr std::array<const char*, 10> kMixPersonNames = {
-    "IP phones", "analog phones", "AA",          "virtual extensions", "trunk calls",
-    "WAN calls", "fax sessions",  "calls to AA", "VM sessions",        "recording sessions"};
-// The same for one ("1 trunk call", not "1 trunk calls").
-constexpr std::array<const char*, 10> kMixOneNames = {
-    "IP phone", "analog phone", "AA",         "virtual extension", "trunk call",
-    "WAN call", "fax session",  "call to AA", "VM session",        "recording session"};
 
 std::string_view ModelName(int32_t nProduct) {
     const ProductRow* row = FindProduct(nProduct);
@@ -57,21 +51,119 @@ void AppendAmount(std::string& out, ELimit limit, int32_t n) {
     }
 }
 
-void AppendExceeds(std::string& out, const std::vector<CLimitExceeded>& exceeded,
-                   const char* separator, bool bPerson) {
+// "trunk_channels 10>8;fax_sessions 3>2", one CSV cell with no character that needs quoting.
+void AppendExceeds(std::string& out, const std::vector<CLimitExceeded>& exceeded) {
     bool bFirst = true;
     for (const CLimitExceeded& e : exceeded) {
         if (!bFirst) {
-            out += separator;
+            out += ';';
         }
         bFirst = false;
-        const CLimitNames& names = kLimitNames[static_cast<size_t>(e.limit)];
-        out += bPerson ? names.person : names.name;
+        out += kLimitNames[static_cast<size_t>(e.limit)].name;
         out += ' ';
         AppendAmount(out, e.limit, e.nNeeded);
-        out += bPerson ? " > " : ">";
+        out += '>';
         AppendAmount(out, e.limit, e.nAllowed);
     }
+}
+
+// The same as JSON: [{"limit", "needed", "allowed"}].
+void AppendExceedsJson(std::string& out, const std::vector<CLimitExceeded>& exceeded) {
+    out += '[';
+    bool bFirst = true;
+    for (const CLimitExceeded& e : exceeded) {
+        out += bFirst ? "{\"limit\": \"" : ", {\"limit\": \"";
+        bFirst = false;
+        out += kLimitNames[static_cast<size_t>(e.limit)].name;
+        out += "\", \"needed\": ";
+        AppendAmount(out, e.limit, e.nNeeded);
+        out += ", \"allowed\": ";
+        AppendAmount(out, e.limit, e.nAllowed);
+        out += '}';
+    }
+    out += ']';
+}
+
+void AppendModelOrNull(std::string& out, int32_t nProduct) {
+    if (nProduct < 0) {
+        out += "null";
+    } else {
+        out += '"';
+        out += ModelName(nProduct);
+        out += '"';
+    }
+}
+
+// What the answer does not carry: the nearest model's misses where no model carries today's
+// requirement; the recommended model's at the margin where it carries only today's.
+const std::vector<CLimitExceeded>* MissesOf(const CRequirementEvaluation& e,
+                                            const CRecommendation& r) {
+    if (r.nProduct < 0 && r.nNearest >= 0) {
+        return &e.rows[static_cast<size_t>(r.nNearest)].today.exceeded;
+    }
+    if (r.nProduct >= 0 && r.bMargin && !r.bCarriesGrown) {
+        return &e.rows[static_cast<size_t>(r.nProduct)].withMargin.exceeded;
+    }
+    return nullptr;
+}
+
+constexpr const char* kRecommendationColumns =
+    "recommended,recommended_ip_phone_licence,recommended_recording_licence,"
+    "today_ip_phone_licence,today_recording_licence,room,roomy_model,nearest,misses,tight";
+
+// The cells of kRecommendationColumns (no text from the input among them).
+void AppendRecommendationCsv(std::string& out, const CRequirementEvaluation& e,
+                             const CRecommendation& r) {
+    if (r.nProduct >= 0) {
+        out += ModelName(r.nProduct);
+        for (const int32_t n :
+             {r.nIpPhonesKey, r.nRecordingKey, r.nTodayIpPhonesKey, r.nTodayRecordingKey}) {
+            out += ',';
+            JsonText::AppendInt(out, n);
+        }
+        out += r.tight.empty() ? ",true," : ",false,";
+    } else {
+        out += ",,,,,,";
+    }
+    if (r.nRoomy >= 0) {
+        out += ModelName(r.nRoomy);
+    }
+    out += ',';
+    if (r.nNearest >= 0) {
+        out += ModelName(r.nNearest);
+    }
+    out += ',';
+    if (const auto* misses = MissesOf(e, r)) {
+        AppendExceeds(out, *misses);
+    }
+    out += ',';
+    bool bFirst = true;
+    for (const CBudget& b : r.tight) {
+        if (!bFirst) {
+            out += ';';
+        }
+        bFirst = false;
+        out += kLimitNames[static_cast<size_t>(b.limit)].name;
+        out += ' ';
+        AppendAmount(out, b.limit, b.nUsed);
+        out += '/';
+        AppendAmount(out, b.limit, b.nAllowed);
+    }
+}
+
+void AppendTrafficCsv(std::string& out, const CSiteInput& site) {
+    if (!HasTrafficInput(site)) {
+        out += ",,,";
+        return;
+    }
+    const CTrafficInput& t = site.request.traffic;
+    JsonText::AppendInt(out, t.nUsers);
+    out += ',';
+    JsonText::AppendDouble(out, ErlangsPerUser(t));
+    out += ',';
+    JsonText::AppendDouble(out, t.dTrunkShare);
+    out += ',';
+    JsonText::AppendDouble(out, t.dGrade);
 }
 
 } // namespace
@@ -80,34 +172,28 @@ const char* LimitName(ELimit limit) {
     return kLimitNames[static_cast<size_t>(limit)].name;
 }
 
-CSiteFit FitSite(const CSiteInput& site, int32_t nMarginPercent) {
-    CSiteFit fit;
-    const CMix& mix = site.request.requirement;
-    for (int32_t i = 0; i < kProductCount; ++i) {
-        fit.fits[static_cast<size_t>(i)] = FitMix(mix, i);
-    }
-    fit.nSmallest = SmallestFit(fit.fits);
-    // A margin of 0 is none, whether given or the file's own: the site grown by 0 % is the
-    // site, and its verdicts would only be said twice.
-    const int32_t nMargin = nMarginPercent >= 0 ? nMarginPercent
-                            : site.bHasMargin   ? site.request.nMarginPercent
-                                                : 0;
-    fit.nMarginPercent = nMargin > 0 ? nMargin : -1;
-    if (fit.nMarginPercent >= 0) {
-        const CMix grown = WithMargin(mix, fit.nMarginPercent);
-        for (int32_t i = 0; i < kProductCount; ++i) {
-            fit.fitsWithMargin[static_cast<size_t>(i)] = FitMix(grown, i);
-        }
-        fit.nSmallestWithMargin = SmallestFit(fit.fitsWithMargin);
-    }
+int32_t MarginOfSite(const CSiteInput& site, int32_t nMarginPercent) {
+    return nMarginPercent >= 0 ? nMarginPercent : site.bHasMargin ? site.request.nMarginPercent : 0;
+}
+
+CRequirementEvaluation EvaluateSite(const CSiteInput& site, int32_t nMarginPercent) {
+    return EvaluateRequirement(site.request.requirement, MarginOfSite(site, nMarginPercent),
+                               site.request.traffic.dGrade);
+}
+
+CSiteLinkEvaluation EvaluateLinkOfSite(const CSiteInput& site, const CRequirementEvaluation& e) {
+    CSiteLinkEvaluation link;
     if (site.request.link) {
-        fit.link = EvaluateSiteLink(*site.request.link, mix);
-        if (fit.nMarginPercent >= 0) {
-            fit.linkWithMargin =
-                EvaluateSiteLink(*site.request.link, WithMargin(mix, fit.nMarginPercent));
+        link.today = EvaluateSiteLink(*site.request.link, e.requirement);
+        if (e.nMarginPercent > 0) {
+            link.withMargin = EvaluateSiteLink(*site.request.link, e.grown);
         }
     }
-    return fit;
+    return link;
+}
+
+bool HasTrafficInput(const CSiteInput& site) {
+    return site.bCallsFromTraffic || site.request.bTrafficEntered;
 }
 
 bool KeyAmountsOf(const CModelFit& fit, const CMix& mix, int32_t* pIpPhones, int32_t* pRecording) {
@@ -139,11 +225,15 @@ void CFitWriter::Begin(std::string& out) {
             out += field.name;
         }
         out += ",external_memory_mb,smallest,model,fits,margin_percent,fits_with_margin,"
-               "ip_phones_key,recording_key,exceeds";
+               "ip_phones_key,recording_key,exceeds,users,erlangs_per_user,trunk_share,gos,";
+        out += kRecommendationColumns;
         out += kLinkCsvHeader;
         out += "\r\n";
         break;
-    case EFitFormat::Text:
+    case EFitFormat::SummaryCsv:
+        out += "site,margin_percent,fits,fits_with_margin,";
+        out += kRecommendationColumns;
+        out += "\r\n";
         break;
     }
 }
@@ -155,22 +245,23 @@ void CFitWriter::End(std::string& out) {
 }
 
 void CFitWriter::Site(std::string& out, const CSiteInput& site) {
-    const CSiteFit fit = FitSite(site, m_nMarginPercent);
+    const CRequirementEvaluation e = EvaluateSite(site, m_nMarginPercent);
     switch (m_format) {
     case EFitFormat::Json:
-        SiteJson(out, site, fit);
+        SiteJson(out, site, e, EvaluateLinkOfSite(site, e));
         break;
     case EFitFormat::Csv:
-        SiteCsv(out, site, fit);
+        SiteCsv(out, site, e, EvaluateLinkOfSite(site, e));
         break;
-    case EFitFormat::Text:
-        SiteText(out, site, fit);
+    case EFitFormat::SummaryCsv:
+        SiteSummaryCsv(out, site, e);
         break;
     }
     m_bFirst = false;
 }
 
-void CFitWriter::SiteJson(std::string& out, const CSiteInput& site, const CSiteFit& fit) {
+void CFitWriter::SiteJson(std::string& out, const CSiteInput& site, const CRequirementEvaluation& e,
+                          const CSiteLinkEvaluation& link) {
     const CMix& mix = site.request.requirement;
     out += m_bFirst ? "\n{\"site\": " : ",\n{\"site\": ";
     JsonText::AppendString(out, site.request.strSite);
@@ -185,35 +276,79 @@ void CFitWriter::SiteJson(std::string& out, const CSiteInput& site, const CSiteF
     out += "\"external_memory_mb\": ";
     JsonText::AppendInt(out, ExternalMemoryMB(mix.nExternalMemoryIndex));
     out += '}';
-    const bool bMargin = fit.nMarginPercent >= 0;
+    if (HasTrafficInput(site)) {
+        const CTrafficInput& t = site.request.traffic;
+        out += ", \"traffic\": {\"users\": ";
+        JsonText::AppendInt(out, t.nUsers);
+        out += ", \"erlangs_per_user\": ";
+        JsonText::AppendDouble(out, ErlangsPerUser(t));
+        out += ", \"trunk_share\": ";
+        JsonText::AppendDouble(out, t.dTrunkShare);
+        out += ", \"gos\": ";
+        JsonText::AppendDouble(out, t.dGrade);
+        out += '}';
+    }
+    // A margin of 0 is none: the site grown by 0 % is the site, said only once.
+    const bool bMargin = e.nMarginPercent > 0;
     if (bMargin) {
         out += ", \"margin_percent\": ";
-        JsonText::AppendInt(out, fit.nMarginPercent);
+        JsonText::AppendInt(out, e.nMarginPercent);
     }
-    auto appendModel = [&out](int32_t nProduct) {
-        if (nProduct < 0) {
-            out += "null";
-        } else {
-            out += '"';
-            out += ModelName(nProduct);
-            out += '"';
-        }
-    };
     out += ", \"smallest\": ";
-    appendModel(fit.nSmallest);
+    AppendModelOrNull(out, e.nSmallestToday);
     if (bMargin) {
         out += ", \"smallest_with_margin\": ";
-        appendModel(fit.nSmallestWithMargin);
+        AppendModelOrNull(out, e.nSmallestWithMargin);
     }
+
+    const CRecommendation r = Recommend(e);
+    out += ", \"recommended\": {\"model\": ";
+    AppendModelOrNull(out, r.nProduct);
+    if (r.nProduct >= 0) {
+        if (bMargin) {
+            out += r.bCarriesGrown ? ", \"carries_margin\": true" : ", \"carries_margin\": false";
+        }
+        out += ", \"ip_phone_licence\": ";
+        JsonText::AppendInt(out, r.nIpPhonesKey);
+        out += ", \"recording_licence\": ";
+        JsonText::AppendInt(out, r.nRecordingKey);
+        out += ", \"today\": {\"ip_phone_licence\": ";
+        JsonText::AppendInt(out, r.nTodayIpPhonesKey);
+        out += ", \"recording_licence\": ";
+        JsonText::AppendInt(out, r.nTodayRecordingKey);
+        out += r.tight.empty() ? "}, \"room\": true" : "}, \"room\": false";
+        out += ", \"tight\": [";
+        bool bFirst = true;
+        for (const CBudget& b : r.tight) {
+            out += bFirst ? "{\"limit\": \"" : ", {\"limit\": \"";
+            bFirst = false;
+            out += LimitName(b.limit);
+            out += "\", \"used\": ";
+            AppendAmount(out, b.limit, b.nUsed);
+            out += ", \"allowed\": ";
+            AppendAmount(out, b.limit, b.nAllowed);
+            out += '}';
+        }
+        out += ']';
+    }
+    out += ", \"roomy_model\": ";
+    AppendModelOrNull(out, r.nRoomy);
+    out += ", \"nearest\": ";
+    AppendModelOrNull(out, r.nNearest);
+    out += ", \"misses\": ";
+    const auto* misses = MissesOf(e, r);
+    AppendExceedsJson(out, misses != nullptr ? *misses : std::vector<CLimitExceeded>{});
+    out += '}';
+
     out += ", \"models\": [";
-    for (size_t i = 0; i < fit.fits.size(); ++i) {
-        const CModelFit& model = fit.fits[i];
+    for (size_t i = 0; i < e.rows.size(); ++i) {
+        const CModelFit& model = e.rows[i].today;
         out += i == 0 ? "{\"model\": \"" : ", {\"model\": \"";
         out += ModelName(model.nProduct);
         out += model.bFits ? "\", \"fits\": true" : "\", \"fits\": false";
         if (bMargin) {
-            out += fit.fitsWithMargin[i].bFits ? ", \"fits_with_margin\": true"
-                                               : ", \"fits_with_margin\": false";
+            out += e.rows[i].withMargin.bFits ? ", \"fits_with_margin\": true"
+                                              : ", \"fits_with_margin\": false";
         }
         int32_t nIp = 0, nRec = 0;
         if (KeyAmountsOf(model, mix, &nIp, &nRec)) {
@@ -225,29 +360,20 @@ void CFitWriter::SiteJson(std::string& out, const CSiteInput& site, const CSiteF
         } else {
             out += ", \"keys\": null";
         }
-        out += ", \"exceeds\": [";
-        bool bFirst = true;
-        for (const CLimitExceeded& e : model.exceeded) {
-            out += bFirst ? "{\"limit\": \"" : ", {\"limit\": \"";
-            bFirst = false;
-            out += LimitName(e.limit);
-            out += "\", \"needed\": ";
-            AppendAmount(out, e.limit, e.nNeeded);
-            out += ", \"allowed\": ";
-            AppendAmount(out, e.limit, e.nAllowed);
-            out += '}';
-        }
-        out += "]}";
+        out += ", \"exceeds\": ";
+        AppendExceedsJson(out, model.exceeded);
+        out += '}';
     }
     out += ']';
-    if (fit.link) {
-        AppendLinkJson(out, *site.request.link, *fit.link,
-                       fit.linkWithMargin ? &*fit.linkWithMargin : nullptr);
+    if (link.today) {
+        AppendLinkJson(out, *site.request.link, *link.today,
+                       link.withMargin ? &*link.withMargin : nullptr);
     }
     out += '}';
 }
 
-void CFitWriter::SiteCsv(std::string& out, const CSiteInput& site, const CSiteFit& fit) {
+void CFitWriter::SiteCsv(std::string& out, const CSiteInput& site, const CRequirementEvaluation& e,
+                         const CSiteLinkEvaluation& link) {
     const CMix& mix = site.request.requirement;
     std::string common;
     // The site is the one text cell: no formula, no control character, no new row from it.
@@ -259,23 +385,28 @@ void CFitWriter::SiteCsv(std::string& out, const CSiteInput& site, const CSiteFi
     common += ',';
     JsonText::AppendInt(common, ExternalMemoryMB(mix.nExternalMemoryIndex));
     common += ',';
-    if (fit.nSmallest >= 0) {
-        common += ModelName(fit.nSmallest);
+    if (e.nSmallestToday >= 0) {
+        common += ModelName(e.nSmallestToday);
     }
-    // The same for the nine rows.
-    std::string linkCells;
-    AppendLinkCsv(linkCells, fit.link ? &*site.request.link : nullptr,
-                  fit.link ? &*fit.link : nullptr,
-                  fit.linkWithMargin ? &*fit.linkWithMargin : nullptr);
-    for (size_t i = 0; i < fit.fits.size(); ++i) {
-        const CModelFit& model = fit.fits[i];
+    // The site's cells after the model's: its traffic, the one answer and its link.
+    std::string tail = ",";
+    AppendTrafficCsv(tail, site);
+    tail += ',';
+    AppendRecommendationCsv(tail, e, Recommend(e));
+    AppendLinkCsv(tail, link.today ? &*site.request.link : nullptr,
+                  link.today ? &*link.today : nullptr,
+                  link.withMargin ? &*link.withMargin : nullptr);
+    tail += "\r\n";
+    const bool bMargin = e.nMarginPercent > 0;
+    for (size_t i = 0; i < e.rows.size(); ++i) {
+        const CModelFit& model = e.rows[i].today;
         out += common;
         out += ',';
         out += ModelName(model.nProduct);
         out += model.bFits ? ",true," : ",false,";
-        if (fit.nMarginPercent >= 0) {
-            JsonText::AppendInt(out, fit.nMarginPercent);
-            out += fit.fitsWithMargin[i].bFits ? ",true," : ",false,";
+        if (bMargin) {
+            JsonText::AppendInt(out, e.nMarginPercent);
+            out += e.rows[i].withMargin.bFits ? ",true," : ",false,";
         } else {
             out += ",,";
         }
@@ -288,86 +419,25 @@ void CFitWriter::SiteCsv(std::string& out, const CSiteInput& site, const CSiteFi
         } else {
             out += ",,";
         }
-        AppendExceeds(out, model.exceeded, ";", false);
-        out += linkCells;
-        out += "\r\n";
+        AppendExceeds(out, model.exceeded);
+        out += tail;
     }
 }
 
-void CFitWriter::SiteText(std::string& out, const CSiteInput& site, const CSiteFit& fit) {
-    const CMix& mix = site.request.requirement;
-    out += m_bFirst ? "Site " : "\nSite ";
-    SafeText::AppendEscaped(out, site.request.strSite);
-    out += "\n  Requirement:";
-    bool bAny = false;
-    for (size_t i = 0; i < kMixFields.size(); ++i) {
-        const int32_t n = mix.*kMixFields[i].value;
-        if (n > 0) {
-            out += bAny ? ", " : " ";
-            JsonText::AppendInt(out, n);
-            out += ' ';
-            out += n == 1 ? kMixOneNames[i] : kMixPersonNames[i];
-            bAny = true;
-        }
+void CFitWriter::SiteSummaryCsv(std::string& out, const CSiteInput& site,
+                                const CRequirementEvaluation& e) {
+    const CRecommendation r = Recommend(e);
+    SafeText::AppendCsvText(out, site.request.strSite);
+    out += ',';
+    const bool bMargin = e.nMarginPercent > 0;
+    if (bMargin) {
+        JsonText::AppendInt(out, e.nMarginPercent);
     }
-    if (mix.nExternalMemoryIndex > 0) {
-        out += bAny ? ", " : " ";
-        JsonText::AppendInt(out, ExternalMemoryMB(mix.nExternalMemoryIndex));
-        out += " MB external memory";
-        bAny = true;
+    out += r.nProduct >= 0 ? ",true," : ",false,";
+    if (bMargin) {
+        out += r.bCarriesGrown ? "true" : "false";
     }
-    out += bAny ? "\n" : " nothing\n";
-    if (site.bCallsFromTraffic) {
-        out += "  (trunk and WAN calls from the busy-hour traffic, Erlang B)\n";
-    }
-    out += "  Smallest model that fits: ";
-    out += fit.nSmallest >= 0 ? ModelName(fit.nSmallest) : "none";
-    out += '\n';
-    if (fit.nMarginPercent >= 0) {
-        out += "  With ";
-        JsonText::AppendInt(out, fit.nMarginPercent);
-        out += " % margin: ";
-        out += fit.nSmallestWithMargin >= 0 ? ModelName(fit.nSmallestWithMargin) : "none";
-        out += '\n';
-    }
-    for (size_t i = 0; i < fit.fits.size(); ++i) {
-        const CModelFit& model = fit.fits[i];
-        out += "  ";
-        const std::string_view name = ModelName(model.nProduct);
-        out += name;
-        out.append(name.size() < 8 ? 8 - name.size() : 1, ' ');
-        int32_t nIp = 0, nRec = 0;
-        if (model.bFits && KeyAmountsOf(model, mix, &nIp, &nRec)) {
-            out += "fits";
-            if (nIp > 0 || nRec > 0) {
-                out += " with";
-                if (nIp > 0) {
-                    out += " IP phone license ";
-                    JsonText::AppendInt(out, nIp);
-                }
-                if (nRec > 0) {
-                    out += nIp > 0 ? " and recording license " : " recording license ";
-                    JsonText::AppendInt(out, nRec);
-                }
-            }
-        } else {
-            out += "misses ";
-            AppendExceeds(out, model.exceeded, ", ", true);
-        }
-        if (fit.nMarginPercent >= 0) {
-            out += "; at +";
-            JsonText::AppendInt(out, fit.nMarginPercent);
-            if (fit.fitsWithMargin[i].bFits) {
-                out += " % fits";
-            } else {
-                out += " % misses ";
-                AppendExceeds(out, fit.fitsWithMargin[i].exceeded, ", ", true);
-            }
-        }
-        out += '\n';
-    }
-    if (fit.link) {
-        AppendLinkText(out, *site.request.link, *fit.link,
-                       fit.linkWithMargin ? &*fit.linkWithMargin : nullptr, fit.nMarginPercent);
-    }
+    out += ',';
+    AppendRecommendationCsv(out, e, r);
+    out += "\r\n";
 }

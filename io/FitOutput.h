@@ -3,43 +3,54 @@
 #include "io/SiteInput.h"
 #include "model/Catalogue.h"
 #include "model/ModelFit.h"
+#include "model/RequirementFit.h"
+#include "model/SiteLink.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 
-// The nine models' verdicts for each site, written as JSON, CSV or text for scripts and
-// people. Output is appended to a string the caller flushes as it likes, so any number of
-// sites streams through in bounded memory.
+// The nine models' verdicts for each site, written as JSON or CSV for scripts (the texts for
+// people are written in app/, in their label language). Output is appended to a string the
+// caller flushes as it likes, so any number of sites streams through in bounded memory.
 //
 // JSON: {"format": "orvane-calc-fit", "version": 1, "sites": [one object a line]} with each
-// site {"site", "requirement": {ip_phones … external_memory_mb}, ["margin_percent",]
-// "smallest": name or null, ["smallest_with_margin",] "models": [nine, catalogue order:
-// {"model", "fits", ["fits_with_margin",] "keys": {"ip_phones", "recording"} or null,
-// "exceeds": [{"limit", "needed", "allowed"}]}], ["link": {...}]}; the call budget in calls,
-// one decimal; "link" for a site with a WAN link (io/LinkOutput.h).
+// site {"site", "requirement": {ip_phones … external_memory_mb}, ["traffic": {"users",
+// "erlangs_per_user", "trunk_share", "gos"},] ["margin_percent",] "smallest": name or null,
+// ["smallest_with_margin",] "recommended": {…}, "models": [nine, catalogue order: {"model",
+// "fits", ["fits_with_margin",] "keys": {"ip_phones", "recording"} or null, "exceeds":
+// [{"limit", "needed", "allowed"}]}], ["link": {…}]}; the call budget in calls, one decimal;
+// "link" for a site with a WAN link (io/LinkOutput.h).
+// A model's "keys" are the smallest licences its licence limits alone allow for today's
+// requirement (null where none is enough); whether the model carries the site is "fits".
+// "recommended" is the one answer: {"model": name or null, ["carries_margin",]
+// "ip_phone_licence", "recording_licence" (for the grown requirement where the model carries
+// it; 0: none needed), "today": {"ip_phone_licence", "recording_licence"}, "room", "tight":
+// [{"limit", "used", "allowed"}] (budgets above 80 %), "roomy_model": name or null,
+// "nearest": name or null, "misses": [{"limit", "needed", "allowed"}] (the nearest's)}.
 
-enum class EFitFormat { Json, Csv, Text };
+enum class EFitFormat { Json, Csv, SummaryCsv };
 
 inline constexpr const char* kFitFormatName = "orvane-calc-fit";
 inline constexpr int32_t kFitFormatVersion = 1;
 
-// A site against the nine models, today and (when a margin applies) with the margin.
-struct CSiteFit {
-    std::array<CModelFit, kProductCount> fits;
-    int32_t nSmallest = -1;
-    int32_t nMarginPercent = -1; // -1: no margin applies
-    std::array<CModelFit, kProductCount> fitsWithMargin;
-    int32_t nSmallestWithMargin = -1;
-    // The site's WAN link, where it has one: today and with the margin.
-    std::optional<CLinkVerdict> link;
-    std::optional<CLinkVerdict> linkWithMargin;
-};
+// The margin a site is sized with: nMarginPercent, or with -1 the site's own (a sizing file's)
+// where it has one, else 0. A margin of 0 is none.
+int32_t MarginOfSite(const CSiteInput& site, int32_t nMarginPercent);
 
-// nMarginPercent -1: the site's own margin where it has one (a sizing file's), else none.
-// A margin of 0 is none.
-CSiteFit FitSite(const CSiteInput& site, int32_t nMarginPercent);
+// The site against the nine models, today and grown by MarginOfSite.
+CRequirementEvaluation EvaluateSite(const CSiteInput& site, int32_t nMarginPercent);
+
+// The site's WAN link, where it has one, judged against the requirement today and grown by
+// the evaluation's margin (where one applies): once per site, beside EvaluateSite.
+struct CSiteLinkEvaluation {
+    std::optional<CLinkVerdict> today;
+    std::optional<CLinkVerdict> withMargin;
+};
+CSiteLinkEvaluation EvaluateLinkOfSite(const CSiteInput& site, const CRequirementEvaluation& e);
+
+// Whether the site's busy-hour traffic is one of its inputs (given, or its calls used).
+bool HasTrafficInput(const CSiteInput& site);
 
 // The key amounts of a fit: false when no key of the model is enough.
 bool KeyAmountsOf(const CModelFit& fit, const CMix& mix, int32_t* pIpPhones, int32_t* pRecording);
@@ -47,19 +58,30 @@ bool KeyAmountsOf(const CModelFit& fit, const CMix& mix, int32_t* pIpPhones, int
 // The limit's name in the output ("call_budget").
 const char* LimitName(ELimit limit);
 
-class CFitWriter {
+// Writes sites one at a time between Begin and End.
+class CSiteWriter {
+public:
+    virtual ~CSiteWriter() = default;
+    virtual void Begin(std::string& out) = 0;
+    virtual void Site(std::string& out, const CSiteInput& site) = 0;
+    virtual void End(std::string& out) = 0;
+};
+
+class CFitWriter : public CSiteWriter {
 public:
     CFitWriter(EFitFormat format, int32_t nMarginPercent)
         : m_format(format), m_nMarginPercent(nMarginPercent) {}
 
-    void Begin(std::string& out);
-    void Site(std::string& out, const CSiteInput& site);
-    void End(std::string& out);
+    void Begin(std::string& out) override;
+    void Site(std::string& out, const CSiteInput& site) override;
+    void End(std::string& out) override;
 
 private:
-    void SiteJson(std::string& out, const CSiteInput& site, const CSiteFit& fit);
-    void SiteCsv(std::string& out, const CSiteInput& site, const CSiteFit& fit);
-    void SiteText(std::string& out, const CSiteInput& site, const CSiteFit& fit);
+    void SiteJson(std::string& out, const CSiteInput& site, const CRequirementEvaluation& e,
+                  const CSiteLinkEvaluation& link);
+    void SiteCsv(std::string& out, const CSiteInput& site, const CRequirementEvaluation& e,
+                 const CSiteLinkEvaluation& link);
+    void SiteSummaryCsv(std::string& out, const CSiteInput& site, const CRequirementEvaluation& e);
 
     EFitFormat m_format;
     int32_t m_nMarginPercent;

@@ -123,32 +123,3 @@ void AppendLinkCsv(std::string& out, const CSiteLink* pLink, const CLinkVerdict*
     out += ',';
     SafeText::AppendCsvText(out, LinkCountsText(pLink->stack, v.call, 0));
 }
-
-void AppendLinkText(std::string& out, const CSiteLink& link, const CLinkVerdict& v,
-                    const CLinkVerdict* pWithMargin, int32_t nMarginPercent) {
-    out += "  WAN link: ";
-    AppendLinkVerdict(out, v, 0);
-    out += "; carries ";
-    JsonText::AppendInt(out, v.nCallsLinkCarries);
-    out += v.nCallsLinkCarries == 1 ? " call at " : " calls at ";
-    JsonText::AppendInt(out, std::lround(link.dVoiceShare * 100.0));
-    out += " % of ";
-    JsonText::AppendDouble(out, link.dUplinkKbps);
-    out += " kbit/s up";
-    if (link.dDownlinkKbps != link.dUplinkKbps) {
-        out += ", ";
-        JsonText::AppendDouble(out, link.dDownlinkKbps);
-        out += " down";
-    }
-    out += '\n';
-    if (pWithMargin != nullptr) {
-        out += "  WAN link at +";
-        JsonText::AppendInt(out, nMarginPercent);
-        out += " %: ";
-        AppendLinkVerdict(out, *pWithMargin, 0);
-        out += '\n';
-    }
-    out += "  Per call: ";
-    AppendLinkCounts(out, link.stack, v.call, 0);
-    out += '\n';
-}

@@ -4,9 +4,9 @@
 
 #include <string>
 
-// A site's link in the fit output: its stack by the names the CSV columns take, the figures
-// and the verdict, and what the per-call figure counts. Sites without a link write nothing
-// (JSON, text) or empty cells (CSV).
+// A site's link in the fit output for scripts: its stack by the names the CSV columns take,
+// the figures and the verdict, and what the per-call figure counts. Sites without a link
+// write nothing (JSON) or empty cells (CSV). The text for people is app/FitText's.
 
 // ', "link": {...}' for the JSON site object; pWithMargin where a margin applies.
 void AppendLinkJson(std::string& out, const CSiteLink& link, const CLinkVerdict& verdict,
@@ -21,7 +21,3 @@ inline constexpr const char* kLinkCsvHeader =
 // link and verdict nullptr: a site without a link.
 void AppendLinkCsv(std::string& out, const CSiteLink* pLink, const CLinkVerdict* pVerdict,
                    const CLinkVerdict* pWithMargin);
-
-// Lines of the text output, each indented by two spaces and ended by a line break.
-void AppendLinkText(std::string& out, const CSiteLink& link, const CLinkVerdict& verdict,
-                    const CLinkVerdict* pWithMargin, int32_t nMarginPercent);

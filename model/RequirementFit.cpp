@@ -48,6 +48,27 @@ int32_t Nearest(const std::array<CRequirementRow, kProductCount>& rows) {
     return best;
 }
 
+// What each model's trunk channels and max calls carry at a grade depends on the grade alone
+// and costs an Erlang B search: a run sizing many sites at one grade computes it once.
+struct CCarried {
+    double dGrade = -1.0;
+    std::array<double, kProductCount> trunk{};
+    std::array<double, kProductCount> calls{};
+};
+
+const CCarried& CarriedAt(double dGrade) {
+    thread_local CCarried cache;
+    if (cache.dGrade != dGrade) {
+        for (size_t i = 0; i < cache.trunk.size(); ++i) {
+            const ProductRow& product = Catalogue()[i];
+            cache.trunk[i] = ErlangBCarried(product.trunkChannels, dGrade);
+            cache.calls[i] = ErlangBCarried(product.maxCalls, dGrade);
+        }
+        cache.dGrade = dGrade;
+    }
+    return cache;
+}
+
 std::vector<CBudget> BudgetsWithKeys(const CMix& mix, const CModelFit& fit) {
     return BudgetsOf(mix, fit.nProduct, IpPhonesKeyAmount(fit), RecordingKeyAmount(fit));
 }
@@ -84,17 +105,17 @@ CRequirementEvaluation EvaluateRequirement(const CMix& requirement, int32_t nMar
     out.dGrade = std::isfinite(dGrade) && dGrade > 0.0 && dGrade < 1.0 ? dGrade : 0.01;
     out.grown = WithMargin(requirement, out.nMarginPercent);
     const bool bGrows = out.grown != requirement;
+    const CCarried& carried = CarriedAt(out.dGrade);
     for (int32_t i = 0; i < kProductCount; ++i) {
         CRequirementRow& row = out.rows[static_cast<size_t>(i)];
-        const ProductRow& product = Catalogue()[static_cast<size_t>(i)];
         row.today = FitMix(requirement, i);
         row.withMargin = bGrows ? FitMix(out.grown, i) : row.today;
         row.budgets = BudgetsWithKeys(requirement, row.today);
         row.budgetsWithMargin = bGrows ? BudgetsWithKeys(out.grown, row.withMargin) : row.budgets;
         row.limits =
             LimitsOf(requirement, i, IpPhonesKeyAmount(row.today), RecordingKeyAmount(row.today));
-        row.dTrunkCarried = ErlangBCarried(product.trunkChannels, out.dGrade);
-        row.dCallsCarried = ErlangBCarried(product.maxCalls, out.dGrade);
+        row.dTrunkCarried = carried.trunk[static_cast<size_t>(i)];
+        row.dCallsCarried = carried.calls[static_cast<size_t>(i)];
         if (row.today.bFits && out.nSmallestToday < 0) {
             out.nSmallestToday = i;
         }

@@ -92,10 +92,51 @@ with tempfile.TemporaryDirectory() as tmp:
     check(rows[0].split(",")[14:17] == ["fits", "margin_percent", "fits_with_margin"], rows[0])
 
     status, out, err = run("--fit", "--format", "text", "-", stdin=b"site,aa\nStdin,1\n")
-    check(status == 0 and out.startswith("Site Stdin\n"), f"text from stdin: {status} {out!r}")
+    check(status == 0 and out.startswith("Site: Stdin\n"), f"text from stdin: {status} {out!r}")
+
+    # Fifty sites, some beyond every model: one line each, then the totals, which add up.
+    with open("fifty.csv", "w", encoding="utf-8") as f:
+        f.write("site,ip_phones,trunk_calls,recording_sessions\n" +
+                "".join(f"Branch {i},{(i * 37) % 150 if i % 10 else 5000},{i % 20},{i % 3}\n"
+                        for i in range(50)))
+    status, out, err = run("--fit", "--format", "summary", "--margin", "25", "fifty.csv")
+    lines = out.rstrip("\n").split("\n")
+    check(status == 0 and err == "", f"summary: {status} {err!r}")
+    check(all(lines[i].startswith(f"Branch {i}: ") for i in range(50)), f"summary: {lines[:3]}")
+    check(len(lines) <= 50 + 12 and lines[50] == "" and
+          lines[51] == "Totals (50 sites), by recommended model:", f"summary: {lines[50:]}")
+    totals = dict(line.strip().rsplit(": ", 1) for line in lines[52:])
+    check(sum(int(n) for n in totals.values()) == 50 and int(totals.get("no model carries it", 0)) >= 5,
+          f"summary totals: {totals}")
+    status, js, _ = run("--fit", "--margin", "25", "fifty.csv")
+    recommended = [s["recommended"]["model"] for s in json.loads(js)["sites"]]
+    for model, n in totals.items():
+        want = recommended.count(None if model == "no model carries it" else model)
+        check(int(n) == want, f"summary total of {model}: {n}, the JSON says {want}")
+    for i, line in enumerate(lines[:50]):
+        model = recommended[i]
+        check(line.startswith(f"Branch {i}: {model} ") if model else
+              f"Branch {i}: No model carries it. " in line, f"summary line {i}: {line!r}")
+
+    status, out, err = run("--fit", "--format", "summary", "--lang", "es", "fifty.csv")
+    check(status == 0 and "Branch 0: Ningún modelo lo admite. El más cercano es " in out and
+          "Totales (50 sitios), por modelo recomendado:" in out, f"summary in Spanish: {out[:200]!r}")
+    status, out, err = run("--fit", "--format", "text", "--lang", "es", "--margin", "25",
+                           "sites.csv")
+    check("Sitio: Office\n" in out and "Hora cargada: 25 usuarios a 0,15 E cada uno" in out and
+          "Requisitos: 25 teléfonos IP (32 con +25 %)" in out, f"text in Spanish: {out!r}")
+
+    status, out, err = run("--fit", "--format", "summary-csv", "--margin", "25", "fifty.csv")
+    rows = out.split("\r\n")
+    check(status == 0 and len(rows) == 52 and rows[-1] == "" and
+          rows[0].startswith("site,margin_percent,fits,fits_with_margin,recommended,") and
+          rows[1].startswith("Branch 0,25,false,false,,"), f"summary-csv: {rows[:2]}")
 
     for args, what in ((["--fit"], "no file"), (["--fit", "--format", "xml", "sites.csv"], "format"),
                        (["--fit", "--margin", "x", "sites.csv"], "margin"),
+                       (["--fit", "--format", "text", "--lang", "fr", "sites.csv"], "lang"),
+                       (["--fit", "--lang", "es", "sites.csv"], "lang for JSON"),
+                       (["--report", "o.pdf", "--format", "text", "sites.csv"], "report format"),
                        (["--fit", "--bogus", "sites.csv"], "unknown option"),
                        (["--fit", "--report", "o.pdf", "sites.csv"], "both"),
                        (["--margin", "5", "sites.csv"], "margin without --fit")):
@@ -127,6 +168,25 @@ with tempfile.TemporaryDirectory() as tmp:
     check("Sitio: Casa matriz" in text and "Site: Office" in text,
           f"--report languages: {text!r}")
 
+    # --report takes --margin as --fit does: the page names the model that carries the grown
+    # requirement first; --lang sets the language of CSV sites' pages.
+    with open("growing.csv", "w", encoding="utf-8") as f:
+        f.write("site,ip_phones,trunk_calls,recording_sessions\nGrowing,60,4,4\n")
+    _, js, _ = run("--fit", "--margin", "200", "growing.csv")
+    grown_model = json.loads(js)["sites"][0]["recommended"]["model"]
+    _, js, _ = run("--fit", "growing.csv")
+    today_model = json.loads(js)["sites"][0]["recommended"]["model"]
+    for margin, lang, model, words in (("200", "en", grown_model, "Site: Growing"),
+                                       ("0", "es", today_model, "Sitio: Growing")):
+        status, out, err = run("--report", "growing.pdf", "--margin", margin, "--lang", lang,
+                               "growing.csv")
+        text = pdf_text("growing.pdf")
+        found = re.search(r"Avlo|Brenic|Casko|Dremi|Elvar|Fosk|Gurin|Hadel|Ivrel", text)
+        check(status == 0 and words in text and found and found.group(0) == model,
+              f"--report --margin {margin} --lang {lang}: {status} {err!r}, first model "
+              f"{found and found.group(0)}, expected {model}: {text[:300]!r}")
+    check(grown_model != today_model, f"growing: {grown_model} at +200 % and today")
+
     # A sizing file's page shows the sizing it keeps (Gurin with 10 IP phones), not the model
     # nearest to its requirement (Ivrel).
     with open("kept.orvane.json", "w", encoding="utf-8") as f:
@@ -135,7 +195,7 @@ with tempfile.TemporaryDirectory() as tmp:
                 ' "analog_phones": 4, "trunk_calls": 24}, "site": "Kept"}}')
     status, out, err = run("--report", "kept.pdf", "kept.orvane.json")
     text = subprocess.run(["pdftotext", "kept.pdf", "-"], capture_output=True, text=True).stdout
-    check(status == 0 and "Budgets in use on Gurin" in text,
+    check(status == 0 and "The form shows Gurin." in text and "Capacities of Gurin" in text,
           f"--report of a kept sizing: {status} {err!r} {text[:300]!r}")
 
     # --report never destroys: an output that is an input under another name, a device behind a

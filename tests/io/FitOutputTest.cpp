@@ -1,6 +1,8 @@
 #include "IoTestSupport.h"
 
 #include "io/FitOutput.h"
+#include "io/LinkOutput.h"
+#include "model/Recommendation.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -155,31 +157,99 @@ TEST(FitOutput, CsvHasOneRowPerSiteAndModel) {
     const QStringList lines = QString::fromStdString(out).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 1 + kProductCount + 1); // header, nine rows, the empty rest
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("site,ip_phones,")));
-    EXPECT_EQ(lines[1],
-              QStringLiteral("\"A, B\",40,0,0,0,10,0,0,0,0,1,0,Fosk,Avlo,false,10,false,,,"
-                             "ip_phones_by_key 32>8;trunk_channels 10>1;"
-                             "recording_by_key 1>0"
-                             // A site without a link leaves the link's cells empty.
-                             ",,,,,,,,,"));
+    // The link's columns come last; a site without a link leaves their cells empty, so every
+    // row has the header's cells (the quoted "A, B" holds one comma more).
+    EXPECT_TRUE(lines[0].endsWith(QString::fromLatin1(kLinkCsvHeader)));
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral(",,,,,,,,,"))) << lines[1].toStdString();
+    EXPECT_EQ(lines[1].count(u','), lines[0].count(u',') + 1);
+    EXPECT_TRUE(lines[1].startsWith(
+        QStringLiteral("\"A, B\",40,0,0,0,10,0,0,0,0,1,0,Fosk,Avlo,false,10,false,,,"
+                       "ip_phones_by_key 32>8;trunk_channels 10>1;recording_by_key 1>0,")))
+        << lines[1].toStdString();
     EXPECT_TRUE(lines[6].contains(QStringLiteral(",Fosk,Fosk,true,10,true,32,4,")))
         << lines[6].toStdString();
 }
 
-// The text output reads as a sentence: one of a thing is singular.
-TEST(FitOutput, TextSaysOneThingInTheSingular) {
-    const CCsvResult r = ReadCsvText("site,ip_phones,analog_phones,trunk_calls,wan_calls\n"
-                                     "Shop,1,2,1,0\n");
-    ASSERT_EQ(r.sites.size(), 1u);
-    std::string out;
-    CFitWriter writer(EFitFormat::Text, 0);
-    writer.Begin(out);
-    writer.Site(out, r.sites[0]);
-    writer.End(out);
-    EXPECT_NE(out.find("Requirement: 1 IP phone, 2 analog phones, 1 trunk call\n"),
-              std::string::npos)
-        << out;
-    // --margin 0 is no margin: nothing said twice at "+0 %".
-    EXPECT_EQ(out.find("0 %"), std::string::npos) << out;
+// With a margin the licences quoted are those the grown requirement needs, today's beside;
+// "keys" stays as it was (today's, licence limits alone); the traffic given is echoed.
+TEST(FitOutput, RecommendationQuotesTheMarginsLicences) {
+    const CCsvResult r = ReadCsvText("site,ip_phones,trunk_calls,recording_sessions,users,"
+                                     "erlangs_per_user,trunk_share\n"
+                                     "Growing,60,4,4,,,\n"
+                                     "Office,25,,4,25,0.15,0.7\n"
+                                     "Huge,9000,,,,,\n");
+    ASSERT_TRUE(r.bAllRead);
+    const QJsonArray sites = FitJson(r.sites, 25)[QStringLiteral("sites")].toArray();
+    ASSERT_EQ(sites.size(), 3);
+    const QJsonObject growing = sites[0].toObject();
+    const QJsonObject rec = growing[QStringLiteral("recommended")].toObject();
+    const CRecommendation want =
+        Recommend(EvaluateRequirement(r.sites[0].request.requirement, 25, 0.01));
+    EXPECT_EQ(rec[QStringLiteral("model")].toString().toStdString(),
+              Catalogue()[static_cast<size_t>(want.nProduct)].name);
+    EXPECT_TRUE(rec[QStringLiteral("carries_margin")].toBool());
+    EXPECT_EQ(rec[QStringLiteral("ip_phone_licence")].toInt(), 64);
+    EXPECT_EQ(rec[QStringLiteral("recording_licence")].toInt(), 8);
+    EXPECT_EQ(rec[QStringLiteral("today")][QStringLiteral("ip_phone_licence")].toInt(), 32);
+    EXPECT_EQ(rec[QStringLiteral("today")][QStringLiteral("recording_licence")].toInt(), 4);
+    EXPECT_EQ(rec[QStringLiteral("room")].toBool(), want.tight.empty());
+    EXPECT_EQ(rec[QStringLiteral("tight")].toArray().size(),
+              static_cast<qsizetype>(want.tight.size()));
+    EXPECT_TRUE(rec[QStringLiteral("nearest")].isNull());
+    EXPECT_TRUE(growing[QStringLiteral("traffic")].isUndefined());
+    const QJsonObject keys =
+        growing[QStringLiteral("models")][want.nProduct][QStringLiteral("keys")].toObject();
+    EXPECT_EQ(keys[QStringLiteral("ip_phones")].toInt(), 32);
+
+    const QJsonObject traffic = sites[1][QStringLiteral("traffic")].toObject();
+    EXPECT_EQ(traffic[QStringLiteral("users")].toInt(), 25);
+    EXPECT_DOUBLE_EQ(traffic[QStringLiteral("erlangs_per_user")].toDouble(), 0.15);
+    EXPECT_DOUBLE_EQ(traffic[QStringLiteral("trunk_share")].toDouble(), 0.7);
+    EXPECT_DOUBLE_EQ(traffic[QStringLiteral("gos")].toDouble(), 0.01);
+
+    // No model carries it: the nearest, by the window's rule, and what it misses.
+    const QJsonObject none = sites[2][QStringLiteral("recommended")].toObject();
+    const CRequirementEvaluation huge =
+        EvaluateRequirement(r.sites[2].request.requirement, 25, 0.01);
+    EXPECT_TRUE(none[QStringLiteral("model")].isNull());
+    EXPECT_EQ(none[QStringLiteral("nearest")].toString().toStdString(),
+              Catalogue()[static_cast<size_t>(huge.nNearest)].name);
+    EXPECT_EQ(none[QStringLiteral("misses")].toArray().size(),
+              static_cast<qsizetype>(
+                  huge.rows[static_cast<size_t>(huge.nNearest)].today.exceeded.size()));
+
+    // The same answer in the CSVs: every row of the detailed one, the one row of the summary.
+    std::string csv;
+    CFitWriter detailed(EFitFormat::Csv, 25);
+    detailed.Begin(csv);
+    detailed.Site(csv, r.sites[1]);
+    const QStringList rows = QString::fromStdString(csv).split(QStringLiteral("\r\n"));
+    const QStringList header = rows[0].split(u',');
+    const QStringList office = rows[1].split(u',');
+    ASSERT_EQ(office.size(), header.size());
+    EXPECT_EQ(office[header.indexOf(QStringLiteral("users"))], QStringLiteral("25"));
+    EXPECT_EQ(office[header.indexOf(QStringLiteral("trunk_share"))], QStringLiteral("0.7"));
+    std::string summary;
+    CFitWriter brief(EFitFormat::SummaryCsv, 25);
+    brief.Begin(summary);
+    for (const CSiteInput& site : r.sites) {
+        brief.Site(summary, site);
+    }
+    brief.End(summary);
+    const QStringList lines = QString::fromStdString(summary).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 5); // header, three sites, the empty rest: no totals rows
+    EXPECT_EQ(lines[0],
+              QStringLiteral("site,margin_percent,fits,fits_with_margin,recommended,"
+                             "recommended_ip_phone_licence,recommended_recording_licence,"
+                             "today_ip_phone_licence,today_recording_licence,room,roomy_model,"
+                             "nearest,misses,tight"));
+    EXPECT_TRUE(lines[1].startsWith(
+        QStringLiteral("Growing,25,true,true,") +
+        QString::fromUtf8(Catalogue()[static_cast<size_t>(want.nProduct)].name.data()) +
+        QStringLiteral(",64,8,32,4,")))
+        << lines[1].toStdString();
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("Huge,25,false,false,,,,,,,,")))
+        << lines[3].toStdString();
 }
 
 std::string FitOutputOf(EFitFormat format, const std::vector<CSiteInput>& sites) {
@@ -238,12 +308,11 @@ TEST(FitOutput, HostileSiteNamesStayData) {
         EXPECT_EQ(nRows, size_t{kProductCount}) << cell;
     }
 
-    const std::string text = FitOutputOf(EFitFormat::Text, sites);
-    EXPECT_FALSE(HasControlOrSeparator(text));
-    EXPECT_EQ(text.find("\nSite Forged"), std::string::npos);
-    EXPECT_NE(text.find("Site Shop\\x1b[2J\\nSite Forged\\r\\n  Avlo    fits\n"),
+    const std::string summary = FitOutputOf(EFitFormat::SummaryCsv, sites);
+    EXPECT_FALSE(HasControlOrSeparator(summary));
+    EXPECT_NE(summary.find("\r\n\"'=HYPERLINK("), std::string::npos) << summary;
+    EXPECT_NE(summary.find("\r\n\"Shop\\x1b[2J\nSite Forged\r\n  Avlo    fits\","),
               std::string::npos);
-    EXPECT_NE(text.find("Site Sep\\u2028Line\\u009b1m\\x7f\n"), std::string::npos);
 
     const std::string json = FitOutputOf(EFitFormat::Json, sites);
     EXPECT_FALSE(HasControlOrSeparator(json));

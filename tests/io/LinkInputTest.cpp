@@ -161,7 +161,7 @@ std::string Fit(const CCsvResult& r, EFitFormat format, int32_t nMargin) {
     return out;
 }
 
-TEST(LinkInput, FitOutputGivesTheLinksFiguresInEveryFormat) {
+TEST(LinkInput, FitOutputGivesTheLinksFiguresInJsonAndCsv) {
     const CCsvResult r = ReadCsvText(QByteArray(kBranchCsv) + "No link,4,1,,,,,\n");
     ASSERT_EQ(r.sites.size(), 2u);
     const QJsonArray sites =
@@ -190,12 +190,6 @@ TEST(LinkInput, FitOutputGivesTheLinksFiguresInEveryFormat) {
     EXPECT_NE(csv.find(",true,,55.2,4,4,282.4,282.4,0,\"55.2 kbit/s each way: G.729, "),
               std::string::npos)
         << csv;
-    const std::string text = Fit(r, EFitFormat::Text, -1);
-    EXPECT_NE(text.find("  WAN link: fits: 4 calls and 1 fax need 282 of 288 kbit/s up, 282 of "
-                        "1536 kbit/s down; carries 4 calls at 75 % of 384 kbit/s up, 2048 down\n"
-                        "  Per call: 55.2 kbit/s each way: G.729"),
-              std::string::npos)
-        << text;
 }
 
 } // namespace

@@ -132,7 +132,8 @@ TEST(Sizing, ARequirementNoModelCarriesIsAnsweredBesideAUsableForm) {
                   QStringLiteral("No model carries it. Ivrel comes nearest: it misses FXS ports "
                                  "(needs 4, has 2)."));
         EXPECT_EQ(Verdict(w, 8), QStringLiteral("misses FXS ports (needs 4, has 2)"));
-        EXPECT_EQ(Verdict(w, 0), QStringLiteral("misses extension pool (needs 154, has 100) (and 4 more)"));
+        EXPECT_EQ(Verdict(w, 0),
+                  QStringLiteral("misses extension pool (needs 154, has 100) (and 4 more)"));
         // The model names head the rows; the nearest model's verdict says so to a reader.
         EXPECT_EQ(w->TableModel()->headerData(4, Qt::Vertical, Qt::DisplayRole).toString(),
                   QStringLiteral("Elvar"));
@@ -280,10 +281,13 @@ TEST(Sizing, GrowthMarginReadsFitsTodayAndWhatItMissesLater) {
         EXPECT_EQ(dlg.Request().nMarginPercent, 25);
         EXPECT_EQ(Verdict(w, 4),
                   QStringLiteral("fits today; at +25 % misses trunk channels (needs 10, has 8)"));
-        EXPECT_EQ(Verdict(w, 5), QStringLiteral("fits, also at +25 %"));
-        EXPECT_EQ(w->Answer()->text(),
-                  QStringLiteral("Fosk carries it at +25 %. Today Elvar carries it. Trunk channels 10 of 12: no "
-                                 "room to grow. Ivrel carries it with room to grow."));
+        EXPECT_EQ(Verdict(w, 5),
+                  QStringLiteral("fits, also at +25 %; trunk channels 10 of 12: no room to grow"));
+        EXPECT_EQ(
+            w->Answer()->text(),
+            QStringLiteral(
+                "Fosk carries it at +25 %. Today Elvar carries it. Trunk channels 10 of 12: no "
+                "room to grow. Ivrel carries it with room to grow."));
         // The bar cell says both figures and the level in words.
         EXPECT_EQ(w->TableModel()->index(4, 5).data(Qt::AccessibleTextRole).toString(),
                   QStringLiteral("trunk channels: 8 of 8 (100 %), tight; at +25 %: 10 of 8 "
@@ -291,7 +295,7 @@ TEST(Sizing, GrowthMarginReadsFitsTodayAndWhatItMissesLater) {
         w->MarginField()->setCurrentIndex(0);
         emit w->MarginField()->activated(0);
         EXPECT_EQ(dlg.Request().nMarginPercent, 0);
-        EXPECT_EQ(Verdict(w, 4), QStringLiteral("fits"));
+        EXPECT_EQ(Verdict(w, 4), QStringLiteral("fits; trunk channels 8 of 8: no room to grow"));
         w->close();
         dlg.EndDialog(CForm::kCancel);
     });
@@ -331,18 +335,18 @@ TEST(Sizing, CallsFromBusyHourTrafficGoIntoTheRequirement) {
         Type(w->CallsField(), QStringLiteral("3"));
         Type(w->MinutesField(), QStringLiteral("3"));
         EXPECT_TRUE(
-            w->Offered()->text().startsWith(QStringLiteral("Trunk: 4.20 E"))) // 40 x 0.15 x 0.7
+            w->Offered()->text().startsWith(QStringLiteral("Trunk: 4.2 E"))) // 40 x 0.15 x 0.7
             << w->Offered()->text().toStdString();
         // The reverse: what each model's channels carry at the grade, in the details.
         w->SelectModel(4);
         EXPECT_TRUE(w->Details()->toPlainText().contains(
             QStringLiteral("At 1 % loss its 8 trunk channels carry 3.13 E and its 45 max calls "
-                           "33.43 E")))
+                           "33.4 E")))
             << w->Details()->toPlainText().toStdString();
         // In Spanish, with the language's decimal comma.
         dlg.activateWindow();
         PickRow(List(dlg, kLanguageId), 1);
-        EXPECT_TRUE(w->Offered()->text().startsWith(QStringLiteral("Troncal: 4,20 E")))
+        EXPECT_TRUE(w->Offered()->text().startsWith(QStringLiteral("Troncal: 4,2 E")))
             << w->Offered()->text().toStdString();
         w->close();
         dlg.EndDialog(CForm::kCancel);
@@ -425,8 +429,8 @@ TEST(Sizing, UseThisModelSaysWhatTheFormCouldNotTake) {
         w->SelectModel(8);
         // Switching Avlo to Ivrel now lowers nothing; the details say the verdict in full
         // (its cell may be cut short) and every limit.
-        EXPECT_TRUE(w->Details()->toPlainText().startsWith(
-            QStringLiteral("Ivrel: misses FXS ports (needs 4, has 2).\nEvery limit (needed of allowed):\n")))
+        EXPECT_TRUE(w->Details()->toPlainText().startsWith(QStringLiteral(
+            "Ivrel: misses FXS ports (needs 4, has 2).\nEvery limit (needed of allowed):\n")))
             << w->Details()->toPlainText().toStdString();
         EXPECT_TRUE(w->Details()->toPlainText().contains(
             QStringLiteral("Switching the form to Ivrel now would lower nothing.")));
@@ -610,7 +614,7 @@ TEST(Sizing, WindowCopiesTheSummary) {
         const QMimeData* data = QApplication::clipboard()->mimeData();
         ASSERT_NE(data, nullptr);
         EXPECT_TRUE(
-            data->text().contains(QStringLiteral("\nCapacities of Elvar as the form shows them\n")))
+            data->text().contains(QStringLiteral("\nCapacities of Elvar, as set on the form\n")))
             << data->text().toStdString();
         EXPECT_TRUE(data->hasHtml());
         EXPECT_EQ(w->Status()->text(), QStringLiteral("Summary copied to the clipboard."));
@@ -632,22 +636,21 @@ TEST(Sizing, SummaryGoesToTheClipboardAsTextAndHtmlAndFieldSelectionsCopyAsUsual
         ASSERT_TRUE(data->hasText());
         ASSERT_TRUE(data->hasHtml());
         const QString text = data->text();
-        // The verdict first; the form's own captions with units below.
-        EXPECT_TRUE(text.startsWith(QStringLiteral("Elvar (no keys) carries the chosen mix.")))
-            << text.toStdString();
+        // The answer first; the capacities in plain names with units below.
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Elvar carries it. "))) << text.toStdString();
         for (const char* line :
-             {"\nCapacities of Elvar as the form shows them\n", "  IP phones (By Key): 0\n",
-              "  IP Phones: 30\n", "  External Memory: 1 GB\n", "  Max Calls: 45\n",
-              "  Calls to AA: 5\n", "  MAX WAN Generated Traffic (G.729 Codec): 725 kbit/s\n",
-              "  Max MWI/BLF Subscriptions (Recommended): 650\n",
-              "  G.729 (By Key): not offered by this model\n"}) {
+             {"\nCapacities of Elvar, as set on the form\n", "  IP phone licence: none\n",
+              "  IP phones: 30\n", "  External memory: 1 GB\n", "  Concurrent calls: 45\n",
+              "  Calls to the AA: 5\n", "  Peak WAN traffic with the G.729 codec: 725 kbit/s\n",
+              "  MWI/BLF subscriptions (recommended): 650\n",
+              "  G.729 licence: not offered on this model\n"}) {
             EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n"
                                                                 << text.toStdString();
         }
         const QString html = data->html();
         EXPECT_TRUE(html.contains(QStringLiteral("<table"))) << html.toStdString();
-        EXPECT_TRUE(html.contains(QStringLiteral("<br>IP Phones: 30<br>"))) << html.toStdString();
-        EXPECT_TRUE(html.contains(QStringLiteral("Avg. User\u2019s Memory (KB)")));
+        EXPECT_TRUE(html.contains(QStringLiteral("<br>IP phones: 30<br>"))) << html.toStdString();
+        EXPECT_TRUE(html.contains(QStringLiteral("Average memory per user: ")));
 
         // A field with selected text copies its selection, as any field does.
         QLineEdit* field = dlg.Field(1019);
@@ -660,8 +663,7 @@ TEST(Sizing, SummaryGoesToTheClipboardAsTextAndHtmlAndFieldSelectionsCopyAsUsual
         field->setFocus();
         field->deselect();
         QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
-        EXPECT_TRUE(clipboard->text().startsWith(
-            QStringLiteral("Elvar (sin llaves) admite la combinación elegida.")))
+        EXPECT_TRUE(clipboard->text().startsWith(QStringLiteral("Elvar lo admite. ")))
             << clipboard->text().toStdString();
         clipboard->clear();
         for (QAction* action : dlg.GetSystemMenu()->Menu()->actions()) {
@@ -717,12 +719,13 @@ TEST(Sizing, ButtonSitsInFreeSpaceLastInTabOrderAndMenuEntriesBeforeAbout) {
         for (QAction* action : dlg.GetSystemMenu()->Menu()->actions()) {
             texts.append(action->text());
         }
-        EXPECT_EQ(texts,
-                  QStringList(
-                      {"&Mover", "&Cerrar", "", "Des&hacer\tCtrl+Z", "&Rehacer\tCtrl+Y", "",
-                       "Dimensionar y comparar mo&delos...\tCtrl+M", "Cop&iar resumen\tCtrl+C", "",
-                       "A&brir...\tCtrl+O", "&Guardar\tCtrl+S", "G&uardar como...\tCtrl+Shift+S",
-                       "", "Im&primir...\tCtrl+P", "&Exportar PDF...", "", "&About Orvane_Calc..."}));
+        EXPECT_EQ(
+            texts,
+            QStringList({"&Mover", "&Cerrar", "", "Des&hacer\tCtrl+Z", "&Rehacer\tCtrl+Y", "",
+                         "Dimensionar y comparar mo&delos...\tCtrl+M", "Cop&iar resumen\tCtrl+C",
+                         "", "A&brir...\tCtrl+O", "&Guardar\tCtrl+S",
+                         "G&uardar como...\tCtrl+Shift+S", "", "Im&primir...\tCtrl+P",
+                         "&Exportar PDF...", "", "&About Orvane_Calc..."}));
         dlg.EndDialog(CForm::kCancel);
     });
 }

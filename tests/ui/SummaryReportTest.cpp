@@ -2,6 +2,7 @@
 // command line makes them) and from the form's own entries.
 #include "FormDriver.h"
 #include "ModalRun.h"
+#include "RandomMix.h"
 
 #include "toolkit/SystemMenu.h"
 #include "ui/form/LabelTexts.h"
@@ -9,6 +10,7 @@
 #include "ui/report/ReportEntries.h"
 #include "ui/report/ReportWriter.h"
 #include "ui/summary/CustomerSummary.h"
+#include "ui/verdict/Verdict.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +18,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -28,6 +31,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -95,97 +100,100 @@ QString Words(QString text) {
 
 } // namespace
 
-TEST(CustomerSummary, StartsWithTheVerdictForEveryKindOfSizing) {
-    const CCapacityModel elvar = ModelWith(kElvarMix);
-    const CSizingRequest fits = Requirement(20, 4, 4, 5);
-    // 46 calls plus 5 calls to the AA: 52 of Elvar's 45; 60 IP phones need a key.
-    const CSizingRequest tooMany = Requirement(60, 8, 38, 5);
-    // 40 IP phones: Elvar's 32 basic ones need the key of 32.
-    const CSizingRequest needsKey = Requirement(40, 0, 0, 0);
-    const CSizingRequest noModel = Requirement(2000, 0, 0, 0);
-    const CSizingRequest withMargin = Requirement(20, 4, 0, 0, 50);
-    struct Case {
-        const CSizingRequest* pRequest;
-        int nLanguage;
-        const char* verdict;
-    };
-    const Case cases[] = {
-        {nullptr, 0, "Elvar (no keys) carries the chosen mix. It is the smallest model that fits."},
-        {nullptr, 1,
-         "Elvar (sin llaves) admite la combinación elegida. Es el menor modelo que lo cumple."},
-        {&fits, 0, "Elvar (no keys) fits the requirement. It is the smallest model that fits."},
-        {&tooMany, 0,
-         "Elvar (no keys) does not fit the requirement: IP phones: 60 of 32 (and 1 more). Smallest "
-         "model that fits: Ivrel (IP phone key 32)."},
-        {&tooMany, 1,
-         "Elvar (sin llaves) no cumple el requisito: teléfonos IP: 60 de 32 (y 1 más). Menor "
-         "modelo "
-         "que lo cumple: Ivrel (llave de teléfonos IP 32)."},
-        {&needsKey, 0,
-         "Elvar (no keys) fits the requirement only with IP phone key 32. It is the smallest model "
-         "that fits."},
-        {&noModel, 0,
-         "Elvar (no keys) does not fit the requirement: extension pool: 2000 of 200 (and 1 more). "
-         "No "
-         "model fits."},
-        {&withMargin, 0,
-         "Elvar (no keys) fits the requirement. It is the smallest model that fits."},
-        {&withMargin, 1,
-         "Elvar (sin llaves) cumple el requisito. Es el menor modelo que lo cumple."},
-    };
-    for (const Case& c : cases) {
-        const CSizingSummary summary = Summary(elvar, c.nLanguage, c.pRequest);
-        EXPECT_EQ(FirstLine(summary.text), QString::fromUtf8(c.verdict));
-        EXPECT_TRUE(summary.html.contains(QString::fromUtf8(c.verdict).toHtmlEscaped()))
-            << c.verdict;
+// The answer is said once: the summary's first line and the report's headline are the
+// verdict sentence, whatever the requirement, the margin and the form's model.
+TEST(CustomerSummary, FirstLineAndReportHeadlineAreTheVerdictSentence) {
+    std::mt19937_64 rng(19);
+    const int32_t kMargins[] = {0, 10, 25, 50, 7, 100};
+    for (int i = 0; i < 120; ++i) {
+        CSizingRequest request;
+        request.requirement = RandomMix(rng, i % 3 == 0 ? 400 : 60);
+        request.nMarginPercent = kMargins[rng() % std::size(kMargins)];
+        const int nLanguage = i % 2;
+        const int nFormModel = static_cast<int>(rng() % 9);
+        const CCapacityModel model = ModelWith({{1000, nFormModel}});
+        const QString sentence = Verdict::Sentence(
+            EvaluateRequirement(request.requirement, request.nMarginPercent, 0.01), nLanguage);
+        const CSizingSummary summary = Summary(model, nLanguage, &request);
+        ASSERT_EQ(FirstLine(summary.text), sentence) << i;
+        ASSERT_TRUE(summary.html.contains(QStringLiteral("<b>") + sentence.toHtmlEscaped())) << i;
+        ASSERT_EQ(ReportHeadline(ReportPageFor(model, request, nLanguage)), sentence) << i;
     }
-    // The margin grows the requirement before it is fitted: 30 IP phones, 6 trunk calls.
-    EXPECT_TRUE(Summary(elvar, 0, &withMargin)
-                    .text.contains(QStringLiteral(
-                        "Requirement with 50 % margin: 30 IP phones, 6 trunk calls\n")));
+    // Without a request, the form's mix is the requirement.
+    const CCapacityModel elvar = ModelWith(kElvarMix);
+    EXPECT_EQ(FirstLine(Summary(elvar, 1).text),
+              Verdict::Sentence(EvaluateRequirement(MixOf(elvar), 0, 0.01), 1));
 }
 
-TEST(CustomerSummary, SaysBudgetsWithUnitsAndTheFootnoteInBothLanguages) {
-    const CCapacityModel elvar = ModelWith(kElvarMix);
-    // 15 trunk and WAN calls and 5 calls to the AA at 1.2: 21 of 45 calls; 4 + 1.2 x 3 = 7.6.
-    const CSizingRequest request = Requirement(20, 4, 0, 3);
-    const QString english = Summary(elvar, 0, &request).text;
-    const QString spanish = Summary(elvar, 1, &request).text;
-    for (const char* line : {"  Calls (a call to the AA counts 1.2): 7.6 of 45 calls (17 %)\n",
-                             "  IP phone licences: 20 of 32 IP phones (63 %)\n",
-                             "  Avg. User\u2019s Memory (KB): ", "(G.711 Codec): 420 kbit/s\n",
-                             "Max Calls/Fax Sessions/Subscriptions*\n",
-                             "\n* Maximum numbers may not be available simultaneously\n",
-                             "210 bytes \u00d7 50 packets/s \u00d7 8 / 1000 = 84 kbit/s"}) {
-        EXPECT_TRUE(english.contains(QString::fromUtf8(line))) << line << "\n"
-                                                               << english.toStdString();
-    }
-    // A caption that names its unit is not followed by it again.
-    EXPECT_FALSE(english.contains(QStringLiteral(" KB\n"))) << english.toStdString();
+// The customers the answer was made for: a requirement no model carries at +25 %, and an
+// office that fits only without room to grow.
+TEST(CustomerSummary, SaysTodayBesideTheGrownAndTheFormsModelBesideTheAnswer) {
+    CSizingRequest customer;
+    customer.requirement.nIpPhones = 150;
+    customer.requirement.nAnalogPhones = 4;
+    customer.requirement.nTrunkCalls = 24;
+    customer.nMarginPercent = 25;
+    const QString text = Summary(ModelWith(kElvarMix), 0, &customer).text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral(
+        "No model carries it. Ivrel comes nearest: it misses FXS ports (needs 4, has 2).\n"
+        "The form shows Elvar.\n")))
+        << text.toStdString();
     for (const char* line :
-         {"  Llamadas (una llamada al AA cuenta 1,2): 7,6 de 45 llamadas (17 %)\n",
-          "Maximo Llamadas/FAX/Subscripciones*\n", "Cumple", "Llaves mínimas",
-          "\n* Las capacidades maximas indicadas"}) {
-        EXPECT_TRUE(spanish.contains(QString::fromUtf8(line))) << line << "\n"
-                                                               << spanish.toStdString();
+         {"Requirement, with a growth margin of 25 %: 150 IP phones (188 at +25 %), 4 analog "
+          "phones (5 at +25 %), 24 trunk calls (30 at +25 %)\n",
+          "Budgets in use on Ivrel with IP phone licence 160, at +25 %\n",
+          "  FXS ports: 5 of 2 ports: over by 3\n", "  Trunk channels: 30 of 30 channels (100 %)\n",
+          "  Ivrel (nearest)      misses FXS ports (needs 4, has 2)\n",
+          "  Elvar (on the form)  misses an IP phone licence for 118 phones (the largest is 64) "
+          "(and "
+          "2 more)\n"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
     }
-    // Busy-hour traffic says what it asks of the trunk and the WAN.
-    CSizingRequest busy = request;
-    busy.traffic.nUsers = 100;
-    busy.traffic.dTrunkShare = 0.5;
-    const CTrafficChannels channels = ChannelsForTraffic(busy.traffic);
-    EXPECT_TRUE(Summary(elvar, 0, &busy)
-                    .text.contains(
-                        QStringLiteral(
-                            "Busy hour: 100 users at 0.10 E each; trunk 5.00 E needs %1 calls, WAN "
-                            "5.00 E needs %1 calls, at 1 % loss.\n")
-                            .arg(channels.nTrunkCalls)));
-    // An over-full budget says by how much, not a percentage above 100.
-    const CSizingRequest over = Requirement(60, 8, 38, 5);
+
+    CSizingRequest office;
+    office.requirement.nIpPhones = 25;
+    office.requirement.nTrunkCalls = 8;
+    office.requirement.nWanCalls = 5;
+    const QString spanish = Summary(ModelWith({{1000, 4}}), 1, &office).text;
+    EXPECT_TRUE(spanish.startsWith(QString::fromUtf8(
+        "Elvar lo admite. Canales troncales 8 de 8: sin margen para crecer. Fosk lo admite con "
+        "margen para crecer.\n\n")))
+        << spanish.toStdString();
+    // Keys are named only where a model fits.
+    const QString english = Summary(ModelWith({{1000, 4}}), 0, &office).text;
     EXPECT_TRUE(
-        Summary(elvar, 0, &over).text.contains(QStringLiteral("52 of 45 calls: over by 7\n")));
-    // Short enough for an e-mail.
-    EXPECT_LT(english.count(QLatin1Char('\n')), 80);
+        english.contains(QStringLiteral("\n  Avlo                 misses an IP phone licence "
+                                        "for 17 phones (the largest is 8) (and 2 more)\n")))
+        << english.toStdString();
+    EXPECT_FALSE(english.contains(QRegularExpression(QStringLiteral("misses[^\n]*licence \\d"))))
+        << english.toStdString();
+}
+
+// Busy-hour traffic is an input only where the user gave it, with its Erlangs kept to three
+// significant figures.
+TEST(CustomerSummary, BusyHourOnlyWhenEnteredWithThreeSignificantFigures) {
+    CSizingRequest request = Requirement(20, 4, 0, 3);
+    request.traffic.nUsers = 154;
+    EXPECT_FALSE(Summary(ModelWith(kElvarMix), 0, &request).text.contains(QStringLiteral("Busy")));
+    request.traffic.nUsers = 25;
+    request.traffic.dErlangsPerUser = 0.008108;
+    request.bTrafficEntered = true;
+    const CTrafficChannels channels = ChannelsForTraffic(request.traffic);
+    const QString english = Summary(ModelWith(kElvarMix), 0, &request).text;
+    const QString line =
+        QStringLiteral("Busy hour: 25 users at 0.00811 E each; trunk 0.203 E needs "
+                       "%1 calls, WAN 0 E needs 0 calls, at 1 % loss.")
+            .arg(channels.nTrunkCalls);
+    EXPECT_TRUE(english.contains(line + QLatin1Char('\n'))) << english.toStdString();
+    EXPECT_TRUE(Summary(ModelWith(kElvarMix), 1, &request)
+                    .text.contains(QStringLiteral("25 usuarios de 0,00811 E cada uno")));
+
+    const std::pair<double, const char*> figures[] = {
+        {0.008108, "0.00811"}, {0.15, "0.15"},   {15.4, "15.4"}, {0.1, "0.1"},
+        {154.04, "154"},       {1540.4, "1540"}, {0.0, "0"},     {0.0009996, "0.001"}};
+    for (const auto& [d, text] : figures) {
+        EXPECT_EQ(Verdict::Erlangs(d, 0), QString::fromLatin1(text)) << d;
+    }
 }
 
 // A site is one line whatever it holds: its controls and line breaks show escaped in the
@@ -195,7 +203,11 @@ TEST(CustomerSummary, HostileSiteStaysOneLineAndNotesStayTheirBlock) {
     CSizingRequest request = Requirement(20, 4, 0, 3);
     request.strSite = "Evil\x1b[2J\nVerdict: <b>forged</b>\r";
     request.strNotes = "Two floors\r\nwarehouse\x07 & <yard>\n\n";
+    request.strCustomer = "Acme\nNo model carries it.";
     const CSizingSummary summary = Summary(ModelWith(kElvarMix), 0, &request);
+    EXPECT_TRUE(
+        summary.text.contains(QStringLiteral("\nCustomer: Acme\\nNo model carries it.\nSite: ")))
+        << summary.text.toStdString();
     const QString site = QStringLiteral("Site: Evil\\x1b[2J\\nVerdict: <b>forged</b>\\r");
     EXPECT_TRUE(summary.text.contains(QLatin1Char('\n') + site + QLatin1Char('\n')))
         << summary.text.toStdString();
@@ -285,20 +297,133 @@ TEST(Report, OnePagePerSiteWithSelectableTextInBothLanguages) {
 
     const QString first = Words(PdfText(path, 1));
     const QString second = Words(PdfText(path, 2));
-    for (const char* words :
-         {"Orvane_Calc sizing report", "Site: Norte", "December 12, 2026",
-          "Elvar (no keys) does not fit the requirement", "Ivrel", "52 of 45 calls: over by 7",
-          "Max MWI/BLF Subscriptions (Recommended): 650",
-          "Maximum numbers may not be available simultaneously", "kbit/s", "First limit missed"}) {
-        EXPECT_TRUE(first.contains(QString::fromUtf8(words))) << words << "\n"
-                                                              << first.toStdString();
+    auto sentence = [](const CSizingRequest& r, int nLanguage) {
+        return Words(Verdict::Sentence(
+            EvaluateRequirement(r.requirement, r.nMarginPercent, r.traffic.dGrade), nLanguage));
+    };
+    for (const QString& words :
+         {QStringLiteral("Orvane_Calc sizing report"), QStringLiteral("Site: Norte"),
+          QStringLiteral("December 12, 2026"), QStringLiteral("Page 1"), sentence(north, 0),
+          QStringLiteral("The form shows Elvar."),
+          QStringLiteral("MWI/BLF subscriptions (recommended): 650"),
+          QStringLiteral("The maxima may not all be available at the same time"),
+          QStringLiteral("kbit/s"), QStringLiteral("Verdict")}) {
+        EXPECT_TRUE(first.contains(words)) << words.toStdString() << "\n" << first.toStdString();
     }
-    for (const char* words :
-         {"Informe de dimensionamiento", "Sitio: Sur", "12 de diciembre de 2026",
-          "Elvar (sin llaves) cumple el requisito", "Primer límite superado", "Memoria y tráfico",
-          "7,6 de 45 llamadas"}) {
-        EXPECT_TRUE(second.contains(QString::fromUtf8(words))) << words << "\n"
-                                                               << second.toStdString();
+    for (const QString& words :
+         {QStringLiteral("Informe de dimensionamiento"), QStringLiteral("Sitio: Sur"),
+          QStringLiteral("12 de diciembre de 2026"), QString::fromUtf8("Página 2"),
+          sentence(south, 1), QStringLiteral("Resultado"), QString::fromUtf8("Memoria y tráfico"),
+          QStringLiteral("7,6 de 45 llamadas")}) {
+        EXPECT_TRUE(second.contains(words)) << words.toStdString() << "\n" << second.toStdString();
+    }
+}
+
+namespace {
+
+struct CWordBox {
+    QString text;
+    QRectF box; // in points, from the page's top left
+};
+
+struct CPdfPageWords {
+    QSizeF size;
+    std::vector<CWordBox> words;
+};
+
+// The first page's words with their boxes, as pdftotext -bbox gives them.
+CPdfPageWords PdfWords(const QString& path) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                     QStringLiteral("-l"), QStringLiteral("1"), path, QStringLiteral("-")});
+    pdftotext.waitForFinished(20000);
+    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    CPdfPageWords page;
+    const auto size =
+        QRegularExpression(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\""))
+            .match(html);
+    if (size.hasMatch()) {
+        page.size = QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
+    }
+    const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        page.words.push_back(
+            {m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                   QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    return page;
+}
+
+} // namespace
+
+// A page a customer can keep: its fields on it, one page however long the site and the
+// notes, and the same margins of 15 mm or more whether it was printed to a file or exported.
+TEST(Report, PrintAndExportGiveTheSamePageWithinItsMargins) {
+    constexpr double kMinMarginPt = 15.0 / 25.4 * 72.0;
+    for (int nLanguage : {0, 1}) {
+        CSizingRequest request = Requirement(150, 24, 10, 4, 25);
+        request.requirement.nAnalogPhones = 4;
+        request.strCustomer = "Hotel Mirador";
+        request.strPreparedBy = "R. Ibáñez";
+        request.strReference = "Q-2026-0412";
+        request.strSite = QString::fromUtf8("Centro de distribución Norte, nave ")
+                              .repeated(6)
+                              .left(200)
+                              .toStdString();
+        for (int i = 0; i < 400; ++i) {
+            request.strNotes += "Line " + std::to_string(i) + " of the notes, rather long. ";
+            request.strNotes += i % 3 == 0 ? "\n" : "";
+        }
+        request.traffic.nUsers = 154;
+        request.bTrafficEntered = true;
+        const CReportPage page =
+            ReportPageFor(ModelWith(kElvarMix), request, nLanguage, QDate(2026, 12, 12));
+
+        QTemporaryDir dir;
+        const QString exported = dir.filePath(QStringLiteral("exported.pdf"));
+        const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+        QString error;
+        ASSERT_TRUE(WriteReportPdf(exported, {page}, &error, QPageSize(QPageSize::A4)))
+            << error.toStdString();
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        ASSERT_TRUE(PrintReport(printer, {page}, &error)) << error.toStdString();
+
+        const CPdfPageWords a = PdfWords(exported);
+        const CPdfPageWords b = PdfWords(printed);
+        for (const QString& path : {exported, printed}) {
+            EXPECT_EQ(PdfPages(path), 1) << path.toStdString();
+        }
+        ASSERT_GT(a.words.size(), 100u);
+        ASSERT_EQ(a.words.size(), b.words.size());
+        QRectF used;
+        for (size_t i = 0; i < a.words.size(); ++i) {
+            EXPECT_EQ(a.words[i].text, b.words[i].text) << i;
+            EXPECT_NEAR(a.words[i].box.left(), b.words[i].box.left(), 1.0) << i;
+            EXPECT_NEAR(a.words[i].box.top(), b.words[i].box.top(), 1.0) << i;
+            used = used.isNull() ? a.words[i].box : used.united(a.words[i].box);
+        }
+        EXPECT_GE(used.left(), kMinMarginPt);
+        EXPECT_GE(used.top(), kMinMarginPt);
+        EXPECT_LE(used.right(), a.size.width() - kMinMarginPt);
+        EXPECT_LE(used.bottom(), a.size.height() - kMinMarginPt);
+        // The footer sits at the foot of the page, not right under the text.
+        EXPECT_GT(used.bottom(), a.size.height() - 2 * kMinMarginPt);
+
+        const QString text = Words(PdfText(exported, 1));
+        for (const char* field : {"Hotel Mirador", "R. Ibáñez", "Q-2026-0412",
+                                  "Centro de distribución Norte", "Line 0 of the notes"}) {
+            EXPECT_TRUE(text.contains(QString::fromUtf8(field))) << field;
+        }
+        EXPECT_TRUE(text.contains(nLanguage == 0 ? QStringLiteral("Busy hour: 154 users")
+                                                 : QStringLiteral("Hora cargada: 154 usuarios")))
+            << text.toStdString();
     }
 }
 
@@ -327,8 +452,8 @@ TEST(Report, TheFormExportsItsSizingAndPrintsFromCtrlP) {
         EXPECT_TRUE(pReport->ExportPdfTo(path));
         EXPECT_EQ(PdfPages(path), 1);
         const QString text = Words(PdfText(path, 1));
-        EXPECT_TRUE(
-            text.contains(QStringLiteral("Elvar (sin llaves) admite la combinación elegida")))
+        EXPECT_TRUE(text.contains(Words(Verdict::Sentence(
+            EvaluateRequirement(MixOf(pReport->CurrentPage().model), 0, 0.01), 1))))
             << text.toStdString();
 
         // The entries follow the label language.

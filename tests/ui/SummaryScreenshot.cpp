@@ -1,8 +1,12 @@
 // Not a test: writes the customer summary of an example sizing for the README, as plain text,
 // as its HTML rendered at a portrait page's width, and as the one-page report PDF:
 //   summary_screenshot <summary.txt> <summary-html.png> <report.pdf> [english|spanish]
-#include "ui/form/LabelTexts.h"
-#include "ui/form/MainFormBindings.h"
+//                      [customer|office]
+// customer: 150 IP phones, 4 analog phones and 24 trunk calls at +25 % growth; office: a
+// 25-user office sized from its busy-hour traffic. The form holds what "Use this model" gives.
+#include "model/Recommendation.h"
+#include "model/RequirementFit.h"
+#include "ui/form/SizingTarget.h"
 #include "ui/report/ReportWriter.h"
 #include "ui/summary/CustomerSummary.h"
 
@@ -14,47 +18,62 @@
 #include <QTextDocument>
 
 #include <cstdio>
-#include <utility>
+
+namespace {
+
+CSizingRequest Example(bool bOffice) {
+    CSizingRequest request;
+    request.strCustomer = "Hotel Mirador";
+    request.strPreparedBy = "Ana Ruiz, Orvane reseller";
+    request.strReference = "Q-2026-0412";
+    if (bOffice) {
+        request.traffic.nUsers = 25;
+        request.traffic.dErlangsPerUser = 0.15;
+        request.traffic.dTrunkShare = 0.7;
+        request.traffic.dGrade = 0.01;
+        request.bTrafficEntered = true;
+        const CTrafficChannels channels = ChannelsForTraffic(request.traffic);
+        request.requirement.nIpPhones = 25;
+        request.requirement.nTrunkCalls = channels.nTrunkCalls;
+        request.requirement.nWanCalls = channels.nWanCalls;
+        request.strSite = "Branch office, 25 users";
+    } else {
+        request.requirement.nIpPhones = 150;
+        request.requirement.nAnalogPhones = 4;
+        request.requirement.nTrunkCalls = 24;
+        request.nMarginPercent = 25;
+        request.strSite = "Head office, Norte";
+        request.strNotes = "Two floors; the warehouse keeps its analog phones.";
+    }
+    return request;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc < 4) {
         std::fprintf(stderr,
-                     "usage: %s <summary.txt> <summary-html.png> <report.pdf> [english|spanish]\n",
+                     "usage: %s <summary.txt> <summary-html.png> <report.pdf> [english|spanish] "
+                     "[customer|office]\n",
                      argv[0]);
         return 2;
     }
     const int nLanguage = argc > 4 && QByteArray(argv[4]) == "spanish" ? 1 : 0;
+    const CSizingRequest request = Example(argc > 5 && QByteArray(argv[5]) == "office");
 
-    // Elvar as a reseller would size a branch office: 40 IP phones on the key of 32 ...
+    // The form as "Use this model" leaves it: the answer's model (the nearest when none
+    // carries it), its keys and today's requirement.
+    const CRequirementEvaluation e =
+        EvaluateRequirement(request.requirement, request.nMarginPercent, request.traffic.dGrade);
+    const CRecommendation r = Recommend(e);
     CCapacityModel model;
     model.StartUp();
-    for (const auto& [id, row] : {std::pair{1000, 4},
-                                  {1010, 1},
-                                  {1011, 40},
-                                  {1017, 2},
-                                  {1068, 2},
-                                  {1025, 6},
-                                  {1028, 10},
-                                  {1015, 2},
-                                  {1018, 2}}) {
-        // As the form applies a pick: the list's new row, then its event.
-        for (const MainFormBindings::ListBinding& binding : MainFormBindings::kLists) {
-            if (binding.id == id && binding.event != nullptr) {
-                (model.*binding.list).SetCurSel(row);
-                (model.*binding.event)();
-            }
-        }
-    }
-    // ... for a requirement with 20 % growth that the chosen keys do not quite carry.
-    CSizingRequest request;
-    request.requirement = {36, 2, 2, 0, 6, 10, 1, 2, 2, 0, 0};
-    request.nMarginPercent = 20;
-    request.strSite = "Norte branch office";
-    request.strNotes = "Two floors; the warehouse keeps its analog phones.";
-    const auto labels = FormLabelTexts(model.m_listProduct.GetCurSel(), nLanguage);
-    const CSizingSummary summary = CustomerSummary({model, labels, nLanguage, &request});
+    ApplySizingToModel(model, TargetForModel(e, r.nProduct >= 0 ? r.nProduct : r.nNearest));
 
+    const CReportPage page = ReportPageFor(model, request, nLanguage, QDate(2026, 12, 12));
+    const CSizingSummary summary =
+        CustomerSummary({page.model, page.labels, nLanguage, &page.request});
     QFile text(QString::fromLocal8Bit(argv[1]));
     if (!text.open(QIODevice::WriteOnly) || text.write(summary.text.toUtf8()) <= 0) {
         return 1;
@@ -75,8 +94,7 @@ int main(int argc, char** argv) {
     }
 
     QString error;
-    if (!WriteReportPdf(QString::fromLocal8Bit(argv[3]),
-                        {ReportPageFor(model, request, nLanguage, QDate(2026, 12, 12))}, &error,
+    if (!WriteReportPdf(QString::fromLocal8Bit(argv[3]), {page}, &error,
                         QPageSize(QPageSize::A4))) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;

@@ -24,7 +24,7 @@ std::string Say(const CMix& mix, int32_t margin, int language = 0) {
 TEST(Verdict, TheAnswerSaysModelKeysRoomAndWhy) {
     EXPECT_EQ(Say(Mix(60, 0, 4, 0, 4), 25),
               "Elvar with IP phone licence 64 and recording licence 8 carries it at +25 %. "
-              "Today IP phone licence 32 and recording licence 4 is enough.");
+              "Today IP phone licence 32 and recording licence 4 would do.");
     EXPECT_EQ(Say(Mix(25, 0, 8, 5), 0),
               "Elvar carries it. Trunk channels 8 of 8: no room to grow. Fosk carries it "
               "with room to grow.");

@@ -25,6 +25,10 @@ constexpr qsizetype kNoteLinesShown = 12;
 
 // Column positions of the budget rows and the capacities, in points.
 constexpr double kBarX = 200.0, kBarWidth = 120.0, kBarHeight = 8.0, kFiguresX = 328.0;
+// The footer's band at the foot of the paint area, in points, with the gap above it.
+constexpr double kFooterHeight = 12.0, kFooterGap = 8.0;
+// The margins of every report page, printed or exported: ample for a hole punch or a binder.
+constexpr QMarginsF kMarginsMm(18, 17, 18, 17);
 
 // Lays the page out top to bottom in points; draws only when asked, so the same pass first
 // measures the page.
@@ -238,27 +242,28 @@ void Capacities(CPageLayout& page, const CSummaryContent& c) {
     page.Line(c.footnote, page.Font(8.5), QColor(255, 0, 0));
 }
 
-// The whole page; returns its height in points.
+// Fields of the user's, each a line: who the report is for, by whom, which quote, which site.
+void Header(CPageLayout& page, const CSummaryContent& c) {
+    const QFont font = page.Font(10);
+    for (const QString* pLine : {&c.customer, &c.preparedBy, &c.reference}) {
+        page.Line(*pLine, font);
+    }
+    page.Line(c.site, page.Font(12));
+}
+
+// The whole page above its footer; returns its height in points.
 double LayOut(CPageLayout& page, const CReportPage& report) {
     const int nLanguage =
         report.nLanguage == Labels::kSpanish ? Labels::kSpanish : Labels::kEnglish;
     const CSummaryContent c =
         SummaryContent({report.model, report.labels, nLanguage, &report.request});
-    const QLocale locale(nLanguage == Labels::kSpanish ? QLocale::Spanish : QLocale::English);
 
-    const QString date = locale.toString(report.date, QLocale::LongFormat);
-    const QFont dateFont = page.Font(9);
-    const double dateWidth = page.TextWidth(date, dateFont) + 2;
-    // The title keeps clear of the date and wraps before it would reach it.
-    const double dateHeight = page.TextAt(page.Width() - dateWidth, 4, dateWidth, date, dateFont,
-                                          Qt::black, Qt::AlignRight);
-    const double titleHeight =
-        page.TextAt(0, 0, page.Width() - dateWidth - 12, Tr(ReportTexts::kReportTitle, nLanguage),
-                    page.Font(15, true));
-    page.Gap(std::max(titleHeight, dateHeight + 4));
-    page.Line(c.site, page.Font(12));
+    page.Line(Tr(ReportTexts::kReportTitle, nLanguage), page.Font(15, true));
+    page.Gap(4);
+    Header(page, c);
     page.Gap(8);
     page.Line(c.verdict, page.Font(11, true));
+    page.Line(c.formShows, page.Font(9));
     page.Gap(4);
     const QFont small = page.Font(9);
     page.Line(c.requirement, small);
@@ -271,6 +276,24 @@ double LayOut(CPageLayout& page, const CReportPage& report) {
     ModelTable(page, c);
     Capacities(page, c);
     return page.Y();
+}
+
+// The date the report was made on and the page's number, at the foot of the page.
+void Footer(QPainter& painter, const QSizeF& area, double dPxPerPt, const CReportPage& report,
+            int nPageNumber) {
+    const int nLanguage =
+        report.nLanguage == Labels::kSpanish ? Labels::kSpanish : Labels::kEnglish;
+    const QLocale locale(nLanguage == Labels::kSpanish ? QLocale::Spanish : QLocale::English);
+    CPageLayout footer(painter, dPxPerPt, area.width() / dPxPerPt, true);
+    footer.SetFullSize(dPxPerPt);
+    footer.Gap(area.height() / dPxPerPt - kFooterHeight);
+    const QFont font = footer.Font(8);
+    const QColor grey(0x40, 0x40, 0x40);
+    footer.TextAt(0, 0, footer.Width() / 2, locale.toString(report.date, QLocale::LongFormat), font,
+                  grey);
+    footer.TextAt(footer.Width() / 2, 0, footer.Width() / 2,
+                  Tr(ReportTexts::kPageNumber, nLanguage).arg(nPageNumber), font, grey,
+                  Qt::AlignRight);
 }
 
 } // namespace
@@ -309,10 +332,24 @@ QPageSize ReportPageSize(const QLocale& locale) {
     return QPageSize(bLetter ? QPageSize::Letter : QPageSize::A4);
 }
 
-void PaintReportPage(QPainter& painter, const QSizeF& area, const CReportPage& page) {
+QPageLayout ReportPageLayout(const QPageSize& pageSize) {
+    return QPageLayout(pageSize, QPageLayout::Portrait, kMarginsMm, QPageLayout::Millimeter);
+}
+
+QMarginsF ReportMarginsMm() {
+    return kMarginsMm;
+}
+
+QString ReportHeadline(const CReportPage& page) {
+    const int nLanguage = page.nLanguage == Labels::kSpanish ? Labels::kSpanish : Labels::kEnglish;
+    return SummaryContent({page.model, page.labels, nLanguage, &page.request}).verdict;
+}
+
+void PaintReportPage(QPainter& painter, const QSizeF& area, const CReportPage& page,
+                     int nPageNumber) {
     const double dPxPerPt = painter.device()->logicalDpiY() / 72.0;
     const double dWidthPt = area.width() / dPxPerPt;
-    const double dHeightPt = area.height() / dPxPerPt;
+    const double dHeightPt = area.height() / dPxPerPt - kFooterHeight - kFooterGap;
     CPageLayout measure(painter, dPxPerPt, dWidthPt, false);
     measure.SetFullSize(dPxPerPt);
     const double dNeeded = LayOut(measure, page);
@@ -321,4 +358,5 @@ void PaintReportPage(QPainter& painter, const QSizeF& area, const CReportPage& p
     CPageLayout draw(painter, dPxPerPt * dShrink, dWidthPt / dShrink, true);
     draw.SetFullSize(dPxPerPt);
     LayOut(draw, page);
+    Footer(painter, area, dPxPerPt, page, nPageNumber);
 }

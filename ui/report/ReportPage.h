@@ -4,6 +4,8 @@
 #include "model/Requirement.h"
 
 #include <QDate>
+#include <QMarginsF>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QString>
 
@@ -31,6 +33,16 @@ CReportPage ReportPageFor(const CCapacityModel& model, const CSizingRequest& req
 // Letter where the locale's paper is, A4 everywhere else.
 QPageSize ReportPageSize(const QLocale& locale);
 
+// The one layout of a report page, for a PDF and a printer alike: portrait, with the same
+// margins (ReportMarginsMm, 15 mm or more on every side) around the paint area.
+QPageLayout ReportPageLayout(const QPageSize& pageSize);
+QMarginsF ReportMarginsMm();
+
+// The page's headline: the answer for its request, Verdict::Sentence word for word.
+QString ReportHeadline(const CReportPage& page);
+
 // Draws page on painter's device into a paint area of size (in device pixels), shrinking
-// everything when the texts would not fit one page.
-void PaintReportPage(QPainter& painter, const QSizeF& area, const CReportPage& page);
+// everything when the texts would not fit one page; the footer gives the date and
+// nPageNumber.
+void PaintReportPage(QPainter& painter, const QSizeF& area, const CReportPage& page,
+                     int nPageNumber = 1);

@@ -5,6 +5,7 @@ namespace ReportTexts {
 // clang-format off
 const Text kReportTitle = {"Orvane_Calc sizing report", "Informe de dimensionamiento de Orvane_Calc"};
 const Text kMemoryAndTraffic = {"Memory and traffic", "Memoria y tráfico"};
+const Text kPageNumber = {"Page %1", "Página %1"};
 const Text kPrintMenu = {"&Print...", "Im&primir..."};
 const Text kExportPdfMenu = {"&Export PDF...", "&Exportar PDF..."};
 const Text kPrintTitle = {"Print the sizing report", "Imprimir el informe de dimensionamiento"};

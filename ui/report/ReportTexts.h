@@ -9,7 +9,8 @@ using Text = CBilingualText;
 
 extern const Text kReportTitle;
 extern const Text kMemoryAndTraffic;
-extern const Text kPrintMenu; // "&" marks the access key
+extern const Text kPageNumber; // %1 the page's number
+extern const Text kPrintMenu;  // "&" marks the access key
 extern const Text kExportPdfMenu;
 extern const Text kPrintTitle;
 extern const Text kExportTitle;

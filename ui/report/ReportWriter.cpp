@@ -19,8 +19,6 @@ QString NoPages(int nLanguage) {
     return QString::fromUtf8(ReportTexts::kNoPages.In(nLanguage));
 }
 
-constexpr QMarginsF kMarginsMm(16, 14, 16, 14);
-
 // Why writing failed, in words. Behind QPdfWriter, Qt 6.4's file device keeps the kind of a
 // failed write but sometimes loses its words ("Unknown error", seen on a full disk).
 QString WriteError(const QSaveFile& file) {
@@ -89,9 +87,10 @@ bool CReportPdf::Add(const CReportPage& page) {
         QPdfWriter& writer = *m_pState->pWriter;
         writer.setCreator(QCoreApplication::applicationName());
         writer.setTitle(QString::fromUtf8(ReportTexts::kReportTitle.In(page.nLanguage)));
-        writer.setPageLayout(
-            QPageLayout(m_pageSize, QPageLayout::Portrait, kMarginsMm, QPageLayout::Millimeter));
-        writer.setResolution(300);
+        writer.setPageLayout(ReportPageLayout(m_pageSize));
+        // As a printer set to high resolution prints to a file: the same page, word for word
+        // in the same places.
+        writer.setResolution(1200);
         if (!m_pState->painter.begin(&writer)) {
             return Fail(WriteError(m_pState->file));
         }
@@ -99,7 +98,7 @@ bool CReportPdf::Add(const CReportPage& page) {
         return Fail(WriteError(m_pState->file));
     }
     QPdfWriter& writer = *m_pState->pWriter;
-    PaintReportPage(m_pState->painter, QSizeF(writer.width(), writer.height()), page);
+    PaintReportPage(m_pState->painter, QSizeF(writer.width(), writer.height()), page, m_nPages + 1);
     ++m_nPages;
     // The writer does not look at what its writes return; the file keeps the first error (a
     // full disk, say), and drawing more pages into it would be wasted.
@@ -153,6 +152,11 @@ bool PrintReport(QPrinter& printer, const std::vector<CReportPage>& pages, QStri
         }
         return false;
     }
+    // The paper and the printer are the user's; the page's margins are the report's, as
+    // when it is exported, whatever the printer's own defaults.
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setFullPage(false);
+    printer.setPageMargins(ReportMarginsMm(), QPageLayout::Millimeter);
     QPainter painter;
     if (!painter.begin(&printer)) {
         if (pError != nullptr) {
@@ -164,7 +168,8 @@ bool PrintReport(QPrinter& printer, const std::vector<CReportPage>& pages, QStri
         if (i > 0) {
             printer.newPage();
         }
-        PaintReportPage(painter, QSizeF(printer.width(), printer.height()), pages[i]);
+        PaintReportPage(painter, QSizeF(printer.width(), printer.height()), pages[i],
+                        static_cast<int>(i) + 1);
     }
     return painter.end();
 }

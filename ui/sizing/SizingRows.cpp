@@ -82,8 +82,8 @@ QString SizingModelName(int32_t nProduct) {
 }
 
 QString ErlangsText(double dErlangs, int nLanguage) {
-    QString text = QString::number(dErlangs, 'f', 2);
-    return text.replace(u'.', Tr(kDecimalPoint, nLanguage));
+    // Three significant figures, as the summary and the report give them.
+    return Verdict::Erlangs(dErlangs, nLanguage);
 }
 
 QString GradeText(double dGrade, int nLanguage) {

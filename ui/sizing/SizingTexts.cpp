@@ -48,28 +48,11 @@ const Text kTrafficInvalid = {"Traffic out of range: at most 1 E (60 minutes) pe
                               "Tráfico fuera de rango: como máximo 1 E (60 minutos) por usuario, una proporción de 0 a 100 %, un grado mayor que 0 y menor que 100 %."};
 const Text kUseCalls = {"Use these ca&lls", "Usar estas &llamadas"};
 
-const Text kAnswerSmallest = {"Smallest model that carries it: %1", "Menor modelo que lo admite: %1"};
-const Text kAnswerSmallestBoth = {"Smallest model that carries it: %1 today; %2 at +%3 %",
-                                  "Menor modelo que lo admite: %1 hoy; %2 con +%3 %"};
-const Text kAnswerTodayOnly = {"Smallest model that carries it: %1 today; none at +%2 %",
-                               "Menor modelo que lo admite: %1 hoy; ninguno con +%2 %"};
-const Text kAnswerNone = {"No model carries this requirement. %1 comes nearest: it misses %2.",
-                          "Ningún modelo admite estos requisitos. El más cercano es %1; no cabe: %2."};
 const Text kModelsCaption = {"The nine &models", "Los nueve &modelos"};
 
 const Text kVerdictColumn = {"Verdict", "Veredicto"};
-const Text kFits = {"fits", "cabe"};
-const Text kFitsWithKeys = {"fits with keys: %1", "cabe con llaves: %1"};
-const Text kFitsAlsoGrown = {"; also at +%1 %", "; también con +%1 %"};
-const Text kGrownKeys = {"; at +%1 % keys: %2", "; con +%1 % llaves: %2"};
-const Text kMisses = {"misses %1", "no cabe: %1"};
-const Text kMoreMissed = {" (and %1 more)", " (y %1 más)"};
-const Text kGrownMisses = {"; at +%1 % misses %2", "; con +%1 % no cabe: %2"};
-const Text kFitsTodayMisses = {"fits today; at +%1 % misses %2", "cabe hoy; con +%1 % no cabe: %2"};
 const Text kSmallestMark = {"recommended", "recomendado"};
 const Text kNearestMark = {"comes nearest", "el más cercano"};
-const Text kKeyIp = {"IP phones %1", "teléfonos IP %1"};
-const Text kKeyRec = {"recording %1", "grabación %1"};
 
 const std::array<Text, kBudgetCount> kBudgetHeaders = {{
     {"Ext.", "Ext."},
@@ -102,11 +85,8 @@ const Text kBudgetCell = {"%1: %2 of %3 (%4 %), %5", "%1: %2 de %3 (%4 %), %5"};
 const Text kBudgetCellGrown = {"; at +%1 %: %2 of %3 (%4 %), %5", "; con +%1 %: %2 de %3 (%4 %), %5"};
 const Text kNoCapacity = {"none", "ninguno"};
 
-const Text kExceeded = {"%1 %2 > %3", "%1 %2 > %3"};
 const Text kLimitLine = {"%1: %2 of %3", "%1: %2 de %3"};
 const Text kLimitOver = {" \u2014 exceeded", " \u2014 excedido"};
-const Text kIpByKey = {"IP phones by key %1 > %2", "teléfonos IP con llave %1 > %2"};
-const Text kRecordingNoKey = {"recording sessions %1 > 0 (no recording key)", "sesiones de grabación %1 > 0 (sin llave de grabación)"};
 
 const Text kDetailsName = {"Details of the selected model", "Detalles del modelo seleccionado"};
 const Text kDetailsVerdict = {"%1: %2.", "%1: %2."};
@@ -144,24 +124,6 @@ const Text kDecimalPoint = {".", ","};
 
 namespace {
 
-// In the order of ELimit.
-const std::array<Text, 15> kLimitNames = {{
-    {"extension pool", "reserva de extensiones"},
-    {"IP phones", "teléfonos IP"},
-    {"IP phones by key", "teléfonos IP con llave"},
-    {"FXS ports", "puertos FXS"},
-    {"calls (a call to the AA counts 1.2)", "llamadas (una llamada al AA cuenta 1,2)"},
-    {"trunk channels", "canales troncales"},
-    {"fax sessions", "sesiones de FAX"},
-    {"calls to the AA", "llamadas al AA"},
-    {"VM sessions", "sesiones de VM"},
-    {"recording sessions", "sesiones de grabación"},
-    {"recording by key", "grabación con llave"},
-    {"trunk and WAN calls for the IP and analog phones", "llamadas troncales y WAN para los teléfonos IP y analógicos"},
-    {"trunk, WAN, fax and VM sessions for the phones and extensions", "sesiones troncales, WAN, FAX y VM para teléfonos y extensiones"},
-    {"recording sessions for the trunk and WAN calls", "sesiones de grabación para las llamadas troncales y WAN"},
-    {"calls to the AA for the AA instances", "llamadas al AA para las instancias de AA"},
-}};
 
 // In the order of EChoice.
 const std::array<Text, 12> kChoiceNames = {{
@@ -182,9 +144,6 @@ const std::array<Text, 12> kChoiceNames = {{
 
 } // namespace
 
-const Text& LimitName(ELimit limit) {
-    return kLimitNames[static_cast<size_t>(limit)];
-}
 
 const Text& ChoiceName(EChoice choice) {
     return kChoiceNames[static_cast<size_t>(choice)];

@@ -51,25 +51,11 @@ extern const Text kTrafficBeyond; // %1 the largest number of calls sized
 extern const Text kLimitReached;  // %1 the limit in characters
 extern const Text kUseCalls;
 
-extern const Text kAnswerSmallest;     // %1 model and keys
-extern const Text kAnswerSmallestBoth; // %1 today, %2 margin, %3 with the margin
-extern const Text kAnswerTodayOnly;    // %1 today, %2 margin
-extern const Text kAnswerNone;         // %1 nearest model, %2 what it misses
 extern const Text kModelsCaption;
 
 extern const Text kVerdictColumn;
-extern const Text kFits;
-extern const Text kFitsWithKeys;    // %1 keys
-extern const Text kFitsAlsoGrown;   // %1 margin
-extern const Text kGrownKeys;       // %1 margin, %2 keys
-extern const Text kMisses;          // %1 the first limit missed
-extern const Text kMoreMissed;      // %1 how many more
-extern const Text kGrownMisses;     // %1 margin, %2 the first limit missed at the margin
-extern const Text kFitsTodayMisses; // %1 margin, %2 the first limit missed at the margin
 extern const Text kSmallestMark;
 extern const Text kNearestMark;
-extern const Text kKeyIp;  // %1 amount
-extern const Text kKeyRec; // %1 amount
 
 // The nine budgets (CBudget order): short column headers and full names.
 inline constexpr int kBudgetCount = 9;
@@ -81,12 +67,8 @@ extern const Text kBudgetCellGrown;       // %1 margin, %2 used, %3 allowed, %4 
 extern const Text kNoCapacity;            // a budget of 0 used by nothing
 
 // Limits by ELimit, with accents, for verdicts and details.
-const Text& LimitName(ELimit limit);
-extern const Text kExceeded;  // %1 name, %2 needed, %3 allowed
 extern const Text kLimitLine; // %1 name, %2 needed, %3 allowed
 extern const Text kLimitOver; // the mark of an exceeded limit
-extern const Text kIpByKey;   // %1 needed above basic, %2 largest key
-extern const Text kRecordingNoKey;
 
 extern const Text kDetailsName;
 extern const Text kDetailsVerdict; // %1 model, %2 its verdict

@@ -58,8 +58,12 @@ void AddBlock(QString& text, const QString& block) {
 QString SummaryText(const CSummaryContent& c) {
     QString text;
     AddLine(text, c.verdict);
+    AddLine(text, c.formShows);
     text += QLatin1Char('\n');
     AddLine(text, c.title);
+    AddLine(text, c.customer);
+    AddLine(text, c.preparedBy);
+    AddLine(text, c.reference);
     AddLine(text, c.site);
     AddBlock(text, c.notes);
     AddLine(text, c.requirement);
@@ -110,7 +114,8 @@ QString SummaryHtml(const CSummaryContent& c) {
     QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"><title>") +
                    Escaped(c.title) + QStringLiteral("</title></head><body>\n");
     html += Heading(c.verdict);
-    html += Paragraph({c.title, c.site});
+    html += Paragraph({c.formShows});
+    html += Paragraph({c.title, c.customer, c.preparedBy, c.reference, c.site});
     if (!c.notes.isEmpty()) {
         html += QStringLiteral("<p>") +
                 Escaped(c.notes).replace(QLatin1Char('\n'), QStringLiteral("<br>")) +

@@ -18,8 +18,9 @@ struct CSummaryInput {
     const CSizingRequest* pRequest = nullptr; // nullptr: the form's choices alone
 };
 
-// A summary of a sizing to take into a quote or an e-mail: the verdict first, the budgets in
-// use, the nine models in four columns, then the capacities the form shows, with units.
+// A summary of a sizing to take into a quote or an e-mail: the answer first (its first line is
+// Verdict::Sentence), who it is for, the budgets in use, the nine models' verdicts, then the
+// capacities the form shows, with units.
 struct CSizingSummary {
     QString text; // plain text that reads well in an e-mail
     QString html; // the same with tables that paste as tables into an office document

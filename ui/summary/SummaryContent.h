@@ -9,8 +9,9 @@
 #include <vector>
 
 // What the customer summary and the one-page report say, as texts in one label language,
-// before either lays them out: the verdict, the budgets in use, the nine models in four
-// columns and the capacities the form shows, with units where a figure has one.
+// before either lays them out: the answer (Verdict::Sentence, word for word), who it is for,
+// the requirement today and grown, the answer's budgets, the nine models' verdicts and the
+// capacities of the form's model in plain names with units.
 
 struct CBudgetLine {
     QString name;
@@ -22,7 +23,7 @@ struct CBudgetLine {
 struct CModelLine {
     QStringList cells; // one per SummaryTexts::kTableHeaders
     bool bFits = false;
-    bool bChosen = false;
+    bool bChosen = false; // the answer's model (or the nearest when none fits)
 };
 
 struct CCapacityLine {
@@ -37,12 +38,16 @@ struct CCapacitySection {
 };
 
 struct CSummaryContent {
-    QString verdict;
+    QString verdict;   // Verdict::Sentence for the request (the form's mix without one)
+    QString formShows; // "The form shows Elvar." where the form holds another model
     QString title;
+    QString customer; // a line each, empty when not given
+    QString preparedBy;
+    QString reference;
     QString site;        // a line, empty without a site
     QString notes;       // "Notes: " and the notes' lines joined by '\n', empty without notes
     QString requirement; // a line, empty without a request
-    QString traffic;     // a line, empty without busy-hour traffic
+    QString traffic;     // a line, only when the user gave busy-hour traffic
     QString budgetsTitle;
     std::vector<CBudgetLine> budgets;
     QString modelsTitle;
@@ -54,7 +59,7 @@ struct CSummaryContent {
     QString trafficUnits;
 };
 
-// The memory and the traffic group boxes, for a layout that shows them on their own.
+// The memory and the traffic sections, for a layout that shows them on their own.
 inline constexpr int kMemoryGroupId = 1054;
 inline constexpr int kTrafficGroupId = 1066;
 

@@ -4,65 +4,65 @@
 #include "ui/common/BilingualText.h"
 
 // The texts of the customer summary and the one-page report, in the form's two languages.
-// UTF-8; %1, %2 ... are filled in by the summary.
+// UTF-8; %1, %2 ... are filled in by the summary. The answer itself and the models' verdicts
+// are said by ui/verdict; these are the rest of the page, in plain names with units (the
+// form's captions are written for the form, not for the customer).
 namespace SummaryTexts {
 
 using Text = CBilingualText;
 
 extern const Text kTitle;
-extern const Text kSite;  // %1 site
-extern const Text kNotes; // %1 notes
-
-// The verdict: the model with its keys, then whether it carries the mix or the requirement.
-extern const Text kModelWithKeys; // %1 model, %2 keys
-extern const Text kNoKeys;
-extern const Text kKeyIpPhones;  // %1 amount
-extern const Text kKeyRecording; // %1 amount
-extern const Text kKeyG729;      // %1 amount
-extern const Text kCarriesMix;   // %1 model and keys
-extern const Text kFitsRequirement;
-extern const Text kFitsWithKeys;      // %1 model and keys, %2 the keys it needs
-extern const Text kMissesRequirement; // %1 model and keys, %2 what it misses
-extern const Text kMissesMix;         // %1 model and keys, %2 what it misses
-extern const Text kMoreMissed;        // %1 how many more
-extern const Text kSmallestFits;      // %1 model, %2 keys
-extern const Text kIsSmallest;
-extern const Text kNoneFits;
+extern const Text kCustomer;   // %1 customer
+extern const Text kPreparedBy; // %1 who
+extern const Text kReference;  // %1 the quote's reference
+extern const Text kSite;       // %1 site
+extern const Text kNotes;      // %1 notes
 
 // The requirement and its traffic.
-extern const Text kRequirement;    // %1 the numbers
-extern const Text kExternalMemory; // %1 size
-extern const Text kNothing;
+extern const Text kRequirement;           // %1 the numbers
 extern const Text kRequirementWithMargin; // %1 margin, %2 the numbers
+extern const Text kExternalMemory;        // %1 size
+extern const Text kNothing;
 extern const Text
     kTraffic; // %1 users, %2 E per user, %3 trunk E, %4 channels, %5 WAN E, %6 calls, %7 grade
 
 // The budgets.
-extern const Text kBudgetsOf;  // %1 model
-extern const Text kBudgetLine; // %1 used, %2 allowed, %3 unit, %4 percent
-extern const Text kBudgetOver; // %1 used, %2 allowed, %3 unit, %4 by how much
+extern const Text kBudgetsOf;      // %1 model with keys
+extern const Text kBudgetsOfGrown; // %1 model with keys, %2 margin
+extern const Text kBudgetLine;     // %1 used, %2 allowed, %3 unit, %4 percent
+extern const Text kBudgetOver;     // %1 used, %2 allowed, %3 unit, %4 by how much
 const Text& BudgetName(ELimit limit);
 const Text& BudgetUnit(ELimit limit);
 
 // The nine-model table.
 extern const Text kModelsFor;
 extern const Text kModelsForRequirement;
-inline constexpr int kTableColumns = 4;
+inline constexpr int kTableColumns = 2;
 extern const Text kTableHeaders[kTableColumns];
-extern const Text kYes;
-extern const Text kNo;
-extern const Text kChosen;
-extern const Text kSmallest;
-extern const Text kNoneNeeded;
-extern const Text kNoKeyEnough;
-extern const Text kMissed; // %1 limit, %2 needed, %3 allowed
-const Text& LimitName(ELimit limit);
-const Text& ChoiceName(EChoice choice);
+extern const Text kRecommended;
+extern const Text kNearest;
+extern const Text kOnTheForm;
 
-// The capacities.
+// The capacities of the form's model: each with a plain name, and a unit where it has one.
 extern const Text kCapacitiesOf; // %1 model
+extern const Text kLicences;
+extern const Text kPhonesChosen;
+extern const Text kCallsChosen;
+extern const Text kInterfaces;
+extern const Text kMaxima;
+extern const Text kMemory;
+extern const Text kPeakTraffic;
+// By the form's control id of the figure: the name it goes by on the page.
+const Text* CapacityName(int nId);
+extern const Text kNone;
 extern const Text kNotOffered;
-extern const Text kUnitKbits;
+extern const Text kUnitChannels; // %1 amount
+extern const Text kUnitPhones;   // %1 amount
+extern const Text kUnitSessions; // %1 amount
+extern const Text kUnitMB;       // %1 amount
+extern const Text kUnitKB;       // %1 amount
+extern const Text kUnitKbits;    // %1 amount
+extern const Text kFootnote;
 extern const Text kTrafficUnits;
 
 } // namespace SummaryTexts

@@ -5,7 +5,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 using namespace VerdictTexts;
 
@@ -214,7 +216,42 @@ QString ModelVerdict(const CRequirementEvaluation& e, int32_t nProduct, int nLan
     if (bMargin) {
         text += Tr(kRowAlsoGrown, nLanguage).arg(margin);
     }
+    CRecommendation full;
+    for (const CBudget& b : AnswerBudgets(e, nProduct)) {
+        if (AboveHeadroom(b)) {
+            full.tight.push_back(b);
+        }
+    }
+    if (!full.tight.empty()) {
+        text += Tr(kRowNoRoom, nLanguage).arg(Tight(full, nLanguage));
+    }
     return text;
+}
+
+QString Erlangs(double dErlangs, int nLanguage) {
+    if (!std::isfinite(dErlangs) || dErlangs <= 0.0) {
+        return QStringLiteral("0");
+    }
+    // Three significant figures as fixed decimals: no exponent, whatever the size.
+    const int nDecimals = std::clamp(2 - static_cast<int>(std::floor(std::log10(dErlangs))), 0, 12);
+    QString text = QString::number(dErlangs, 'f', nDecimals);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0'))) {
+            text.chop(1);
+        }
+        if (text.endsWith(QLatin1Char('.'))) {
+            text.chop(1);
+        }
+    }
+    return text.replace(QLatin1Char('.'), Tr(kDecimalPoint, nLanguage));
+}
+
+QString FormShows(const CRecommendation& r, int32_t nFormProduct, int nLanguage) {
+    const int32_t nAnswer = r.nProduct >= 0 ? r.nProduct : r.nNearest;
+    if (nFormProduct < 0 || nFormProduct == nAnswer || ModelName(nFormProduct).isEmpty()) {
+        return {};
+    }
+    return Tr(kFormShows, nLanguage).arg(ModelName(nFormProduct));
 }
 
 QString Requirement(const CRequirementEvaluation& e, int nLanguage) {

@@ -33,6 +33,14 @@ QString ModelVerdict(const CRequirementEvaluation& evaluation, int32_t nProduct,
 // changes them: "150 IP phones (188 at +25 %), 4 analog phones (5 at +25 %)".
 QString Requirement(const CRequirementEvaluation& evaluation, int nLanguage);
 
+// Busy-hour traffic in Erlangs to three significant figures, never rounded away (0.008108 ->
+// "0.00811"; 15.4; 154; 1540), with the language's decimal mark.
+QString Erlangs(double dErlangs, int nLanguage);
+
+// Beside the answer, when the form holds another model than the one it names: "The form
+// shows Elvar." Empty when nFormProduct is the answer's model (or the nearest, when none fits).
+QString FormShows(const CRecommendation& recommendation, int32_t nFormProduct, int nLanguage);
+
 // The answer's budgets above 80 %: "trunk channels 8 of 8"; empty when all have room.
 QString Tight(const CRecommendation& recommendation, int nLanguage);
 

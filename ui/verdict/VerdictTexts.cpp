@@ -54,7 +54,7 @@ const Text kListSeparator = {", ", ", "};
 
 const Text kCarries = {"%1 carries it.", "%1 lo admite."};
 const Text kCarriesGrown = {"%1 carries it at +%2 %.", "%1 lo admite con +%2 %."};
-const Text kCarriesGrownToday = {" Today %1 is enough.", " Hoy basta con %1."};
+const Text kCarriesGrownToday = {" Today %1 would do.", " Hoy bastaría con %1."};
 const Text kCarriesGrownOther = {" Today %1 carries it.", " Hoy lo admite %1."};
 const Text kTodayOnly = {"%1 carries it today, but no model carries it at +%2 %: %3 misses %4.",
                          "%1 lo admite hoy, pero ningún modelo lo admite con +%2 %: %3 se queda corto en %4."};
@@ -64,12 +64,14 @@ const Text kNoRoom = {" %1: no room to grow.", " %1: sin margen para crecer."};
 const Text kRoomy = {" %1 carries it with room to grow.", " %1 lo admite con margen para crecer."};
 const Text kBudgetOf = {"%1 %2 of %3", "%1 %2 de %3"};
 const Text kDecimalPoint = {".", ","};
+const Text kFormShows = {"The form shows %1.", "El formulario muestra %1."};
 
 const Text kRowFits = {"fits", "cabe"};
 const Text kRowFitsWithKeys = {"fits with %1", "cabe con %1"};
 const Text kRowMisses = {"misses %1", "no cabe: %1"};
 const Text kRowTodayOnly = {"%1 today; at +%2 % misses %3", "%1 hoy; con +%2 % no cabe: %3"};
 const Text kRowAlsoGrown = {", also at +%1 %", ", también con +%1 %"};
+const Text kRowNoRoom = {"; %1: no room to grow", "; %1: sin margen para crecer"};
 const Text kMore = {" (and %1 more)", " (y %1 más)"};
 
 const std::array<Text, 9> kBudgetNames = {{

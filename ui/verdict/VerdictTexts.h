@@ -42,6 +42,7 @@ extern const Text kNoRoom;    // %1 budgets
 extern const Text kRoomy;     // %1 model
 extern const Text kBudgetOf;  // %1 name, %2 used, %3 allowed
 extern const Text kDecimalPoint;
+extern const Text kFormShows; // %1 the form's model
 
 // Per model (a row of the sizing window, a line of the model table).
 extern const Text kRowFits;         // %1 keys or empty
@@ -49,6 +50,7 @@ extern const Text kRowFitsWithKeys; // %1 keys
 extern const Text kRowMisses;       // %1 missed
 extern const Text kRowTodayOnly;    // %1 fits part, %2 margin, %3 missed
 extern const Text kRowAlsoGrown;    // %1 margin
+extern const Text kRowNoRoom;       // %1 budgets
 extern const Text kMore;            // %1 how many more
 
 // In the order of the budgets (BudgetsOf): what each counts, for "no room to grow".

@@ -1,0 +1,172 @@
+#include "app/FitText.h"
+
+#include "app/FitTextTexts.h"
+#include "io/JsonText.h"
+#include "io/LinkText.h"
+#include "io/SafeText.h"
+#include "io/SizingFile.h"
+#include "model/Recommendation.h"
+#include "ui/verdict/Verdict.h"
+#include "ui/verdict/VerdictTexts.h"
+
+#include <QString>
+
+#include <cmath>
+
+using namespace FitTextTexts;
+
+namespace {
+
+QString Tr(const CBilingualText& text, int nLanguage) {
+    return QString::fromUtf8(text.In(nLanguage));
+}
+
+void Append(std::string& out, const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    out.append(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+// Three significant figures, with the language's decimal mark ("0.00811", "0,15").
+QString Figure(double d, int nLanguage) {
+    QString text = QString::number(d, 'g', 3);
+    text.replace(u'.', Tr(VerdictTexts::kDecimalPoint, nLanguage));
+    return text;
+}
+
+// A speed as given (384, 2048, 1536.5), with the language's decimal mark.
+QString Speed(double dKbps, int nLanguage) {
+    std::string text;
+    JsonText::AppendDouble(text, dKbps);
+    return QString::fromStdString(text).replace(u'.', Tr(VerdictTexts::kDecimalPoint, nLanguage));
+}
+
+} // namespace
+
+void CFitTextWriter::Begin(std::string&) {}
+
+void CFitTextWriter::Site(std::string& out, const CSiteInput& site) {
+    const CRequirementEvaluation e = EvaluateSite(site, m_nMarginPercent);
+    if (m_format == EFitText::Text) {
+        SiteText(out, site, e);
+    } else {
+        // The site's name is data: escaped, it stays on its line and cannot steer a terminal.
+        SafeText::AppendEscaped(out, site.request.strSite);
+        out += ": ";
+        Append(out, Verdict::Sentence(e, m_nLanguage));
+        // The link is one more verdict of the site: a site whose uplink misses must not read
+        // as carried.
+        if (const CSiteLinkEvaluation link = EvaluateLinkOfSite(site, e); link.today) {
+            Append(out,
+                   Tr(kSummaryLink, m_nLanguage)
+                       .arg(QString::fromStdString(LinkVerdictText(*link.today, m_nLanguage))));
+        }
+        out += '\n';
+    }
+    const int32_t nProduct = Recommend(e).nProduct;
+    if (nProduct >= 0) {
+        ++m_perModel[static_cast<size_t>(nProduct)];
+    } else {
+        ++m_nNone;
+    }
+    ++m_nSites;
+}
+
+void CFitTextWriter::SiteText(std::string& out, const CSiteInput& site,
+                              const CRequirementEvaluation& e) {
+    const int n = m_nLanguage;
+    if (m_nSites > 0) {
+        out += '\n';
+    }
+    const QString name = QString::fromStdString(SafeText::Escaped(site.request.strSite));
+    Append(out, Tr(kSite, n).arg(name));
+    out += "\n  ";
+    Append(out, Verdict::Sentence(e, n));
+
+    QString requirement = Verdict::Requirement(e, n);
+    const int32_t nMemory = ExternalMemoryMB(e.requirement.nExternalMemoryIndex);
+    if (nMemory > 0) {
+        const QString memory = Tr(kMemory, n).arg(nMemory);
+        requirement = requirement.isEmpty()
+                          ? memory
+                          : requirement + Tr(VerdictTexts::kListSeparator, n) + memory;
+    }
+    out += "\n  ";
+    Append(out, Tr(kRequirement, n).arg(requirement.isEmpty() ? Tr(kNothing, n) : requirement));
+    if (HasTrafficInput(site)) {
+        const CTrafficInput& t = site.request.traffic;
+        out += "\n  ";
+        Append(out, Tr(kTraffic, n)
+                        .arg(QString::number(t.nUsers), Figure(ErlangsPerUser(t), n),
+                             Figure(t.dTrunkShare * 100.0, n), Figure(t.dGrade * 100.0, n)));
+        if (site.bCallsFromTraffic) {
+            Append(out, Tr(kCallsFromIt, n));
+        }
+    }
+    out += "\n  ";
+    Append(out, Tr(kModels, n));
+    for (int32_t i = 0; i < kProductCount; ++i) {
+        QString model = Verdict::ModelName(i);
+        model = model.leftJustified(8) + u' ';
+        out += "\n    ";
+        Append(out, model + Verdict::ModelVerdict(e, i, n));
+    }
+    out += '\n';
+    LinkText(out, site, e);
+}
+
+void CFitTextWriter::LinkText(std::string& out, const CSiteInput& site,
+                              const CRequirementEvaluation& e) {
+    const CSiteLinkEvaluation verdicts = EvaluateLinkOfSite(site, e);
+    if (!verdicts.today) {
+        return;
+    }
+    const int n = m_nLanguage;
+    const CSiteLink& link = *site.request.link;
+    const CLinkVerdict& v = *verdicts.today;
+    const QString share = QString::number(std::lround(link.dVoiceShare * 100.0));
+    out += "  ";
+    Append(out, Tr(kLink, n).arg(QString::fromStdString(LinkVerdictText(v, n))));
+    Append(out,
+           v.nCallsLinkCarries == 1
+               ? Tr(kLinkCarriesOne, n).arg(share, Speed(link.dUplinkKbps, n))
+               : Tr(kLinkCarries, n)
+                     .arg(QString::number(v.nCallsLinkCarries), share, Speed(link.dUplinkKbps, n)));
+    if (link.dDownlinkKbps != link.dUplinkKbps) {
+        Append(out, Tr(kLinkDown, n).arg(Speed(link.dDownlinkKbps, n)));
+    }
+    out += '\n';
+    if (verdicts.withMargin) {
+        out += "  ";
+        Append(out, Tr(kLinkWithMargin, n)
+                        .arg(QString::number(e.nMarginPercent),
+                             QString::fromStdString(LinkVerdictText(*verdicts.withMargin, n))));
+        out += '\n';
+    }
+    out += "  ";
+    Append(out,
+           Tr(kLinkPerCall, n).arg(QString::fromStdString(LinkCountsText(link.stack, v.call, n))));
+    out += '\n';
+}
+
+void CFitTextWriter::End(std::string& out) {
+    if (m_format != EFitText::Summary) {
+        return;
+    }
+    const int n = m_nLanguage;
+    out += '\n';
+    Append(out, Tr(kTotals, n).arg(m_nSites));
+    out += '\n';
+    for (int32_t i = 0; i < kProductCount; ++i) {
+        const int64_t nSites = m_perModel[static_cast<size_t>(i)];
+        if (nSites > 0) {
+            out += "  ";
+            Append(out, Tr(kTotalModel, n).arg(Verdict::ModelName(i)).arg(nSites));
+            out += '\n';
+        }
+    }
+    if (m_nNone > 0) {
+        out += "  ";
+        Append(out, Tr(kTotalNone, n).arg(m_nNone));
+        out += '\n';
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "io/FitOutput.h"
+
+#include <array>
+#include <cstdint>
+
+// The command line's output for people, in a label language, worded by ui/verdict as the
+// sizing window, the summary and the report word it.
+//  - Text: per site its name, the answer sentence, the requirement (today's with the grown
+//    beside), the busy-hour traffic where it is an input, each model's verdict (keys named
+//    only for models that fit), and the WAN link's verdict and what its per-call figure
+//    counts where the site has a link.
+//  - Summary: one line per site, "name: answer sentence" (and the link's verdict where the
+//    site has a link, a sentence of its own), then the totals: how many sites
+//    each model is the answer for, and how many no model carries.
+enum class EFitText { Text, Summary };
+
+class CFitTextWriter : public CSiteWriter {
+public:
+    CFitTextWriter(EFitText format, int32_t nMarginPercent, int nLanguage)
+        : m_format(format), m_nMarginPercent(nMarginPercent), m_nLanguage(nLanguage) {}
+
+    void Begin(std::string& out) override;
+    void Site(std::string& out, const CSiteInput& site) override;
+    void End(std::string& out) override;
+
+private:
+    void SiteText(std::string& out, const CSiteInput& site, const CRequirementEvaluation& e);
+    void LinkText(std::string& out, const CSiteInput& site, const CRequirementEvaluation& e);
+
+    EFitText m_format;
+    int32_t m_nMarginPercent;
+    int m_nLanguage;
+    int64_t m_nSites = 0;
+    std::array<int64_t, kProductCount> m_perModel{};
+    int64_t m_nNone = 0;
+};
