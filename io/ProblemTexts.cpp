@@ -85,6 +85,14 @@ constexpr CProblemText kTexts[] = {
                           "{what} \"{field}\": {value} no es un número entero de 0 o más"}},
     {EProblem::TooManyBadRows, {"{value} more bad rows not shown (the first {limit} are)",
                                 "{value} filas erróneas más sin mostrar (se muestran las {limit} primeras)"}},
+    {EProblem::NotFlag, {"{what} \"{field}\": {value} is not 0 or 1",
+                         "{what} \"{field}\": {value} no es 0 ni 1"}},
+    {EProblem::UnknownName, {"{what} \"{field}\": {value} is not one of {detail}",
+                             "{what} \"{field}\": {value} no es ninguno de {detail}"}},
+    {EProblem::LinkConflict, {"{what} \"{field}\": {value}: {detail}",
+                              "{what} \"{field}\": {value}: {detail}"}},
+    {EProblem::LinkWithoutUplink, {"{what} \"{field}\": {value} describes a WAN link, but uplink_kbps is not given",
+                                   "{what} \"{field}\": {value} describe un enlace WAN, pero falta uplink_kbps"}},
 };
 
 // The details the readers write (in English): type names of WrongType, reasons, what a
@@ -123,6 +131,15 @@ constexpr CText kDetails[] = {
     {"Input/output error", "Error de entrada/salida"},
     {"Is a directory", "Es un directorio"},
     {"File name too long", "Nombre de archivo demasiado largo"},
+    // A site's link (io/LinkNames.cpp).
+    {"10, 20, 30, 40 or 60; iLBC 20, 30 or 60", "10, 20, 30, 40 o 60; iLBC 20, 30 o 60"},
+    {"0, 2 or 4", "0, 2 o 4"},
+    {"compressed RTP only on ppp, mlppp and frame-relay links",
+     "RTP comprimido solo en enlaces ppp, mlppp y frame-relay"},
+    {"compressed RTP not inside a tunnel", "RTP comprimido no dentro de un túnel"},
+    {"ATM counts whole cells: no l2_bytes", "ATM cuenta celdas enteras: sin l2_bytes"},
+    {"NAT-T only with an IPsec tunnel", "NAT-T solo con un túnel IPsec"},
+    {"more than 0, at most 100000000", "más de 0, como mucho 100000000"},
 };
 // clang-format on
 

@@ -42,6 +42,11 @@ enum class EProblem {
     NotNumber,       // line, column, field, value: not a number
     NotWhole,        // line, column, field, value: negative or fractional
     TooManyBadRows,  // limit: rows reported; value: how many more were bad
+    // A site's link.
+    NotFlag,           // field, value: not 0 or 1
+    UnknownName,       // field, value; detail: the names allowed
+    LinkConflict,      // field, value; detail: why the value does not go with the others
+    LinkWithoutUplink, // field, value: a link value without the link's uplink speed
 };
 
 struct CReadProblem {

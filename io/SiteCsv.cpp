@@ -1,5 +1,6 @@
 #include "io/SiteCsv.h"
 
+#include "io/LinkColumns.h"
 #include "io/MixFields.h"
 #include "io/SizingFile.h"
 #include "io/SizingLimits.h"
@@ -25,16 +26,23 @@ enum EColumn : int {
     kErlangsPerUser,
     kTrunkShare,
     kGos,
-    kColumnKinds
+    kFirstLink, // kLinkColumnNames in order
+    kColumnKinds = kFirstLink + static_cast<int>(ELinkColumn::Count)
 };
 
-constexpr std::array<const char*, kColumnKinds> kColumnNames = {
-    "site",        "ip_phones",          "analog_phones",
-    "aa",          "virtual_extensions", "trunk_calls",
-    "wan_calls",   "fax_sessions",       "aa_calls",
-    "vm_sessions", "recording_sessions", "external_memory_mb",
-    "users",       "erlangs_per_user",   "trunk_share",
-    "gos"};
+constexpr std::array<const char*, kColumnKinds> kColumnNames = [] {
+    std::array<const char*, kColumnKinds> names = {
+        "site",        "ip_phones",          "analog_phones",
+        "aa",          "virtual_extensions", "trunk_calls",
+        "wan_calls",   "fax_sessions",       "aa_calls",
+        "vm_sessions", "recording_sessions", "external_memory_mb",
+        "users",       "erlangs_per_user",   "trunk_share",
+        "gos"};
+    for (size_t i = 0; i < kLinkColumnNames.size(); ++i) {
+        names[kFirstLink + i] = kLinkColumnNames[i];
+    }
+    return names;
+}();
 
 constexpr size_t kChunkBytes = 256 * 1024;
 
@@ -411,6 +419,27 @@ CSiteCsvReader::ERow CSiteCsvReader::Next(CSiteInput* pSite, CReadProblem* pProb
 
         CSiteInput site;
         CSizingRequest& request = site.request;
+        CLinkRow link;
+        CLinkCellProblem linkProblem;
+        // A link cell's problem, at the cell of the column it names.
+        auto badLink = [&]() {
+            static constexpr EProblem kKinds[] = {
+                EProblem::NotNumber,        EProblem::NotWhole,    EProblem::NotFlag,
+                EProblem::OutOfRange,       EProblem::UnknownName, EProblem::LinkConflict,
+                EProblem::LinkWithoutUplink};
+            int64_t nColumn = 0;
+            for (size_t c = 0; c < m_columns.size(); ++c) {
+                if (m_columns[c] == kFirstLink + static_cast<int>(linkProblem.column)) {
+                    nColumn = static_cast<int64_t>(c + 1);
+                }
+            }
+            const ERow row =
+                Problem(pProblem, kKinds[static_cast<size_t>(linkProblem.kind)], nColumn);
+            if (pProblem != nullptr) {
+                pProblem->strDetail = QString::fromStdString(linkProblem.strDetail);
+            }
+            return row;
+        };
         bool bUsers = false;
         std::array<bool, 2> emptyCalls = {true, true}; // trunk, WAN
         for (size_t c = 0; c < m_columns.size(); ++c) {
@@ -447,6 +476,12 @@ CSiteCsvReader::ERow CSiteCsvReader::Next(CSiteInput* pSite, CReadProblem* pProb
                     return row;
                 }
                 request.strSite = text;
+                continue;
+            }
+            if (kind >= kFirstLink) {
+                if (!link.Set(static_cast<ELinkColumn>(kind - kFirstLink), text, &linkProblem)) {
+                    return badLink();
+                }
                 continue;
             }
             if (kind <= kUsers) {
@@ -505,6 +540,9 @@ CSiteCsvReader::ERow CSiteCsvReader::Next(CSiteInput* pSite, CReadProblem* pProb
             (kind == kErlangsPerUser ? request.traffic.dErlangsPerUser
              : kind == kTrunkShare   ? request.traffic.dTrunkShare
                                      : request.traffic.dGrade) = d;
+        }
+        if (!link.Finish(&request.link, &linkProblem)) {
+            return badLink();
         }
         if (bUsers && (emptyCalls[0] || emptyCalls[1])) {
             const CTrafficChannels channels = ChannelsForTraffic(request.traffic);
