@@ -1,6 +1,8 @@
 #include "app/FitText.h"
 
 #include "app/FitTextTexts.h"
+#include "io/JsonText.h"
+#include "io/LinkText.h"
 #include "io/SafeText.h"
 #include "io/SizingFile.h"
 #include "model/Recommendation.h"
@@ -10,6 +12,7 @@
 
 #include <QString>
 
+#include <cmath>
 #include <tuple>
 
 using namespace FitTextTexts;
@@ -34,6 +37,13 @@ QString Figure(double d, int nLanguage) {
     return text;
 }
 
+// A speed as given (384, 2048, 1536.5), with the language's decimal mark.
+QString Speed(double dKbps, int nLanguage) {
+    std::string text;
+    JsonText::AppendDouble(text, dKbps);
+    return QString::fromStdString(text).replace(u'.', Tr(VerdictTexts::kDecimalPoint, nLanguage));
+}
+
 } // namespace
 
 void CFitTextWriter::Begin(std::string&) {}
@@ -47,6 +57,13 @@ void CFitTextWriter::Site(std::string& out, const CSiteInput& site) {
         SafeText::AppendEscaped(out, site.request.strSite);
         out += ": ";
         Append(out, Verdict::Sentence(e, m_nLanguage));
+        // The link is one more verdict of the site: a site whose uplink misses must not read
+        // as carried.
+        if (const CSiteLinkEvaluation link = EvaluateLinkOfSite(site, e); link.today) {
+            Append(out,
+                   Tr(kSummaryLink, m_nLanguage)
+                       .arg(QString::fromStdString(LinkVerdictText(*link.today, m_nLanguage))));
+        }
         out += '\n';
     }
     const int32_t nProduct = Recommend(e).nProduct;
@@ -105,6 +122,41 @@ void CFitTextWriter::SiteText(std::string& out, const CSiteInput& site,
         out += "\n    ";
         Append(out, model + Verdict::ModelVerdict(e, i, n));
     }
+    out += '\n';
+    LinkText(out, site, e);
+}
+
+void CFitTextWriter::LinkText(std::string& out, const CSiteInput& site,
+                              const CRequirementEvaluation& e) {
+    const CSiteLinkEvaluation verdicts = EvaluateLinkOfSite(site, e);
+    if (!verdicts.today) {
+        return;
+    }
+    const int n = m_nLanguage;
+    const CSiteLink& link = *site.request.link;
+    const CLinkVerdict& v = *verdicts.today;
+    const QString share = QString::number(std::lround(link.dVoiceShare * 100.0));
+    out += "  ";
+    Append(out, Tr(kLink, n).arg(QString::fromStdString(LinkVerdictText(v, n))));
+    Append(out,
+           v.nCallsLinkCarries == 1
+               ? Tr(kLinkCarriesOne, n).arg(share, Speed(link.dUplinkKbps, n))
+               : Tr(kLinkCarries, n)
+                     .arg(QString::number(v.nCallsLinkCarries), share, Speed(link.dUplinkKbps, n)));
+    if (link.dDownlinkKbps != link.dUplinkKbps) {
+        Append(out, Tr(kLinkDown, n).arg(Speed(link.dDownlinkKbps, n)));
+    }
+    out += '\n';
+    if (verdicts.withMargin) {
+        out += "  ";
+        Append(out, Tr(kLinkWithMargin, n)
+                        .arg(QString::number(e.nMarginPercent),
+                             QString::fromStdString(LinkVerdictText(*verdicts.withMargin, n))));
+        out += '\n';
+    }
+    out += "  ";
+    Append(out,
+           Tr(kLinkPerCall, n).arg(QString::fromStdString(LinkCountsText(link.stack, v.call, n))));
     out += '\n';
 }
 

@@ -16,24 +16,37 @@ namespace {
 constexpr int kSites = 100000;
 
 // Branch offices of every size, some sized from their traffic.
-QByteArray SitesCsv() {
+// bLink: every site with its WAN link (codec, interval, link, tunnel, speeds, share).
+QByteArray SitesCsv(bool bLink) {
     std::mt19937_64 rng(100000);
     std::string csv = "site,ip_phones,analog_phones,aa,virtual_extensions,trunk_calls,wan_calls,"
                       "fax_sessions,aa_calls,vm_sessions,recording_sessions,external_memory_mb,"
-                      "users,erlangs_per_user,trunk_share,gos\n";
+                      "users,erlangs_per_user,trunk_share,gos";
+    csv += bLink ? ",codec,ptime_ms,link,tunnel,uplink_kbps,downlink_kbps,voice_share,"
+                   "sip_trunk_over_link\n"
+                 : "\n";
+    const char* codecs[] = {"g711", "g729", "g722", "ilbc", "opus"};
+    const char* links[] = {"ethernet", "ethernet-vlan", "ppp", "mlppp", "atm-llc", "ip"};
+    const char* tunnels[] = {"none", "gre", "ipsec-aes-cbc", "gre-ipsec-3des", "wireguard"};
     for (int i = 0; i < kSites; ++i) {
         auto n = [&](int most) { return std::to_string(rng() % static_cast<uint64_t>(most + 1)); };
         const bool bTraffic = rng() % 4 == 0;
         csv += "\"Branch " + std::to_string(i) + "\"," + n(200) + ',' + n(8) + ',' + n(4) + ',' +
                n(20) + ',' + (bTraffic ? "" : n(30)) + ',' + (bTraffic ? "" : n(20)) + ',' + n(4) +
                ',' + n(6) + ',' + n(6) + ',' + n(8) + ",256," +
-               (bTraffic ? n(200) + ",0.12,0.7,0.01" : ",,,") + '\n';
+               (bTraffic ? n(200) + ",0.12,0.7,0.01" : ",,,");
+        if (bLink) {
+            csv += std::string(",") + codecs[rng() % 5] + ",20," + links[rng() % 6] + ',' +
+                   tunnels[rng() % 5] + ',' + n(4000) + "1,," + (rng() % 2 ? "0.8" : "") + ',' +
+                   n(1);
+        }
+        csv += '\n';
     }
     return QByteArray::fromStdString(csv);
 }
 
-void BM_FitCsvToJson(benchmark::State& state) {
-    QByteArray csv = SitesCsv();
+void BM_FitCsvToJson(benchmark::State& state, bool bLink) {
+    QByteArray csv = SitesCsv(bLink);
     std::string out;
     out.reserve(2 << 20);
     int64_t nSites = 0;
@@ -69,7 +82,9 @@ void BM_FitCsvToJson(benchmark::State& state) {
     }
     state.SetItemsProcessed(nSites);
 }
-BENCHMARK(BM_FitCsvToJson)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(BM_FitCsvToJson, Plain, false)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+// The same sites, each with its link: the link's verdict and sentence in every JSON site.
+BENCHMARK_CAPTURE(BM_FitCsvToJson, WithLink, true)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "model/ErlangB.h"
 #include "model/ModelFit.h"
 #include "model/RequirementFit.h"
+#include "model/SiteLink.h"
 #include "model/TrafficModels.h"
 
 #include <benchmark/benchmark.h>
@@ -72,6 +73,31 @@ void BM_EvaluateRequirement(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EvaluateRequirement)->Arg(0)->Arg(25);
+
+// One edit of the site's link re-evaluated: per-call and fax bandwidth, both directions and
+// the calls the link carries, for a branch on 384 kbit/s over IPsec with a different stack
+// each time, as the window computes it per edit.
+void BM_LinkEdit(benchmark::State& state) {
+    CMix mix;
+    mix.nWanCalls = 9;
+    mix.nTrunkCalls = 4;
+    mix.nFaxSessions = 1;
+    CSiteLink link;
+    link.stack.codec = ECodec::G729;
+    link.stack.tunnel = ETunnel::Ipsec;
+    link.stack.cipher = ECipher::AesCbc;
+    link.dUplinkKbps = 384.0;
+    link.dDownlinkKbps = 2048.0;
+    link.bSipTrunkOverLink = true;
+    const int32_t intervals[] = {20, 30, 40, 60};
+    int32_t n = 0;
+    for (auto _ : state) {
+        link.stack.nIntervalMs = intervals[n++ & 3];
+        auto verdict = EvaluateSiteLink(link, mix);
+        benchmark::DoNotOptimize(verdict);
+    }
+}
+BENCHMARK(BM_LinkEdit);
 
 // The largest traffic a sizing takes: channels for 10,000 E at 1 %.
 void BM_ErlangBChannels10000E(benchmark::State& state) {

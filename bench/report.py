@@ -40,6 +40,12 @@ RATIO_BENCH = {
                          "BM_CallRecords1MSortFloor", 2.0),
 }
 RATIO_FLOORS = {"BM_CallRecords1MSortFloor": "model: sorting their 2,000,000 starts and ends"}
+
+# A link edit, judged against the requirement edit it accompanies, measured in the same run:
+# its 0.1 ms target is a fifth of the requirement edit's 0.5 ms.
+LINK_EDIT_BENCH = "BM_LinkEdit"
+LINK_EDIT_AGAINST = "BM_EvaluateRequirement/0"
+LINK_EDIT_RATIO = 0.2
 SIZING_REPAINT = "Sizing/EditAndRepaint/manual_time"
 SIZING_REPAINT_MS = 16.0
 OPEN_FILE_BENCH = "Form/OpenSizingFile/manual_time"
@@ -174,6 +180,15 @@ def add_model(table, results, before=None):
             table.add(label, fmt_time(row["median_ns"]), cv_text(row),
                       f"≤ {factor:g}× {short(floor_name)}", f"{ratio:.2f}×", ratio <= factor)
             continue
+        if name == LINK_EDIT_BENCH:
+            # Judged against the sizing edit of the same run, which the model before lacks.
+            against = results.get(LINK_EDIT_AGAINST, {}).get("median_ns")
+            ratio = row["median_ns"] / against if against else None
+            table.add("model: link edit re-evaluated", fmt_time(row["median_ns"]), cv_text(row),
+                      f"≤ {LINK_EDIT_RATIO:g}× sizing edit",
+                      f"{ratio:.3f}× (sizing edit {fmt_time(against)})" if ratio else "no sizing edit",
+                      ratio is not None and ratio <= LINK_EDIT_RATIO)
+            continue
         if name in SIZING_BENCH_MS:
             label, limit_ms = SIZING_BENCH_MS[name]
         elif name == COMPARE_BENCH:
@@ -255,22 +270,44 @@ def add_form(table, results):
                   f"≤ {FORM_FLOOR_FACTOR:g}× floor", ratio_text, holds)
 
 
+FIT_WITH_LINK = "WithLink"
+# A site with its link writes about half as much again and reads eight more cells: it may
+# take at most four times a plain site's time, measured in the same run (50,000 sites/s with
+# links, the figure asked for, is shown beside it).
+FIT_LINK_RATIO = 0.25
+
+
 def add_fit(table, path):
-    """The command line's CSV-to-JSON path; each iteration is 100,000 sites."""
+    """The command line's CSV-to-JSON path; each iteration is 100,000 sites, without and with
+    each site's WAN link."""
     with open(path, encoding="utf-8") as f:
         data = json.load(f)
+    rates = {}
     for entry in data.get("benchmarks", []):
         if entry.get("aggregate_name") != "median":
             continue
+        name = entry.get("run_name", entry["name"])
+        bLink = FIT_WITH_LINK in name
+        label = ("fit: 100,000 CSV sites with links to JSON (one core)" if bLink
+                 else "fit: 100,000 CSV sites to JSON (one core)")
         if entry.get("error_occurred"):
-            table.add("fit: 100,000 CSV sites to JSON", "ERROR", entry.get("error_message", ""),
-                      holds=False)
+            table.add(label, "ERROR", entry.get("error_message", ""), holds=False)
             continue
         rate = entry.get("items_per_second", 0.0)
         ns = entry["real_time"] * TO_NS[entry["time_unit"]]
+        rates[bLink] = (label, ns, rate)
+    if False in rates:
+        label, ns, rate = rates[False]
         # No baseline in the run: shown, not judged.
-        table.add("fit: 100,000 CSV sites to JSON (one core)", fmt_time(ns),
-                  f"{rate:,.0f} sites/s", info(f"≥ {FIT_SITES_PER_S:,} sites/s"))
+        table.add(label, fmt_time(ns), f"{rate:,.0f} sites/s", info(f"≥ {FIT_SITES_PER_S:,} sites/s"))
+    if True in rates:
+        label, ns, rate = rates[True]
+        plain = rates.get(False, (None, None, 0.0))[2]
+        ratio = rate / plain if plain else None
+        table.add(label, fmt_time(ns), f"{rate:,.0f} sites/s",
+                  f"≥ {FIT_LINK_RATIO:g}× the rate without links "
+                  f"({NOT_JUDGED} budget ≥ {FIT_SITES_PER_S:,} sites/s)",
+                  f"{ratio:.2f}×" if ratio else "no plain fit", ratio is not None and ratio >= FIT_LINK_RATIO)
 
 
 CALLS_BENCH = "BM_CallRecordsReadAndAnalysed1M"

@@ -1,6 +1,7 @@
 #include "io/FitOutput.h"
 
 #include "io/JsonText.h"
+#include "io/LinkOutput.h"
 #include "io/MixFields.h"
 #include "io/SafeText.h"
 #include "io/SizingFile.h"
@@ -201,6 +202,17 @@ CRequirementEvaluation EvaluateSite(const CSiteInput& site, int32_t nMarginPerce
                                site.request.traffic.dGrade);
 }
 
+CSiteLinkEvaluation EvaluateLinkOfSite(const CSiteInput& site, const CRequirementEvaluation& e) {
+    CSiteLinkEvaluation link;
+    if (site.request.link) {
+        link.today = EvaluateSiteLink(*site.request.link, e.requirement);
+        if (e.nMarginPercent > 0) {
+            link.withMargin = EvaluateSiteLink(*site.request.link, e.grown);
+        }
+    }
+    return link;
+}
+
 bool HasTrafficInput(const CSiteInput& site) {
     return site.bCallsFromTraffic || site.request.bTrafficEntered;
 }
@@ -237,6 +249,7 @@ void CFitWriter::Begin(std::string& out) {
                "ip_phones_key,recording_key,exceeds,users,erlangs_per_user,trunk_share,gos,"
                "traffic_erlangs,trunk_model,wan_model,";
         out += kRecommendationColumns;
+        out += kLinkCsvHeader;
         out += "\r\n";
         break;
     case EFitFormat::SummaryCsv:
@@ -257,10 +270,10 @@ void CFitWriter::Site(std::string& out, const CSiteInput& site) {
     const CRequirementEvaluation e = EvaluateSite(site, m_nMarginPercent);
     switch (m_format) {
     case EFitFormat::Json:
-        SiteJson(out, site, e);
+        SiteJson(out, site, e, EvaluateLinkOfSite(site, e));
         break;
     case EFitFormat::Csv:
-        SiteCsv(out, site, e);
+        SiteCsv(out, site, e, EvaluateLinkOfSite(site, e));
         break;
     case EFitFormat::SummaryCsv:
         SiteSummaryCsv(out, site, e);
@@ -269,8 +282,8 @@ void CFitWriter::Site(std::string& out, const CSiteInput& site) {
     m_bFirst = false;
 }
 
-void CFitWriter::SiteJson(std::string& out, const CSiteInput& site,
-                          const CRequirementEvaluation& e) {
+void CFitWriter::SiteJson(std::string& out, const CSiteInput& site, const CRequirementEvaluation& e,
+                          const CSiteLinkEvaluation& link) {
     const CMix& mix = site.request.requirement;
     out += m_bFirst ? "\n{\"site\": " : ",\n{\"site\": ";
     JsonText::AppendString(out, site.request.strSite);
@@ -394,11 +407,16 @@ void CFitWriter::SiteJson(std::string& out, const CSiteInput& site,
         AppendExceedsJson(out, model.exceeded);
         out += '}';
     }
-    out += "]}";
+    out += ']';
+    if (link.today) {
+        AppendLinkJson(out, *site.request.link, *link.today,
+                       link.withMargin ? &*link.withMargin : nullptr);
+    }
+    out += '}';
 }
 
-void CFitWriter::SiteCsv(std::string& out, const CSiteInput& site,
-                         const CRequirementEvaluation& e) {
+void CFitWriter::SiteCsv(std::string& out, const CSiteInput& site, const CRequirementEvaluation& e,
+                         const CSiteLinkEvaluation& link) {
     const CMix& mix = site.request.requirement;
     std::string common;
     // The site is the one text cell: no formula, no control character, no new row from it.
@@ -413,11 +431,14 @@ void CFitWriter::SiteCsv(std::string& out, const CSiteInput& site,
     if (e.nSmallestToday >= 0) {
         common += ModelName(e.nSmallestToday);
     }
-    // The site's cells after the model's: its traffic and the one answer.
+    // The site's cells after the model's: its traffic, the one answer and its link.
     std::string tail = ",";
     AppendTrafficCsv(tail, site);
     tail += ',';
     AppendRecommendationCsv(tail, e, Recommend(e));
+    AppendLinkCsv(tail, link.today ? &*site.request.link : nullptr,
+                  link.today ? &*link.today : nullptr,
+                  link.withMargin ? &*link.withMargin : nullptr);
     tail += "\r\n";
     const bool bMargin = e.nMarginPercent > 0;
     for (size_t i = 0; i < e.rows.size(); ++i) {

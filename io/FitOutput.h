@@ -4,8 +4,10 @@
 #include "model/Catalogue.h"
 #include "model/ModelFit.h"
 #include "model/RequirementFit.h"
+#include "model/SiteLink.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // The nine models' verdicts for each site, written as JSON or CSV for scripts (the texts for
@@ -19,7 +21,8 @@
 // "wan_model", "wan_model_reason"]},] ["margin_percent",] "smallest": name or null,
 // ["smallest_with_margin",] "recommended": {…}, "models": [nine, catalogue order: {"model",
 // "fits", ["fits_with_margin",] "keys": {"ip_phones", "recording"} or null, "exceeds":
-// [{"limit", "needed", "allowed"}]}]}; the call budget in calls, one decimal.
+// [{"limit", "needed", "allowed"}]}], ["link": {…}]}; the call budget in calls, one decimal;
+// "link" for a site with a WAN link (io/LinkOutput.h).
 // A model's "keys" are the smallest licences its licence limits alone allow for today's
 // requirement (null where none is enough); whether the model carries the site is "fits".
 // "recommended" is the one answer: {"model": name or null, ["carries_margin",]
@@ -39,6 +42,14 @@ int32_t MarginOfSite(const CSiteInput& site, int32_t nMarginPercent);
 
 // The site against the nine models, today and grown by MarginOfSite.
 CRequirementEvaluation EvaluateSite(const CSiteInput& site, int32_t nMarginPercent);
+
+// The site's WAN link, where it has one, judged against the requirement today and grown by
+// the evaluation's margin (where one applies): once per site, beside EvaluateSite.
+struct CSiteLinkEvaluation {
+    std::optional<CLinkVerdict> today;
+    std::optional<CLinkVerdict> withMargin;
+};
+CSiteLinkEvaluation EvaluateLinkOfSite(const CSiteInput& site, const CRequirementEvaluation& e);
 
 // Whether the site's busy-hour traffic is one of its inputs (given, or its calls used).
 bool HasTrafficInput(const CSiteInput& site);
@@ -68,8 +79,10 @@ public:
     void End(std::string& out) override;
 
 private:
-    void SiteJson(std::string& out, const CSiteInput& site, const CRequirementEvaluation& e);
-    void SiteCsv(std::string& out, const CSiteInput& site, const CRequirementEvaluation& e);
+    void SiteJson(std::string& out, const CSiteInput& site, const CRequirementEvaluation& e,
+                  const CSiteLinkEvaluation& link);
+    void SiteCsv(std::string& out, const CSiteInput& site, const CRequirementEvaluation& e,
+                 const CSiteLinkEvaluation& link);
     void SiteSummaryCsv(std::string& out, const CSiteInput& site, const CRequirementEvaluation& e);
 
     EFitFormat m_format;

@@ -98,6 +98,14 @@ constexpr CProblemText kTexts[] = {
     {EProblem::NoRecords, {"has no call records", "no tiene registros de llamadas"}},
     {EProblem::OverlappingFiles, {"its calls ({value}) overlap those of {field}: left out, so that no call counts twice",
                                   "sus llamadas ({value}) se solapan con las de {field}: se deja fuera para que ninguna llamada cuente dos veces"}},
+    {EProblem::NotFlag, {"{what} \"{field}\": {value} is not 0 or 1",
+                         "{what} \"{field}\": {value} no es 0 ni 1"}},
+    {EProblem::UnknownName, {"{what} \"{field}\": {value} is not one of {detail}",
+                             "{what} \"{field}\": {value} no es ninguno de {detail}"}},
+    {EProblem::LinkConflict, {"{what} \"{field}\": {value}: {detail}",
+                              "{what} \"{field}\": {value}: {detail}"}},
+    {EProblem::LinkWithoutUplink, {"{what} \"{field}\": {value} describes a WAN link, but uplink_kbps is not given",
+                                   "{what} \"{field}\": {value} describe un enlace WAN, pero falta uplink_kbps"}},
 };
 
 // The details the readers write (in English): type names of WrongType, reasons, what a
@@ -140,6 +148,15 @@ constexpr CText kDetails[] = {
     {"not seconds nor H:MM:SS", "no son segundos ni H:MM:SS"},
     {"over 24 hours", "supera las 24 horas"},
     {"it ends before it starts", "termina antes de empezar"},
+    // A site's link (io/LinkNames.cpp).
+    {"10, 20, 30, 40 or 60; iLBC 20, 30 or 60", "10, 20, 30, 40 o 60; iLBC 20, 30 o 60"},
+    {"0, 2 or 4", "0, 2 o 4"},
+    {"compressed RTP only on ppp, mlppp and frame-relay links",
+     "RTP comprimido solo en enlaces ppp, mlppp y frame-relay"},
+    {"compressed RTP not inside a tunnel", "RTP comprimido no dentro de un túnel"},
+    {"ATM counts whole cells: no l2_bytes", "ATM cuenta celdas enteras: sin l2_bytes"},
+    {"NAT-T only with an IPsec tunnel", "NAT-T solo con un túnel IPsec"},
+    {"more than 0, at most 100000000", "más de 0, como mucho 100000000"},
 };
 // clang-format on
 

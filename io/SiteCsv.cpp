@@ -1,5 +1,6 @@
 #include "io/SiteCsv.h"
 
+#include "io/LinkColumns.h"
 #include "io/MixFields.h"
 #include "io/SizingFile.h"
 #include "io/SizingLimits.h"
@@ -31,30 +32,37 @@ enum EColumn : int {
     kBusyHourFactor,
     kTrafficModel,
     kRecall,
-    kColumnKinds
+    kFirstLink, // kLinkColumnNames in order
+    kColumnKinds = kFirstLink + static_cast<int>(ELinkColumn::Count)
 };
 
-constexpr std::array<const char*, kColumnKinds> kColumnNames = {"site",
-                                                                "ip_phones",
-                                                                "analog_phones",
-                                                                "aa",
-                                                                "virtual_extensions",
-                                                                "trunk_calls",
-                                                                "wan_calls",
-                                                                "fax_sessions",
-                                                                "aa_calls",
-                                                                "vm_sessions",
-                                                                "recording_sessions",
-                                                                "external_memory_mb",
-                                                                "users",
-                                                                "erlangs_per_user",
-                                                                "trunk_share",
-                                                                "gos",
-                                                                "internal_share",
-                                                                "minutes_per_day",
-                                                                "busy_hour_factor",
-                                                                "traffic_model",
-                                                                "recall"};
+constexpr std::array<const char*, kColumnKinds> kColumnNames = [] {
+    std::array<const char*, kColumnKinds> names = {"site",
+                                                   "ip_phones",
+                                                   "analog_phones",
+                                                   "aa",
+                                                   "virtual_extensions",
+                                                   "trunk_calls",
+                                                   "wan_calls",
+                                                   "fax_sessions",
+                                                   "aa_calls",
+                                                   "vm_sessions",
+                                                   "recording_sessions",
+                                                   "external_memory_mb",
+                                                   "users",
+                                                   "erlangs_per_user",
+                                                   "trunk_share",
+                                                   "gos",
+                                                   "internal_share",
+                                                   "minutes_per_day",
+                                                   "busy_hour_factor",
+                                                   "traffic_model",
+                                                   "recall"};
+    for (size_t i = 0; i < kLinkColumnNames.size(); ++i) {
+        names[kFirstLink + i] = kLinkColumnNames[i];
+    }
+    return names;
+}();
 
 std::string_view Trimmed(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) {
@@ -267,6 +275,27 @@ CSiteCsvReader::ERow CSiteCsvReader::Next(CSiteInput* pSite, CReadProblem* pProb
 
         CSiteInput site;
         CSizingRequest& request = site.request;
+        CLinkRow link;
+        CLinkCellProblem linkProblem;
+        // A link cell's problem, at the cell of the column it names.
+        auto badLink = [&]() {
+            static constexpr EProblem kKinds[] = {
+                EProblem::NotNumber,        EProblem::NotWhole,    EProblem::NotFlag,
+                EProblem::OutOfRange,       EProblem::UnknownName, EProblem::LinkConflict,
+                EProblem::LinkWithoutUplink};
+            int64_t nColumn = 0;
+            for (size_t c = 0; c < m_columns.size(); ++c) {
+                if (m_columns[c] == kFirstLink + static_cast<int>(linkProblem.column)) {
+                    nColumn = static_cast<int64_t>(c + 1);
+                }
+            }
+            const ERow row =
+                Problem(pProblem, kKinds[static_cast<size_t>(linkProblem.kind)], nColumn);
+            if (pProblem != nullptr) {
+                pProblem->strDetail = QString::fromStdString(linkProblem.strDetail);
+            }
+            return row;
+        };
         bool bUsers = false;
         std::array<bool, 2> emptyCalls = {true, true}; // trunk, WAN
         // The columns of the traffic's figures that were given (0: not).
@@ -305,6 +334,12 @@ CSiteCsvReader::ERow CSiteCsvReader::Next(CSiteInput* pSite, CReadProblem* pProb
                     return row;
                 }
                 request.strSite = text;
+                continue;
+            }
+            if (kind >= kFirstLink) {
+                if (!link.Set(static_cast<ELinkColumn>(kind - kFirstLink), text, &linkProblem)) {
+                    return badLink();
+                }
                 continue;
             }
             if (kind <= kUsers) {
@@ -440,6 +475,9 @@ CSiteCsvReader::ERow CSiteCsvReader::Next(CSiteInput* pSite, CReadProblem* pProb
                 pProblem->strValue = QString::number(ErlangsPerUser(traffic), 'g', 4);
             }
             return row;
+        }
+        if (!link.Finish(&request.link, &linkProblem)) {
+            return badLink();
         }
         if (bUsers && (emptyCalls[0] || emptyCalls[1])) {
             const CTrafficChannels channels = ChannelsForTraffic(request.traffic);

@@ -24,8 +24,9 @@ class QIODevice;
 // column or an empty cell is 0; with users given, an empty trunk_calls or wan_calls is the
 // channels of its share of the traffic by the model. A header with ";" between its names
 // (and no comma) makes ";" the separator and "," the decimal mark (a point is still taken),
-// as spreadsheets in Spanish write CSV. Read as a stream: memory stays bounded by one row; a
-// row over kMaxRecordBytes is told and skipped.
+// as spreadsheets in Spanish write CSV. The optional link columns (io/LinkColumns.h) give a
+// site its WAN link. Read as a stream: memory stays bounded by one row; a row over
+// kMaxRecordBytes is told and skipped.
 class CSiteCsvReader {
 public:
     enum class ERow {

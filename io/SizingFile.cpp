@@ -3,6 +3,7 @@
 #include "io/InputFile.h"
 #include "io/JsonNames.h"
 #include "io/JsonText.h"
+#include "io/LinkNames.h"
 #include "io/MixFields.h"
 #include "io/TrafficNames.h"
 #include "model/Catalogue.h"
@@ -301,12 +302,140 @@ bool ReadTraffic(CFieldReader& reader, const QJsonObject& obj, CTrafficInput* pT
     return true;
 }
 
+// A name of one of the link's lists; an absent field leaves the stack.
+bool LinkName(CFieldReader& reader, const QJsonObject& obj, const char* name,
+              bool (*fromName)(std::string_view, CLinkStack*), const std::string& names,
+              CLinkStack* pStack) {
+    const QJsonValue v = obj.value(QLatin1String(name));
+    if (v.isUndefined()) {
+        return true;
+    }
+    const QString field = CFieldReader::Path(QStringLiteral("request.link"), QLatin1String(name));
+    if (!v.isString()) {
+        return reader.Fail(EProblem::WrongType, field, CFieldReader::ValueText(v),
+                           QStringLiteral("text"));
+    }
+    const std::string text = v.toString().toStdString();
+    if (!fromName(text, pStack)) {
+        return reader.Fail(EProblem::UnknownName, field, CFieldReader::ValueText(v),
+                           QString::fromStdString(names));
+    }
+    return true;
+}
+
+bool CodecFromNameInStack(std::string_view name, CLinkStack* pStack) {
+    return CodecFromName(name, &pStack->codec);
+}
+
+bool ReadLink(CFieldReader& reader, const QJsonObject& obj, CSiteLink* pLink) {
+    const QString path = QStringLiteral("request.link");
+    const QString ethernetPath = QStringLiteral("request.link.ethernet");
+    CSiteLink link;
+    CLinkStack& s = link.stack;
+    QJsonObject ethernet;
+    // Wider than any valid value: the link's own check below names what is allowed.
+    constexpr int64_t kWide = 1000000;
+    if (!reader.OnlyKnown(obj, path,
+                          {"codec", "opus_kbps", "ptime_ms", "ipv6", "crtp", "link", "ethernet",
+                           "mpls_labels", "l2_bytes", "tunnel", "nat_t", "gre_key", "gre_checksum",
+                           "vad", "uplink_kbps", "downlink_kbps", "voice_share",
+                           "sip_trunk_over_link"}) ||
+        !LinkName(reader, obj, "codec", CodecFromNameInStack, CodecNames(), &s) ||
+        !reader.Int(obj, path, "opus_kbps", 0, kWide, &s.nOpusKbps) ||
+        !reader.Int(obj, path, "ptime_ms", 0, kWide, &s.nIntervalMs) ||
+        !reader.Bool(obj, path, "ipv6", &s.bIpv6) ||
+        !reader.Int(obj, path, "crtp", 0, kWide, &s.nCrtpBytes) ||
+        !LinkName(reader, obj, "link", LinkLayerFromName, LinkLayerNames(), &s) ||
+        !reader.Object(obj, path, "ethernet", &ethernet) ||
+        !reader.OnlyKnown(ethernet, ethernetPath, {"fcs", "vlan", "preamble", "gap"}) ||
+        !reader.Bool(ethernet, ethernetPath, "fcs", &s.ethernet.bFcs) ||
+        !reader.Bool(ethernet, ethernetPath, "vlan", &s.ethernet.bVlan) ||
+        !reader.Bool(ethernet, ethernetPath, "preamble", &s.ethernet.bPreamble) ||
+        !reader.Bool(ethernet, ethernetPath, "gap", &s.ethernet.bGap) ||
+        !reader.Int(obj, path, "mpls_labels", 0, kWide, &s.nMplsLabels) ||
+        !reader.Int(obj, path, "l2_bytes", 0, kWide, &s.nLinkBytes) ||
+        !LinkName(reader, obj, "tunnel", TunnelFromName, TunnelNames(), &s) ||
+        !reader.Bool(obj, path, "nat_t", &s.bNatT) ||
+        !reader.Bool(obj, path, "gre_key", &s.bGreKey) ||
+        !reader.Bool(obj, path, "gre_checksum", &s.bGreChecksum) ||
+        !reader.Bool(obj, path, "vad", &s.bVad) ||
+        !reader.Real(obj, path, "uplink_kbps", 0.0, kMaxLinkKbps, false, &link.dUplinkKbps) ||
+        !reader.Real(obj, path, "downlink_kbps", 0.0, kMaxLinkKbps, false, &link.dDownlinkKbps) ||
+        !reader.Real(obj, path, "voice_share", 0.0, 1.0, false, &link.dVoiceShare) ||
+        !reader.Bool(obj, path, "sip_trunk_over_link", &link.bSipTrunkOverLink)) {
+        return false;
+    }
+    if (!obj.contains(QLatin1String("uplink_kbps"))) {
+        return reader.Fail(EProblem::Missing, QStringLiteral("request.link.uplink_kbps"));
+    }
+    if (!obj.contains(QLatin1String("downlink_kbps"))) {
+        link.dDownlinkKbps = link.dUplinkKbps;
+    }
+    const ELinkProblem problem = SiteLinkProblem(link);
+    if (problem != ELinkProblem::None) {
+        const CLinkProblemPlace place = LinkProblemPlace(problem);
+        return reader.Fail(place.bRange ? EProblem::OutOfRange : EProblem::LinkConflict,
+                           CFieldReader::Path(path, QLatin1String(place.field)),
+                           CFieldReader::ValueText(obj.value(QLatin1String(place.field))),
+                           QString::fromUtf8(place.allowed));
+    }
+    *pLink = link;
+    return true;
+}
+
+void AppendLink(std::string& out, const CSiteLink& link) {
+    const CLinkStack& s = link.stack;
+    auto flag = [&out](const char* name, bool b) {
+        out += ", \"";
+        out += name;
+        out += b ? "\": true" : "\": false";
+    };
+    auto whole = [&out](const char* name, int64_t n) {
+        out += ", \"";
+        out += name;
+        out += "\": ";
+        JsonText::AppendInt(out, n);
+    };
+    out += ",\n    \"link\": {\"codec\": ";
+    JsonText::AppendString(out, CodecName(s.codec));
+    whole("opus_kbps", s.nOpusKbps);
+    whole("ptime_ms", s.nIntervalMs);
+    flag("ipv6", s.bIpv6);
+    whole("crtp", s.nCrtpBytes);
+    out += ",\n             \"link\": ";
+    JsonText::AppendString(out, LinkLayerName(s));
+    out += ", \"ethernet\": {\"fcs\": ";
+    out += s.ethernet.bFcs ? "true" : "false";
+    flag("vlan", s.ethernet.bVlan);
+    flag("preamble", s.ethernet.bPreamble);
+    flag("gap", s.ethernet.bGap);
+    out += '}';
+    whole("mpls_labels", s.nMplsLabels);
+    if (s.nLinkBytes >= 0) {
+        whole("l2_bytes", s.nLinkBytes);
+    }
+    out += ",\n             \"tunnel\": ";
+    JsonText::AppendString(out, TunnelName(s));
+    flag("nat_t", s.bNatT);
+    flag("gre_key", s.bGreKey);
+    flag("gre_checksum", s.bGreChecksum);
+    flag("vad", s.bVad);
+    out += ",\n             \"uplink_kbps\": ";
+    JsonText::AppendDouble(out, link.dUplinkKbps);
+    out += ", \"downlink_kbps\": ";
+    JsonText::AppendDouble(out, link.dDownlinkKbps);
+    out += ", \"voice_share\": ";
+    JsonText::AppendDouble(out, link.dVoiceShare);
+    flag("sip_trunk_over_link", link.bSipTrunkOverLink);
+    out += '}';
+}
+
 bool ReadRequest(CFieldReader& reader, const QJsonObject& obj, CSizingRequest* pRequest) {
     const QString path = QStringLiteral("request");
-    QJsonObject requirement, traffic;
+    QJsonObject requirement, traffic, link;
     if (!reader.OnlyKnown(obj, path,
                           {"requirement", "margin_percent", "traffic", "traffic_entered", "site",
-                           "notes", "customer", "prepared_by", "reference"}) ||
+                           "notes", "customer", "prepared_by", "reference", "link"}) ||
         !reader.Object(obj, path, "requirement", &requirement) ||
         !reader.Mix(requirement, QStringLiteral("request.requirement"), &pRequest->requirement) ||
         !reader.Int(obj, path, "margin_percent", 0, kMarginMaxPercent, &pRequest->nMarginPercent) ||
@@ -316,8 +445,16 @@ bool ReadRequest(CFieldReader& reader, const QJsonObject& obj, CSizingRequest* p
         !reader.Text(obj, path, "notes", kNotesMaxChars, &pRequest->strNotes) ||
         !reader.Text(obj, path, "customer", kSiteMaxChars, &pRequest->strCustomer) ||
         !reader.Text(obj, path, "prepared_by", kSiteMaxChars, &pRequest->strPreparedBy) ||
-        !reader.Text(obj, path, "reference", kSiteMaxChars, &pRequest->strReference)) {
+        !reader.Text(obj, path, "reference", kSiteMaxChars, &pRequest->strReference) ||
+        !reader.Object(obj, path, "link", &link)) {
         return false;
+    }
+    if (obj.contains(QLatin1String("link"))) {
+        CSiteLink siteLink;
+        if (!ReadLink(reader, link, &siteLink)) {
+            return false;
+        }
+        pRequest->link = siteLink;
     }
     // Files from before the mark: traffic other than the defaults was given by the user.
     CTrafficInput defaults;
@@ -379,7 +516,8 @@ QByteArray SizingFileJson(const CSizingFile& file) {
     out += "{\n  \"format\": ";
     JsonText::AppendString(out, kSizingFormatName);
     out += ",\n  \"version\": ";
-    JsonText::AppendInt(out, kSizingFormatVersion);
+    // Version 2 only for what version 1 cannot say: a file without a link stays version 1.
+    JsonText::AppendInt(out, file.request.link ? kSizingFormatVersion : 1);
     out += ",\n  \"model\": ";
     JsonText::AppendString(out, row != nullptr ? row->name : std::string_view());
     out += ",\n  \"keys\": {\"g729\": ";
@@ -461,6 +599,9 @@ QByteArray SizingFileJson(const CSizingFile& file) {
     }
     out += request.bTrafficEntered ? ",\n    \"traffic_entered\": true"
                                    : ",\n    \"traffic_entered\": false";
+    if (request.link) {
+        AppendLink(out, *request.link);
+    }
     out += "\n  }\n}\n";
     return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
 }

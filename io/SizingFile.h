@@ -22,12 +22,19 @@ class QIODevice;
 //    "request": {"requirement": {same names as choices}, "margin_percent": 25,
 //                "traffic": {"users", "by_calls", "erlangs_per_user", "calls_per_user",
 //                            "minutes_per_call", "trunk_share", "gos"},
-//                "site": "…", "notes": "…"}}
+//                "site": "…", "notes": "…",
+//                "link": {"codec", "opus_kbps", "ptime_ms", "ipv6", "crtp", "link",
+//                         "ethernet": {"fcs", "vlan", "preamble", "gap"}, "mpls_labels",
+//                         ["l2_bytes",] "tunnel", "nat_t", "gre_key", "gre_checksum", "vad",
+//                         "uplink_kbps", "downlink_kbps", "voice_share",
+//                         "sip_trunk_over_link"}}}
+// A file with a link is version 2, so a program older than links calls it newer; one without
+// stays version 1.
 // Reading checks everything and names the first problem; only format, version and model
 // are required (a missing block takes the defaults), and an unknown field is a problem.
 
 inline constexpr const char* kSizingFormatName = "orvane-calc-sizing";
-inline constexpr int32_t kSizingFormatVersion = 1;
+inline constexpr int32_t kSizingFormatVersion = 2;
 inline constexpr const char* kSizingFileSuffix = ".orvane.json";
 
 struct CSizingFile {

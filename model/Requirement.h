@@ -1,9 +1,11 @@
 #pragma once
 
 #include "model/ModelFit.h"
+#include "model/SiteLink.h"
 #include "model/TrafficSizing.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -106,5 +108,7 @@ struct CSizingRequest {
     // The user gave busy-hour traffic (typed in it, or took its calls): only then is it
     // shown as an input of the sizing.
     bool bTrafficEntered = false;
+    // The site's WAN link, where the sizing says what it is; none judges no link.
+    std::optional<CSiteLink> link;
     bool operator==(const CSizingRequest&) const = default;
 };

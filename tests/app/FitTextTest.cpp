@@ -2,6 +2,7 @@
 // window (Verdict::Sentence), and count the answers right.
 #include "app/FitText.h"
 #include "model/RequirementFit.h"
+#include "model/SiteLink.h"
 #include "tests/ui/RandomMix.h"
 #include "ui/common/LabelLanguage.h"
 #include "ui/verdict/Verdict.h"
@@ -156,6 +157,56 @@ TEST(FitText, TextSaysTheRequirementAndTheTraffic) {
                        "0.375 E by Engset; internal 0.75 E needs no channel\n"),
               std::string::npos)
         << out;
+}
+
+// A branch of four WAN calls and a fax on a 384 kbit/s uplink over IPsec: the text says the
+// link's verdict, what it carries and what the per-call figure counts, grown where a margin
+// applies, in both languages; the summary's line adds the verdict. A site without a link
+// says nothing of one.
+TEST(FitText, TextAndSummarySayTheLink) {
+    CMix mix;
+    mix.nWanCalls = 4;
+    mix.nFaxSessions = 1;
+    CSiteInput site = Site("Branch", mix);
+    CSiteLink link;
+    link.stack.codec = ECodec::G729;
+    link.stack.tunnel = ETunnel::Ipsec;
+    link.stack.cipher = ECipher::AesCbc;
+    link.dUplinkKbps = 384.0;
+    link.dDownlinkKbps = 2048.0;
+    site.request.link = link;
+
+    std::string out = Write(EFitText::Text, {site}, 50, Labels::kEnglish);
+    EXPECT_NE(out.find("  WAN link: fits: 4 calls and 1 fax need 282 of 288 kbit/s up, 282 of "
+                       "1536 kbit/s down; carries 4 calls at 75 % of 384 kbit/s up, 2048 down\n"
+                       "  WAN link at +50 %: misses by "),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("\n  Per call: 55.2 kbit/s each way: G.729, 20 ms, IPv4, IPsec ESP "
+                       "AES-CBC/SHA-1-96 60 bytes, 2 of them padding, Ethernet header and FCS, "
+                       "without preamble and gap\n"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(Write(EFitText::Text, {site}, 0, Labels::kEnglish).find("WAN link at"),
+              std::string::npos);
+
+    out = Write(EFitText::Text, {site}, 50, Labels::kSpanish);
+    EXPECT_NE(out.find("  Enlace WAN: "), std::string::npos) << out;
+    EXPECT_NE(out.find("; lleva 4 llamadas al 75 % de 384 kbit/s de subida, 2048 de bajada\n"
+                       "  Enlace WAN con +50 %: "),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("  Por llamada: 55,2 kbit/s"), std::string::npos) << out;
+
+    const QStringList summary =
+        Lines(Write(EFitText::Summary, {site, Site("Plain", mix)}, -1, Labels::kEnglish));
+    ASSERT_GE(summary.size(), 2);
+    EXPECT_TRUE(summary[0].endsWith(QStringLiteral(". WAN link: fits: 4 calls and 1 fax need 282 "
+                                                   "of 288 kbit/s up, 282 of 1536 kbit/s down.")))
+        << summary[0].toStdString();
+    EXPECT_FALSE(summary[1].contains(QStringLiteral("WAN link"))) << summary[1].toStdString();
+    EXPECT_EQ(Write(EFitText::Text, {Site("Plain", mix)}, 50, Labels::kEnglish).find("WAN link"),
+              std::string::npos);
 }
 
 // A site's name may hold terminal escapes and line breaks: it stays one escaped line.

@@ -314,6 +314,45 @@ with tempfile.TemporaryDirectory() as tmp:
             status, peaks[n] = peak_rss_kb("--report", f"s{n}.pdf", f"s{n}.csv")
             check(status == 0 and pages(f"s{n}.pdf") == n, f"{n} sites: {status}")
         check(peaks[1000] < peaks[100] * 1.25, f"peak memory grows with the sites: {peaks} KB")
+    # A branch on a 384 kbit/s uplink over IPsec gets its link's verdict, with what the
+    # per-call figure counts; a bad link cell is one line and leaves the other sites.
+    with open("links.csv", "w", encoding="utf-8") as f:
+        f.write("site,ip_phones,wan_calls,codec,link,tunnel,uplink_kbps,voice_share\n"
+                "Branch,10,6,g729,ethernet,ipsec-aes-cbc,384,\n"
+                "Typo,10,2,g729,ethernet,ipsec-aes,384,\n"
+                "Plain,10,2,,,,,\n")
+    status, out, err = run("--fit", "links.csv")
+    check(status == 1 and err == 'links.csv:3:6: column "tunnel": "ipsec-aes" is not one of '
+          "none, gre, ipsec-3des, ipsec-aes-cbc, ipsec-aes-gcm, gre-ipsec-3des, "
+          "gre-ipsec-aes-cbc, gre-ipsec-aes-gcm, wireguard\n", f"bad link cell: {status} {err!r}")
+    sites = json.loads(out)["sites"]
+    check([s["site"] for s in sites] == ["Branch", "Plain"], f"link sites {sites}")
+    link = sites[0].get("link", {})
+    check(link.get("per_call_kbps") == 55.2 and link.get("total_kbps_up") == 331.2 and
+          link.get("calls_on_link") == 6 and link.get("calls_link_carries") == 5 and
+          link.get("fits") is False and link.get("counts", "").startswith(
+              "55.2 kbit/s each way: G.729, 20 ms, IPv4, IPsec ESP AES-CBC/SHA-1-96"),
+          f"branch link: {link}")
+    check("link" not in sites[1], "a site without link columns has no link")
+    status, out, err = run("--fit", "--format", "text", "links.csv")
+    check("  WAN link: misses by 44 kbit/s: 6 calls need 331 of 288 kbit/s; carries 5 calls"
+          in out and "  Per call: 55.2 kbit/s each way: G.729" in out, f"link text: {out!r}")
+    status, out, err = run("--fit", "--format", "csv", "links.csv")
+    rows = out.strip().split("\r\n")
+    check(rows[0].endswith(",link_fits,link_fits_with_margin,link_per_call_kbps,"
+                           "link_calls_on_link,link_calls_link_carries,link_total_kbps_up,"
+                           "link_total_kbps_down,link_short_kbps,link_counts") and
+          ",false,,55.2,6,5,331.2,331.2,43.2," in rows[1], f"link csv: {rows[:2]}")
+
+    # A sizing file keeps its link; the command line judges it like a CSV row's.
+    with open("branch.orvane.json", "w", encoding="utf-8") as f:
+        f.write('{"format": "orvane-calc-sizing", "version": 2, "model": "Avlo",'
+                ' "request": {"requirement": {"wan_calls": 3}, "site": "Linked",'
+                ' "link": {"codec": "g711", "link": "atm-llc", "uplink_kbps": 384}}}')
+    status, out, err = run("--fit", "branch.orvane.json")
+    link = json.loads(out)["sites"][0].get("link", {}) if status == 0 else {}
+    check(link.get("per_call_kbps") == 106.0 and link.get("calls_link_carries") == 2 and
+          link.get("fits") is False, f"sizing file link: {status} {err!r} {link}")
 
     # Call records: 24 calls of 5 minutes in one clock hour are 2.0 E with three at once at
     # most; a WAN call and an internal one count on their own routes.

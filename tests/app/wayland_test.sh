@@ -26,8 +26,10 @@ if [ ! -S "$runtime/wayland-orvane" ]; then
     cat "$runtime/weston.log" >&2
     exit 1
 fi
+# Under the sanitizers a leak inside Mesa is known only by a full unwind (see lsan.supp).
+asan_options="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 out="$(XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=wayland-orvane QT_QPA_PLATFORM=wayland \
-    timeout 30 "$probe" 2>"$runtime/probe.err")"
+    ASAN_OPTIONS="$asan_options" timeout 60 "$probe" 2>"$runtime/probe.err")"
 status=$?
 echo "$out"
 if [ $status -ne 0 ] || ! grep -q '^platform=wayland move_entry=0 .* inside=1 maximised=0 size_kept=1$' <<<"$out"; then

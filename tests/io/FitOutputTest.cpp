@@ -1,6 +1,7 @@
 #include "IoTestSupport.h"
 
 #include "io/FitOutput.h"
+#include "io/LinkOutput.h"
 #include "model/Recommendation.h"
 
 #include <QJsonArray>
@@ -156,6 +157,11 @@ TEST(FitOutput, CsvHasOneRowPerSiteAndModel) {
     const QStringList lines = QString::fromStdString(out).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 1 + kProductCount + 1); // header, nine rows, the empty rest
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("site,ip_phones,")));
+    // The link's columns come last; a site without a link leaves their cells empty, so every
+    // row has the header's cells (the quoted "A, B" holds one comma more).
+    EXPECT_TRUE(lines[0].endsWith(QString::fromLatin1(kLinkCsvHeader)));
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral(",,,,,,,,,"))) << lines[1].toStdString();
+    EXPECT_EQ(lines[1].count(u','), lines[0].count(u',') + 1);
     EXPECT_TRUE(lines[1].startsWith(
         QStringLiteral("\"A, B\",40,0,0,0,10,0,0,0,0,1,0,Fosk,Avlo,false,10,false,,,"
                        "ip_phones_by_key 32>8;trunk_channels 10>1;recording_by_key 1>0,")))

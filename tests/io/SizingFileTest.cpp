@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
@@ -75,6 +76,37 @@ CSizingFile RandomFile(std::mt19937_64& rng) {
     r.strPreparedBy = kTexts[rng() % 5];
     r.strReference = kTexts[rng() % 5];
     r.bTrafficEntered = rng() % 2 == 0;
+    // Half the files with a link, any valid one.
+    if (rng() % 2 == 0) {
+        CSiteLink link;
+        CLinkStack& s = link.stack;
+        do {
+            s.codec = static_cast<ECodec>(rng() % 5);
+            s.nOpusKbps = kOpusMinKbps + Pick(rng, kOpusMaxKbps - kOpusMinKbps);
+            s.nIntervalMs = std::array{10, 20, 30, 40, 60}[rng() % 5];
+            s.bIpv6 = rng() % 2 == 0;
+            s.link = static_cast<ELinkLayer>(rng() % 7);
+            s.ethernet = {rng() % 2 == 0, rng() % 2 == 0, rng() % 2 == 0, rng() % 2 == 0};
+            s.nCrtpBytes = std::array{0, 0, 2, 4}[rng() % 4];
+            s.nMplsLabels = Pick(rng, kMaxMplsLabels);
+            s.nLinkBytes = rng() % 3 == 0 ? Pick(rng, kMaxLinkBytes) : -1;
+            s.tunnel = static_cast<ETunnel>(rng() % 5);
+            s.cipher = static_cast<ECipher>(rng() % 3);
+            s.bNatT = rng() % 2 == 0;
+            s.bGreKey = rng() % 2 == 0;
+            s.bGreChecksum = rng() % 2 == 0;
+            s.bVad = rng() % 2 == 0;
+            link.dUplinkKbps = 1.0 + unit(rng) * 100000.0;
+            link.dDownlinkKbps = 1.0 + unit(rng) * 100000.0;
+            link.dVoiceShare = unit(rng);
+            link.bSipTrunkOverLink = rng() % 2 == 0;
+        } while (SiteLinkProblem(link) != ELinkProblem::None);
+        // The file names the tunnel's cipher only where it has one.
+        if (s.tunnel != ETunnel::Ipsec && s.tunnel != ETunnel::GreIpsec) {
+            s.cipher = CLinkStack{}.cipher;
+        }
+        r.link = link;
+    }
     return file;
 }
 
@@ -150,8 +182,8 @@ TEST(SizingFile, EachBadFileNamesItsFirstProblem) {
         {R"({"format": "orvane-calc-fit", "version": 1})", EProblem::WrongFormat,
          ":1:12: is not an Orvane_Calc sizing file (\"format\" is \"orvane-calc-fit\")"},
         {R"({"version": 1})", EProblem::Missing, ": field \"format\" is missing"},
-        {R"({"format": "orvane-calc-sizing", "version": 2, "model": "Elvar"})", EProblem::NewerVersion,
-         ":1:45: was written by a newer Orvane_Calc (file version 2; this one reads version 1)"},
+        {R"({"format": "orvane-calc-sizing", "version": 3, "model": "Elvar"})", EProblem::NewerVersion,
+         ":1:45: was written by a newer Orvane_Calc (file version 3; this one reads version 2)"},
         {R"({"format": "orvane-calc-sizing", "version": "1"})", EProblem::BadVersion,
          ":1:45: field \"version\": \"1\" is not a version number"},
         {R"({"format": "orvane-calc-sizing", "version": 1})", EProblem::Missing,

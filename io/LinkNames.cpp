@@ -1,0 +1,193 @@
+#include "io/LinkNames.h"
+
+#include <array>
+
+namespace {
+
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < a.size(); ++i) {
+        const char c = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
+        if (c != b[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+struct CCodecName {
+    const char* name;
+    ECodec codec;
+};
+constexpr std::array<CCodecName, 5> kCodecs = {{{"g711", ECodec::G711},
+                                                {"g729", ECodec::G729},
+                                                {"g722", ECodec::G722},
+                                                {"ilbc", ECodec::Ilbc},
+                                                {"opus", ECodec::Opus}}};
+
+struct CLayerName {
+    const char* name;
+    ELinkLayer layer;
+    CEthernetParts ethernet;
+};
+constexpr std::array<CLayerName, 9> kLayers = {{
+    {"ip", ELinkLayer::IpOnly, {}},
+    {"ethernet", ELinkLayer::Ethernet, {}},
+    {"ethernet-vlan", ELinkLayer::Ethernet, {.bVlan = true}},
+    {"ethernet-wire", ELinkLayer::Ethernet, {.bPreamble = true, .bGap = true}},
+    {"ppp", ELinkLayer::Ppp, {}},
+    {"mlppp", ELinkLayer::Mlppp, {}},
+    {"frame-relay", ELinkLayer::FrameRelay, {}},
+    {"atm-llc", ELinkLayer::AtmLlc, {}},
+    {"atm-vcmux", ELinkLayer::AtmVcMux, {}},
+}};
+
+struct CTunnelName {
+    const char* name;
+    ETunnel tunnel;
+    ECipher cipher;
+};
+constexpr std::array<CTunnelName, 9> kTunnels = {{
+    {"none", ETunnel::None, ECipher::AesCbc},
+    {"gre", ETunnel::Gre, ECipher::AesCbc},
+    {"ipsec-3des", ETunnel::Ipsec, ECipher::Des3},
+    {"ipsec-aes-cbc", ETunnel::Ipsec, ECipher::AesCbc},
+    {"ipsec-aes-gcm", ETunnel::Ipsec, ECipher::AesGcm},
+    {"gre-ipsec-3des", ETunnel::GreIpsec, ECipher::Des3},
+    {"gre-ipsec-aes-cbc", ETunnel::GreIpsec, ECipher::AesCbc},
+    {"gre-ipsec-aes-gcm", ETunnel::GreIpsec, ECipher::AesGcm},
+    {"wireguard", ETunnel::WireGuard, ECipher::AesCbc},
+}};
+
+template <typename Table> std::string Joined(const Table& table) {
+    std::string s;
+    for (const auto& row : table) {
+        s += s.empty() ? "" : ", ";
+        s += row.name;
+    }
+    return s;
+}
+
+bool UsesCipher(ETunnel tunnel) {
+    return tunnel == ETunnel::Ipsec || tunnel == ETunnel::GreIpsec;
+}
+
+} // namespace
+
+bool CodecFromName(std::string_view name, ECodec* pCodec) {
+    for (const CCodecName& row : kCodecs) {
+        if (SameName(name, row.name)) {
+            *pCodec = row.codec;
+            return true;
+        }
+    }
+    return false;
+}
+
+const char* CodecName(ECodec codec) {
+    for (const CCodecName& row : kCodecs) {
+        if (row.codec == codec) {
+            return row.name;
+        }
+    }
+    return "t38";
+}
+
+bool LinkLayerFromName(std::string_view name, CLinkStack* pStack) {
+    for (const CLayerName& row : kLayers) {
+        if (SameName(name, row.name)) {
+            pStack->link = row.layer;
+            pStack->ethernet = row.ethernet;
+            return true;
+        }
+    }
+    return false;
+}
+
+const char* LinkLayerName(const CLinkStack& stack) {
+    for (const CLayerName& row : kLayers) {
+        if (row.layer == stack.link &&
+            (stack.link != ELinkLayer::Ethernet || row.ethernet == stack.ethernet)) {
+            return row.name;
+        }
+    }
+    return "ethernet";
+}
+
+bool LinkLayerNameIsExact(const CLinkStack& stack) {
+    if (stack.link != ELinkLayer::Ethernet) {
+        return true;
+    }
+    for (const CLayerName& row : kLayers) {
+        if (row.layer == ELinkLayer::Ethernet && row.ethernet == stack.ethernet) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TunnelFromName(std::string_view name, CLinkStack* pStack) {
+    for (const CTunnelName& row : kTunnels) {
+        if (SameName(name, row.name)) {
+            pStack->tunnel = row.tunnel;
+            pStack->cipher = row.cipher;
+            return true;
+        }
+    }
+    return false;
+}
+
+const char* TunnelName(const CLinkStack& stack) {
+    for (const CTunnelName& row : kTunnels) {
+        if (row.tunnel == stack.tunnel && (!UsesCipher(row.tunnel) || row.cipher == stack.cipher)) {
+            return row.name;
+        }
+    }
+    return "none";
+}
+
+std::string CodecNames() {
+    return Joined(kCodecs);
+}
+
+std::string LinkLayerNames() {
+    return Joined(kLayers);
+}
+
+std::string TunnelNames() {
+    return Joined(kTunnels);
+}
+
+CLinkProblemPlace LinkProblemPlace(ELinkProblem problem) {
+    switch (problem) {
+    case ELinkProblem::None:
+        break;
+    case ELinkProblem::Interval:
+        return {"ptime_ms", "10, 20, 30, 40 or 60; iLBC 20, 30 or 60", true};
+    case ELinkProblem::OpusBitrate:
+        return {"opus_kbps", "6–510", true};
+    case ELinkProblem::Crtp:
+        return {"crtp", "0, 2 or 4", true};
+    case ELinkProblem::CrtpOnLink:
+        return {"crtp", "compressed RTP only on ppp, mlppp and frame-relay links", false};
+    case ELinkProblem::CrtpInTunnel:
+        return {"crtp", "compressed RTP not inside a tunnel", false};
+    case ELinkProblem::MplsLabels:
+        return {"mpls_labels", "0–4", true};
+    case ELinkProblem::LinkBytes:
+        return {"l2_bytes", "0–64", true};
+    case ELinkProblem::LinkBytesOnAtm:
+        return {"l2_bytes", "ATM counts whole cells: no l2_bytes", false};
+    case ELinkProblem::NatTWithoutIpsec:
+        return {"nat_t", "NAT-T only with an IPsec tunnel", false};
+    case ELinkProblem::UplinkSpeed:
+        return {"uplink_kbps", "more than 0, at most 100000000", true};
+    case ELinkProblem::DownlinkSpeed:
+        return {"downlink_kbps", "more than 0, at most 100000000", true};
+    case ELinkProblem::VoiceShare:
+        return {"voice_share", "0–1", true};
+    }
+    return {"", "", true};
+}

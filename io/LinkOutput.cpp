@@ -1,0 +1,125 @@
+#include "io/LinkOutput.h"
+
+#include "io/JsonText.h"
+#include "io/LinkNames.h"
+#include "io/LinkText.h"
+#include "io/SafeText.h"
+
+#include <cmath>
+
+namespace {
+
+// Rounded to a thousandth of a kbit/s: exact enough for any script, without the last digits
+// of a binary fraction.
+void AppendKbps(std::string& out, double d) {
+    JsonText::AppendDouble(out, std::round(d * 1000.0) / 1000.0);
+}
+
+void AppendBool(std::string& out, bool b) {
+    out += b ? "true" : "false";
+}
+
+} // namespace
+
+void AppendLinkJson(std::string& out, const CSiteLink& link, const CLinkVerdict& v,
+                    const CLinkVerdict* pWithMargin) {
+    const CLinkStack& s = link.stack;
+    out += ", \"link\": {\"codec\": \"";
+    out += CodecName(s.codec);
+    out += '"';
+    if (s.codec == ECodec::Opus) {
+        out += ", \"opus_kbps\": ";
+        JsonText::AppendInt(out, s.nOpusKbps);
+    }
+    out += ", \"ptime_ms\": ";
+    JsonText::AppendInt(out, s.nIntervalMs);
+    out += ", \"link\": \"";
+    out += LinkLayerName(s);
+    out += "\", \"l2_bytes\": ";
+    JsonText::AppendInt(out, v.call.bytes.nLink);
+    out += ", \"mpls_labels\": ";
+    JsonText::AppendInt(out, s.nMplsLabels);
+    out += ", \"crtp\": ";
+    JsonText::AppendInt(out, s.nCrtpBytes);
+    out += ", \"tunnel\": \"";
+    out += TunnelName(s);
+    out += "\", \"nat_t\": ";
+    AppendBool(out, s.bNatT);
+    out += ", \"ipv6\": ";
+    AppendBool(out, s.bIpv6);
+    out += ", \"vad\": ";
+    AppendBool(out, s.bVad);
+    out += ", \"uplink_kbps\": ";
+    JsonText::AppendDouble(out, link.dUplinkKbps);
+    out += ", \"downlink_kbps\": ";
+    JsonText::AppendDouble(out, link.dDownlinkKbps);
+    out += ", \"voice_share\": ";
+    JsonText::AppendDouble(out, link.dVoiceShare);
+    out += ", \"sip_trunk_over_link\": ";
+    AppendBool(out, link.bSipTrunkOverLink);
+    out += ", \"bytes_per_packet\": ";
+    JsonText::AppendInt(out, v.call.bytes.Total());
+    out += ", \"per_call_kbps\": ";
+    AppendKbps(out, v.call.dPeakKbps);
+    out += ", \"per_call_average_kbps\": ";
+    AppendKbps(out, v.call.dAverageKbps);
+    out += ", \"fax_kbps\": ";
+    AppendKbps(out, v.fax.dPeakKbps);
+    out += ", \"calls_on_link\": ";
+    JsonText::AppendInt(out, v.nCalls);
+    out += ", \"fax_sessions\": ";
+    JsonText::AppendInt(out, v.nFaxSessions);
+    out += ", \"total_kbps_up\": ";
+    AppendKbps(out, v.up.dNeededKbps);
+    out += ", \"total_kbps_down\": ";
+    AppendKbps(out, v.down.dNeededKbps);
+    out += ", \"average_kbps\": ";
+    AppendKbps(out, v.up.dAverageKbps);
+    out += ", \"allowed_kbps_up\": ";
+    AppendKbps(out, v.up.dAllowedKbps);
+    out += ", \"allowed_kbps_down\": ";
+    AppendKbps(out, v.down.dAllowedKbps);
+    out += ", \"calls_link_carries\": ";
+    JsonText::AppendInt(out, v.nCallsLinkCarries);
+    out += ", \"fits\": ";
+    AppendBool(out, v.bFits);
+    out += ", \"short_kbps\": ";
+    AppendKbps(out, v.dShortfallKbps);
+    if (pWithMargin != nullptr) {
+        out += ", \"fits_with_margin\": ";
+        AppendBool(out, pWithMargin->bFits);
+    }
+    // Our own sentences hold no quote, backslash or control character: no escaping needed.
+    out += ", \"counts\": \"";
+    AppendLinkCounts(out, s, v.call, 0);
+    out += "\", \"verdict\": \"";
+    AppendLinkVerdict(out, v, 0);
+    out += "\"}";
+}
+
+void AppendLinkCsv(std::string& out, const CSiteLink* pLink, const CLinkVerdict* pVerdict,
+                   const CLinkVerdict* pWithMargin) {
+    if (pLink == nullptr || pVerdict == nullptr) {
+        out += ",,,,,,,,,"; // one for each of kLinkCsvHeader's names
+        return;
+    }
+    const CLinkVerdict& v = *pVerdict;
+    out += v.bFits ? ",true," : ",false,";
+    if (pWithMargin != nullptr) {
+        AppendBool(out, pWithMargin->bFits);
+    }
+    out += ',';
+    AppendKbps(out, v.call.dPeakKbps);
+    out += ',';
+    JsonText::AppendInt(out, v.nCalls);
+    out += ',';
+    JsonText::AppendInt(out, v.nCallsLinkCarries);
+    out += ',';
+    AppendKbps(out, v.up.dNeededKbps);
+    out += ',';
+    AppendKbps(out, v.down.dNeededKbps);
+    out += ',';
+    AppendKbps(out, v.dShortfallKbps);
+    out += ',';
+    SafeText::AppendCsvText(out, LinkCountsText(pLink->stack, v.call, 0));
+}

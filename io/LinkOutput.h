@@ -1,0 +1,23 @@
+#pragma once
+
+#include "model/SiteLink.h"
+
+#include <string>
+
+// A site's link in the fit output for scripts: its stack by the names the CSV columns take,
+// the figures and the verdict, and what the per-call figure counts. Sites without a link
+// write nothing (JSON) or empty cells (CSV). The text for people is app/FitText's.
+
+// ', "link": {...}' for the JSON site object; pWithMargin where a margin applies.
+void AppendLinkJson(std::string& out, const CSiteLink& link, const CLinkVerdict& verdict,
+                    const CLinkVerdict* pWithMargin);
+
+// The link's cells after the CSV row's others, each with its leading comma; the header's
+// names likewise.
+inline constexpr const char* kLinkCsvHeader =
+    ",link_fits,link_fits_with_margin,link_per_call_kbps,link_calls_on_link,"
+    "link_calls_link_carries,link_total_kbps_up,link_total_kbps_down,link_short_kbps,"
+    "link_counts";
+// link and verdict nullptr: a site without a link.
+void AppendLinkCsv(std::string& out, const CSiteLink* pLink, const CLinkVerdict* pVerdict,
+                   const CLinkVerdict* pWithMargin);

@@ -1,0 +1,286 @@
+#include "io/LinkText.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace {
+
+struct CText {
+    const char* english;
+    const char* spanish;
+    const char* In(int nLanguage) const { return nLanguage == 1 ? spanish : english; }
+};
+
+// clang-format off
+constexpr CText kEachWay{" kbit/s each way: ", " kbit/s en cada sentido: "};
+constexpr CText kAnd{" and ", " y "};
+constexpr CText kNor{" and ", " ni "};
+constexpr CText kWithout{", without ", ", sin "};
+constexpr CText kEthernetHeader{"Ethernet header", "cabecera Ethernet"};
+constexpr CText kFcs{"FCS", "FCS"};
+constexpr CText kVlan{"802.1Q tag", "etiqueta 802.1Q"};
+constexpr CText kPreamble{"preamble", "preámbulo"};
+constexpr CText kGap{"gap", "intervalo entre tramas"};
+constexpr CText kNoLink{"no link layer", "sin capa de enlace"};
+constexpr CText kGivenLink{" bytes of link layer as given", " bytes de capa de enlace indicados"};
+constexpr CText kBytes{" bytes", " bytes"};
+constexpr CText kCells{" cells of 53 bytes", " celdas de 53 bytes"};
+constexpr CText kCell{" cell of 53 bytes", " celda de 53 bytes"};
+constexpr CText kCrtp{"compressed RTP header ", "cabecera RTP comprimida de "};
+constexpr CText kPadding{" of them padding", " de relleno"};
+constexpr CText kMplsLabel{" MPLS label", " etiqueta MPLS"};
+constexpr CText kMplsLabels{" MPLS labels", " etiquetas MPLS"};
+constexpr CText kGreKey{" with key", " con clave"};
+constexpr CText kGreChecksum{" with checksum", " con suma de control"};
+constexpr CText kGreInside{"GRE inside ", "GRE dentro de "};
+constexpr CText kAverage{" kbit/s on average with voice activity detection",
+                         " kbit/s de media con detección de actividad de voz"};
+constexpr CText kFax{"T.38 fax", "fax T.38"};
+constexpr CText kFits{"fits: ", "cabe: "};
+constexpr CText kMissesBy{"misses by ", "faltan "};
+constexpr CText kCall{" call", " llamada"};
+constexpr CText kCalls{" calls", " llamadas"};
+constexpr CText kFaxSession{" fax", " fax"};
+constexpr CText kNeed{" need ", " necesitan "};
+constexpr CText kNeeds{" needs ", " necesita "};
+constexpr CText kOf{" of ", " de "};
+constexpr CText kUp{" up", " de subida"};
+constexpr CText kDown{" down", " de bajada"};
+constexpr CText kNoCalls{"no calls", "ninguna llamada"};
+// clang-format on
+
+void AppendWhole(std::string& out, int64_t n) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, n);
+    out.append(buffer, result.ptr);
+}
+
+// "a, b and c" ("a, b y c", or with "ni" after "sin").
+void AppendList(std::string& out, const std::string_view* items, size_t n, const CText& last,
+                int nLanguage) {
+    for (size_t i = 0; i < n; ++i) {
+        if (i > 0) {
+            out += i + 1 == n ? last.In(nLanguage) : ", ";
+        }
+        out += items[i];
+    }
+}
+
+void AppendCodec(std::string& out, const CLinkStack& s, int nLanguage) {
+    switch (s.codec) {
+    case ECodec::G711:
+        out += "G.711";
+        return;
+    case ECodec::G729:
+        out += "G.729";
+        return;
+    case ECodec::G722:
+        out += "G.722";
+        return;
+    case ECodec::Ilbc:
+        out += "iLBC";
+        return;
+    case ECodec::Opus:
+        out += "Opus ";
+        AppendWhole(out, s.nOpusKbps);
+        out += " kbit/s";
+        return;
+    case ECodec::T38:
+        out += kFax.In(nLanguage);
+        return;
+    }
+}
+
+void AppendTunnel(std::string& out, const CLinkStack& s, const CPacketBytes& b, int nLanguage) {
+    const char* esp = s.cipher == ECipher::Des3     ? "IPsec ESP 3DES/SHA-1-96"
+                      : s.cipher == ECipher::AesCbc ? "IPsec ESP AES-CBC/SHA-1-96"
+                                                    : "IPsec ESP AES-GCM";
+    switch (s.tunnel) {
+    case ETunnel::None:
+        return;
+    case ETunnel::Gre:
+        out += "GRE";
+        if (s.bGreKey) {
+            out += kGreKey.In(nLanguage);
+        }
+        if (s.bGreChecksum) {
+            out += kGreChecksum.In(nLanguage);
+        }
+        break;
+    case ETunnel::Ipsec:
+        out += esp;
+        break;
+    case ETunnel::GreIpsec:
+        out += kGreInside.In(nLanguage);
+        out += esp;
+        break;
+    case ETunnel::WireGuard:
+        out += "WireGuard";
+        break;
+    }
+    if (s.bNatT) {
+        out += " + NAT-T";
+    }
+    out += ' ';
+    AppendWhole(out, b.nTunnel);
+    out += kBytes.In(nLanguage);
+    if (b.nTunnelPadding > 0) {
+        out += ", ";
+        AppendWhole(out, b.nTunnelPadding);
+        out += kPadding.In(nLanguage);
+    }
+}
+
+void AppendEthernet(std::string& out, const CEthernetParts& e, int nLanguage) {
+    std::string_view counted[5] = {kEthernetHeader.In(nLanguage)};
+    std::string_view notCounted[3];
+    size_t nCounted = 1, nNot = 0;
+    (e.bFcs ? counted[nCounted++] : notCounted[nNot++]) = kFcs.In(nLanguage);
+    if (e.bVlan) {
+        counted[nCounted++] = kVlan.In(nLanguage);
+    }
+    (e.bPreamble ? counted[nCounted++] : notCounted[nNot++]) = kPreamble.In(nLanguage);
+    (e.bGap ? counted[nCounted++] : notCounted[nNot++]) = kGap.In(nLanguage);
+    AppendList(out, counted, nCounted, kAnd, nLanguage);
+    if (nNot > 0) {
+        out += kWithout.In(nLanguage);
+        AppendList(out, notCounted, nNot, kNor, nLanguage);
+    }
+}
+
+void AppendLinkLayer(std::string& out, const CLinkStack& s, const CPacketBytes& b, int nLanguage) {
+    if (s.nLinkBytes >= 0 && s.link != ELinkLayer::AtmLlc && s.link != ELinkLayer::AtmVcMux) {
+        AppendWhole(out, s.nLinkBytes);
+        out += kGivenLink.In(nLanguage);
+        return;
+    }
+    switch (s.link) {
+    case ELinkLayer::IpOnly:
+        out += kNoLink.In(nLanguage);
+        return;
+    case ELinkLayer::Ethernet:
+        AppendEthernet(out, s.ethernet, nLanguage);
+        return;
+    case ELinkLayer::Ppp:
+        out += "PPP 6";
+        break;
+    case ELinkLayer::Mlppp:
+        out += "MLPPP/FRF.12 7";
+        break;
+    case ELinkLayer::FrameRelay:
+        out += "Frame Relay 6";
+        break;
+    case ELinkLayer::AtmLlc:
+    case ELinkLayer::AtmVcMux:
+        out += s.link == ELinkLayer::AtmLlc ? "ATM LLC/SNAP, " : "ATM VC-mux, ";
+        AppendWhole(out, b.nCells);
+        out += (b.nCells == 1 ? kCell : kCells).In(nLanguage);
+        return;
+    }
+    out += kBytes.In(nLanguage);
+}
+
+void AppendKbps(std::string& out, double dKbps, int nLanguage) {
+    const int64_t tenths = std::llround(dKbps * 10.0);
+    AppendWhole(out, tenths / 10);
+    out += nLanguage == 1 ? ',' : '.';
+    out += static_cast<char>('0' + tenths % 10);
+}
+
+} // namespace
+
+std::string KbpsText(double dKbps, int nLanguage) {
+    std::string out;
+    AppendKbps(out, dKbps, nLanguage);
+    return out;
+}
+
+void AppendLinkCounts(std::string& out, const CLinkStack& s, const CCallBandwidth& call,
+                      int nLanguage) {
+    AppendKbps(out, call.dPeakKbps, nLanguage);
+    out += kEachWay.In(nLanguage);
+    AppendCodec(out, s, nLanguage);
+    out += ", ";
+    AppendWhole(out, s.nIntervalMs);
+    out += " ms, ";
+    if (s.nCrtpBytes > 0) {
+        out += kCrtp.In(nLanguage);
+        AppendWhole(out, s.nCrtpBytes);
+        out += kBytes.In(nLanguage);
+    } else {
+        out += s.bIpv6 ? "IPv6" : "IPv4";
+    }
+    if (s.tunnel != ETunnel::None) {
+        out += ", ";
+        AppendTunnel(out, s, call.bytes, nLanguage);
+    }
+    if (s.nMplsLabels > 0) {
+        out += ", ";
+        AppendWhole(out, s.nMplsLabels);
+        out += (s.nMplsLabels == 1 ? kMplsLabel : kMplsLabels).In(nLanguage);
+    }
+    out += ", ";
+    AppendLinkLayer(out, s, call.bytes, nLanguage);
+    if (s.bVad) {
+        out += "; ";
+        AppendKbps(out, call.dAverageKbps, nLanguage);
+        out += kAverage.In(nLanguage);
+    }
+}
+
+std::string LinkCountsText(const CLinkStack& s, const CCallBandwidth& call, int nLanguage) {
+    std::string out;
+    AppendLinkCounts(out, s, call, nLanguage);
+    return out;
+}
+
+void AppendLinkVerdict(std::string& out, const CLinkVerdict& v, int nLanguage) {
+    if (v.bFits) {
+        out += kFits.In(nLanguage);
+    } else {
+        out += kMissesBy.In(nLanguage);
+        AppendWhole(out, std::max<int64_t>(1, std::llround(std::ceil(v.dShortfallKbps))));
+        out += " kbit/s: ";
+    }
+    if (v.nCalls > 0 || v.nFaxSessions == 0) {
+        if (v.nCalls == 0) {
+            out += kNoCalls.In(nLanguage);
+        } else {
+            AppendWhole(out, v.nCalls);
+            out += (v.nCalls == 1 ? kCall : kCalls).In(nLanguage);
+        }
+        if (v.nFaxSessions > 0) {
+            out += kAnd.In(nLanguage);
+        }
+    }
+    if (v.nFaxSessions > 0) {
+        AppendWhole(out, v.nFaxSessions);
+        out += kFaxSession.In(nLanguage);
+    }
+    // "no calls need", "ninguna llamada necesita".
+    const bool bOne =
+        v.nCalls + v.nFaxSessions == 1 || (v.nCalls + v.nFaxSessions == 0 && nLanguage == 1);
+    out += (bOne ? kNeeds : kNeed).In(nLanguage);
+    auto direction = [&](const CLinkDirection& d) {
+        AppendWhole(out, std::llround(d.dNeededKbps));
+        out += kOf.In(nLanguage);
+        AppendWhole(out, std::llround(d.dAllowedKbps));
+        out += " kbit/s";
+    };
+    direction(v.up);
+    if (v.up.dAllowedKbps != v.down.dAllowedKbps) {
+        out += kUp.In(nLanguage);
+        out += ", ";
+        direction(v.down);
+        out += kDown.In(nLanguage);
+    }
+}
+
+std::string LinkVerdictText(const CLinkVerdict& v, int nLanguage) {
+    std::string out;
+    AppendLinkVerdict(out, v, nLanguage);
+    return out;
+}

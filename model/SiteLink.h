@@ -1,0 +1,58 @@
+#pragma once
+
+#include "model/LinkBandwidth.h"
+#include "model/ModelFit.h"
+
+#include <cstdint>
+
+// Whether a site's WAN link carries its calls: the requirement's WAN calls (and its trunk
+// calls, where a SIP trunk runs over the same link) at the stack's per-call peak, plus its fax
+// sessions as T.38 in 20 ms packets over the same stack, each direction against its own speed
+// times the share voice may use. Plain data only: the views write the verdict's texts.
+
+inline constexpr double kMaxLinkKbps = 100000000.0; // 100 Gbit/s
+inline constexpr double kDefaultVoiceShare = 0.75;
+
+struct CSiteLink {
+    CLinkStack stack;
+    double dUplinkKbps = 0.0;
+    double dDownlinkKbps = 0.0;
+    double dVoiceShare = kDefaultVoiceShare; // 0 .. 1
+    bool bSipTrunkOverLink = false;
+    bool operator==(const CSiteLink&) const = default;
+};
+
+// The first thing wrong with the link: its stack's, then the speeds and the share.
+ELinkProblem SiteLinkProblem(const CSiteLink& link);
+
+// The stack the site's fax sessions take: T.38 at 14.4 kbit/s in 20 ms packets, over the
+// voice's headers, tunnel and link.
+CLinkStack FaxStack(const CLinkStack& voice);
+
+struct CLinkDirection {
+    double dNeededKbps = 0.0;  // calls and fax at their peak
+    double dAverageKbps = 0.0; // the same on average (lower only with voice activity detection)
+    double dAllowedKbps = 0.0; // speed × voice share
+    double dSpeedKbps = 0.0;
+    bool bFits = false;
+    // Needed over speed: the share of the whole link the calls take.
+    double Use() const { return dSpeedKbps > 0.0 ? dNeededKbps / dSpeedKbps : 0.0; }
+};
+
+struct CLinkVerdict {
+    ELinkProblem problem = ELinkProblem::None; // the figures are 0 unless None
+    CCallBandwidth call;
+    CCallBandwidth fax;
+    int32_t nCalls = 0; // WAN calls, plus the trunk calls with a SIP trunk over the link
+    int32_t nFaxSessions = 0;
+    CLinkDirection up;
+    CLinkDirection down;
+    bool bFits = false; // both directions
+    // How far the direction that misses most is short; 0 when the link carries everything.
+    double dShortfallKbps = 0.0;
+    // The most calls of the stack both directions carry within their share beside the fax
+    // sessions; calls × per-call peak never exceeds it, one more call would.
+    int32_t nCallsLinkCarries = 0;
+};
+
+CLinkVerdict EvaluateSiteLink(const CSiteLink& link, const CMix& requirement);
