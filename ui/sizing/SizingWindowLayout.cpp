@@ -138,9 +138,10 @@ void CSizingWindow::Build() {
     pSiteRow->addWidget(m_pSite, 1);
     pSiteRow->addWidget(m_pNotesLabel);
     pSiteRow->addWidget(m_pNotes, 2);
-    pGrid->addLayout(pSiteRow, 6, 0, 1, 5);
-    // Who the sizing is for and by, and the quote it belongs to: on the report.
-    auto* pWhoRow = new QHBoxLayout;
+    pGrid->addLayout(pSiteRow, 6, 0, 1, 7);
+    // Who the sizing is for and by, and the quote it belongs to (on the report): in the free
+    // space right of the numbers, so the window grows no taller on a small screen.
+    int nWhoRow = 0;
     const std::tuple<QLabel**, QLineEdit**, const char*, std::string CSizingRequest::*, int>
         kWho[] = {
             {&m_pCustomerLabel, &m_pCustomer, "customer", &CSizingRequest::strCustomer,
@@ -160,11 +161,13 @@ void CSizingWindow::Build() {
         const int nKey = key;
         connect(pField, &QLineEdit::textEdited, this,
                 [this, pField, member, nKey] { OnLineEdited(pField, member, nKey); });
-        pWhoRow->addWidget(*ppLabel);
-        pWhoRow->addWidget(pField, 1);
+        pGrid->addWidget(*ppLabel, nWhoRow, 5);
+        pGrid->addWidget(pField, nWhoRow, 6);
+        ++nWhoRow;
     }
-    pGrid->addLayout(pWhoRow, 7, 0, 1, 5);
-    pGrid->setColumnStretch(4, 1);
+    // A gap between the numbers and the names; the names take what width is left.
+    pGrid->setColumnMinimumWidth(4, fontMetrics().averageCharWidth() * 2);
+    pGrid->setColumnStretch(6, 1);
 
     // Calls from busy-hour traffic.
     m_pTrafficGroup = new QWidget(this);
