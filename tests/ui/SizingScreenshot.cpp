@@ -1,7 +1,8 @@
 // Renders the sizing window beside the form to a PNG, for the README:
 //   sizing_screenshot <file.png> [english|spanish] [customer|office] [summary.txt]
 // customer: 150 IP phones, 4 analog phones, 24 trunk calls, 25 % growth.
-// office: 25 users at 0.15 E each, 70 % on the trunk, 1 % loss, the calls taken from it.
+// office: 25 users on the phone 9 minutes each in the busy hour (0.15 E), 20 % internal,
+// 70 % on the trunk, 1 % loss, the model chosen by the users per channel, the calls taken.
 #include "ui/form/Orvane_CalcDlg.h"
 #include "ui/sizing/SizingWindow.h"
 #include "ui/summary/CustomerSummary.h"
@@ -41,7 +42,9 @@ int main(int argc, char** argv) {
             request.requirement.nAaCalls = 1;
             request.traffic.nUsers = 25;
             request.traffic.dErlangsPerUser = 0.15;
+            request.traffic.dInternalShare = 0.2;
             request.traffic.dTrunkShare = 0.7;
+            request.traffic.eModel = ETrafficModelPick::Auto;
         } else {
             request.strSite = "Customer site";
             request.requirement.nIpPhones = 150;
