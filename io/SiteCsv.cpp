@@ -249,8 +249,8 @@ CSiteCsvReader::ERow CSiteCsvReader::Next(CSiteInput* pSite, CReadProblem* pProb
         // A link cell's problem, at the cell of the column it names.
         auto badLink = [&]() {
             static constexpr EProblem kKinds[] = {
-                EProblem::NotNumber,        EProblem::NotWhole,    EProblem::NotFlag,
-                EProblem::OutOfRange,       EProblem::UnknownName, EProblem::LinkConflict,
+                EProblem::NotNumber,        EProblem::NotWhole,     EProblem::NotFlag,
+                EProblem::OutOfRange,       EProblem::UnknownValue, EProblem::LinkConflict,
                 EProblem::LinkWithoutUplink};
             int64_t nColumn = 0;
             for (size_t c = 0; c < m_columns.size(); ++c) {
