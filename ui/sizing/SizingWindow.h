@@ -12,6 +12,7 @@
 #include <vector>
 
 class CSizingDocument;
+class CLinkTab;
 class CLimitedTextEdit;
 class CDecimalSpinBox;
 class CAnnouncer;
@@ -68,6 +69,8 @@ public:
     // The answer line as screen readers hear it: spoken when it settles.
     CAnnouncer* AnswerAnnouncer() const { return m_pAnnouncer; }
     QPushButton* FileButton() const { return m_pFile; }
+    // The site's WAN link.
+    CLinkTab* LinkTab() const { return m_pLinkTab; }
     QPlainTextEdit* Notes() const;
     // Whether the window is too small for its content (on a screen smaller than it needs):
     // the table then scrolls.
@@ -163,6 +166,8 @@ private:
     CDecimalSpinBox* m_pGrade = nullptr;
     QLabel* m_pOffered = nullptr;
     QPushButton* m_pUseCalls = nullptr;
+
+    CLinkTab* m_pLinkTab = nullptr;
 
     QLabel* m_pAnswer = nullptr;
     QLabel* m_pTableLabel = nullptr;
