@@ -13,11 +13,13 @@
 #include "ui/sizing/SizingWindow.h"
 #include "ui/summary/CustomerSummary.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QProcess>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -377,6 +379,52 @@ TEST(LinkTab, WindowSummaryReportAndCommandLineSayTheSameWords) {
                 }
             }
         }
+        w->close();
+        dlg.EndDialog(CForm::kCancel);
+    });
+}
+
+// Screen readers hear every control of the tab by its name in the label language, and each
+// access key of the tab is its own, also beside the tab titles and the buttons in sight.
+TEST(LinkTab, NamesAndAccessKeysInBothLanguages) {
+    COrvane_CalcDlg dlg;
+    RunModal(dlg, [&] {
+        CSizingWindow* w = OpenWindow(dlg);
+        ASSERT_NE(w, nullptr);
+        for (int nLanguage : {0, 1}) {
+            dlg.PickAsUser(1031, nLanguage);
+            QStringList names;
+            QStringList keys;
+            auto addKey = [&keys](const QString& text) {
+                const qsizetype i = text.indexOf(u'&');
+                if (i >= 0 && i + 1 < text.size()) {
+                    keys << text.mid(i + 1, 1).toLower();
+                }
+            };
+            for (QWidget* pControl : w->LinkTab()->TabChain()) {
+                EXPECT_FALSE(pControl->accessibleName().isEmpty())
+                    << pControl->objectName().toStdString();
+                EXPECT_FALSE(pControl->accessibleName().contains(u'&'));
+                names << pControl->accessibleName();
+                if (auto* pButton = qobject_cast<QAbstractButton*>(pControl)) {
+                    addKey(pButton->text());
+                }
+            }
+            for (QLabel* pLabel : w->LinkTab()->findChildren<QLabel*>()) {
+                addKey(pLabel->text());
+            }
+            for (int i = 0; i < w->Sections()->count(); ++i) {
+                addKey(w->Sections()->tabText(i));
+            }
+            for (QPushButton* pButton : w->findChildren<QPushButton*>()) {
+                if (!w->Sections()->isAncestorOf(pButton)) {
+                    addKey(pButton->text());
+                }
+            }
+            EXPECT_EQ(keys.removeDuplicates(), 0) << keys.join(u' ').toStdString();
+            EXPECT_EQ(names.removeDuplicates(), 0) << names.join(u'|').toStdString();
+        }
+        EXPECT_EQ(w->LinkTab()->Uplink()->accessibleName(), QStringLiteral("Subida"));
         w->close();
         dlg.EndDialog(CForm::kCancel);
     });

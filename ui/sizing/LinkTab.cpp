@@ -436,15 +436,13 @@ void CLinkTab::OnToggled(bool bOn) {
 }
 
 void CLinkTab::ShowRequest() {
-    const std::optional<CSiteLink>& link = m_doc.Request().link;
-    SetCheckedQuietly(m_pOn, link.has_value());
-    ShowEnabled(link ? &*link : nullptr);
-    if (!link) {
-        m_bDownFollows = true;
-        return;
-    }
-    const CLinkStack& s = link->stack;
-    m_bDownFollows = link->dDownlinkKbps == link->dUplinkKbps;
+    const std::optional<CSiteLink>& request = m_doc.Request().link;
+    SetCheckedQuietly(m_pOn, request.has_value());
+    ShowEnabled(request ? &*request : nullptr);
+    // Without a link the greyed fields show what ticking the box starts from.
+    const CSiteLink link = request.value_or(CSiteLink{});
+    const CLinkStack& s = link.stack;
+    m_bDownFollows = !request || link.dDownlinkKbps == link.dUplinkKbps;
     SetIndexQuietly(m_pCodec, CodecIndex(s.codec));
     SetValueQuietly(m_pOpus, static_cast<int>(s.nOpusKbps));
     FillIntervals(s.codec);
@@ -456,10 +454,10 @@ void CLinkTab::ShowRequest() {
     SetCheckedQuietly(m_pIpv6, s.bIpv6);
     SetCheckedQuietly(m_pNatT, s.bNatT);
     SetCheckedQuietly(m_pVad, s.bVad);
-    SetValueQuietly(m_pUplink, link->dUplinkKbps);
-    SetValueQuietly(m_pDownlink, link->dDownlinkKbps);
-    SetValueQuietly(m_pShare, link->dVoiceShare * 100.0);
-    SetCheckedQuietly(m_pSipTrunk, link->bSipTrunkOverLink);
+    SetValueQuietly(m_pUplink, link.dUplinkKbps);
+    SetValueQuietly(m_pDownlink, link.dDownlinkKbps);
+    SetValueQuietly(m_pShare, link.dVoiceShare * 100.0);
+    SetCheckedQuietly(m_pSipTrunk, link.bSipTrunkOverLink);
 }
 
 void CLinkTab::ShowEnabled(const CSiteLink* pLink) {
