@@ -1,12 +1,11 @@
 #include "app/FitText.h"
 
 #include "app/FitTextTexts.h"
-#include "io/JsonText.h"
-#include "io/LinkText.h"
 #include "io/SafeText.h"
 #include "io/SizingFile.h"
 #include "model/Recommendation.h"
 #include "model/TrafficModels.h"
+#include "ui/verdict/LinkVerdict.h"
 #include "ui/verdict/TrafficWords.h"
 #include "ui/verdict/Verdict.h"
 #include "ui/verdict/VerdictTexts.h"
@@ -36,13 +35,6 @@ QString Figure(double d, int nLanguage) {
     return text;
 }
 
-// A speed as given (384, 2048, 1536.5), with the language's decimal mark.
-QString Speed(double dKbps, int nLanguage) {
-    std::string text;
-    JsonText::AppendDouble(text, dKbps);
-    return QString::fromStdString(text).replace(u'.', Tr(VerdictTexts::kDecimalPoint, nLanguage));
-}
-
 } // namespace
 
 void CFitTextWriter::Begin(std::string&) {}
@@ -59,9 +51,7 @@ void CFitTextWriter::Site(std::string& out, const CSiteInput& site) {
         // The link is one more verdict of the site: a site whose uplink misses must not read
         // as carried.
         if (const CSiteLinkEvaluation link = EvaluateLinkOfSite(site, e); link.today) {
-            Append(out,
-                   Tr(kSummaryLink, m_nLanguage)
-                       .arg(QString::fromStdString(LinkVerdictText(*link.today, m_nLanguage))));
+            Append(out, LinkVerdict::AfterAnswer(*link.today, m_nLanguage));
         }
         out += '\n';
     }
@@ -134,28 +124,16 @@ void CFitTextWriter::LinkText(std::string& out, const CSiteInput& site,
     const int n = m_nLanguage;
     const CSiteLink& link = *site.request.link;
     const CLinkVerdict& v = *verdicts.today;
-    const QString share = QString::number(std::lround(link.dVoiceShare * 100.0));
     out += "  ";
-    Append(out, Tr(kLink, n).arg(QString::fromStdString(LinkVerdictText(v, n))));
-    Append(out,
-           v.nCallsLinkCarries == 1
-               ? Tr(kLinkCarriesOne, n).arg(share, Speed(link.dUplinkKbps, n))
-               : Tr(kLinkCarries, n)
-                     .arg(QString::number(v.nCallsLinkCarries), share, Speed(link.dUplinkKbps, n)));
-    if (link.dDownlinkKbps != link.dUplinkKbps) {
-        Append(out, Tr(kLinkDown, n).arg(Speed(link.dDownlinkKbps, n)));
-    }
+    Append(out, LinkVerdict::Line(link, v, n));
     out += '\n';
     if (verdicts.withMargin) {
         out += "  ";
-        Append(out, Tr(kLinkWithMargin, n)
-                        .arg(QString::number(e.nMarginPercent),
-                             QString::fromStdString(LinkVerdictText(*verdicts.withMargin, n))));
+        Append(out, LinkVerdict::WithMargin(e.nMarginPercent, *verdicts.withMargin, n));
         out += '\n';
     }
     out += "  ";
-    Append(out,
-           Tr(kLinkPerCall, n).arg(QString::fromStdString(LinkCountsText(link.stack, v.call, n))));
+    Append(out, LinkVerdict::PerCall(link, v, n));
     out += '\n';
 }
 

@@ -17,15 +17,6 @@ const Text kTotals = {"Totals (%1 sites), by recommended model:",
 const Text kTotalModel = {"%1: %2", "%1: %2"};
 const Text kTotalNone = {"no model carries it: %1", "ningún modelo lo admite: %1"};
 const Text kPercent = {"%1 %", "%1 %"};
-const Text kLink = {"WAN link: %1", "Enlace WAN: %1"};
-const Text kLinkCarries = {"; carries %1 calls at %2 % of %3 kbit/s up",
-                           "; lleva %1 llamadas al %2 % de %3 kbit/s de subida"};
-const Text kLinkCarriesOne = {"; carries 1 call at %1 % of %2 kbit/s up",
-                              "; lleva 1 llamada al %1 % de %2 kbit/s de subida"};
-const Text kLinkDown = {", %1 down", ", %1 de bajada"};
-const Text kLinkWithMargin = {"WAN link at +%1 %: %2", "Enlace WAN con +%1 %: %2"};
-const Text kLinkPerCall = {"Per call: %1", "Por llamada: %1"};
-const Text kSummaryLink = {" WAN link: %1.", " Enlace WAN: %1."};
 // clang-format on
 
 } // namespace FitTextTexts

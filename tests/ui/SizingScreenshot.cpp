@@ -1,9 +1,12 @@
 // Renders the sizing window beside the form to a PNG, for the README:
-//   sizing_screenshot <file.png> [english|spanish] [customer|office] [summary.txt]
+//   sizing_screenshot <file.png> [english|spanish] [customer|office|branch] [summary.txt]
 // customer: 150 IP phones, 4 analog phones, 24 trunk calls, 25 % growth.
 // office: 25 users on the phone 9 minutes each in the busy hour (0.15 E), 20 % internal,
 // 70 % on the trunk, 1 % loss, the model chosen by the users per channel, the calls taken.
+// branch: 5 WAN calls over a 384 kbit/s uplink, G.729 at 20 ms over IPsec AES-CBC and
+// Ethernet, 25 % growth, the link tab shown.
 #include "ui/form/Orvane_CalcDlg.h"
+#include "ui/sizing/LinkTab.h"
 #include "ui/sizing/SizingWindow.h"
 #include "ui/summary/CustomerSummary.h"
 
@@ -16,9 +19,10 @@
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr,
-                     "usage: %s <file.png> [english|spanish] [customer|office] [summary.txt]\n",
-                     argv[0]);
+        std::fprintf(
+            stderr,
+            "usage: %s <file.png> [english|spanish] [customer|office|branch] [summary.txt]\n",
+            argv[0]);
         return 2;
     }
     QApplication app(argc, argv);
@@ -26,6 +30,7 @@ int main(int argc, char** argv) {
     const QString file = QString::fromLocal8Bit(argv[1]);
     const bool bSpanish = argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("spanish");
     const bool bOffice = argc > 3 && QString::fromLocal8Bit(argv[3]) == QLatin1String("office");
+    const bool bBranch = argc > 3 && QString::fromLocal8Bit(argv[3]) == QLatin1String("branch");
     const QString summaryFile = argc > 4 ? QString::fromLocal8Bit(argv[4]) : QString();
 
     COrvane_CalcDlg dlg;
@@ -45,6 +50,21 @@ int main(int argc, char** argv) {
             request.traffic.dInternalShare = 0.2;
             request.traffic.dTrunkShare = 0.7;
             request.traffic.eModel = ETrafficModelPick::Auto;
+        } else if (bBranch) {
+            request.strSite = bSpanish ? "Sucursal" : "Branch office";
+            request.requirement.nIpPhones = 10;
+            request.requirement.nAnalogPhones = 2;
+            request.requirement.nTrunkCalls = 2;
+            request.requirement.nWanCalls = 5;
+            request.nMarginPercent = 25;
+            request.traffic.nUsers = 12;
+            CSiteLink link;
+            link.stack.codec = ECodec::G729;
+            link.stack.tunnel = ETunnel::Ipsec;
+            link.stack.cipher = ECipher::AesCbc;
+            link.dUplinkKbps = 384.0;
+            link.dDownlinkKbps = 384.0;
+            request.link = link;
         } else {
             request.strSite = "Customer site";
             request.requirement.nIpPhones = 150;
@@ -60,8 +80,11 @@ int main(int argc, char** argv) {
             window->UseTrafficCalls();
             window->Sections()->setCurrentIndex(1);
         }
+        if (window != nullptr && bBranch) {
+            window->Sections()->setCurrentWidget(window->LinkTab());
+        }
         if (window != nullptr) {
-            window->SelectModel(bOffice ? 4 : 8);
+            window->SelectModel(bOffice ? 4 : bBranch ? 6 : 8);
         }
         QTimer::singleShot(50, &dlg, [&, window] {
             if (window != nullptr) {

@@ -268,6 +268,9 @@ double LayOut(CPageLayout& page, const CReportPage& report) {
     const QFont small = page.Font(9);
     page.Line(c.requirement, small);
     page.Line(c.traffic, small);
+    for (const QString& line : c.link) {
+        page.Line(line, small);
+    }
     Notes(page, c.notes, small);
     if (!c.budgets.empty()) {
         Budgets(page, c);

@@ -59,6 +59,17 @@ enum EMergeKey : int {
     kMergeFactor,
     kMergeLossModel,
     kMergeRecall,
+    // The WAN link tab's fields (its ticks are edits of their own).
+    kMergeLinkCodec = 50,
+    kMergeLinkOpus,
+    kMergeLinkInterval,
+    kMergeLinkLayer,
+    kMergeLinkTunnel,
+    kMergeLinkCrtp,
+    kMergeLinkMpls,
+    kMergeLinkUplink,
+    kMergeLinkDownlink,
+    kMergeLinkShare,
 };
 
 // Edits of the busy-hour traffic: they make it an input of the sizing.

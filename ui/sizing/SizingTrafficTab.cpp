@@ -405,9 +405,9 @@ void CSizingWindow::ShowOffered() {
     const bool bValid = out.nTrunkCalls >= 0 && out.nWanCalls >= 0;
     const double dWan = 1.0 - in.dInternalShare - in.dTrunkShare;
     // What the trunk and internal calls leave; nothing where they take more than all.
-    SetText(m_pWanShare,
-            Tr(kWanShare, n).arg(dWan >= -1e-9 ? TrafficWords::Percent(std::max(dWan, 0.0), n)
-                                               : QStringLiteral("\u2014")));
+    SetText(m_pWanShare, Tr(kWanShare, n)
+                             .arg(dWan >= -1e-9 ? TrafficWords::Percent(std::max(dWan, 0.0), n)
+                                                : QStringLiteral("\u2014")));
     const double dPerUser = ErlangsPerUser(in);
     SetText(m_pPerUser, std::isfinite(dPerUser)
                             ? Tr(kPerUserErlangs, n)

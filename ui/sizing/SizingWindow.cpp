@@ -6,10 +6,12 @@
 #include "toolkit/LimitedTextEdit.h"
 #include "ui/common/LabelLanguage.h"
 #include "ui/document/SizingDocument.h"
+#include "ui/sizing/LinkTab.h"
 #include "ui/sizing/SizingFields.h"
 #include "ui/sizing/SizingTableModel.h"
 #include "ui/sizing/SizingTexts.h"
 #include "ui/summary/CustomerSummary.h"
+#include "ui/verdict/LinkVerdict.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -305,6 +307,7 @@ void CSizingWindow::ShowRequest() {
         m_pNotes->setPlainText(notes);
     }
     ShowTraffic();
+    m_pLinkTab->ShowRequest();
 }
 
 void CSizingWindow::Evaluate() {
@@ -316,7 +319,14 @@ void CSizingWindow::Evaluate() {
         rows[static_cast<size_t>(i)] = SizingRow(m_evaluation, i, n);
     }
     m_pModel->SetRows(rows, n);
-    SetText(m_pAnswer, SizingAnswer(m_evaluation, n));
+    // The link is one more verdict of the site, after the models' sentence.
+    QString answer = SizingAnswer(m_evaluation, n);
+    if (const LinkVerdict::CVerdicts link = LinkVerdict::OfRequest(r.link, m_evaluation);
+        link.today) {
+        answer += LinkVerdict::AfterAnswer(*link.today, n);
+    }
+    SetText(m_pAnswer, answer);
+    m_pLinkTab->ShowResults(m_evaluation);
     // Heard once the typing pauses, not at every keystroke.
     m_pAnnouncer->Announce(m_pAnswer->text());
     ShowOffered();

@@ -12,6 +12,7 @@
 #include <vector>
 
 class CSizingDocument;
+class CLinkTab;
 class CLimitedTextEdit;
 class CDecimalSpinBox;
 class CAnnouncer;
@@ -80,6 +81,8 @@ public:
     // The answer line as screen readers hear it: spoken when it settles.
     CAnnouncer* AnswerAnnouncer() const { return m_pAnnouncer; }
     QPushButton* FileButton() const { return m_pFile; }
+    // The site's WAN link.
+    CLinkTab* LinkTab() const { return m_pLinkTab; }
     QPlainTextEdit* Notes() const;
     // Whether the window is too small for its content (on a screen smaller than it needs):
     // the table or a tab then scrolls.
@@ -201,6 +204,8 @@ private:
     QLabel* m_pOffered = nullptr;
     QPushButton* m_pUseCalls = nullptr;
     QPushButton* m_pOpenRecords = nullptr;
+
+    CLinkTab* m_pLinkTab = nullptr;
 
     QLabel* m_pAnswer = nullptr;
     QLabel* m_pTableLabel = nullptr;

@@ -7,6 +7,8 @@
 #include "toolkit/LimitedTextEdit.h"
 #include "ui/document/SizingDocument.h"
 #include "ui/sizing/BudgetBarDelegate.h"
+#include "ui/sizing/LinkTab.h"
+#include "ui/sizing/LinkTabTexts.h"
 #include "ui/sizing/SizingFields.h"
 #include "ui/sizing/SizingTableModel.h"
 #include "ui/sizing/SizingTexts.h"
@@ -173,6 +175,14 @@ void CSizingWindow::Build() {
     // Calls from busy-hour traffic.
     BuildTraffic(numberWidth);
 
+    // The site's WAN link, one more verdict of the site.
+    m_pLinkTab = new CLinkTab(
+        m_doc,
+        [this](const std::function<void(CSizingRequest&)>& edit, int nMergeKey) {
+            EditRequest(edit, nMergeKey);
+        },
+        this);
+
     // The answer and the nine models.
     m_pAnswer = new QLabel(this);
     m_pAnswer->setObjectName(QStringLiteral("answer"));
@@ -238,6 +248,7 @@ void CSizingWindow::Build() {
     m_pTabs = new QTabWidget(this);
     m_pTabs->addTab(m_pRequirementGroup, QString());
     m_pTabs->addTab(m_pTrafficPage, QString());
+    m_pTabs->addTab(m_pLinkTab, QString());
     auto* pButtons = new QHBoxLayout;
     pButtons->addWidget(m_pTakeForm);
     pButtons->addWidget(m_pStatus, 1);
@@ -266,7 +277,8 @@ void CSizingWindow::Build() {
         pWheel->installEventFilter(this);
     }
 
-    // Tab order: the requirement as it reads, the traffic, the table, the details, buttons.
+    // Tab order: the requirement as it reads, the traffic, the link, the table, the details,
+    // buttons.
     QWidget* pPrevious = nullptr;
     auto chain = [&pPrevious](QWidget* pNext) {
         if (pPrevious != nullptr) {
@@ -282,6 +294,9 @@ void CSizingWindow::Build() {
         chain(pNext);
     }
     for (QWidget* pNext : TrafficTabOrder()) {
+        chain(pNext);
+    }
+    for (QWidget* pNext : m_pLinkTab->TabChain()) {
         chain(pNext);
     }
     for (QWidget* pNext : std::initializer_list<QWidget*>{m_pTable, m_pDetails, m_pTakeForm, m_pUse,
@@ -337,6 +352,10 @@ void CSizingWindow::Retranslate() {
     for (const auto& [pWidget, pText] : named) {
         pWidget->setAccessibleName(QString(Tr(*pText, n)).remove(u'&').remove(u':'));
     }
+    const int nLinkTab = m_pTabs->indexOf(m_pLinkTab);
+    m_pTabs->setTabText(nLinkTab, Tr(LinkTabTexts::kTab, n));
+    m_pTabs->setTabToolTip(nLinkTab, Tr(LinkTabTexts::kTabHint, n));
+    m_pLinkTab->Retranslate(n);
     m_pTableLabel->setText(Tr(kModelsCaption, n) + u':');
     m_pTable->setAccessibleName(QString(Tr(kModelsCaption, n)).remove(u'&'));
     m_pDetails->setAccessibleName(Tr(kDetailsName, n));

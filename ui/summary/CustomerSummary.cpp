@@ -68,6 +68,9 @@ QString SummaryText(const CSummaryContent& c) {
     AddBlock(text, c.notes);
     AddLine(text, c.requirement);
     AddLine(text, c.traffic);
+    for (const QString& line : c.link) {
+        AddLine(text, line);
+    }
 
     if (!c.budgets.empty()) {
         text += QLatin1Char('\n') + c.budgetsTitle + QLatin1Char('\n');
@@ -121,7 +124,7 @@ QString SummaryHtml(const CSummaryContent& c) {
                 Escaped(c.notes).replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
                 QStringLiteral("</p>\n");
     }
-    html += Paragraph({c.requirement, c.traffic});
+    html += Paragraph(QStringList{c.requirement, c.traffic} + c.link);
 
     if (!c.budgets.empty()) {
         html += Heading(c.budgetsTitle);

@@ -6,6 +6,7 @@
 #include "model/RequirementFit.h"
 #include "ui/form/LabelSets.h"
 #include "ui/summary/SummaryTexts.h"
+#include "ui/verdict/LinkVerdict.h"
 #include "ui/verdict/TrafficWords.h"
 #include "ui/verdict/Verdict.h"
 
@@ -225,6 +226,15 @@ CSummaryContent SummaryContent(const CSummaryInput& input) {
         // Only what the user gave: the traffic tab's defaults are no input of theirs.
         if (pRequest->bTrafficEntered) {
             c.traffic = TrafficInWords(pRequest->traffic, nLanguage);
+        }
+        if (const LinkVerdict::CVerdicts link = LinkVerdict::OfRequest(pRequest->link, e);
+            link.today) {
+            c.verdict += LinkVerdict::AfterAnswer(*link.today, nLanguage);
+            c.link << LinkVerdict::Line(*pRequest->link, *link.today, nLanguage);
+            if (link.withMargin) {
+                c.link << LinkVerdict::WithMargin(e.nMarginPercent, *link.withMargin, nLanguage);
+            }
+            c.link << LinkVerdict::PerCall(*pRequest->link, *link.today, nLanguage);
         }
     }
 

@@ -38,7 +38,9 @@ struct CCapacitySection {
 };
 
 struct CSummaryContent {
-    QString verdict;   // Verdict::Sentence for the request (the form's mix without one)
+    // Verdict::Sentence for the request (the form's mix without one), with the link's verdict
+    // after it where the site has a link: the window's answer line, word for word.
+    QString verdict;
     QString formShows; // "The form shows Elvar." where the form holds another model
     QString title;
     QString customer; // a line each, empty when not given
@@ -48,6 +50,10 @@ struct CSummaryContent {
     QString notes;       // "Notes: " and the notes' lines joined by '\n', empty without notes
     QString requirement; // a line, empty without a request
     QString traffic;     // a line, only when the user gave busy-hour traffic
+    // The site's WAN link where it has one (ui/verdict/LinkVerdict, as the window and the
+    // command line say it): its verdict with the calls it carries, the verdict at the margin
+    // where one applies, and what the per-call figure counts. Empty without a link.
+    QStringList link;
     QString budgetsTitle;
     std::vector<CBudgetLine> budgets;
     QString modelsTitle;

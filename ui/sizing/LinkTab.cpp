@@ -1,0 +1,515 @@
+#include "ui/sizing/LinkTab.h"
+
+#include "io/LinkNames.h"
+#include "io/LinkText.h"
+#include "model/Requirement.h"
+#include "toolkit/DecimalSpinBox.h"
+#include "ui/document/SizingDocument.h"
+#include "ui/sizing/LinkTabTexts.h"
+#include "ui/sizing/SizingFields.h"
+#include "ui/verdict/LinkVerdict.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <iterator>
+#include <utility>
+
+using namespace LinkTabTexts;
+using SizingFields::SetText;
+using SizingFields::Tr;
+
+namespace {
+
+constexpr std::array<int32_t, 5> kIntervals = {10, 20, 30, 40, 60};
+
+bool CrtpAllowed(const CLinkStack& s) {
+    return s.tunnel == ETunnel::None && (s.link == ELinkLayer::Ppp || s.link == ELinkLayer::Mlppp ||
+                                         s.link == ELinkLayer::FrameRelay);
+}
+
+bool NatTAllowed(const CLinkStack& s) {
+    return s.tunnel == ETunnel::Ipsec || s.tunnel == ETunnel::GreIpsec;
+}
+
+// The entry of a list whose name the stack has; -1 where the stack is one no entry names
+// (a file's own link bytes or Ethernet parts), which the counts sentence then spells out.
+template <typename Table> int IndexOfName(const Table& table, const char* name) {
+    for (size_t i = 0; i < table.size(); ++i) {
+        if (std::string_view(table[i].name) == name) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+int LayerIndex(const CLinkStack& s) {
+    return s.nLinkBytes < 0 && LinkLayerNameIsExact(s) ? IndexOfName(kLayers, LinkLayerName(s))
+                                                       : -1;
+}
+
+int CodecIndex(ECodec codec) {
+    for (size_t i = 0; i < kCodecs.size(); ++i) {
+        if (kCodecs[i].codec == codec) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void SetIndexQuietly(QComboBox* pBox, int nIndex) {
+    if (pBox->currentIndex() != nIndex) {
+        const QSignalBlocker blocker(pBox);
+        pBox->setCurrentIndex(nIndex);
+    }
+}
+
+template <typename Box, typename Value> void SetValueQuietly(Box* pBox, Value value) {
+    if (pBox->value() != value) {
+        const QSignalBlocker blocker(pBox);
+        pBox->setValue(value);
+    }
+}
+
+void SetCheckedQuietly(QCheckBox* pBox, bool bOn) {
+    if (pBox->isChecked() != bOn) {
+        const QSignalBlocker blocker(pBox);
+        pBox->setChecked(bOn);
+    }
+}
+
+QString NameOf(const Text& caption, int nLanguage) {
+    return Tr(caption, nLanguage).remove(u'&').remove(u':');
+}
+
+} // namespace
+
+CLinkTab::CLinkTab(CSizingDocument& document, FEdit edit, QWidget* pParent)
+    : QWidget(pParent), m_doc(document), m_edit(std::move(edit)) {
+    setObjectName(QStringLiteral("linkTab"));
+    Build();
+}
+
+void CLinkTab::Build() {
+    auto* pGrid = new QGridLayout(this);
+    pGrid->setVerticalSpacing(3);
+    auto combo = [this](const char* name) {
+        auto* pBox = new QComboBox(this);
+        pBox->setObjectName(QString::fromLatin1(name));
+        // As wide as most entries, not the longest: the window must fit a small screen.
+        pBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        pBox->setMinimumContentsLength(12);
+        return pBox;
+    };
+    auto check = [this](const char* name) {
+        auto* pBox = new QCheckBox(this);
+        pBox->setObjectName(QString::fromLatin1(name));
+        return pBox;
+    };
+    auto caption = [this](QWidget* pBuddy) {
+        auto* pLabel = new QLabel(this);
+        pLabel->setBuddy(pBuddy);
+        return pLabel;
+    };
+    const int kbpsWidth = fontMetrics().horizontalAdvance(QStringLiteral("999999.9 kbit/s")) + 40;
+    auto kbps = [this, kbpsWidth](const char* name) {
+        auto* pBox = new CDecimalSpinBox(this);
+        pBox->setObjectName(QString::fromLatin1(name));
+        pBox->setRange(0.0, kMaxLinkKbps);
+        pBox->setDecimals(1);
+        pBox->setSingleStep(64.0);
+        pBox->setSuffix(QStringLiteral(" kbit/s"));
+        pBox->setAccelerated(true);
+        pBox->setFixedWidth(kbpsWidth);
+        return pBox;
+    };
+
+    m_pOn = check("hasLink");
+    connect(m_pOn, &QCheckBox::toggled, this, &CLinkTab::OnToggled);
+
+    m_pCodec = combo("codec");
+    m_pCodecLabel = caption(m_pCodec);
+    m_pOpus = new QSpinBox(this);
+    m_pOpus->setObjectName(QStringLiteral("opusKbps"));
+    m_pOpus->setRange(kOpusMinKbps, kOpusMaxKbps);
+    m_pOpus->setSuffix(QStringLiteral(" kbit/s"));
+    connect(m_pCodec, &QComboBox::activated, this, [this](int i) {
+        if (i < 0 || i >= static_cast<int>(kCodecs.size())) {
+            return;
+        }
+        const ECodec codec = kCodecs[static_cast<size_t>(i)].codec;
+        EditLink(
+            [codec](CSiteLink& l) {
+                l.stack.codec = codec;
+                // Keep the interval where the codec allows it, else the nearest it allows.
+                if (!IntervalAllowed(codec, l.stack.nIntervalMs)) {
+                    int32_t nBest = 20;
+                    for (int32_t ms : kIntervals) {
+                        if (IntervalAllowed(codec, ms) &&
+                            (!IntervalAllowed(codec, nBest) ||
+                             std::abs(ms - l.stack.nIntervalMs) <
+                                 std::abs(nBest - l.stack.nIntervalMs))) {
+                            nBest = ms;
+                        }
+                    }
+                    l.stack.nIntervalMs = nBest;
+                }
+            },
+            SizingFields::kMergeLinkCodec);
+    });
+    connect(m_pOpus, &QSpinBox::valueChanged, this, [this](int n) {
+        EditLink([n](CSiteLink& l) { l.stack.nOpusKbps = n; }, SizingFields::kMergeLinkOpus);
+    });
+
+    m_pInterval = combo("interval");
+    m_pInterval->setMinimumContentsLength(6);
+    m_pIntervalLabel = caption(m_pInterval);
+    connect(m_pInterval, &QComboBox::activated, this, [this](int i) {
+        const int32_t ms = m_pInterval->itemData(i).toInt();
+        EditLink([ms](CSiteLink& l) { l.stack.nIntervalMs = ms; },
+                 SizingFields::kMergeLinkInterval);
+    });
+
+    m_pLayer = combo("linkLayer");
+    m_pLayerLabel = caption(m_pLayer);
+    connect(m_pLayer, &QComboBox::activated, this, [this](int i) {
+        if (i < 0 || i >= static_cast<int>(kLayers.size())) {
+            return;
+        }
+        const char* name = kLayers[static_cast<size_t>(i)].name;
+        EditLink(
+            [name](CSiteLink& l) {
+                LinkLayerFromName(name, &l.stack);
+                l.stack.nLinkBytes = -1; // the layer picked, not a file's own count
+                if (!CrtpAllowed(l.stack)) {
+                    l.stack.nCrtpBytes = 0;
+                }
+            },
+            SizingFields::kMergeLinkLayer);
+    });
+
+    m_pTunnel = combo("tunnel");
+    m_pTunnelLabel = caption(m_pTunnel);
+    connect(m_pTunnel, &QComboBox::activated, this, [this](int i) {
+        if (i < 0 || i >= static_cast<int>(kTunnels.size())) {
+            return;
+        }
+        const char* name = kTunnels[static_cast<size_t>(i)].name;
+        EditLink(
+            [name](CSiteLink& l) {
+                TunnelFromName(name, &l.stack);
+                if (!NatTAllowed(l.stack)) {
+                    l.stack.bNatT = false;
+                }
+                if (!CrtpAllowed(l.stack)) {
+                    l.stack.nCrtpBytes = 0;
+                }
+            },
+            SizingFields::kMergeLinkTunnel);
+    });
+
+    m_pCrtp = combo("crtp");
+    m_pCrtp->setMinimumContentsLength(8);
+    m_pCrtpLabel = caption(m_pCrtp);
+    connect(m_pCrtp, &QComboBox::activated, this, [this](int i) {
+        EditLink([i](CSiteLink& l) { l.stack.nCrtpBytes = 2 * i; }, SizingFields::kMergeLinkCrtp);
+    });
+    m_pMpls = new QSpinBox(this);
+    m_pMpls->setObjectName(QStringLiteral("mplsLabels"));
+    m_pMpls->setRange(0, kMaxMplsLabels);
+    m_pMplsLabel = caption(m_pMpls);
+    connect(m_pMpls, &QSpinBox::valueChanged, this, [this](int n) {
+        EditLink([n](CSiteLink& l) { l.stack.nMplsLabels = n; }, SizingFields::kMergeLinkMpls);
+    });
+
+    // A tick is a step of its own: two ticks in a row are two undo steps.
+    const std::pair<QCheckBox**, bool CLinkStack::*> kStackChecks[] = {
+        {&m_pIpv6, &CLinkStack::bIpv6},
+        {&m_pNatT, &CLinkStack::bNatT},
+        {&m_pVad, &CLinkStack::bVad}};
+    const char* kCheckNames[] = {"ipv6", "natT", "vad"};
+    for (size_t i = 0; i < std::size(kStackChecks); ++i) {
+        *kStackChecks[i].first = check(kCheckNames[i]);
+        bool CLinkStack::*member = kStackChecks[i].second;
+        connect(*kStackChecks[i].first, &QCheckBox::toggled, this, [this, member](bool bOn) {
+            EditLink([member, bOn](CSiteLink& l) { l.stack.*member = bOn; }, 0);
+        });
+    }
+
+    m_pUplink = kbps("uplink");
+    m_pUplinkLabel = caption(m_pUplink);
+    connect(m_pUplink, &QDoubleSpinBox::valueChanged, this, [this](double d) {
+        const bool bFollow = m_bDownFollows;
+        EditLink(
+            [d, bFollow](CSiteLink& l) {
+                l.dUplinkKbps = d;
+                if (bFollow) {
+                    l.dDownlinkKbps = d;
+                }
+            },
+            SizingFields::kMergeLinkUplink);
+    });
+    m_pDownlink = kbps("downlink");
+    m_pDownlinkLabel = caption(m_pDownlink);
+    connect(m_pDownlink, &QDoubleSpinBox::valueChanged, this, [this](double d) {
+        EditLink([d](CSiteLink& l) { l.dDownlinkKbps = d; }, SizingFields::kMergeLinkDownlink);
+    });
+    m_pShare = new CDecimalSpinBox(this);
+    m_pShare->setObjectName(QStringLiteral("voiceShare"));
+    m_pShare->setRange(0.0, 100.0);
+    m_pShare->setDecimals(1);
+    m_pShare->setSingleStep(5.0);
+    m_pShare->setSuffix(QStringLiteral(" %"));
+    m_pShare->setFixedWidth(kbpsWidth);
+    m_pShareLabel = caption(m_pShare);
+    connect(m_pShare, &QDoubleSpinBox::valueChanged, this, [this](double d) {
+        EditLink([d](CSiteLink& l) { l.dVoiceShare = d / 100.0; }, SizingFields::kMergeLinkShare);
+    });
+    m_pSipTrunk = check("sipTrunkOverLink");
+    connect(m_pSipTrunk, &QCheckBox::toggled, this,
+            [this](bool bOn) { EditLink([bOn](CSiteLink& l) { l.bSipTrunkOverLink = bOn; }, 0); });
+
+    m_pResults = new QLabel(this);
+    m_pResults->setObjectName(QStringLiteral("linkResults"));
+    m_pResults->setWordWrap(true);
+    m_pResults->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_pResults->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_pResults->setMinimumWidth(fontMetrics().averageCharWidth() * 18);
+
+    // Three columns in the requirement tab's seven rows: the stack, the speeds, the results.
+    pGrid->addWidget(m_pOn, 0, 0, 1, 2);
+    auto* pCodecRow = new QHBoxLayout;
+    pCodecRow->addWidget(m_pCodec);
+    pCodecRow->addWidget(m_pOpus);
+    pCodecRow->addStretch(1);
+    pGrid->addWidget(m_pCodecLabel, 1, 0);
+    pGrid->addLayout(pCodecRow, 1, 1);
+    pGrid->addWidget(m_pIntervalLabel, 2, 0);
+    pGrid->addWidget(m_pInterval, 2, 1, Qt::AlignLeft);
+    pGrid->addWidget(m_pLayerLabel, 3, 0);
+    pGrid->addWidget(m_pLayer, 3, 1);
+    pGrid->addWidget(m_pTunnelLabel, 4, 0);
+    pGrid->addWidget(m_pTunnel, 4, 1);
+    auto* pChecks = new QHBoxLayout;
+    pChecks->addWidget(m_pIpv6);
+    pChecks->addWidget(m_pNatT);
+    pChecks->addWidget(m_pVad);
+    pChecks->addStretch(1);
+    pGrid->addLayout(pChecks, 5, 0, 1, 2);
+    pGrid->setColumnMinimumWidth(2, fontMetrics().averageCharWidth() * 2);
+    pGrid->addWidget(m_pUplinkLabel, 0, 3);
+    pGrid->addWidget(m_pUplink, 0, 4);
+    pGrid->addWidget(m_pDownlinkLabel, 1, 3);
+    pGrid->addWidget(m_pDownlink, 1, 4);
+    pGrid->addWidget(m_pShareLabel, 2, 3);
+    pGrid->addWidget(m_pShare, 2, 4);
+    pGrid->addWidget(m_pSipTrunk, 3, 3, 1, 2);
+    pGrid->addWidget(m_pCrtpLabel, 4, 3);
+    pGrid->addWidget(m_pCrtp, 4, 4);
+    pGrid->addWidget(m_pMplsLabel, 5, 3);
+    pGrid->addWidget(m_pMpls, 5, 4, Qt::AlignLeft);
+    pGrid->setColumnMinimumWidth(5, fontMetrics().averageCharWidth() * 2);
+    pGrid->addWidget(m_pResults, 0, 6, 7, 1);
+    pGrid->setColumnStretch(6, 1);
+    pGrid->setRowStretch(6, 1);
+
+    for (QWidget* pWidget : TabChain()) {
+        pWidget->setFocusPolicy(Qt::StrongFocus);
+    }
+    ShowEnabled(nullptr);
+}
+
+std::vector<QWidget*> CLinkTab::TabChain() const {
+    return {m_pOn,  m_pCodec,  m_pOpus,     m_pInterval, m_pLayer,    m_pTunnel, m_pIpv6, m_pNatT,
+            m_pVad, m_pUplink, m_pDownlink, m_pShare,    m_pSipTrunk, m_pCrtp,   m_pMpls};
+}
+
+void CLinkTab::Retranslate(int nLanguage) {
+    if (nLanguage == m_nLanguage) {
+        return;
+    }
+    m_nLanguage = nLanguage;
+    const int n = nLanguage;
+    const std::pair<QLabel*, const Text*> captions[] = {
+        {m_pCodecLabel, &kCodec},   {m_pIntervalLabel, &kInterval}, {m_pLayerLabel, &kLayer},
+        {m_pTunnelLabel, &kTunnel}, {m_pCrtpLabel, &kCrtp},         {m_pMplsLabel, &kMpls},
+        {m_pUplinkLabel, &kUplink}, {m_pDownlinkLabel, &kDownlink}, {m_pShareLabel, &kShare}};
+    for (const auto& [pLabel, pText] : captions) {
+        pLabel->setText(Tr(*pText, n));
+        pLabel->buddy()->setAccessibleName(NameOf(*pText, n));
+    }
+    const std::pair<QCheckBox*, const Text*> checks[] = {{m_pOn, &kHasLink},
+                                                         {m_pIpv6, &kIpv6},
+                                                         {m_pNatT, &kNatT},
+                                                         {m_pVad, &kVad},
+                                                         {m_pSipTrunk, &kSipTrunk}};
+    for (const auto& [pBox, pText] : checks) {
+        pBox->setText(Tr(*pText, n));
+        pBox->setAccessibleName(NameOf(*pText, n));
+    }
+    m_pOpus->setAccessibleName(Tr(kOpusBitrate, n));
+    m_pResults->setAccessibleName(Tr(kResultsName, n));
+    m_pDownlink->setToolTip(Tr(kDownlinkHint, n));
+    m_pCrtp->setToolTip(Tr(kCrtpWhy, n));
+    m_pNatT->setToolTip(Tr(kNatTWhy, n));
+    QLocale locale = n == Labels::kSpanish ? QLocale(QLocale::Spanish, QLocale::Spain)
+                                           : QLocale(QLocale::English, QLocale::UnitedStates);
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    for (CDecimalSpinBox* pBox : {m_pUplink, m_pDownlink, m_pShare}) {
+        pBox->setLocale(locale);
+    }
+    auto fill = [n](QComboBox* pBox, auto texts) {
+        const QSignalBlocker blocker(pBox);
+        const int nCurrent = pBox->currentIndex();
+        pBox->clear();
+        for (const Text* pText : texts) {
+            pBox->addItem(Tr(*pText, n));
+        }
+        pBox->setCurrentIndex(nCurrent);
+    };
+    std::vector<const Text*> codecs, layers, tunnels, crtp;
+    for (const auto& e : kCodecs) {
+        codecs.push_back(&e.text);
+    }
+    for (const auto& e : kLayers) {
+        layers.push_back(&e.text);
+    }
+    for (const auto& e : kTunnels) {
+        tunnels.push_back(&e.text);
+    }
+    for (const auto& t : kCrtpBytes) {
+        crtp.push_back(&t);
+    }
+    fill(m_pCodec, codecs);
+    fill(m_pLayer, layers);
+    fill(m_pTunnel, tunnels);
+    fill(m_pCrtp, crtp);
+    FillIntervals(m_doc.Request().link ? m_doc.Request().link->stack.codec : ECodec::G711);
+    ShowRequest();
+}
+
+void CLinkTab::FillIntervals(ECodec codec) {
+    QStringList texts;
+    std::vector<int32_t> values;
+    for (int32_t ms : kIntervals) {
+        if (IntervalAllowed(codec, ms)) {
+            texts << Tr(kIntervalMs, std::max(m_nLanguage, 0)).arg(ms);
+            values.push_back(ms);
+        }
+    }
+    bool bSame = m_pInterval->count() == static_cast<int>(values.size());
+    for (int i = 0; bSame && i < m_pInterval->count(); ++i) {
+        bSame = m_pInterval->itemText(i) == texts[i] &&
+                m_pInterval->itemData(i).toInt() == values[static_cast<size_t>(i)];
+    }
+    if (bSame) {
+        return;
+    }
+    const QSignalBlocker blocker(m_pInterval);
+    m_pInterval->clear();
+    for (size_t i = 0; i < values.size(); ++i) {
+        m_pInterval->addItem(texts[static_cast<int>(i)], values[i]);
+    }
+}
+
+void CLinkTab::EditLink(const std::function<void(CSiteLink&)>& change, int nMergeKey) {
+    if (!m_doc.Request().link) {
+        return;
+    }
+    m_edit([&change](CSizingRequest& r) { change(*r.link); }, nMergeKey);
+}
+
+void CLinkTab::OnToggled(bool bOn) {
+    // Off forgets the link (undo brings it back); on starts from the defaults.
+    const std::optional<CSiteLink> link =
+        bOn ? std::optional<CSiteLink>(CSiteLink{}) : std::optional<CSiteLink>();
+    m_edit([&link](CSizingRequest& r) { r.link = link; }, 0);
+}
+
+void CLinkTab::ShowRequest() {
+    const std::optional<CSiteLink>& request = m_doc.Request().link;
+    SetCheckedQuietly(m_pOn, request.has_value());
+    ShowEnabled(request ? &*request : nullptr);
+    // Without a link the greyed fields show what ticking the box starts from.
+    const CSiteLink link = request.value_or(CSiteLink{});
+    const CLinkStack& s = link.stack;
+    m_bDownFollows = !request || link.dDownlinkKbps == link.dUplinkKbps;
+    SetIndexQuietly(m_pCodec, CodecIndex(s.codec));
+    SetValueQuietly(m_pOpus, static_cast<int>(s.nOpusKbps));
+    FillIntervals(s.codec);
+    SetIndexQuietly(m_pInterval, m_pInterval->findData(static_cast<int>(s.nIntervalMs)));
+    SetIndexQuietly(m_pLayer, LayerIndex(s));
+    SetIndexQuietly(m_pTunnel, IndexOfName(kTunnels, TunnelName(s)));
+    SetIndexQuietly(m_pCrtp, s.nCrtpBytes / 2);
+    SetValueQuietly(m_pMpls, static_cast<int>(s.nMplsLabels));
+    SetCheckedQuietly(m_pIpv6, s.bIpv6);
+    SetCheckedQuietly(m_pNatT, s.bNatT);
+    SetCheckedQuietly(m_pVad, s.bVad);
+    SetValueQuietly(m_pUplink, link.dUplinkKbps);
+    SetValueQuietly(m_pDownlink, link.dDownlinkKbps);
+    SetValueQuietly(m_pShare, link.dVoiceShare * 100.0);
+    SetCheckedQuietly(m_pSipTrunk, link.bSipTrunkOverLink);
+}
+
+void CLinkTab::ShowEnabled(const CSiteLink* pLink) {
+    const bool bOn = pLink != nullptr;
+    for (QWidget* pWidget : TabChain()) {
+        if (pWidget != m_pOn) {
+            pWidget->setEnabled(bOn);
+        }
+    }
+    for (QLabel* pLabel :
+         {m_pCodecLabel, m_pIntervalLabel, m_pLayerLabel, m_pTunnelLabel, m_pCrtpLabel,
+          m_pMplsLabel, m_pUplinkLabel, m_pDownlinkLabel, m_pShareLabel}) {
+        pLabel->setEnabled(bOn);
+    }
+    if (bOn) {
+        // Only what can be sent with the rest is offered.
+        const CLinkStack& s = pLink->stack;
+        m_pOpus->setEnabled(s.codec == ECodec::Opus);
+        const bool bCrtp = CrtpAllowed(s) || s.nCrtpBytes != 0;
+        m_pCrtp->setEnabled(bCrtp);
+        m_pCrtpLabel->setEnabled(bCrtp);
+        m_pNatT->setEnabled(NatTAllowed(s) || s.bNatT);
+    }
+}
+
+void CLinkTab::ShowResults(const CRequirementEvaluation& evaluation) {
+    const int n = std::max(m_nLanguage, 0);
+    const std::optional<CSiteLink>& link = m_doc.Request().link;
+    QString text;
+    if (!link) {
+        text = Tr(kOff, n);
+    } else if (const ELinkProblem problem = SiteLinkProblem(*link); problem != ELinkProblem::None) {
+        text = problem == ELinkProblem::UplinkSpeed ? Tr(kNoUplink, n)
+               : problem == ELinkProblem::DownlinkSpeed
+                   ? Tr(kNoDownlink, n)
+                   : Tr(kInvalid, n).arg(QString::fromLatin1(LinkProblemPlace(problem).field));
+    } else {
+        const LinkVerdict::CVerdicts verdicts = LinkVerdict::OfRequest(link, evaluation);
+        const CLinkVerdict& v = *verdicts.today;
+        auto kbps = [n](double d) { return QString::fromStdString(KbpsText(d, n)); };
+        auto percent = [](double d) { return QString::number(std::lround(d * 100.0)); };
+        QStringList lines;
+        lines << LinkVerdict::Line(*link, v, n);
+        if (verdicts.withMargin) {
+            lines << LinkVerdict::WithMargin(evaluation.nMarginPercent, *verdicts.withMargin, n);
+        }
+        lines << Tr(kNeeded, n)
+                     .arg(kbps(v.up.dNeededKbps), kbps(v.up.dAllowedKbps), kbps(v.down.dNeededKbps),
+                          kbps(v.down.dAllowedKbps));
+        lines << Tr(kUse, n).arg(percent(v.up.Use()), percent(v.down.Use()));
+        lines << LinkVerdict::PerCall(*link, v, n);
+        text = lines.join(u'\n');
+    }
+    SetText(m_pResults, text);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "model/LinkBandwidth.h"
+#include "ui/common/BilingualText.h"
+
+#include <array>
+
+// The WAN link tab's texts in the form's two languages (UTF-8). "&" marks an access key
+// (none clashes within the tab nor with what stays in sight around it); %1, %2 ... are
+// filled in by the tab.
+namespace LinkTabTexts {
+
+using Text = CBilingualText;
+
+extern const Text kTab;
+extern const Text kTabHint;
+extern const Text kHasLink;
+extern const Text kCodec;
+extern const Text kOpusBitrate; // the Opus field's name: it has no caption of its own
+extern const Text kInterval;
+extern const Text kLayer;
+extern const Text kTunnel;
+extern const Text kCrtp;
+extern const Text kMpls;
+extern const Text kIpv6;
+extern const Text kNatT;
+extern const Text kVad;
+extern const Text kUplink;
+extern const Text kDownlink;
+extern const Text kDownlinkHint;
+extern const Text kShare;
+extern const Text kSipTrunk;
+extern const Text kResultsName;
+
+// The lists: what each entry shows, and the name io/LinkNames reads for it.
+struct CCodecEntry {
+    ECodec codec;
+    Text text;
+};
+extern const std::array<CCodecEntry, 5> kCodecs;
+struct CNamedEntry {
+    const char* name; // as a CSV column or a sizing file writes it
+    Text text;
+};
+extern const std::array<CNamedEntry, 9> kLayers;
+extern const std::array<CNamedEntry, 9> kTunnels;
+extern const std::array<Text, 3> kCrtpBytes; // none, 2 bytes, 4 bytes
+extern const Text kIntervalMs;               // %1 milliseconds
+
+// The results, each a line.
+extern const Text kNeeded; // %1 needed up, %2 allowed up, %3 needed down, %4 allowed down
+extern const Text kUse;    // %1 % of the uplink, %2 % of the downlink
+extern const Text kOff;    // while the site has no link
+extern const Text kNoUplink;
+extern const Text kNoDownlink;
+extern const Text kInvalid; // %1 the setting (as a file names it)
+// Why a choice is not offered, as the control's tooltip.
+extern const Text kCrtpWhy;
+extern const Text kNatTWhy;
+
+} // namespace LinkTabTexts

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "model/RequirementFit.h"
+#include "model/SiteLink.h"
+
+#include <QString>
+
+#include <optional>
+
+// The one way of saying a site's WAN link around io/LinkText's figures, in either label
+// language: the sizing window, the summary, the report and the command line all call these,
+// so the same link reads the same everywhere. Every verdict passed must be valid (no problem).
+namespace LinkVerdict {
+
+// The site's link judged against the requirement today and grown by the evaluation's margin
+// (where one applies), as the command line judges it; both empty without a link, or with one
+// that cannot be judged yet (SiteLinkProblem says why).
+struct CVerdicts {
+    std::optional<CLinkVerdict> today;
+    std::optional<CLinkVerdict> withMargin;
+};
+CVerdicts OfRequest(const std::optional<CSiteLink>& link, const CRequirementEvaluation& e);
+
+// After the answer's sentence: " WAN link: fits: 9 calls need 281 of 288 kbit/s."
+QString AfterAnswer(const CLinkVerdict& today, int nLanguage);
+
+// "WAN link: fits: …; carries 9 calls at 75 % of 384 kbit/s up[, 512 kbit/s down]".
+QString Line(const CSiteLink& link, const CLinkVerdict& today, int nLanguage);
+
+// "WAN link at +25 %: misses by …".
+QString WithMargin(int32_t nMarginPercent, const CLinkVerdict& grown, int nLanguage);
+
+// "Per call: 87.2 kbit/s each way: G.711, 20 ms, …".
+QString PerCall(const CSiteLink& link, const CLinkVerdict& today, int nLanguage);
+
+// A speed as given (384, 2048, 1536.5), with the language's decimal mark.
+QString Speed(double dKbps, int nLanguage);
+
+} // namespace LinkVerdict
