@@ -51,7 +51,9 @@ void CFitTextWriter::Site(std::string& out, const CSiteInput& site) {
         // The link is one more verdict of the site: a site whose uplink misses must not read
         // as carried.
         if (const CSiteLinkEvaluation link = EvaluateLinkOfSite(site, e); link.today) {
-            Append(out, LinkVerdict::AfterAnswer(*link.today, m_nLanguage));
+            Append(out, LinkVerdict::AfterAnswer(*link.today,
+                                                 link.withMargin ? &*link.withMargin : nullptr,
+                                                 e.nMarginPercent, m_nLanguage));
         }
         out += '\n';
     }

@@ -323,7 +323,9 @@ void CSizingWindow::Evaluate() {
     QString answer = SizingAnswer(m_evaluation, n);
     if (const LinkVerdict::CVerdicts link = LinkVerdict::OfRequest(r.link, m_evaluation);
         link.today) {
-        answer += LinkVerdict::AfterAnswer(*link.today, n);
+        answer +=
+            LinkVerdict::AfterAnswer(*link.today, link.withMargin ? &*link.withMargin : nullptr,
+                                     m_evaluation.nMarginPercent, n);
     }
     SetText(m_pAnswer, answer);
     m_pLinkTab->ShowResults(m_evaluation);

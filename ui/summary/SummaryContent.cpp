@@ -229,7 +229,9 @@ CSummaryContent SummaryContent(const CSummaryInput& input) {
         }
         if (const LinkVerdict::CVerdicts link = LinkVerdict::OfRequest(pRequest->link, e);
             link.today) {
-            c.verdict += LinkVerdict::AfterAnswer(*link.today, nLanguage);
+            c.verdict +=
+                LinkVerdict::AfterAnswer(*link.today, link.withMargin ? &*link.withMargin : nullptr,
+                                         e.nMarginPercent, nLanguage);
             c.link << LinkVerdict::Line(*pRequest->link, *link.today, nLanguage);
             if (link.withMargin) {
                 c.link << LinkVerdict::WithMargin(e.nMarginPercent, *link.withMargin, nLanguage);

@@ -41,7 +41,13 @@ QString Speed(double dKbps, int nLanguage) {
     return QString::fromStdString(text).replace(u'.', Tr(VerdictTexts::kDecimalPoint, nLanguage));
 }
 
-QString AfterAnswer(const CLinkVerdict& today, int nLanguage) {
+QString AfterAnswer(const CLinkVerdict& today, const CLinkVerdict* pGrown, int32_t nMarginPercent,
+                    int nLanguage) {
+    if (today.bFits && pGrown != nullptr && !pGrown->bFits) {
+        return Tr(kAfterAnswerGrown, nLanguage)
+            .arg(Verdict(today, nLanguage), QString::number(nMarginPercent),
+                 Verdict(*pGrown, nLanguage));
+    }
     return Tr(kAfterAnswer, nLanguage).arg(Verdict(today, nLanguage));
 }
 

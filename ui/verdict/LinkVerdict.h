@@ -21,8 +21,11 @@ struct CVerdicts {
 };
 CVerdicts OfRequest(const std::optional<CSiteLink>& link, const CRequirementEvaluation& e);
 
-// After the answer's sentence: " WAN link: fits: 9 calls need 281 of 288 kbit/s."
-QString AfterAnswer(const CLinkVerdict& today, int nLanguage);
+// After the answer's sentence: " WAN link: fits: 9 calls need 281 of 288 kbit/s."; where the
+// link carries today's calls but not the grown ones (pGrown, at nMarginPercent), that too:
+// " WAN link: fits: …; at +25 %: misses by 53 kbit/s: …."
+QString AfterAnswer(const CLinkVerdict& today, const CLinkVerdict* pGrown, int32_t nMarginPercent,
+                    int nLanguage);
 
 // "WAN link: fits: …; carries 9 calls at 75 % of 384 kbit/s up[, 512 kbit/s down]".
 QString Line(const CSiteLink& link, const CLinkVerdict& today, int nLanguage);

@@ -12,6 +12,7 @@ const Text kLinkDown = {", %1 down", ", %1 de bajada"};
 const Text kLinkWithMargin = {"WAN link at +%1 %: %2", "Enlace WAN con +%1 %: %2"};
 const Text kLinkPerCall = {"Per call: %1", "Por llamada: %1"};
 const Text kAfterAnswer = {" WAN link: %1.", " Enlace WAN: %1."};
+const Text kAfterAnswerGrown = {" WAN link: %1; at +%2 %: %3.", " Enlace WAN: %1; con +%2 %: %3."};
 // clang-format on
 
 } // namespace LinkVerdictTexts
