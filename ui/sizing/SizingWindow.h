@@ -15,6 +15,7 @@ class CSizingDocument;
 class CLimitedTextEdit;
 class CDecimalSpinBox;
 class CAnnouncer;
+class CCallRecordsTab;
 class QMenu;
 class CSizingTableModel;
 class QComboBox;
@@ -68,6 +69,7 @@ public:
     // The answer line as screen readers hear it: spoken when it settles.
     CAnnouncer* AnswerAnnouncer() const { return m_pAnnouncer; }
     QPushButton* FileButton() const { return m_pFile; }
+    CCallRecordsTab* CallRecords() const { return m_pCallRecords; }
     QPlainTextEdit* Notes() const;
     // Whether the window is too small for its content (on a screen smaller than it needs):
     // the table then scrolls.
@@ -163,6 +165,8 @@ private:
     CDecimalSpinBox* m_pGrade = nullptr;
     QLabel* m_pOffered = nullptr;
     QPushButton* m_pUseCalls = nullptr;
+
+    CCallRecordsTab* m_pCallRecords = nullptr;
 
     QLabel* m_pAnswer = nullptr;
     QLabel* m_pTableLabel = nullptr;

@@ -7,6 +7,8 @@
 #include "toolkit/LimitedTextEdit.h"
 #include "ui/document/SizingDocument.h"
 #include "ui/sizing/BudgetBarDelegate.h"
+#include "ui/sizing/CallRecordsTab.h"
+#include "ui/sizing/CallRecordsTexts.h"
 #include "ui/sizing/SizingFields.h"
 #include "ui/sizing/SizingTableModel.h"
 #include "ui/sizing/SizingTexts.h"
@@ -267,6 +269,14 @@ void CSizingWindow::Build() {
         pBox->setFixedWidth(numberWidth);
     }
 
+    // Channels measured from the customer's call records.
+    m_pCallRecords = new CCallRecordsTab(
+        m_doc,
+        [this](const std::function<void(CSizingRequest&)>& edit, int nMergeKey) {
+            EditRequest(edit, nMergeKey);
+        },
+        this);
+
     // The answer and the nine models.
     m_pAnswer = new QLabel(this);
     m_pAnswer->setObjectName(QStringLiteral("answer"));
@@ -332,6 +342,7 @@ void CSizingWindow::Build() {
     m_pTabs = new QTabWidget(this);
     m_pTabs->addTab(m_pRequirementGroup, QString());
     m_pTabs->addTab(m_pTrafficGroup, QString());
+    m_pTabs->addTab(m_pCallRecords, QString());
     auto* pButtons = new QHBoxLayout;
     pButtons->addWidget(m_pTakeForm);
     pButtons->addWidget(m_pStatus, 1);
@@ -372,10 +383,16 @@ void CSizingWindow::Build() {
         chain(pField);
     }
     for (QWidget* pNext : std::initializer_list<QWidget*>{
-             m_pMemory,    m_pMargin, m_pSite,      m_pNotes,    m_pCustomer, m_pPreparedBy,
-             m_pReference, m_pUsers,  m_pByErlangs, m_pErlangs,  m_pByCalls,  m_pCalls,
-             m_pMinutes,   m_pShare,  m_pGrade,     m_pUseCalls, m_pTable,    m_pDetails,
-             m_pTakeForm,  m_pUse,    m_pCopy,      m_pFile,     m_pClose}) {
+             m_pMemory, m_pMargin, m_pSite, m_pNotes, m_pCustomer, m_pPreparedBy, m_pReference,
+             m_pUsers, m_pByErlangs, m_pErlangs, m_pByCalls, m_pCalls, m_pMinutes, m_pShare,
+             m_pGrade, m_pUseCalls}) {
+        chain(pNext);
+    }
+    for (QWidget* pNext : m_pCallRecords->TabChain()) {
+        chain(pNext);
+    }
+    for (QWidget* pNext : std::initializer_list<QWidget*>{m_pTable, m_pDetails, m_pTakeForm, m_pUse,
+                                                          m_pCopy, m_pFile, m_pClose}) {
         chain(pNext);
     }
 }
@@ -439,6 +456,9 @@ void CSizingWindow::Retranslate() {
     m_pGradeLabel->setText(Tr(kGrade, n));
     m_pGrade->setToolTip(Tr(kGradeHint, n));
     m_pUseCalls->setText(Tr(kUseCalls, n));
+    m_pTabs->setTabText(2, Tr(CallRecordsTexts::kTab, n));
+    m_pTabs->setTabToolTip(2, Tr(CallRecordsTexts::kTabHint, n));
+    m_pCallRecords->Retranslate();
     m_pTableLabel->setText(Tr(kModelsCaption, n) + u':');
     m_pTable->setAccessibleName(QString(Tr(kModelsCaption, n)).remove(u'&'));
     m_pDetails->setAccessibleName(Tr(kDetailsName, n));
