@@ -1,8 +1,11 @@
 // Renders the sizing window beside the form to a PNG, for the README:
 //   sizing_screenshot <file.png> [english|spanish] [customer|office] [summary.txt]
+//   sizing_screenshot <file.png> [english|spanish] records <calls.csv>
 // customer: 150 IP phones, 4 analog phones, 24 trunk calls, 25 % growth.
 // office: 25 users at 0.15 E each, 70 % on the trunk, 1 % loss, the calls taken from it.
+// records: the office's requirement, its call records read in their tab and the calls taken.
 #include "ui/form/Orvane_CalcDlg.h"
+#include "ui/sizing/CallRecordsTab.h"
 #include "ui/sizing/SizingWindow.h"
 #include "ui/summary/CustomerSummary.h"
 
@@ -24,8 +27,11 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Orvane_Calc"));
     const QString file = QString::fromLocal8Bit(argv[1]);
     const bool bSpanish = argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("spanish");
-    const bool bOffice = argc > 3 && QString::fromLocal8Bit(argv[3]) == QLatin1String("office");
-    const QString summaryFile = argc > 4 ? QString::fromLocal8Bit(argv[4]) : QString();
+    const bool bRecords = argc > 4 && QString::fromLocal8Bit(argv[3]) == QLatin1String("records");
+    const bool bOffice =
+        bRecords || (argc > 3 && QString::fromLocal8Bit(argv[3]) == QLatin1String("office"));
+    const QString recordsFile = bRecords ? QString::fromLocal8Bit(argv[4]) : QString();
+    const QString summaryFile = argc > 4 && !bRecords ? QString::fromLocal8Bit(argv[4]) : QString();
 
     COrvane_CalcDlg dlg;
     bool bSaved = false;
@@ -53,14 +59,14 @@ int main(int argc, char** argv) {
         dlg.SetRequest(request);
         dlg.OpenSizingWindow();
         auto* window = dlg.findChild<CSizingWindow*>();
-        if (window != nullptr && bOffice) {
+        if (window != nullptr && bOffice && !bRecords) {
             window->UseTrafficCalls();
             window->Sections()->setCurrentIndex(1);
         }
         if (window != nullptr) {
             window->SelectModel(bOffice ? 4 : 8);
         }
-        QTimer::singleShot(50, &dlg, [&, window] {
+        auto grab = [&, window] {
             if (window != nullptr) {
                 bSaved = window->grab().save(file);
                 if (!summaryFile.isEmpty()) {
@@ -73,7 +79,18 @@ int main(int argc, char** argv) {
                 window->close();
             }
             dlg.EndDialog(CForm::kCancel);
+        };
+        if (window == nullptr || !bRecords) {
+            QTimer::singleShot(50, &dlg, grab);
+            return;
+        }
+        CCallRecordsTab* tab = window->CallRecords();
+        window->Sections()->setCurrentWidget(tab);
+        QObject::connect(tab, &CCallRecordsTab::ReadingDone, &dlg, [tab, grab, &dlg] {
+            tab->UseCalls();
+            QTimer::singleShot(50, &dlg, grab);
         });
+        tab->ReadFiles({recordsFile});
     });
     dlg.DoModal();
     if (!bSaved) {

@@ -104,6 +104,7 @@ void CCallRecordsTab::Build() {
             m_pTable->setItem(r, c, new QTableWidgetItem);
         }
     }
+    m_pTable->setCurrentCell(-1, -1);
     m_pTable->setFixedHeight(m_pTable->horizontalHeader()->sizeHint().height() + kRoutes * nRow +
                              2 * m_pTable->frameWidth());
 
@@ -233,7 +234,7 @@ void CCallRecordsTab::OnReadFinished() {
 QString CCallRecordsTab::SummaryText() const {
     const int n = m_doc.Language();
     if (!m_bHaveResult) {
-        return Tr(kNothingRead, n);
+        return QString(); // the problems' box says what to open
     }
     int nTaken = 0;
     for (const CCallRecordsResult::CFile& f : m_result.files) {
@@ -278,6 +279,8 @@ void CCallRecordsTab::ShowResult() {
         problems << Tr(kRejectedMore, n).arg(m_result.nRejectedNotShown);
     }
     const QString text = problems.join(u'\n');
+    // Before any read the empty box says what a file of call records holds.
+    m_pProblems->setPlaceholderText(Tr(m_bHaveResult ? kNoProblems : kNothingRead, n));
     if (m_pProblems->toPlainText() != text) {
         m_pProblems->setPlainText(text);
     }

@@ -25,6 +25,7 @@ const Text kLeftOut = {"Left out: %1", "Descartado: %1"};
 const Text kAllRowsBad = {"Left out: %1: no row is a call; the first: %2",
                           "Descartado: %1: ninguna fila es una llamada; la primera: %2"};
 const Text kRejectedMore = {"... and %1 more rows rejected", "... y %1 filas rechazadas más"};
+const Text kNoProblems = {"No file left out, no row rejected.", "Ningún archivo descartado, ninguna fila rechazada."};
 const Text kProblemsName = {"Files left out and rows rejected", "Archivos descartados y filas rechazadas"};
 const Text kTableName = {"Busy hours and channels by route", "Horas cargadas y canales por ruta"};
 const Text kRouteColumn = {"Route", "Ruta"};

@@ -26,6 +26,7 @@ extern const Text kLeftOut;      // %1 the problem
 extern const Text kAllRowsBad;   // %1 file, %2 the first bad row's problem
 extern const Text kRejectedMore; // %1 rows not listed
 extern const Text kProblemsName;
+extern const Text kNoProblems;
 extern const Text kTableName;
 extern const Text kRouteColumn;
 extern const Text kConsistentColumn;
