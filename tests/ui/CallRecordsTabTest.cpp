@@ -53,19 +53,12 @@ QByteArray OneHour() {
     return text;
 }
 
-// n calls of a minute each, a second apart, from 2026-04-01 (a file that takes a while).
-QByteArray Many(int n) {
-    QByteArray text = "start,duration\n";
-    text.reserve(n * 32);
-    for (int i = 0; i < n; ++i) {
-        text += "2026-04-01 ";
-        text += QStringLiteral("%1:%2:%3,60\n")
-                    .arg(i / 3600 % 24, 2, 10, QLatin1Char('0'))
-                    .arg(i / 60 % 60, 2, 10, QLatin1Char('0'))
-                    .arg(i % 60, 2, 10, QLatin1Char('0'))
-                    .toLatin1();
-    }
-    return text;
+// A million rows of the same minute-long call (a file that takes a while to read); bBad: as
+// many rows none of which is a call (a negative length).
+QByteArray Many(bool bBad = false) {
+    return QByteArray(bBad ? "2026-04-01 10:00:00,-60\n" : "2026-04-01 10:00:00,60\n")
+        .repeated(1000000)
+        .prepend("start,duration\n");
 }
 
 CSizingWindow* OpenWindow(COrvane_CalcDlg& dlg) {
@@ -172,8 +165,10 @@ TEST(CallRecordsTab, CancelKeepsNothingAndClosingDuringAReadIsSafe) {
     QTemporaryDir dir;
     const QString small = dir.filePath(QStringLiteral("small.csv"));
     const QString large = dir.filePath(QStringLiteral("large.csv"));
+    const QString allBad = dir.filePath(QStringLiteral("all-bad.csv"));
     Write(small, OneHour());
-    Write(large, Many(200000));
+    Write(large, Many());
+    Write(allBad, Many(true));
     {
         COrvane_CalcDlg dlg;
         RunModal(dlg, [&] {
@@ -185,22 +180,25 @@ TEST(CallRecordsTab, CancelKeepsNothingAndClosingDuringAReadIsSafe) {
             const QString summary = tab->Summary()->text();
             const int nTrunk = tab->TrunkChannels();
 
-            QSignalSpy done(tab, &CCallRecordsTab::ReadingDone);
-            tab->ReadFiles({large});
-            EXPECT_TRUE(tab->IsReading());
-            EXPECT_TRUE(tab->CancelButton()->isVisible());
-            EXPECT_TRUE(tab->ProgressBar()->isVisible());
-            EXPECT_FALSE(tab->UseButton()->isEnabled());
-            QElapsedTimer stopping;
-            stopping.start();
-            QTest::mouseClick(tab->CancelButton(), Qt::LeftButton);
-            ASSERT_TRUE(done.count() > 0 || done.wait(5000));
-            EXPECT_LT(stopping.elapsed(), 500);
-            EXPECT_EQ(tab->Summary()->text(),
-                      QStringLiteral("Reading cancelled: nothing of it was kept. ") + summary);
-            EXPECT_EQ(tab->TrunkChannels(), nTrunk);
-            EXPECT_TRUE(tab->UseButton()->isEnabled());
-            EXPECT_FALSE(tab->CancelButton()->isVisible());
+            // A file of calls, and one of rows that are no call: both stop at once.
+            for (const QString& file : {large, allBad}) {
+                QSignalSpy done(tab, &CCallRecordsTab::ReadingDone);
+                tab->ReadFiles({file});
+                EXPECT_TRUE(tab->IsReading());
+                EXPECT_TRUE(tab->CancelButton()->isVisible());
+                EXPECT_TRUE(tab->ProgressBar()->isVisible());
+                EXPECT_FALSE(tab->UseButton()->isEnabled());
+                QElapsedTimer stopping;
+                stopping.start();
+                QTest::mouseClick(tab->CancelButton(), Qt::LeftButton);
+                ASSERT_TRUE(done.count() > 0 || done.wait(5000));
+                EXPECT_LT(stopping.elapsed(), 500) << file.toStdString();
+                EXPECT_EQ(tab->Summary()->text(),
+                          QStringLiteral("Reading cancelled: nothing of it was kept. ") + summary);
+                EXPECT_EQ(tab->TrunkChannels(), nTrunk);
+                EXPECT_TRUE(tab->UseButton()->isEnabled());
+                EXPECT_FALSE(tab->CancelButton()->isVisible());
+            }
 
             // The program ends while a read runs.
             tab->ReadFiles({large});
