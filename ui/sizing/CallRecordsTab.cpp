@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -183,6 +184,13 @@ void CCallRecordsTab::OpenRecords() {
         return;
     }
     LastFolder::SetFromFile(files.front());
+    // Opened from another tab (the traffic's), the progress and the result show here.
+    for (QWidget* pParent = parentWidget(); pParent != nullptr; pParent = pParent->parentWidget()) {
+        if (auto* pTabs = qobject_cast<QTabWidget*>(pParent)) {
+            pTabs->setCurrentWidget(this);
+            break;
+        }
+    }
     ReadFiles(files);
 }
 
