@@ -7,6 +7,7 @@
 #include "io/SizingFile.h"
 #include "model/Recommendation.h"
 #include "model/TrafficModels.h"
+#include "ui/verdict/TrafficWords.h"
 #include "ui/verdict/Verdict.h"
 #include "ui/verdict/VerdictTexts.h"
 
@@ -16,8 +17,6 @@
 #include <tuple>
 
 using namespace FitTextTexts;
-
-static_assert(std::tuple_size_v<decltype(kTrafficModels)> == kTrafficModelCount);
 
 namespace {
 
@@ -105,7 +104,7 @@ void CFitTextWriter::SiteText(std::string& out, const CSiteInput& site,
         if (site.bCallsFromTraffic) {
             const CTrafficChannels& c = site.traffic;
             const auto model = [n](const CModelChoice& choice) {
-                return Tr(kTrafficModels[static_cast<size_t>(choice.eModel)], n);
+                return TrafficWords::ModelName(choice.eModel, n);
             };
             Append(out, Tr(kCallsFromIt, n)
                             .arg(Figure(c.dTrunkErlangs + c.dWanErlangs + c.dInternalErlangs, n),

@@ -18,14 +18,13 @@ extern const Text kTraffic;     // %1 users, %2 E each, %3 % on the trunk, %4 % 
 // After kTraffic where the calls were derived from it: %1 E in all, %2 E trunk, %3 its model,
 // %4 E WAN, %5 its model, %6 E internal.
 extern const Text kCallsFromIt;
-extern const std::array<Text, 4> kTrafficModels; // in ETrafficModel order
-extern const Text kModels;                       // heading of the nine models
-extern const Text kTotals;                       // %1 sites
-extern const Text kTotalModel;                   // %1 model, %2 sites
-extern const Text kTotalNone;                    // %1 sites
-extern const Text kPercent;                      // %1 a number
-extern const Text kLink;                         // %1 the link's verdict (io/LinkText)
-extern const Text kLinkCarries;                  // %1 calls, %2 % share, %3 uplink kbit/s
+extern const Text kModels;         // heading of the nine models
+extern const Text kTotals;         // %1 sites
+extern const Text kTotalModel;     // %1 model, %2 sites
+extern const Text kTotalNone;      // %1 sites
+extern const Text kPercent;        // %1 a number
+extern const Text kLink;           // %1 the link's verdict (io/LinkText)
+extern const Text kLinkCarries;    // %1 calls, %2 % share, %3 uplink kbit/s
 extern const Text kLinkCarriesOne; // the same for one call: %1 % share, %2 uplink kbit/s
 extern const Text kLinkDown;       // %1 downlink kbit/s, where it differs from the uplink
 extern const Text kLinkWithMargin; // %1 margin percent, %2 the grown link's verdict

@@ -2,7 +2,8 @@
 //   sizing_screenshot <file.png> [english|spanish] [customer|office] [summary.txt]
 //   sizing_screenshot <file.png> [english|spanish] records <calls.csv>
 // customer: 150 IP phones, 4 analog phones, 24 trunk calls, 25 % growth.
-// office: 25 users at 0.15 E each, 70 % on the trunk, 1 % loss, the calls taken from it.
+// office: 25 users on the phone 9 minutes each in the busy hour (0.15 E), 20 % internal,
+// 70 % on the trunk, 1 % loss, the model chosen by the users per channel, the calls taken.
 // records: the office's requirement, its call records read in their tab and the calls taken.
 #include "ui/form/Orvane_CalcDlg.h"
 #include "ui/sizing/CallRecordsTab.h"
@@ -47,7 +48,9 @@ int main(int argc, char** argv) {
             request.requirement.nAaCalls = 1;
             request.traffic.nUsers = 25;
             request.traffic.dErlangsPerUser = 0.15;
+            request.traffic.dInternalShare = 0.2;
             request.traffic.dTrunkShare = 0.7;
+            request.traffic.eModel = ETrafficModelPick::Auto;
         } else {
             request.strSite = "Customer site";
             request.requirement.nIpPhones = 150;

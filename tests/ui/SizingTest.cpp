@@ -301,7 +301,8 @@ TEST(Sizing, GrowthMarginReadsFitsTodayAndWhatItMissesLater) {
     });
 }
 
-// Calls from busy-hour traffic: a 25-user office at 0.15 E, 70 % on the trunk, 1 %.
+// Calls from busy-hour traffic: a 25-user office on the phone 9 minutes each in the busy hour
+// (0.15 E), 20 % of it internal, 70 % out over the trunk, at 1 % loss.
 TEST(Sizing, CallsFromBusyHourTrafficGoIntoTheRequirement) {
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
@@ -312,20 +313,42 @@ TEST(Sizing, CallsFromBusyHourTrafficGoIntoTheRequirement) {
         Type(w->RequirementField(0), QStringLiteral("23"));
         Type(w->RequirementField(1), QStringLiteral("2"));
         EXPECT_EQ(w->UsersField()->value(), 25);
-        // The traffic's own tab, by its access key.
+        // The traffic's own tab, by its access key; a new sizing takes a third as internal.
         QTest::keyClick(w, Qt::Key_B, Qt::AltModifier);
         EXPECT_EQ(w->Sections()->currentIndex(), 1);
+        EXPECT_NEAR(w->InternalShareField()->value(), 33.3, 0.05);
+        EXPECT_NEAR(w->ShareField()->value(), 66.7, 0.05);
+        EXPECT_EQ(w->WanShare()->text(), QStringLiteral("WAN: 0 %"));
         Type(w->ErlangsField(), QStringLiteral("0.15"));
+        Type(w->InternalShareField(), QStringLiteral("20"));
         Type(w->ShareField(), QStringLiteral("70"));
+        EXPECT_EQ(w->WanShare()->text(), QStringLiteral("WAN: 10 %"));
         EXPECT_DOUBLE_EQ(dlg.Request().traffic.dGrade, 0.01);
-        EXPECT_EQ(w->Offered()->text(),
-                  QStringLiteral(
-                      "Trunk: 2.63 E \u2192 8 calls; WAN: 1.13 E \u2192 5 calls (at 1 % loss)"));
+        // 25 users for 8 trunk channels by Erlang B: Engset, which needs one fewer.
+        EXPECT_EQ(
+            w->Offered()->text(),
+            QStringLiteral("Trunk: 2.63 E \u2192 7 calls; WAN: 0.375 E \u2192 3 calls (at 1 % "
+                           "loss). Trunk and WAN by Engset, as 25 users are fewer than 10 "
+                           "per channel (8 and 3 by Erlang B). Internal: 0.75 E, no channel."));
         // Access keys click after a short animation.
         QTest::keyClick(w, Qt::Key_L, Qt::AltModifier);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return dlg.Request().requirement.nTrunkCalls == 8; }));
-        EXPECT_EQ(dlg.Request().requirement.nWanCalls, 5);
-        EXPECT_EQ(w->RequirementField(4)->value(), 8);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dlg.Request().requirement.nTrunkCalls == 7; }));
+        EXPECT_EQ(dlg.Request().requirement.nWanCalls, 3);
+        EXPECT_EQ(w->RequirementField(4)->value(), 7);
+        // The user's own pick of model overrides the choice, and says so.
+        PickRow(w->LossModelField(), static_cast<int>(ETrafficModelPick::ErlangB));
+        EXPECT_TRUE(w->Offered()->text().startsWith(
+            QStringLiteral("Trunk: 2.63 E \u2192 8 calls; WAN: 0.375 E \u2192 3 calls")))
+            << w->Offered()->text().toStdString();
+        EXPECT_TRUE(
+            w->Offered()->text().contains(QStringLiteral("Trunk and WAN by Erlang B (chosen).")));
+        EXPECT_FALSE(w->RecallField()->isEnabled());
+        PickRow(w->LossModelField(), static_cast<int>(ETrafficModelPick::Auto));
+        // A share typed past what is left takes it from the other share.
+        Type(w->ShareField(), QStringLiteral("90"));
+        EXPECT_NEAR(dlg.Request().traffic.dInternalShare, 0.1, 1e-9);
+        EXPECT_EQ(w->WanShare()->text(), QStringLiteral("WAN: 0 %"));
+        Type(w->ShareField(), QStringLiteral("70"));
         // Typed users stay when the phones change; as calls times minutes: 3 calls of 3 min.
         Type(w->UsersField(), QStringLiteral("40"));
         Type(w->RequirementField(0), QStringLiteral("30"));
@@ -337,16 +360,31 @@ TEST(Sizing, CallsFromBusyHourTrafficGoIntoTheRequirement) {
         EXPECT_TRUE(
             w->Offered()->text().startsWith(QStringLiteral("Trunk: 4.2 E"))) // 40 x 0.15 x 0.7
             << w->Offered()->text().toStdString();
-        // The reverse: what each model's channels carry at the grade, in the details.
+        // The reverse: what each model's channels carry at the grade, and the users that is,
+        // in the details.
         w->SelectModel(4);
-        EXPECT_TRUE(w->Details()->toPlainText().contains(
+        const QString details = w->Details()->toPlainText();
+        EXPECT_TRUE(details.contains(
             QStringLiteral("At 1 % loss its 8 trunk channels carry 3.13 E and its 45 max calls "
                            "33.4 E")))
-            << w->Details()->toPlainText().toStdString();
+            << details.toStdString();
+        EXPECT_TRUE(
+            details.contains(QStringLiteral("At 0.15 E per user, its 8 trunk channels carry "
+                                            "the calls of ")))
+            << details.toStdString();
+        // Minutes a day, 17 % of them in the busy hour: 45 minutes give 0.1275 E per user.
+        QTest::mouseClick(w->ByOtherChoice(), Qt::LeftButton);
+        PickRow(w->OtherWayField(), 2);
+        EXPECT_EQ(dlg.Request().traffic.eGiven, ETrafficGiven::MinutesPerDay);
+        EXPECT_FALSE(dlg.Request().traffic.bByCalls);
+        EXPECT_TRUE(w->BusyHourFactorField()->isEnabled());
+        Type(w->OtherValueField(), QStringLiteral("45"));
+        EXPECT_DOUBLE_EQ(dlg.Request().traffic.dMinutes, 45.0);
+        EXPECT_EQ(w->PerUser()->text(), QStringLiteral("= 0.128 E per user, 5.1 E in all"));
         // In Spanish, with the language's decimal comma.
         dlg.activateWindow();
         PickRow(List(dlg, kLanguageId), 1);
-        EXPECT_TRUE(w->Offered()->text().startsWith(QStringLiteral("Troncal: 4,2 E")))
+        EXPECT_TRUE(w->Offered()->text().startsWith(QStringLiteral("Troncal: 3,57 E")))
             << w->Offered()->text().toStdString();
         w->close();
         dlg.EndDialog(CForm::kCancel);

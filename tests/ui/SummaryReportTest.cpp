@@ -181,12 +181,38 @@ TEST(CustomerSummary, BusyHourOnlyWhenEnteredWithThreeSignificantFigures) {
     const CTrafficChannels channels = ChannelsForTraffic(request.traffic);
     const QString english = Summary(ModelWith(kElvarMix), 0, &request).text;
     const QString line =
-        QStringLiteral("Busy hour: 25 users at 0.00811 E each; trunk 0.203 E needs "
-                       "%1 calls, WAN 0 E needs 0 calls, at 1 % loss.")
+        QStringLiteral("Busy hour: 25 users at 0.00811 E each; 0 % internal, 100 % trunk, 0 % WAN; "
+                       "trunk 0.203 E needs %1 calls, WAN 0 E needs 0 calls, at 1 % loss. Trunk by "
+                       "Erlang B (chosen).")
             .arg(channels.nTrunkCalls);
     EXPECT_TRUE(english.contains(line + QLatin1Char('\n'))) << english.toStdString();
     EXPECT_TRUE(Summary(ModelWith(kElvarMix), 1, &request)
                     .text.contains(QStringLiteral("25 usuarios de 0,00811 E cada uno")));
+
+    // The office of 25 users on the phone 9 minutes each in the busy hour, 20 % internal, 70 % out
+    // over the trunk: the model the users per channel choose, and why, in both languages.
+    request.traffic.dErlangsPerUser = 0.15;
+    request.traffic.dInternalShare = 0.2;
+    request.traffic.dTrunkShare = 0.7;
+    request.traffic.eModel = ETrafficModelPick::Auto;
+    EXPECT_TRUE(Summary(ModelWith(kElvarMix), 0, &request)
+                    .text.contains(QStringLiteral(
+                        "Busy hour: 25 users at 0.15 E each; 20 % internal, 70 % trunk, 10 % WAN; "
+                        "trunk 2.63 E needs 7 calls, WAN 0.375 E needs 3 calls, at 1 % loss. Trunk "
+                        "and WAN by Engset, as 25 users are fewer than 10 per channel (8 and 3 by "
+                        "Erlang B). Internal calls (0.75 E) need no channel.\n")))
+        << Summary(ModelWith(kElvarMix), 0, &request).text.toStdString();
+    // Given as minutes a month over working days: said as given, with the Erlangs it makes.
+    request.traffic.eGiven = ETrafficGiven::MinutesPerMonth;
+    request.traffic.dMinutes = 1050;
+    request.traffic.nWorkingDays = 21;
+    EXPECT_TRUE(
+        Summary(ModelWith(kElvarMix), 1, &request)
+            .text.contains(QStringLiteral(
+                "Hora cargada: 25 usuarios de 0,142 E cada uno (1050 minutos por usuario al "
+                "mes en 21 días laborables, el 17 % en la hora cargada); 20 % internas, "
+                "70 % troncales, 10 % WAN;")))
+        << Summary(ModelWith(kElvarMix), 1, &request).text.toStdString();
 
     const std::pair<double, const char*> figures[] = {
         {0.008108, "0.00811"}, {0.15, "0.15"},   {15.4, "15.4"}, {0.1, "0.1"},

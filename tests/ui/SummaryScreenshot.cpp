@@ -29,7 +29,9 @@ CSizingRequest Example(bool bOffice) {
     if (bOffice) {
         request.traffic.nUsers = 25;
         request.traffic.dErlangsPerUser = 0.15;
+        request.traffic.dInternalShare = 0.2;
         request.traffic.dTrunkShare = 0.7;
+        request.traffic.eModel = ETrafficModelPick::Auto;
         request.traffic.dGrade = 0.01;
         request.bTrafficEntered = true;
         const CTrafficChannels channels = ChannelsForTraffic(request.traffic);

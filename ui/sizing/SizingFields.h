@@ -52,11 +52,19 @@ enum EMergeKey : int {
     kMergeCustomer,
     kMergePreparedBy,
     kMergeReference,
+    // The traffic tab's further figures.
+    kMergeInternal = 35,
+    kMergeOtherValue,
+    kMergeDays,
+    kMergeFactor,
+    kMergeLossModel,
+    kMergeRecall,
 };
 
 // Edits of the busy-hour traffic: they make it an input of the sizing.
 inline bool IsTrafficKey(int nMergeKey) {
-    return nMergeKey >= kMergeUsers && nMergeKey <= kMergeGrade;
+    return (nMergeKey >= kMergeUsers && nMergeKey <= kMergeGrade) ||
+           (nMergeKey >= kMergeInternal && nMergeKey <= kMergeRecall);
 }
 
 inline QString Tr(const CBilingualText& text, int nLanguage) {

@@ -1,6 +1,9 @@
 #include "ui/sizing/SizingRows.h"
 
+#include "model/TrafficModels.h"
+#include "model/TrafficSizing.h"
 #include "ui/sizing/SizingTexts.h"
+#include "ui/verdict/TrafficWords.h"
 #include "ui/verdict/Verdict.h"
 #include "ui/verdict/VerdictTexts.h"
 
@@ -118,6 +121,37 @@ QString SizingAnswer(const CRequirementEvaluation& e, int nLanguage) {
     return Verdict::Sentence(e, nLanguage);
 }
 
+QString UsersCarriedText(const CTrafficInput& traffic, int32_t nTrunkChannels, int32_t nMaxCalls,
+                         int nLanguage) {
+    if (!TrafficInputValid(traffic)) {
+        return {};
+    }
+    // The users a model's channels carry at the traffic given, by the model that sized the
+    // trunk: the reverse of the calls the traffic needs.
+    const CTrafficChannels sized = ChannelsForTraffic(traffic);
+    const CLossModel model = LossModelOf(sized.trunkModel, traffic.nUsers, traffic.dRecall);
+    const double dPerUser = sized.dErlangsPerUser;
+    const CCallSplit split = DemandOf(traffic).split;
+    const double dTrunk = dPerUser * split.dTrunk;
+    const double dOut = dPerUser * (split.dTrunk + split.dWan);
+    if (!(dTrunk > 0.0)) {
+        return {};
+    }
+    const QString perUser = ErlangsText(dPerUser, nLanguage);
+    const QString trunkUsers =
+        QString::number(UsersCarried(model, nTrunkChannels, dTrunk, traffic.dGrade));
+    const QString name = TrafficWords::ModelName(sized.trunkModel.eModel, nLanguage);
+    const QString share = TrafficWords::Percent(split.dTrunk, nLanguage);
+    if (!(dOut <= 1.0)) {
+        return Tr(kUsersCarriedTrunk, nLanguage)
+            .arg(perUser, QString::number(nTrunkChannels), trunkUsers, share, name);
+    }
+    return Tr(kUsersCarried, nLanguage)
+        .arg(perUser, QString::number(nTrunkChannels), trunkUsers, share,
+             QString::number(nMaxCalls),
+             QString::number(UsersCarried(model, nMaxCalls, dOut, traffic.dGrade)), name);
+}
+
 QString SizingDetails(const CDetailsInput& in) {
     const int n = in.nLanguage;
     const CRequirementRow& row = in.evaluation.rows[static_cast<size_t>(in.nProduct)];
@@ -153,6 +187,13 @@ QString SizingDetails(const CDetailsInput& in) {
                 .arg(GradeText(in.evaluation.dGrade, n), QString::number(product.trunkChannels),
                      ErlangsText(row.dTrunkCarried, n), QString::number(product.maxCalls),
                      ErlangsText(row.dCallsCarried, n));
+    if (in.pTraffic != nullptr) {
+        const QString users =
+            UsersCarriedText(*in.pTraffic, product.trunkChannels, product.maxCalls, n);
+        if (!users.isEmpty()) {
+            tail << users;
+        }
+    }
     if (!product.externalMemory && !in.memoryChosen.isEmpty()) {
         tail << Tr(kMemoryNotCounted, n).arg(name, in.memoryChosen);
     }

@@ -52,6 +52,13 @@ struct CDetailsInput {
     const std::vector<CLoweredChoice>& lowered; // what switching the form to nProduct lowers
     QString memoryChosen;                       // the external memory asked for; empty for none
     int nLanguage;
+    // The busy-hour traffic the user gave, for the users the model carries; null for none.
+    const CTrafficInput* pTraffic = nullptr;
 };
+// "At 0.15 E per user, its 8 trunk channels carry the calls of 38 users (70 % on the trunk)
+// and its 16 max calls those of 45 users, by Engset." Empty where the traffic is not valid or
+// nothing goes to the trunk.
+QString UsersCarriedText(const CTrafficInput& traffic, int32_t nTrunkChannels, int32_t nMaxCalls,
+                         int nLanguage);
 // Plain text, one line per limit.
 QString SizingDetails(const CDetailsInput& in);

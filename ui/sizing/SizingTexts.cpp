@@ -29,7 +29,7 @@ const Text kMarginHint = {"Each number grows by this share, rounded up (0 to 100
                           "Cada número crece en esta proporción, redondeado hacia arriba (0 a 1000 %)."};
 const Text kTakeFormMix = {"&Take the form's mix", "&Tomar la combinación del formulario"};
 
-const Text kTrafficGroup = {"Calls from busy-hour traffic (Erlang &B)", "Llamadas a partir del tráfico (Erlang &B)"};
+const Text kTrafficGroup = {"Calls from &busy-hour traffic", "Llamadas a partir del trá&fico"};
 const Text kUsers = {"U&sers:", "U&suarios:"};
 const Text kUsersHint = {"IP and analog phones of the requirement until you type another number.",
                          "Teléfonos IP y analógicos de los requisitos hasta que escriba otro número."};
@@ -42,11 +42,49 @@ const Text kTrunkShare = {"On the trun&k:", "&Porcentaje en la troncal:"};
 const Text kGrade = {"G&rade of service:", "G&rado de servicio:"};
 const Text kGradeHint = {"The share of busy-hour calls allowed to find every channel busy (ITU-T E.520: 1 % for trunks; 0.1 % is usual for AA and voice mail).",
                          "La proporción de llamadas de la hora cargada que pueden encontrar todos los canales ocupados (UIT-T E.520: 1 % para troncales; 0,1 % es habitual para AA y buzón de voz)."};
-const Text kOffered = {"Trunk: %1 E \u2192 %2 calls; WAN: %3 E \u2192 %4 calls (at %5 loss)",
-                       "Troncal: %1 E \u2192 %2 llamadas; WAN: %3 E \u2192 %4 llamadas (con %5 de pérdida)"};
-const Text kTrafficInvalid = {"Traffic out of range: at most 1 E (60 minutes) per user, a share of 0 to 100 %, a grade above 0 and below 100 %.",
-                              "Tráfico fuera de rango: como máximo 1 E (60 minutos) por usuario, una proporción de 0 a 100 %, un grado mayor que 0 y menor que 100 %."};
+const Text kOffered = {"Trunk: %1 E \u2192 %2 calls; WAN: %3 E \u2192 %4 calls (at %5 loss).",
+                       "Troncal: %1 E \u2192 %2 llamadas; WAN: %3 E \u2192 %4 llamadas (con %5 de pérdida)."};
+const Text kTrafficInvalid = {"Traffic out of range: at most 1 E (60 minutes) per user in the busy hour, shares of 0 to 100 % that add up to at most 100 %, a grade above 0 and below 100 %.",
+                              "Tráfico fuera de rango: como máximo 1 E (60 minutos) por usuario en la hora cargada, proporciones de 0 a 100 % que sumen como máximo 100 %, un grado mayor que 0 y menor que 100 %."};
 const Text kUseCalls = {"Use these ca&lls", "Usar estas &llamadas"};
+const Text kByOther = {"&Per user:", "P&or usuario:"};
+const std::array<Text, 4> kOtherWayNames = {{
+    {"busy-hour attempts", "intentos en hora cargada"},
+    {"calls a day", "llamadas al día"},
+    {"minutes a day", "minutos al día"},
+    {"minutes a month", "minutos al mes"},
+}};
+const Text kOtherWayName = {"what the figure per user counts", "qué cuenta la cifra por usuario"};
+const Text kOverWorkingDays = {"over", "en"};
+const Text kDaysSuffix = {" days", " días"};
+const Text kWorkingDays = {"working days a month", "días laborables al mes"};
+const Text kBusyHourFactor = {"Busy hour's share of a &day:", "Parte del día en la hora car&gada:"};
+const Text kBusyHourFactorHint = {"The share of a day's traffic in its busiest hour, for figures per day or month (offices: about 17 %).",
+                                  "La parte del tráfico de un día que cae en su hora más cargada, para cifras por día o por mes (oficinas: alrededor del 17 %)."};
+const Text kPerUserErlangs = {"= %1 E per user, %2 E in all", "= %1 E por usuario, %2 E en total"};
+const Text kInternalShare = {"&Internal calls:", "Llamadas &internas:"};
+const Text kInternalHint = {"Calls between the PBX's own users: they need no trunk or WAN channel, and the PBX's max calls do not count them. The trunk and the WAN share the rest.",
+                            "Llamadas entre los usuarios de la propia centralita: no necesitan canal troncal ni WAN, y las llamadas máx. de la centralita no las cuentan. Las troncales y la WAN se reparten el resto."};
+const Text kWanShare = {"WAN: %1", "WAN: %1"};
+const Text kLossModel = {"Loss m&odel:", "Mo&delo de pérdida:"};
+const Text kLossModelHint = {"Automatic: Engset where the users are fewer than 10 per channel (a small office), else Erlang B.",
+                             "Automático: Engset cuando hay menos de 10 usuarios por canal (una oficina pequeña); si no, Erlang B."};
+const std::array<Text, 5> kLossModelNames = {{
+    {"Automatic", "Automático"},
+    {"Erlang B", "Erlang B"},
+    {"Extended Erlang B", "Erlang B extendido"},
+    {"Engset", "Engset"},
+    {"Poisson", "Poisson"},
+}};
+const Text kRecall = {"Callers who retr&y:", "&Vuelven a llamar:"};
+const Text kRecallHint = {"For Extended Erlang B: the share of blocked callers who try again at once (0 % is Erlang B).",
+                          "Para Erlang B extendido: la parte de los llamantes bloqueados que vuelven a llamar enseguida (0 % es Erlang B)."};
+const Text kInternalNoChannel = {"Internal: %1 E, no channel.", "Internas: %1 E, sin canal."};
+const Text kOpenRecords = {"Ope&n call records...", "A&brir registros de llamadas..."};
+const Text kUsersCarried = {"At %1 E per user, its %2 trunk channels carry the calls of %3 users (%4 on the trunk) and its %5 max calls those of %6 users, by %7.",
+                            "Con %1 E por usuario, sus %2 canales troncales cursan las llamadas de %3 usuarios (%4 por troncal) y sus %5 llamadas máx. las de %6 usuarios, con %7."};
+const Text kUsersCarriedTrunk = {"At %1 E per user, its %2 trunk channels carry the calls of %3 users (%4 on the trunk), by %5.",
+                                 "Con %1 E por usuario, sus %2 canales troncales cursan las llamadas de %3 usuarios (%4 por troncal), con %5."};
 
 const Text kModelsCaption = {"The nine &models", "Los nueve &modelos"};
 
@@ -143,7 +181,6 @@ const std::array<Text, 12> kChoiceNames = {{
 // clang-format on
 
 } // namespace
-
 
 const Text& ChoiceName(EChoice choice) {
     return kChoiceNames[static_cast<size_t>(choice)];

@@ -50,6 +50,30 @@ extern const Text kTrafficInvalid;
 extern const Text kTrafficBeyond; // %1 the largest number of calls sized
 extern const Text kLimitReached;  // %1 the limit in characters
 extern const Text kUseCalls;
+extern const Text kByOther;
+extern const std::array<Text, 4>
+    kOtherWayNames; // call attempts, calls a day, minutes a day, a month
+extern const Text kOtherWayName;
+extern const Text kOverWorkingDays;
+extern const Text kDaysSuffix;
+extern const Text kWorkingDays;
+extern const Text kBusyHourFactor;
+extern const Text kBusyHourFactorHint;
+extern const Text kPerUserErlangs; // %1 E per user, %2 E of all users
+extern const Text kInternalShare;
+extern const Text kInternalHint;
+extern const Text kWanShare;
+extern const Text kLossModel;
+extern const Text kLossModelHint;
+extern const std::array<Text, 5> kLossModelNames; // ETrafficModelPick order
+extern const Text kRecall;
+extern const Text kRecallHint;
+extern const Text kInternalNoChannel; // %1 internal E
+extern const Text kOpenRecords;
+extern const Text kUsersCarried; // %1 E per user, %2 trunk channels, %3 users, %4 trunk share, %5
+                                 // max calls, %6 users, %7 model
+extern const Text
+    kUsersCarriedTrunk; // %1 E per user, %2 trunk channels, %3 users, %4 trunk share, %5 model
 
 extern const Text kModelsCaption;
 

@@ -6,6 +6,7 @@
 #include "toolkit/LimitedTextEdit.h"
 #include "ui/common/LabelLanguage.h"
 #include "ui/document/SizingDocument.h"
+#include "ui/sizing/CallRecordsTab.h"
 #include "ui/sizing/SizingFields.h"
 #include "ui/sizing/SizingTableModel.h"
 #include "ui/sizing/SizingTexts.h"
@@ -70,6 +71,12 @@ CSizingWindow::CSizingWindow(CSizingDocument& document, QWidget& form)
         CSizingRequest request;
         request.requirement = MixOf(m_doc.Model());
         request.traffic.nUsers = request.requirement.nIpPhones + request.requirement.nAnalogPhones;
+        // A new sizing takes a third of the calls as internal ones, which need no channel,
+        // and lets the users per channel pick the model; files and site lists that say
+        // neither keep their old meaning (all outside calls, Erlang B).
+        request.traffic.dInternalShare = kDefaultInternalShare;
+        request.traffic.dTrunkShare = 1.0 - kDefaultInternalShare;
+        request.traffic.eModel = ETrafficModelPick::Auto;
         m_doc.FillRequest(request);
     }
     const CSizingRequest& request = m_doc.Request();
@@ -110,6 +117,18 @@ QDoubleSpinBox* CSizingWindow::ShareField() const {
 }
 QDoubleSpinBox* CSizingWindow::GradeField() const {
     return m_pGrade;
+}
+QDoubleSpinBox* CSizingWindow::OtherValueField() const {
+    return m_pOtherValue;
+}
+QDoubleSpinBox* CSizingWindow::BusyHourFactorField() const {
+    return m_pFactor;
+}
+QDoubleSpinBox* CSizingWindow::InternalShareField() const {
+    return m_pInternal;
+}
+QDoubleSpinBox* CSizingWindow::RecallField() const {
+    return m_pRecall;
 }
 QPlainTextEdit* CSizingWindow::Notes() const {
     return m_pNotes;
@@ -286,21 +305,7 @@ void CSizingWindow::ShowRequest() {
         const QSignalBlocker blocker(m_pNotes);
         m_pNotes->setPlainText(notes);
     }
-    SetQuietly(m_pUsers, static_cast<int>(r.traffic.nUsers));
-    if (m_pByCalls->isChecked() != r.traffic.bByCalls ||
-        !(m_pByErlangs->isChecked() || m_pByCalls->isChecked())) {
-        const QSignalBlocker a(m_pByErlangs);
-        const QSignalBlocker b(m_pByCalls);
-        (r.traffic.bByCalls ? m_pByCalls : m_pByErlangs)->setChecked(true);
-    }
-    m_pErlangs->setEnabled(!r.traffic.bByCalls);
-    m_pCalls->setEnabled(r.traffic.bByCalls);
-    m_pMinutes->setEnabled(r.traffic.bByCalls);
-    SetQuietly(m_pErlangs, r.traffic.dErlangsPerUser);
-    SetQuietly(m_pCalls, r.traffic.dCallsPerUser);
-    SetQuietly(m_pMinutes, r.traffic.dMinutesPerCall);
-    SetQuietly(m_pShare, r.traffic.dTrunkShare * 100.0);
-    SetQuietly(m_pGrade, r.traffic.dGrade * 100.0);
+    ShowTraffic();
 }
 
 void CSizingWindow::Evaluate() {
@@ -317,27 +322,6 @@ void CSizingWindow::Evaluate() {
     m_pAnnouncer->Announce(m_pAnswer->text());
     ShowOffered();
     ShowDetails();
-}
-
-void CSizingWindow::ShowOffered() {
-    const CTrafficInput& in = m_doc.Request().traffic;
-    const int n = Language();
-    const CTrafficChannels out = ChannelsForTraffic(in);
-    const bool bValid = out.nTrunkCalls >= 0 && out.nWanCalls >= 0;
-    // Calls the requirement cannot hold are said, never cut to what it holds.
-    const bool bWithin =
-        bValid && out.nTrunkCalls <= kRequirementMax && out.nWanCalls <= kRequirementMax;
-    QString text = bValid
-                       ? Tr(kOffered, n)
-                             .arg(ErlangsText(out.dTrunkErlangs, n),
-                                  QString::number(out.nTrunkCalls), ErlangsText(out.dWanErlangs, n),
-                                  QString::number(out.nWanCalls), GradeText(in.dGrade, n))
-                       : Tr(kTrafficInvalid, n);
-    if (bValid && !bWithin) {
-        text += u' ' + Tr(kTrafficBeyond, n).arg(kRequirementMax);
-    }
-    SetText(m_pOffered, text);
-    m_pUseCalls->setEnabled(bWithin);
 }
 
 void CSizingWindow::ShowDetails() {
@@ -357,7 +341,8 @@ void CSizingWindow::ShowDetails() {
                            m_doc.Model().m_listProduct.GetCurSel(),
                            m_lowered,
                            nMemory > 0 ? m_pMemory->itemText(nMemory) : QString(),
-                           Language()};
+                           Language(),
+                           m_doc.Request().bTrafficEntered ? &m_doc.Request().traffic : nullptr};
     const QString text = SizingDetails(in);
     if (m_pDetails->toPlainText() != text) {
         m_pDetails->setPlainText(text);
@@ -391,17 +376,8 @@ void CSizingWindow::TakeFormMix() {
     EditRequest([&mix](CSizingRequest& r) { r.requirement = mix; });
 }
 
-void CSizingWindow::UseTrafficCalls() {
-    const CTrafficChannels out = ChannelsForTraffic(m_doc.Request().traffic);
-    if (out.nTrunkCalls < 0 || out.nWanCalls < 0 || out.nTrunkCalls > kRequirementMax ||
-        out.nWanCalls > kRequirementMax) {
-        return;
-    }
-    EditRequest([&out](CSizingRequest& r) {
-        r.requirement.nTrunkCalls = out.nTrunkCalls;
-        r.requirement.nWanCalls = out.nWanCalls;
-        r.bTrafficEntered = true;
-    });
+void CSizingWindow::OpenCallRecords() {
+    m_pCallRecords->OpenRecords();
 }
 
 std::vector<CNotTaken> CSizingWindow::ApplyToForm(const CSizingTarget& target) {

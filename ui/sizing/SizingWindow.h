@@ -26,6 +26,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QSpinBox;
 class QTableView;
 
@@ -57,6 +58,17 @@ public:
     QDoubleSpinBox* CallsField() const;
     QDoubleSpinBox* MinutesField() const;
     QRadioButton* ByCallsChoice() const { return m_pByCalls; }
+    // The other ways of giving traffic per user: the choice, its figure and its list.
+    QRadioButton* ByOtherChoice() const { return m_pByOther; }
+    QDoubleSpinBox* OtherValueField() const;
+    QComboBox* OtherWayField() const { return m_pOtherWay; }
+    QSpinBox* WorkingDaysField() const { return m_pDays; }
+    QDoubleSpinBox* BusyHourFactorField() const;
+    QDoubleSpinBox* InternalShareField() const;
+    QComboBox* LossModelField() const { return m_pLossModel; }
+    QDoubleSpinBox* RecallField() const;
+    QLabel* WanShare() const { return m_pWanShare; }
+    QLabel* PerUser() const { return m_pPerUser; }
     QDoubleSpinBox* ShareField() const;
     QDoubleSpinBox* GradeField() const;
     QLabel* Offered() const { return m_pOffered; }
@@ -72,7 +84,7 @@ public:
     CCallRecordsTab* CallRecords() const { return m_pCallRecords; }
     QPlainTextEdit* Notes() const;
     // Whether the window is too small for its content (on a screen smaller than it needs):
-    // the table then scrolls.
+    // the table or a tab then scrolls.
     bool NeedsScrolling() const;
 
     // The number fields in requirement order: IP phones, analog phones, AA, virtual
@@ -82,6 +94,8 @@ public:
     void SelectModel(int nProduct);
     void TakeFormMix();
     void UseTrafficCalls();
+    // "Open call records…" of the traffic tab: reads them in the call-records tab.
+    void OpenCallRecords();
     void UseSelectedModel();
     void CopySummary();
 
@@ -92,6 +106,11 @@ protected:
 
 private:
     void Build();
+    // The traffic tab (SizingTrafficTab.cpp).
+    void BuildTraffic(int numberWidth);
+    void RetranslateTraffic(int nLanguage);
+    void ShowTraffic();
+    QList<QWidget*> TrafficTabOrder() const;
     void Retranslate();
     void OnRequestChanged();
     void OnFormChoicesChanged();
@@ -150,6 +169,7 @@ private:
     QComboBox* m_pMargin = nullptr;
     QPushButton* m_pTakeForm = nullptr;
 
+    QScrollArea* m_pTrafficPage = nullptr;
     QWidget* m_pTrafficGroup = nullptr;
     QLabel* m_pUsersLabel = nullptr;
     QSpinBox* m_pUsers = nullptr;
@@ -163,8 +183,26 @@ private:
     CDecimalSpinBox* m_pShare = nullptr;
     QLabel* m_pGradeLabel = nullptr;
     CDecimalSpinBox* m_pGrade = nullptr;
+    QRadioButton* m_pByOther = nullptr;
+    CDecimalSpinBox* m_pOtherValue = nullptr;
+    QComboBox* m_pOtherWay = nullptr;
+    QLabel* m_pOtherTimes = nullptr;
+    CDecimalSpinBox* m_pOtherMinutes = nullptr;
+    QLabel* m_pOver = nullptr;
+    QSpinBox* m_pDays = nullptr;
+    QLabel* m_pFactorLabel = nullptr;
+    CDecimalSpinBox* m_pFactor = nullptr;
+    QLabel* m_pPerUser = nullptr;
+    QLabel* m_pInternalLabel = nullptr;
+    CDecimalSpinBox* m_pInternal = nullptr;
+    QLabel* m_pWanShare = nullptr;
+    QLabel* m_pLossModelLabel = nullptr;
+    QComboBox* m_pLossModel = nullptr;
+    QLabel* m_pRecallLabel = nullptr;
+    CDecimalSpinBox* m_pRecall = nullptr;
     QLabel* m_pOffered = nullptr;
     QPushButton* m_pUseCalls = nullptr;
+    QPushButton* m_pOpenRecords = nullptr;
 
     CCallRecordsTab* m_pCallRecords = nullptr;
 

@@ -29,6 +29,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSpinBox>
@@ -172,102 +173,7 @@ void CSizingWindow::Build() {
     pGrid->setColumnStretch(6, 1);
 
     // Calls from busy-hour traffic.
-    m_pTrafficGroup = new QWidget(this);
-    auto* pTraffic = new QGridLayout(m_pTrafficGroup);
-    pTraffic->setVerticalSpacing(3);
-    m_pUsersLabel = new QLabel(m_pTrafficGroup);
-    m_pUsers = new QSpinBox(m_pTrafficGroup);
-    m_pUsers->setObjectName(QStringLiteral("users"));
-    m_pUsers->setRange(0, kRequirementMax);
-    m_pUsersLabel->setBuddy(m_pUsers);
-    connect(m_pUsers, &QSpinBox::valueChanged, this, [this](int n) {
-        EditRequest(
-            [this, n](CSizingRequest& r) {
-                r.traffic.nUsers = n;
-                m_bUsersFollow = n == r.requirement.nIpPhones + r.requirement.nAnalogPhones;
-            },
-            kMergeUsers);
-    });
-    auto makeNumber = [this](const char* name, double lo, double hi, int decimals, double step) {
-        auto* pBox = new CDecimalSpinBox(m_pTrafficGroup);
-        pBox->setObjectName(QString::fromLatin1(name));
-        pBox->setRange(lo, hi);
-        pBox->setDecimals(decimals);
-        pBox->setSingleStep(step);
-        return pBox;
-    };
-    m_pByErlangs = new QRadioButton(m_pTrafficGroup);
-    m_pErlangs = makeNumber("erlangsPerUser", 0.0, 1.0, 3, 0.01);
-    m_pByCalls = new QRadioButton(m_pTrafficGroup);
-    // A radio button does not wrap: its caption stays short in both languages.
-    m_pCalls = makeNumber("callsPerUser", 0.0, 3600.0, 2, 0.5);
-    m_pTimes = new QLabel(m_pTrafficGroup);
-    m_pMinutes = makeNumber("minutesPerCall", 0.0, 60.0, 2, 0.5);
-    m_pMinutes->setSuffix(QStringLiteral(" min"));
-    m_pMinutes->setFixedWidth(numberWidth +
-                              fontMetrics().horizontalAdvance(QStringLiteral(" min")));
-    m_pShareLabel = new QLabel(m_pTrafficGroup);
-    m_pShare = makeNumber("trunkShare", 0.0, 100.0, 1, 5.0);
-    m_pShare->setSuffix(QStringLiteral(" %"));
-    m_pShareLabel->setBuddy(m_pShare);
-    m_pGradeLabel = new QLabel(m_pTrafficGroup);
-    m_pGrade = makeNumber("grade", 0.01, 50.0, 2, 0.1);
-    m_pGrade->setSuffix(QStringLiteral(" %"));
-    m_pGradeLabel->setBuddy(m_pGrade);
-    m_pOffered = new QLabel(m_pTrafficGroup);
-    m_pOffered->setObjectName(QStringLiteral("offered"));
-    m_pOffered->setWordWrap(true);
-    m_pOffered->setMinimumWidth(fontMetrics().averageCharWidth() * 24);
-    m_pOffered->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_pUseCalls = MakeButton(m_pTrafficGroup);
-    connect(m_pUseCalls, &QPushButton::clicked, this, &CSizingWindow::UseTrafficCalls);
-    connect(m_pByErlangs, &QRadioButton::toggled, this, [this](bool bOn) {
-        EditRequest([bOn](CSizingRequest& r) { r.traffic.bByCalls = !bOn; });
-    });
-    connect(m_pErlangs, &QDoubleSpinBox::valueChanged, this, [this](double d) {
-        EditRequest([d](CSizingRequest& r) { r.traffic.dErlangsPerUser = d; }, kMergeErlangs);
-    });
-    connect(m_pCalls, &QDoubleSpinBox::valueChanged, this, [this](double d) {
-        EditRequest([d](CSizingRequest& r) { r.traffic.dCallsPerUser = d; }, kMergeCalls);
-    });
-    connect(m_pMinutes, &QDoubleSpinBox::valueChanged, this, [this](double d) {
-        EditRequest([d](CSizingRequest& r) { r.traffic.dMinutesPerCall = d; }, kMergeMinutes);
-    });
-    connect(m_pShare, &QDoubleSpinBox::valueChanged, this, [this](double d) {
-        EditRequest([d](CSizingRequest& r) { r.traffic.dTrunkShare = d / 100.0; }, kMergeShare);
-    });
-    connect(m_pGrade, &QDoubleSpinBox::valueChanged, this, [this](double d) {
-        EditRequest([d](CSizingRequest& r) { r.traffic.dGrade = d / 100.0; }, kMergeGrade);
-    });
-    pTraffic->addWidget(m_pUsersLabel, 0, 0);
-    pTraffic->addWidget(m_pUsers, 0, 1);
-    pTraffic->addWidget(m_pByErlangs, 1, 0);
-    pTraffic->addWidget(m_pErlangs, 1, 1);
-    pTraffic->addWidget(m_pByCalls, 2, 0);
-    auto* pCallsRow = new QHBoxLayout;
-    pCallsRow->addWidget(m_pCalls);
-    pCallsRow->addWidget(m_pTimes);
-    pCallsRow->addWidget(m_pMinutes);
-    pCallsRow->addStretch(1);
-    pTraffic->addLayout(pCallsRow, 2, 1);
-    auto* pShareRow = new QHBoxLayout;
-    pShareRow->addWidget(m_pShare);
-    pShareRow->addSpacing(fontMetrics().averageCharWidth() * 2);
-    pShareRow->addWidget(m_pGradeLabel);
-    pShareRow->addWidget(m_pGrade);
-    pShareRow->addStretch(1);
-    pTraffic->addWidget(m_pShareLabel, 3, 0);
-    pTraffic->addLayout(pShareRow, 3, 1);
-    auto* pOfferedRow = new QHBoxLayout;
-    pOfferedRow->addWidget(m_pOffered, 1);
-    pOfferedRow->addWidget(m_pUseCalls, 0, Qt::AlignBottom);
-    pTraffic->addLayout(pOfferedRow, 4, 0, 1, 2);
-    pTraffic->setColumnStretch(1, 1);
-    pTraffic->setRowStretch(5, 1);
-    for (QAbstractSpinBox* pBox : std::initializer_list<QAbstractSpinBox*>{
-             m_pUsers, m_pErlangs, m_pCalls, m_pShare, m_pGrade}) {
-        pBox->setFixedWidth(numberWidth);
-    }
+    BuildTraffic(numberWidth);
 
     // Channels measured from the customer's call records.
     m_pCallRecords = new CCallRecordsTab(
@@ -341,7 +247,7 @@ void CSizingWindow::Build() {
     // stays in sight: side by side they would not fit a laptop's screen at large text.
     m_pTabs = new QTabWidget(this);
     m_pTabs->addTab(m_pRequirementGroup, QString());
-    m_pTabs->addTab(m_pTrafficGroup, QString());
+    m_pTabs->addTab(m_pTrafficPage, QString());
     m_pTabs->addTab(m_pCallRecords, QString());
     auto* pButtons = new QHBoxLayout;
     pButtons->addWidget(m_pTakeForm);
@@ -383,9 +289,10 @@ void CSizingWindow::Build() {
         chain(pField);
     }
     for (QWidget* pNext : std::initializer_list<QWidget*>{
-             m_pMemory, m_pMargin, m_pSite, m_pNotes, m_pCustomer, m_pPreparedBy, m_pReference,
-             m_pUsers, m_pByErlangs, m_pErlangs, m_pByCalls, m_pCalls, m_pMinutes, m_pShare,
-             m_pGrade, m_pUseCalls}) {
+             m_pMemory, m_pMargin, m_pSite, m_pNotes, m_pCustomer, m_pPreparedBy, m_pReference}) {
+        chain(pNext);
+    }
+    for (QWidget* pNext : TrafficTabOrder()) {
         chain(pNext);
     }
     for (QWidget* pNext : m_pCallRecords->TabChain()) {
@@ -433,32 +340,20 @@ void CSizingWindow::Retranslate() {
     m_pMarginLabel->setText(Tr(kMargin, n));
     m_pMargin->setToolTip(Tr(kMarginHint, n));
     m_pTakeForm->setText(Tr(kTakeFormMix, n));
-    m_pTabs->setTabText(1, Tr(kTrafficGroup, n));
-    m_pUsersLabel->setText(Tr(kUsers, n));
-    m_pUsers->setToolTip(Tr(kUsersHint, n));
-    m_pByErlangs->setText(Tr(kByErlangs, n));
-    m_pByCalls->setText(Tr(kByCalls, n));
-    m_pTimes->setText(Tr(kCallsTimesMinutes, n));
-    m_pMinutes->setAccessibleName(Tr(kMinutes, n));
-    m_pCalls->setAccessibleName(Tr(kCallsPerUser, n));
-    m_pErlangs->setAccessibleName(QString(Tr(kByErlangs, n)).remove(u'&').remove(u':'));
-    // Names without the captions' access-key marks and colons, which screen readers would
-    // read out.
-    const std::pair<QWidget*, const Text*> named[] = {
-        {m_pUsers, &kUsers},           {m_pShare, &kTrunkShare},
-        {m_pGrade, &kGrade},           {m_pSite, &kSite},
-        {m_pNotes, &kNotes},           {m_pCustomer, &kCustomer},
-        {m_pPreparedBy, &kPreparedBy}, {m_pReference, &kReference}};
-    for (const auto& [pWidget, pText] : named) {
-        pWidget->setAccessibleName(QString(Tr(*pText, n)).remove(u'&').remove(u':'));
-    }
-    m_pShareLabel->setText(Tr(kTrunkShare, n));
-    m_pGradeLabel->setText(Tr(kGrade, n));
-    m_pGrade->setToolTip(Tr(kGradeHint, n));
-    m_pUseCalls->setText(Tr(kUseCalls, n));
+    RetranslateTraffic(n);
     m_pTabs->setTabText(2, Tr(CallRecordsTexts::kTab, n));
     m_pTabs->setTabToolTip(2, Tr(CallRecordsTexts::kTabHint, n));
     m_pCallRecords->Retranslate();
+    // Names without the captions' access-key marks and colons, which screen readers would
+    // read out.
+    const std::pair<QWidget*, const Text*> named[] = {{m_pSite, &kSite},
+                                                      {m_pNotes, &kNotes},
+                                                      {m_pCustomer, &kCustomer},
+                                                      {m_pPreparedBy, &kPreparedBy},
+                                                      {m_pReference, &kReference}};
+    for (const auto& [pWidget, pText] : named) {
+        pWidget->setAccessibleName(QString(Tr(*pText, n)).remove(u'&').remove(u':'));
+    }
     m_pTableLabel->setText(Tr(kModelsCaption, n) + u':');
     m_pTable->setAccessibleName(QString(Tr(kModelsCaption, n)).remove(u'&'));
     m_pDetails->setAccessibleName(Tr(kDetailsName, n));
@@ -467,7 +362,7 @@ void CSizingWindow::Retranslate() {
     m_pClose->setText(Tr(kClose, n));
     m_pStatus->clear();
     // Numbers read in the language's own notation.
-    for (QDoubleSpinBox* pBox : {m_pErlangs, m_pCalls, m_pMinutes, m_pShare, m_pGrade}) {
+    for (QDoubleSpinBox* pBox : m_pTrafficGroup->findChildren<QDoubleSpinBox*>()) {
         pBox->setLocale(LocaleFor(n));
     }
     Evaluate();
@@ -542,6 +437,8 @@ void CSizingWindow::PlaceBesideForm() {
 
 bool CSizingWindow::NeedsScrolling() const {
     return m_pTable->horizontalScrollBar()->maximum() > 0 ||
+           m_pTrafficPage->horizontalScrollBar()->maximum() > 0 ||
+           m_pTrafficPage->verticalScrollBar()->maximum() > 0 ||
            m_pTable->verticalScrollBar()->maximum() > 0 || width() < minimumSizeHint().width() ||
            height() < minimumSizeHint().height();
 }

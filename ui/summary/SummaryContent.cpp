@@ -6,6 +6,7 @@
 #include "model/RequirementFit.h"
 #include "ui/form/LabelSets.h"
 #include "ui/summary/SummaryTexts.h"
+#include "ui/verdict/TrafficWords.h"
 #include "ui/verdict/Verdict.h"
 
 #include <QLocale>
@@ -51,11 +52,25 @@ QString TrafficInWords(const CTrafficInput& traffic, int nLanguage) {
     }
     const CTrafficChannels channels = ChannelsForTraffic(traffic);
     auto erlangs = [&](double d) { return Verdict::Erlangs(d, nLanguage); };
-    return Tr(kTraffic, nLanguage)
-        .arg(QString::number(traffic.nUsers), erlangs(channels.dErlangsPerUser),
-             erlangs(channels.dTrunkErlangs), QString::number(channels.nTrunkCalls),
-             erlangs(channels.dWanErlangs), QString::number(channels.nWanCalls),
-             NumberLocale(nLanguage).toString(traffic.dGrade * 100.0, 'g', 3));
+    // How the customer gave it, where that was not Erlangs already.
+    const QString from =
+        GivenOf(traffic) == ETrafficGiven::ErlangsPerUser
+            ? QString()
+            : Tr(kTrafficFrom, nLanguage).arg(TrafficWords::Given(traffic, nLanguage));
+    QString text = Tr(kTraffic, nLanguage)
+                       .arg(QString::number(traffic.nUsers), erlangs(channels.dErlangsPerUser),
+                            from, TrafficWords::Split(traffic, nLanguage),
+                            erlangs(channels.dTrunkErlangs), QString::number(channels.nTrunkCalls),
+                            erlangs(channels.dWanErlangs), QString::number(channels.nWanCalls),
+                            NumberLocale(nLanguage).toString(traffic.dGrade * 100.0, 'g', 3));
+    const QString sides = TrafficWords::SidesSentence(channels, traffic.dRecall, nLanguage);
+    if (!sides.isEmpty()) {
+        text += u' ' + sides;
+    }
+    if (channels.dInternalErlangs > 0.0) {
+        text += u' ' + Tr(kInternalCalls, nLanguage).arg(erlangs(channels.dInternalErlangs));
+    }
+    return text;
 }
 
 CBudgetLine BudgetLine(const CBudget& budget, int nLanguage) {

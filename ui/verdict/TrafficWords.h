@@ -1,0 +1,30 @@
+#pragma once
+
+#include "model/Requirement.h"
+
+#include <QString>
+
+// The one way of saying how busy-hour traffic was given, where it goes and which loss model
+// sized it (and why), in either label language: the sizing window, the summary, the report
+// and the command line call these.
+namespace TrafficWords {
+
+// "Erlang B", "Extended Erlang B", "Engset", "Poisson".
+QString ModelName(ETrafficModel eModel, int nLanguage);
+// The model and why it was taken: "Engset, as 25 users are fewer than 10 per channel (8 by
+// Erlang B)", "Erlang B (chosen)", "Extended Erlang B with 50 % of blocked callers
+// retrying (chosen)".
+QString ModelWithReason(const CModelChoice& choice, double dRecall, int nLanguage);
+// What the customer gave: "0.15 E per user", "3 busy-hour calls of 3 minutes per user",
+// "45 minutes per user a day, 17 % of them in the busy hour".
+QString Given(const CTrafficInput& in, int nLanguage);
+// "20 % internal, 70 % trunk, 10 % WAN".
+QString Split(const CTrafficInput& in, int nLanguage);
+// A share or percentage as the language writes it: up to one decimal, never rounded to 0
+// or 100 where it is not.
+QString Percent(double dShare, int nLanguage);
+// The sides' models with their reasons, one sentence; a side without traffic is left out,
+// and two sides sized alike are said once: "Trunk and WAN by Engset, as …".
+QString SidesSentence(const CTrafficChannels& channels, double dRecall, int nLanguage);
+
+} // namespace TrafficWords

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/common/BilingualText.h"
+
+#include <array>
+
+// The words of busy-hour traffic in both label languages (UTF-8; %1, %2 … are filled in).
+namespace TrafficWordsTexts {
+
+using Text = CBilingualText;
+
+extern const std::array<Text, 4> kModels; // in ETrafficModel order
+extern const Text kWithRecall;            // %1 model, %2 percent retrying
+extern const Text kPicked;                // %1 model
+extern const Text kNoTraffic;             // %1 model
+extern const Text kNoUsers;               // %1 model
+extern const Text kFewUsers;              // %1 model, %2 users, %3 Erlang B channels
+extern const Text kFewUsersBoth;  // %1 model, %2 users, %3 and %4 each side's Erlang B channels
+extern const Text kManyUsersBoth; // the same
+extern const Text kManyUsers;     // %1 model, %2 users, %3 Erlang B channels
+
+// In ETrafficGiven order: %1 Erlangs or calls or minutes, %2 minutes per call or working
+// days, %3 busy-hour share.
+extern const std::array<Text, 6> kGiven;
+extern const Text kSplit; // %1 internal, %2 trunk, %3 WAN
+extern const Text kPercent;
+extern const Text kDecimalPoint;
+
+extern const Text kBothSides; // %1 model with reason
+extern const Text kTrunkSide; // %1 model with reason
+extern const Text kWanSide;   // %1 model with reason
+
+} // namespace TrafficWordsTexts
