@@ -14,9 +14,11 @@
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -26,6 +28,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -315,6 +318,47 @@ TEST(CallRecordsTab, NamedInBothLanguagesNoTallerThanTheRequirementAndInTabOrder
                   QStringLiteral("Horas cargadas y canales por ruta"));
         EXPECT_EQ(tab->Table()->horizontalHeaderItem(3)->text(),
                   QStringLiteral("Canales al 1 % de pérdida (modelo)"));
+        w->close();
+        dlg.EndDialog(CForm::kCancel);
+    });
+}
+
+// "Open call records..." in the traffic tab: several files picked at once in the file dialog,
+// read and shown in the call-records tab.
+TEST(CallRecordsTab, OpenFromTheTrafficTabPicksSeveralFilesAtOnce) {
+    QTemporaryDir dir;
+    Write(dir.filePath(QStringLiteral("march.csv")), OneHour());
+    Write(dir.filePath(QStringLiteral("april.csv")),
+          "start,duration\n2026-04-01 09:00:00,60\n2026-04-01 09:00:30,60\n");
+    COrvane_CalcDlg dlg;
+    RunModal(dlg, [&] {
+        CSizingWindow* w = OpenWindow(dlg);
+        ASSERT_NE(w, nullptr);
+        CCallRecordsTab* tab = w->CallRecords();
+        w->Sections()->setCurrentIndex(1);
+        auto* open = w->findChild<QPushButton*>(QStringLiteral("openRecords"));
+        ASSERT_NE(open, nullptr);
+        // The dialog's answer, once it is up: both files, by name in its folder.
+        QTimer answer;
+        answer.setInterval(20);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (d == nullptr) {
+                return;
+            }
+            answer.stop();
+            d->setDirectory(dir.path());
+            d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                ->setText(QStringLiteral("\"march.csv\" \"april.csv\""));
+            static_cast<QDialog*>(d)->accept(); // the dialog's own checks run
+        });
+        answer.start();
+        QSignalSpy done(tab, &CCallRecordsTab::ReadingDone);
+        QTest::mouseClick(open, Qt::LeftButton);
+        ASSERT_TRUE(done.count() > 0 || done.wait(20000));
+        EXPECT_EQ(w->Sections()->currentWidget(), tab);
+        EXPECT_EQ(tab->Summary()->text(),
+                  QStringLiteral("29 calls on 2 days, from 2 of 2 files; 1 rows rejected"));
         w->close();
         dlg.EndDialog(CForm::kCancel);
     });
