@@ -118,13 +118,13 @@ TEST(CallRecordsTab, ReadsMeasuresAndTakesTheCallsAsOneUndoStep) {
         // Read, and nothing of it in the sizing yet.
         EXPECT_EQ(dlg.Request(), before);
         EXPECT_EQ(tab->Summary()->text(),
-                  QStringLiteral("27 calls on 1 days, from 1 of 1 files; 1 rows rejected"));
+                  QStringLiteral("27 calls on 1 day, from 1 file; 1 row rejected"));
         EXPECT_TRUE(tab->Problems()->toPlainText().contains(QStringLiteral("pbx.csv:29:")))
             << tab->Problems()->toPlainText().toStdString();
         EXPECT_EQ(Cell(tab, 0, 0), QStringLiteral("10:00\u201311:00, 2 E on average"));
         EXPECT_EQ(Cell(tab, 0, 1), QStringLiteral("2026-03-02 10:00, 2 E"));
-        EXPECT_EQ(Cell(tab, 0, 2), QStringLiteral("3 at 2026-03-02 10:04:00"));
-        EXPECT_EQ(Cell(tab, 1, 2), QStringLiteral("3 at 2026-03-02 10:10:00"));
+        EXPECT_EQ(Cell(tab, 0, 2), QStringLiteral("3, first at 2026-03-02 10:04:00"));
+        EXPECT_EQ(Cell(tab, 1, 2), QStringLiteral("3, first at 2026-03-02 10:10:00"));
         // The channels are the command line's, by the traffic tab's model and grade.
         const CCallsOptions options{0.01, dlg.Request().traffic.eModel, 0.0};
         const auto [nTrunk, nWan] = CommandLineChannels({file}, options);
@@ -133,8 +133,8 @@ TEST(CallRecordsTab, ReadsMeasuresAndTakesTheCallsAsOneUndoStep) {
         EXPECT_EQ(tab->WanChannels(), nWan);
         EXPECT_EQ(Cell(tab, 0, 3), QStringLiteral("7 by Erlang B"));
         EXPECT_EQ(tab->Announcer()->Spoken(),
-                  QStringLiteral("Call records read: 27 calls on 1 days, from 1 of 1 files; 1 "
-                                 "rows rejected. Into the requirement: 7 trunk calls and %1 WAN "
+                  QStringLiteral("Call records read: 27 calls on 1 day, from 1 file; 1 row "
+                                 "rejected. Into the requirement: 7 trunk calls and %1 WAN "
                                  "calls.")
                       .arg(nWan));
 
@@ -234,7 +234,7 @@ TEST(CallRecordsTab, FilesLeftOutAreNamedWithTheirReason) {
         CCallRecordsTab* tab = w->CallRecords();
         ASSERT_TRUE(ReadAndWait(tab, {good, copy, empty, columns, bad, fifo}));
         EXPECT_EQ(tab->Summary()->text(),
-                  QStringLiteral("27 calls on 1 days, from 1 of 6 files; 1 rows rejected"));
+                  QStringLiteral("27 calls on 1 day, from 1 of 6 files; 1 row rejected"));
         const QStringList lines = tab->Problems()->toPlainText().split(u'\n');
         ASSERT_EQ(lines.size(), 6) << tab->Problems()->toPlainText().toStdString();
         // In file order: each one line naming its file; then the rejected row of the file taken.
@@ -358,7 +358,7 @@ TEST(CallRecordsTab, OpenFromTheTrafficTabPicksSeveralFilesAtOnce) {
         ASSERT_TRUE(done.count() > 0 || done.wait(20000));
         EXPECT_EQ(w->Sections()->currentWidget(), tab);
         EXPECT_EQ(tab->Summary()->text(),
-                  QStringLiteral("29 calls on 2 days, from 2 of 2 files; 1 rows rejected"));
+                  QStringLiteral("29 calls on 2 days, from 2 files; 1 row rejected"));
         w->close();
         dlg.EndDialog(CForm::kCancel);
     });

@@ -249,14 +249,18 @@ QString CCallRecordsTab::SummaryText() const {
         nTaken += f.bTaken ? 1 : 0;
     }
     if (nTaken == 0) {
-        return Tr(kNoFileTaken, n).arg(m_result.files.size());
+        return Tr(kNoFileTaken, n);
     }
-    QString text =
-        Tr(kSummary, n)
-            .arg(QString::number(m_result.nRecords), QString::number(m_result.analysis.nDays),
-                 QString::number(nTaken), QString::number(m_result.files.size()));
+    const auto count = [n](const CCounted& counted, int64_t nCount) {
+        return nCount == 1 ? Tr(counted.one, n) : Tr(counted.many, n).arg(nCount);
+    };
+    const int64_t nFiles = static_cast<int64_t>(m_result.files.size());
+    QString text = Tr(kSummary, n)
+                       .arg(count(kCalls, m_result.nRecords), count(kDays, m_result.analysis.nDays),
+                            nTaken == nFiles ? count(kFiles, nFiles)
+                                             : Tr(kFilesOf, n).arg(nTaken).arg(nFiles));
     if (m_result.nRejected > 0) {
-        text += Tr(kSummaryBad, n).arg(m_result.nRejected);
+        text += count(kRejected, m_result.nRejected);
     }
     return text;
 }

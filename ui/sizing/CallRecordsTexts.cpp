@@ -17,10 +17,14 @@ const Text kCancelled = {"Reading cancelled: nothing of it was kept.",
                          "Lectura cancelada: no se conservó nada de ella."};
 const Text kNothingRead = {"CSV exports of the phone system, one or several files at once: a header naming start and duration (or end), optionally direction and route.",
                            "Exportaciones CSV de la centralita, uno o varios archivos a la vez: una cabecera con inicio y duración (o fin), y opcionalmente dirección y ruta."};
-const Text kSummary = {"%1 calls on %2 days, from %3 of %4 files", "%1 llamadas en %2 días, de %3 de %4 archivos"};
-const Text kSummaryBad = {"; %1 rows rejected", "; %1 filas rechazadas"};
-const Text kNoFileTaken = {"No call records taken: none of the %1 files could be read.",
-                           "No se tomó ningún registro: no se pudo leer ninguno de los %1 archivos."};
+const Text kSummary = {"%1 on %2, from %3", "%1 en %2, de %3"};
+const CCounted kCalls = {{"1 call", "1 llamada"}, {"%1 calls", "%1 llamadas"}};
+const CCounted kDays = {{"1 day", "1 día"}, {"%1 days", "%1 días"}};
+const CCounted kFiles = {{"1 file", "1 archivo"}, {"%1 files", "%1 archivos"}};
+const Text kFilesOf = {"%1 of %2 files", "%1 de %2 archivos"};
+const CCounted kRejected = {{"; 1 row rejected", "; 1 fila rechazada"}, {"; %1 rows rejected", "; %1 filas rechazadas"}};
+const Text kNoFileTaken = {"No call records taken: every file was left out.",
+                           "No se tomó ningún registro: se descartaron todos los archivos."};
 const Text kLeftOut = {"Left out: %1", "Descartado: %1"};
 const Text kAllRowsBad = {"Left out: %1: no row is a call; the first: %2",
                           "Descartado: %1: ninguna fila es una llamada; la primera: %2"};
@@ -38,7 +42,7 @@ const Text kWan = {"WAN", "WAN"};
 const Text kNoCalls = {"no calls", "sin llamadas"};
 const Text kConsistentCell = {"%1:00\u2013%2:00, %3 E on average", "%1:00\u2013%2:00, %3 E de media"};
 const Text kBusiestCell = {"%1, %2 E", "%1, %2 E"};
-const Text kPeakCell = {"%1 at %2", "%1 el %2"};
+const Text kPeakCell = {"%1, first at %2", "%1, la primera vez el %2"};
 const Text kChannelsCell = {"%1 by %2", "%1 con %2"};
 const Text kIntoRequirement = {"Into the requirement: %1 trunk calls and %2 WAN calls.",
                                "A los requisitos: %1 llamadas por troncal y %2 por WAN."};
