@@ -370,39 +370,27 @@ CCallRecordCsvReader::ERow CCallRecordCsvReader::Problem(CReadProblem* pProblem,
 
 bool CCallRecordCsvReader::ReadHeader(CReadProblem* pProblem) {
     m_bDecimalComma = m_records.DetectSeparator() == ';';
-    CCsvRecords::ERecord r = CCsvRecords::ERecord::Record;
-    do {
-        r = m_records.Next();
-    } while (r == CCsvRecords::ERecord::Record && m_records.Blank());
+    const CCsvRecords::ERecord r = m_records.NextNonBlank();
     auto fail = [&](EProblem kind, const QString& field = {}, int64_t nColumn = 0,
-                    int64_t nLimit = 0) {
+                    int64_t nLimit = 0, const QString& detail = {}) {
         if (pProblem != nullptr) {
-            *pProblem = CReadProblem{kind,    m_strFile, field, {}, {}, m_records.RecordLine(),
+            *pProblem = CReadProblem{kind,    m_strFile, field, {}, detail, m_records.RecordLine(),
                                      nColumn, nLimit,    true};
             if (kind == EProblem::UnknownColumn) {
                 pProblem->strDetail = KnownColumns();
             }
-            if (kind == EProblem::NoHeader || kind == EProblem::MissingColumn) {
+            if (kind == EProblem::NoHeader || kind == EProblem::MissingColumn ||
+                kind == EProblem::CannotOpen) {
                 pProblem->nLine = 0;
             }
         }
         return false;
     };
-    switch (r) {
-    case CCsvRecords::ERecord::Record:
-        break;
-    case CCsvRecords::ERecord::End:
+    if (r == CCsvRecords::ERecord::End) {
         return fail(EProblem::NoHeader);
-    case CCsvRecords::ERecord::TooLong:
-        return fail(EProblem::HeaderTooLong, {}, 0, kMaxRecordBytes);
-    case CCsvRecords::ERecord::Unterminated:
-        return fail(EProblem::Unterminated);
-    case CCsvRecords::ERecord::BadQuote:
-        return fail(EProblem::BadQuoting, {}, m_records.BadColumn());
-    case CCsvRecords::ERecord::TooBig:
-        return fail(EProblem::TooBig, {}, 0, kMaxFileBytes);
-    case CCsvRecords::ERecord::ReadError:
-        return fail(EProblem::CannotOpen);
+    }
+    if (const std::optional<CCsvRowProblem> p = RowProblem(r, m_records, true)) {
+        return fail(p->kind, {}, p->nColumn, p->nLimit, p->strDetail);
     }
     m_columns.clear();
     m_names = m_records.Fields();
@@ -457,32 +445,19 @@ bool CCallRecordCsvReader::ReadHeader(CReadProblem* pProblem) {
 CCallRecordCsvReader::ERow CCallRecordCsvReader::Next(CCallRecord* pRecord,
                                                       CReadProblem* pProblem) {
     for (;;) {
-        switch (m_records.Next()) {
-        case CCsvRecords::ERecord::Record:
-            break;
-        case CCsvRecords::ERecord::End:
+        const CCsvRecords::ERecord read = m_records.Next();
+        if (read == CCsvRecords::ERecord::End) {
             return ERow::End;
-        case CCsvRecords::ERecord::TooLong: {
-            const ERow row = Problem(pProblem, EProblem::RecordTooLong);
+        }
+        if (const std::optional<CCsvRowProblem> p = RowProblem(read, m_records, false)) {
+            const ERow row = Problem(pProblem, p->kind, p->nColumn, p->strDetail);
             if (pProblem != nullptr) {
-                pProblem->nLimit = kMaxRecordBytes;
+                pProblem->nLimit = p->nLimit;
+                if (p->bNoLine) {
+                    pProblem->nLine = 0;
+                }
             }
             return row;
-        }
-        case CCsvRecords::ERecord::Unterminated:
-            return Problem(pProblem, EProblem::Unterminated);
-        case CCsvRecords::ERecord::BadQuote:
-            return Problem(pProblem, EProblem::BadQuoting, m_records.BadColumn());
-        case CCsvRecords::ERecord::TooBig: {
-            const ERow row = Problem(pProblem, EProblem::TooBig);
-            if (pProblem != nullptr) {
-                pProblem->nLine = 0;
-                pProblem->nLimit = kMaxFileBytes;
-            }
-            return row;
-        }
-        case CCsvRecords::ERecord::ReadError:
-            return Problem(pProblem, EProblem::CannotOpen);
         }
         if (m_records.Blank()) {
             continue;

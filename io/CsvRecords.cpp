@@ -9,6 +9,38 @@ constexpr size_t kChunkBytes = 256 * 1024;
 CCsvRecords::CCsvRecords(QIODevice& device, int64_t nMaxRecordBytes, int64_t nMaxFileBytes)
     : m_device(device), m_nMaxRecordBytes(nMaxRecordBytes), m_nMaxFileBytes(nMaxFileBytes) {}
 
+CCsvRecords::ERecord CCsvRecords::NextNonBlank() {
+    ERecord r = Next();
+    while (r == ERecord::Record && Blank()) {
+        r = Next();
+    }
+    return r;
+}
+
+std::optional<CCsvRowProblem> RowProblem(CCsvRecords::ERecord record, const CCsvRecords& records,
+                                         bool bHeader) {
+    switch (record) {
+    case CCsvRecords::ERecord::Record:
+    case CCsvRecords::ERecord::End:
+        return std::nullopt;
+    case CCsvRecords::ERecord::TooLong:
+        return CCsvRowProblem{bHeader ? EProblem::HeaderTooLong : EProblem::RecordTooLong,
+                              0,
+                              records.MaxRecordBytes(),
+                              {},
+                              false};
+    case CCsvRecords::ERecord::Unterminated:
+        return CCsvRowProblem{EProblem::Unterminated, 0, 0, {}, false};
+    case CCsvRecords::ERecord::BadQuote:
+        return CCsvRowProblem{EProblem::BadQuoting, records.BadColumn(), 0, {}, false};
+    case CCsvRecords::ERecord::TooBig:
+        return CCsvRowProblem{EProblem::TooBig, 0, records.MaxFileBytes(), {}, true};
+    case CCsvRecords::ERecord::ReadError:
+        return CCsvRowProblem{EProblem::CannotOpen, 0, 0, records.DeviceError(), true};
+    }
+    return std::nullopt;
+}
+
 bool CCsvRecords::Blank() const {
     if (m_fields.size() != 1) {
         return false;

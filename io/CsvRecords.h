@@ -1,8 +1,12 @@
 #pragma once
 
+#include "io/ReadProblem.h"
+
 #include <QIODevice>
+#include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +31,8 @@ public:
     char DetectSeparator();
     void SetSeparator(char c) { m_cSeparator = c; }
     ERecord Next();
+    // The next row that is not blank: a header, or a row worth reading.
+    ERecord NextNonBlank();
 
     const std::vector<std::string>& Fields() const { return m_fields; }
     // The line the last row started on (1-based); the 1-based field of a BadQuote.
@@ -35,6 +41,10 @@ public:
     int64_t BytesRead() const { return m_nRead; }
     // Whether the last row is blank (no text in a single field).
     bool Blank() const;
+    int64_t MaxRecordBytes() const { return m_nMaxRecordBytes; }
+    int64_t MaxFileBytes() const { return m_nMaxFileBytes; }
+    // Why the device failed, in the system's words.
+    QString DeviceError() const { return m_device.errorString(); }
 
 private:
     bool Fill();
@@ -52,3 +62,17 @@ private:
     std::vector<std::string> m_fields;
     char m_cSeparator = ',';
 };
+
+// What stopped a row from being read, as every reader of CSV files reports it: the problem,
+// the field of a bad quote, the limit a row or the file went over, the system's reason for a
+// read error; a file too big is told without a line.
+struct CCsvRowProblem {
+    EProblem kind = EProblem::CannotOpen;
+    int64_t nColumn = 0;
+    int64_t nLimit = 0;
+    QString strDetail;
+    bool bNoLine = false;
+};
+// None for a row read (Record) and for the end; bHeader: the row is the header.
+std::optional<CCsvRowProblem> RowProblem(CCsvRecords::ERecord record, const CCsvRecords& records,
+                                         bool bHeader);

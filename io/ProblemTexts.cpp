@@ -100,8 +100,6 @@ constexpr CProblemText kTexts[] = {
                                   "sus llamadas ({value}) se solapan con las de {field}: se deja fuera para que ninguna llamada cuente dos veces"}},
     {EProblem::NotFlag, {"{what} \"{field}\": {value} is not 0 or 1",
                          "{what} \"{field}\": {value} no es 0 ni 1"}},
-    {EProblem::UnknownName, {"{what} \"{field}\": {value} is not one of {detail}",
-                             "{what} \"{field}\": {value} no es ninguno de {detail}"}},
     {EProblem::LinkConflict, {"{what} \"{field}\": {value}: {detail}",
                               "{what} \"{field}\": {value}: {detail}"}},
     {EProblem::LinkWithoutUplink, {"{what} \"{field}\": {value} describes a WAN link, but uplink_kbps is not given",

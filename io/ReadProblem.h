@@ -52,7 +52,6 @@ enum class EProblem {
     OverlappingFiles, // value: the file's first start and last end; field: the earlier file
     // A site's link.
     NotFlag,           // field, value: not 0 or 1
-    UnknownName,       // field, value; detail: the names allowed
     LinkConflict,      // field, value; detail: why the value does not go with the others
     LinkWithoutUplink, // field, value: a link value without the link's uplink speed
 };

@@ -120,7 +120,7 @@ QString FromUtf8(std::string_view s) {
 } // namespace
 
 CSiteCsvReader::CSiteCsvReader(QIODevice& device, const QString& strFile)
-    : m_device(device), m_records(device, kMaxRecordBytes, kMaxFileBytes), m_strFile(strFile),
+    : m_records(device, kMaxRecordBytes, kMaxFileBytes), m_strFile(strFile),
       m_strBaseName(QFileInfo(strFile).fileName()) {}
 
 CSiteCsvReader::~CSiteCsvReader() = default;
@@ -160,15 +160,11 @@ CSiteCsvReader::ERow CSiteCsvReader::Problem(CReadProblem* pProblem, EProblem ki
 bool CSiteCsvReader::ReadHeader(CReadProblem* pProblem) {
     // A spreadsheet set to a language with the decimal comma exports ";" between columns.
     m_bDecimalComma = m_records.DetectSeparator() == ';';
-    CCsvRecords::ERecord r = CCsvRecords::ERecord::Record;
-    do {
-        r = m_records.Next();
-    } while (r == CCsvRecords::ERecord::Record && m_records.Fields().size() == 1 &&
-             Trimmed(m_records.Fields()[0]).empty());
+    const CCsvRecords::ERecord r = m_records.NextNonBlank();
     auto fail = [&](EProblem kind, const QString& field = {}, int64_t nColumn = 0,
-                    int64_t nLimit = 0) {
+                    int64_t nLimit = 0, const QString& detail = {}) {
         if (pProblem != nullptr) {
-            *pProblem = CReadProblem{kind,    m_strFile, field, {}, {}, m_records.RecordLine(),
+            *pProblem = CReadProblem{kind,    m_strFile, field, {}, detail, m_records.RecordLine(),
                                      nColumn, nLimit,    true};
             if (kind == EProblem::UnknownColumn) {
                 pProblem->strDetail = KnownColumns();
@@ -179,21 +175,11 @@ bool CSiteCsvReader::ReadHeader(CReadProblem* pProblem) {
         }
         return false;
     };
-    switch (r) {
-    case CCsvRecords::ERecord::Record:
-        break;
-    case CCsvRecords::ERecord::End:
+    if (r == CCsvRecords::ERecord::End) {
         return fail(EProblem::NoHeader);
-    case CCsvRecords::ERecord::TooLong:
-        return fail(EProblem::HeaderTooLong, {}, 0, kMaxRecordBytes);
-    case CCsvRecords::ERecord::Unterminated:
-        return fail(EProblem::Unterminated);
-    case CCsvRecords::ERecord::BadQuote:
-        return fail(EProblem::BadQuoting, {}, m_records.BadColumn());
-    case CCsvRecords::ERecord::TooBig:
-        return fail(EProblem::TooBig, {}, 0, kMaxFileBytes);
-    case CCsvRecords::ERecord::ReadError:
-        return fail(EProblem::CannotOpen, m_device.errorString());
+    }
+    if (const std::optional<CCsvRowProblem> p = RowProblem(r, m_records, true)) {
+        return fail(p->kind, {}, p->nColumn, p->nLimit, p->strDetail);
     }
     m_columns.clear();
     std::array<bool, kColumnKinds> seen{};
@@ -228,37 +214,20 @@ bool CSiteCsvReader::ReadHeader(CReadProblem* pProblem) {
 
 CSiteCsvReader::ERow CSiteCsvReader::Next(CSiteInput* pSite, CReadProblem* pProblem) {
     for (;;) {
-        switch (m_records.Next()) {
-        case CCsvRecords::ERecord::Record:
-            break;
-        case CCsvRecords::ERecord::End:
+        const CCsvRecords::ERecord record = m_records.Next();
+        if (record == CCsvRecords::ERecord::End) {
             return ERow::End;
-        case CCsvRecords::ERecord::TooLong: {
-            const ERow row = Problem(pProblem, EProblem::RecordTooLong);
+        }
+        if (const std::optional<CCsvRowProblem> p = RowProblem(record, m_records, false)) {
+            const ERow row = Problem(pProblem, p->kind, p->nColumn);
             if (pProblem != nullptr) {
-                pProblem->nLimit = kMaxRecordBytes;
+                pProblem->nLimit = p->nLimit;
+                pProblem->strDetail = p->strDetail;
+                if (p->bNoLine) {
+                    pProblem->nLine = 0;
+                }
             }
             return row;
-        }
-        case CCsvRecords::ERecord::Unterminated:
-            return Problem(pProblem, EProblem::Unterminated);
-        case CCsvRecords::ERecord::BadQuote:
-            return Problem(pProblem, EProblem::BadQuoting, m_records.BadColumn());
-        case CCsvRecords::ERecord::TooBig: {
-            const ERow row = Problem(pProblem, EProblem::TooBig);
-            if (pProblem != nullptr) {
-                pProblem->nLine = 0;
-                pProblem->nLimit = kMaxFileBytes;
-            }
-            return row;
-        }
-        case CCsvRecords::ERecord::ReadError: {
-            const ERow row = Problem(pProblem, EProblem::CannotOpen);
-            if (pProblem != nullptr) {
-                pProblem->strDetail = m_device.errorString();
-            }
-            return row;
-        }
         }
         // Blank rows (a last line break, a spreadsheet's empty line) hold no site.
         if (m_records.Fields().size() == 1 && Trimmed(m_records.Fields()[0]).empty()) {
@@ -280,8 +249,8 @@ CSiteCsvReader::ERow CSiteCsvReader::Next(CSiteInput* pSite, CReadProblem* pProb
         // A link cell's problem, at the cell of the column it names.
         auto badLink = [&]() {
             static constexpr EProblem kKinds[] = {
-                EProblem::NotNumber,        EProblem::NotWhole,    EProblem::NotFlag,
-                EProblem::OutOfRange,       EProblem::UnknownName, EProblem::LinkConflict,
+                EProblem::NotNumber,        EProblem::NotWhole,     EProblem::NotFlag,
+                EProblem::OutOfRange,       EProblem::UnknownValue, EProblem::LinkConflict,
                 EProblem::LinkWithoutUplink};
             int64_t nColumn = 0;
             for (size_t c = 0; c < m_columns.size(); ++c) {

@@ -53,7 +53,6 @@ public:
 private:
     ERow Problem(CReadProblem* pProblem, EProblem kind, int64_t nColumn = 0);
 
-    QIODevice& m_device;
     CCsvRecords m_records;
     QString m_strFile;
     QString m_strBaseName;

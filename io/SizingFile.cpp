@@ -317,7 +317,7 @@ bool LinkName(CFieldReader& reader, const QJsonObject& obj, const char* name,
     }
     const std::string text = v.toString().toStdString();
     if (!fromName(text, pStack)) {
-        return reader.Fail(EProblem::UnknownName, field, CFieldReader::ValueText(v),
+        return reader.Fail(EProblem::UnknownValue, field, CFieldReader::ValueText(v),
                            QString::fromStdString(names));
     }
     return true;

@@ -31,15 +31,16 @@ double WorstOvershoot(const std::vector<CLimitExceeded>& exceeded) {
     return worst;
 }
 
-int32_t Nearest(const std::array<CRequirementRow, kProductCount>& rows) {
+int32_t Nearest(const std::array<CRequirementRow, kProductCount>& rows,
+                CModelFit CRequirementRow::*fit) {
     int32_t best = -1;
     for (int32_t i = 0; i < kProductCount; ++i) {
-        const std::vector<CLimitExceeded>& e = rows[static_cast<size_t>(i)].today.exceeded;
+        const std::vector<CLimitExceeded>& e = (rows[static_cast<size_t>(i)].*fit).exceeded;
         if (best < 0) {
             best = i;
             continue;
         }
-        const std::vector<CLimitExceeded>& b = rows[static_cast<size_t>(best)].today.exceeded;
+        const std::vector<CLimitExceeded>& b = (rows[static_cast<size_t>(best)].*fit).exceeded;
         if (e.size() < b.size() ||
             (e.size() == b.size() && WorstOvershoot(e) < WorstOvershoot(b))) {
             best = i;
@@ -124,7 +125,11 @@ CRequirementEvaluation EvaluateRequirement(const CMix& requirement, int32_t nMar
         }
     }
     if (out.nSmallestToday < 0) {
-        out.nNearest = Nearest(out.rows);
+        out.nNearest = Nearest(out.rows, &CRequirementRow::today);
     }
     return out;
+}
+
+int32_t NearestAtMargin(const CRequirementEvaluation& evaluation) {
+    return Nearest(evaluation.rows, &CRequirementRow::withMargin);
 }

@@ -51,6 +51,9 @@ int32_t RecordingKeyAmount(const CModelFit& fit);
 int32_t IpPhonesKeyIndexFor(const CModelFit& fit);
 int32_t RecordingKeyIndexFor(const CModelFit& fit);
 
+// The model nearest to carrying the grown requirement, by the rule of nNearest.
+int32_t NearestAtMargin(const CRequirementEvaluation& evaluation);
+
 // A margin outside 0 .. kMarginMaxPercent counts as 0; a grade outside (0, 1) as 1 %.
 CRequirementEvaluation EvaluateRequirement(const CMix& requirement, int32_t nMarginPercent,
                                            double dGrade);

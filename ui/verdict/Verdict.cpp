@@ -175,14 +175,7 @@ QString Sentence(const CRequirementEvaluation& e, int nLanguage) {
         }
     } else {
         // Today's answer; at the margin the model nearest to carrying the grown one says why.
-        int32_t nearest = r.nProduct;
-        for (int32_t i = 0; i < kProductCount; ++i) {
-            const auto& a = e.rows[static_cast<size_t>(i)].withMargin.exceeded;
-            const auto& b = e.rows[static_cast<size_t>(nearest)].withMargin.exceeded;
-            if (a.size() < b.size()) {
-                nearest = i;
-            }
-        }
+        const int32_t nearest = NearestAtMargin(e);
         text = Tr(kTodayOnly, nLanguage)
                    .arg(model, margin, ModelName(nearest),
                         MissedList(e.rows[static_cast<size_t>(nearest)].withMargin.exceeded,
