@@ -48,17 +48,14 @@ bool ReadCallRecords(const QStringList& files, EInputKinds kinds, CCallRecordSet
         CCallRecordAccumulator calls;
         CCallRecord record;
         bool bStopped = false;
+        // Every few thousand rows, good or bad: a file of bad rows is cancelled as soon.
+        int64_t nRows = 0;
         for (bool bMore = true; bMore;) {
             switch (reader.Next(&record, &problem)) {
             case CCallRecordCsvReader::ERow::Record:
                 // The reader gives only what the accumulator takes (years 0 to 9999, a
                 // length of 0 to 24 hours).
                 done.nRecords += calls.Add(record) ? 1 : 0;
-                if (onProgress && done.nRecords % kRowsPerProgress == 0 &&
-                    !onProgress(reader.BytesRead())) {
-                    pSet->bCancelled = true;
-                    return false;
-                }
                 break;
             case CCallRecordCsvReader::ERow::Bad:
                 onProblem(problem);
@@ -72,6 +69,11 @@ bool ReadCallRecords(const QStringList& files, EInputKinds kinds, CCallRecordSet
             case CCallRecordCsvReader::ERow::End:
                 bMore = false;
                 break;
+            }
+            if (bMore && onProgress && ++nRows % kRowsPerProgress == 0 &&
+                !onProgress(reader.BytesRead())) {
+                pSet->bCancelled = true;
+                return false;
             }
         }
         bAllRead = bAllRead && done.nRejected == 0 && !bStopped;

@@ -535,7 +535,8 @@ def check_sizing_window(app, form):
     for name in ["Telefonos IP", "Telefonos Analogos", "Sesiones de FAX T.38"]:
         if name not in spins:
             fault("sizing window: no number field named %r (%s)" % (name, spins))
-    tables = [o for o in everything if o.get_role_name() == TABLE]
+    # The nine models' table; the call records' is in a tab not shown.
+    tables = [o for o in everything if o.get_role_name() == TABLE and showing(o)]
     if len(tables) != 1:
         fault("sizing window: %d tables" % len(tables))
         return

@@ -1,11 +1,14 @@
 // Renders the sizing window beside the form to a PNG, for the README:
 //   sizing_screenshot <file.png> [english|spanish] [customer|office|branch] [summary.txt]
+//   sizing_screenshot <file.png> [english|spanish] records <calls.csv>
 // customer: 150 IP phones, 4 analog phones, 24 trunk calls, 25 % growth.
 // office: 25 users on the phone 9 minutes each in the busy hour (0.15 E), 20 % internal,
 // 70 % on the trunk, 1 % loss, the model chosen by the users per channel, the calls taken.
+// records: the office's requirement, its call records read in their tab and the calls taken.
 // branch: 5 WAN calls over a 384 kbit/s uplink, G.729 at 20 ms over IPsec AES-CBC and
 // Ethernet, 25 % growth, the link tab shown.
 #include "ui/form/Orvane_CalcDlg.h"
+#include "ui/sizing/CallRecordsTab.h"
 #include "ui/sizing/LinkTab.h"
 #include "ui/sizing/SizingWindow.h"
 #include "ui/summary/CustomerSummary.h"
@@ -29,9 +32,12 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Orvane_Calc"));
     const QString file = QString::fromLocal8Bit(argv[1]);
     const bool bSpanish = argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("spanish");
-    const bool bOffice = argc > 3 && QString::fromLocal8Bit(argv[3]) == QLatin1String("office");
+    const bool bRecords = argc > 4 && QString::fromLocal8Bit(argv[3]) == QLatin1String("records");
+    const bool bOffice =
+        bRecords || (argc > 3 && QString::fromLocal8Bit(argv[3]) == QLatin1String("office"));
+    const QString recordsFile = bRecords ? QString::fromLocal8Bit(argv[4]) : QString();
+    const QString summaryFile = argc > 4 && !bRecords ? QString::fromLocal8Bit(argv[4]) : QString();
     const bool bBranch = argc > 3 && QString::fromLocal8Bit(argv[3]) == QLatin1String("branch");
-    const QString summaryFile = argc > 4 ? QString::fromLocal8Bit(argv[4]) : QString();
 
     COrvane_CalcDlg dlg;
     bool bSaved = false;
@@ -76,7 +82,7 @@ int main(int argc, char** argv) {
         dlg.SetRequest(request);
         dlg.OpenSizingWindow();
         auto* window = dlg.findChild<CSizingWindow*>();
-        if (window != nullptr && bOffice) {
+        if (window != nullptr && bOffice && !bRecords) {
             window->UseTrafficCalls();
             window->Sections()->setCurrentIndex(1);
         }
@@ -86,7 +92,7 @@ int main(int argc, char** argv) {
         if (window != nullptr) {
             window->SelectModel(bOffice ? 4 : bBranch ? 6 : 8);
         }
-        QTimer::singleShot(50, &dlg, [&, window] {
+        auto grab = [&, window] {
             if (window != nullptr) {
                 bSaved = window->grab().save(file);
                 if (!summaryFile.isEmpty()) {
@@ -99,7 +105,18 @@ int main(int argc, char** argv) {
                 window->close();
             }
             dlg.EndDialog(CForm::kCancel);
+        };
+        if (window == nullptr || !bRecords) {
+            QTimer::singleShot(50, &dlg, grab);
+            return;
+        }
+        CCallRecordsTab* tab = window->CallRecords();
+        window->Sections()->setCurrentWidget(tab);
+        QObject::connect(tab, &CCallRecordsTab::ReadingDone, &dlg, [tab, grab, &dlg] {
+            tab->UseCalls();
+            QTimer::singleShot(50, &dlg, grab);
         });
+        tab->ReadFiles({recordsFile});
     });
     dlg.DoModal();
     if (!bSaved) {

@@ -58,7 +58,7 @@ const Text kOtherWayName = {"what the figure per user counts", "qué cuenta la c
 const Text kOverWorkingDays = {"over", "en"};
 const Text kDaysSuffix = {" days", " días"};
 const Text kWorkingDays = {"working days a month", "días laborables al mes"};
-const Text kBusyHourFactor = {"Busy hour's share of a &day:", "Parte del día en la hora car&gada:"};
+const Text kBusyHourFactor = {"Busy &hour's share of a day:", "Parte del día e&n la hora cargada:"};
 const Text kBusyHourFactorHint = {"The share of a day's traffic in its busiest hour, for figures per day or month (offices: about 17 %).",
                                   "La parte del tráfico de un día que cae en su hora más cargada, para cifras por día o por mes (oficinas: alrededor del 17 %)."};
 const Text kPerUserErlangs = {"= %1 E per user, %2 E in all", "= %1 E por usuario, %2 E en total"};

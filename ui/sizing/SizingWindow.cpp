@@ -6,6 +6,7 @@
 #include "toolkit/LimitedTextEdit.h"
 #include "ui/common/LabelLanguage.h"
 #include "ui/document/SizingDocument.h"
+#include "ui/sizing/CallRecordsTab.h"
 #include "ui/sizing/LinkTab.h"
 #include "ui/sizing/SizingFields.h"
 #include "ui/sizing/SizingTableModel.h"
@@ -387,7 +388,9 @@ void CSizingWindow::TakeFormMix() {
     EditRequest([&mix](CSizingRequest& r) { r.requirement = mix; });
 }
 
-void CSizingWindow::OpenCallRecords() {}
+void CSizingWindow::OpenCallRecords() {
+    m_pCallRecords->OpenRecords();
+}
 
 std::vector<CNotTaken> CSizingWindow::ApplyToForm(const CSizingTarget& target) {
     // One undo step; the form then has the focus on its product list, whose note says what

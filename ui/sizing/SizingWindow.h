@@ -16,6 +16,7 @@ class CLinkTab;
 class CLimitedTextEdit;
 class CDecimalSpinBox;
 class CAnnouncer;
+class CCallRecordsTab;
 class QMenu;
 class CSizingTableModel;
 class QComboBox;
@@ -81,6 +82,7 @@ public:
     // The answer line as screen readers hear it: spoken when it settles.
     CAnnouncer* AnswerAnnouncer() const { return m_pAnnouncer; }
     QPushButton* FileButton() const { return m_pFile; }
+    CCallRecordsTab* CallRecords() const { return m_pCallRecords; }
     // The site's WAN link.
     CLinkTab* LinkTab() const { return m_pLinkTab; }
     QPlainTextEdit* Notes() const;
@@ -205,6 +207,7 @@ private:
     QPushButton* m_pUseCalls = nullptr;
     QPushButton* m_pOpenRecords = nullptr;
 
+    CCallRecordsTab* m_pCallRecords = nullptr;
     CLinkTab* m_pLinkTab = nullptr;
 
     QLabel* m_pAnswer = nullptr;

@@ -7,6 +7,8 @@
 #include "toolkit/LimitedTextEdit.h"
 #include "ui/document/SizingDocument.h"
 #include "ui/sizing/BudgetBarDelegate.h"
+#include "ui/sizing/CallRecordsTab.h"
+#include "ui/sizing/CallRecordsTexts.h"
 #include "ui/sizing/LinkTab.h"
 #include "ui/sizing/LinkTabTexts.h"
 #include "ui/sizing/SizingFields.h"
@@ -175,6 +177,14 @@ void CSizingWindow::Build() {
     // Calls from busy-hour traffic.
     BuildTraffic(numberWidth);
 
+    // Channels measured from the customer's call records.
+    m_pCallRecords = new CCallRecordsTab(
+        m_doc,
+        [this](const std::function<void(CSizingRequest&)>& edit, int nMergeKey) {
+            EditRequest(edit, nMergeKey);
+        },
+        this);
+
     // The site's WAN link, one more verdict of the site.
     m_pLinkTab = new CLinkTab(
         m_doc,
@@ -248,6 +258,7 @@ void CSizingWindow::Build() {
     m_pTabs = new QTabWidget(this);
     m_pTabs->addTab(m_pRequirementGroup, QString());
     m_pTabs->addTab(m_pTrafficPage, QString());
+    m_pTabs->addTab(m_pCallRecords, QString());
     m_pTabs->addTab(m_pLinkTab, QString());
     auto* pButtons = new QHBoxLayout;
     pButtons->addWidget(m_pTakeForm);
@@ -296,6 +307,9 @@ void CSizingWindow::Build() {
     for (QWidget* pNext : TrafficTabOrder()) {
         chain(pNext);
     }
+    for (QWidget* pNext : m_pCallRecords->TabChain()) {
+        chain(pNext);
+    }
     for (QWidget* pNext : m_pLinkTab->TabChain()) {
         chain(pNext);
     }
@@ -342,6 +356,9 @@ void CSizingWindow::Retranslate() {
     m_pMargin->setToolTip(Tr(kMarginHint, n));
     m_pTakeForm->setText(Tr(kTakeFormMix, n));
     RetranslateTraffic(n);
+    m_pTabs->setTabText(2, Tr(CallRecordsTexts::kTab, n));
+    m_pTabs->setTabToolTip(2, Tr(CallRecordsTexts::kTabHint, n));
+    m_pCallRecords->Retranslate();
     // Names without the captions' access-key marks and colons, which screen readers would
     // read out.
     const std::pair<QWidget*, const Text*> named[] = {{m_pSite, &kSite},

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "ui/sizing/CallRecordsReading.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+struct CSizingRequest;
+class CAnnouncer;
+class CSizingDocument;
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+
+// The sizing window's tab of call records: the customer's own exports read off the GUI
+// thread, what they measure per route (busy hours, the most calls at once) beside the
+// channels the traffic tab's model gives for them, and one action that puts those channels
+// into the requirement. Nothing read changes the sizing until the user takes it.
+class CCallRecordsTab : public QWidget {
+    Q_OBJECT
+
+public:
+    // Changes the request as one undo step (or merged into the step of nMergeKey's field).
+    using EditRequestFn =
+        std::function<void(const std::function<void(CSizingRequest&)>&, int nMergeKey)>;
+
+    CCallRecordsTab(CSizingDocument& document, EditRequestFn editRequest, QWidget* pParent);
+
+    // The texts in the form's current language.
+    void Retranslate();
+    // Reads the files in the background; ReadingDone follows.
+    void ReadFiles(const QStringList& files);
+    // The trunk and WAN channels into the requirement, as one undo step.
+    void UseCalls();
+    bool IsReading() const { return m_reading.IsRunning(); }
+    // The channels the records need by the chosen model (-1 without records taken).
+    int TrunkChannels() const;
+    int WanChannels() const;
+    // The tab's controls in the order Tab visits them.
+    std::vector<QWidget*> TabChain() const;
+
+    QPushButton* OpenButton() const { return m_pOpen; }
+    QPushButton* CancelButton() const { return m_pCancel; }
+    QPushButton* UseButton() const { return m_pUse; }
+    QProgressBar* ProgressBar() const { return m_pProgress; }
+    QLabel* Summary() const { return m_pSummary; }
+    QTableWidget* Table() const { return m_pTable; }
+    QPlainTextEdit* Problems() const { return m_pProblems; }
+    QLabel* IntoRequirement() const { return m_pInto; }
+    CAnnouncer* Announcer() const { return m_pAnnouncer; }
+
+public slots:
+    // The file dialog (several files at once), then reading them.
+    void OpenRecords();
+    // Stops a read under way; nothing of it is kept.
+    void CancelReading();
+
+signals:
+    void ReadingDone();
+
+private:
+    void Build();
+    void OnReadFinished();
+    void ShowReading();
+    void ShowResult();
+    void ShowChannels();
+    QString SummaryText() const;
+    int ChannelsOf(int nRoute) const;
+
+    CSizingDocument& m_doc;
+    EditRequestFn m_editRequest;
+    CCallRecordsReading m_reading;
+    QTimer m_progressTimer;
+    // The last read that finished with files taken; a cancelled read leaves it as it was.
+    CCallRecordsResult m_result;
+    bool m_bHaveResult = false;
+    bool m_bLastCancelled = false;
+    int m_nLanguage = -1;
+
+    QPushButton* m_pOpen = nullptr;
+    QProgressBar* m_pProgress = nullptr;
+    QPushButton* m_pCancel = nullptr;
+    QLabel* m_pSummary = nullptr;
+    QTableWidget* m_pTable = nullptr;
+    QPlainTextEdit* m_pProblems = nullptr;
+    QLabel* m_pInto = nullptr;
+    QPushButton* m_pUse = nullptr;
+    CAnnouncer* m_pAnnouncer = nullptr;
+};
