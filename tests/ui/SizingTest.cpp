@@ -30,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -372,6 +373,16 @@ TEST(Sizing, CallsFromBusyHourTrafficGoIntoTheRequirement) {
             details.contains(QStringLiteral("At 0.15 E per user, its 8 trunk channels carry "
                                             "the calls of ")))
             << details.toStdString();
+        // A model with a single trunk channel says so in the singular, in both languages.
+        for (int nLanguage : {0, 1}) {
+            const QString one = UsersCarriedText(dlg.Request().traffic, 1, 12, nLanguage);
+            EXPECT_TRUE(one.contains(nLanguage == 0 ? QStringLiteral("its 1 trunk channel carries")
+                                                    : QStringLiteral("su 1 canal troncal cursa")))
+                << one.toStdString();
+            EXPECT_FALSE(
+                one.contains(QRegularExpression(QStringLiteral("\\b1 (users|usuarios)\\b"))))
+                << one.toStdString();
+        }
         // Minutes a day, 17 % of them in the busy hour: 45 minutes give 0.1275 E per user.
         QTest::mouseClick(w->ByOtherChoice(), Qt::LeftButton);
         PickRow(w->OtherWayField(), 2);

@@ -138,18 +138,21 @@ QString UsersCarriedText(const CTrafficInput& traffic, int32_t nTrunkChannels, i
         return {};
     }
     const QString perUser = ErlangsText(dPerUser, nLanguage);
-    const QString trunkUsers =
-        QString::number(UsersCarried(model, nTrunkChannels, dTrunk, traffic.dGrade));
+    auto users = [nLanguage](int32_t n) {
+        return Tr(n == 1 ? kOneUser : kManyUsers, nLanguage).arg(n);
+    };
+    const QString trunkUsers = users(UsersCarried(model, nTrunkChannels, dTrunk, traffic.dGrade));
     const QString name = TrafficWords::ModelName(sized.trunkModel.eModel, nLanguage);
     const QString share = TrafficWords::Percent(split.dTrunk, nLanguage);
+    const bool bOne = nTrunkChannels == 1;
     if (!(dOut <= 1.0)) {
-        return Tr(kUsersCarriedTrunk, nLanguage)
+        return Tr(bOne ? kUsersCarriedTrunkOneChannel : kUsersCarriedTrunk, nLanguage)
             .arg(perUser, QString::number(nTrunkChannels), trunkUsers, share, name);
     }
-    return Tr(kUsersCarried, nLanguage)
+    return Tr(bOne ? kUsersCarriedOneChannel : kUsersCarried, nLanguage)
         .arg(perUser, QString::number(nTrunkChannels), trunkUsers, share,
              QString::number(nMaxCalls),
-             QString::number(UsersCarried(model, nMaxCalls, dOut, traffic.dGrade)), name);
+             users(UsersCarried(model, nMaxCalls, dOut, traffic.dGrade)), name);
 }
 
 QString SizingDetails(const CDetailsInput& in) {

@@ -81,10 +81,16 @@ const Text kRecallHint = {"For Extended Erlang B: the share of blocked callers w
                           "Para Erlang B extendido: la parte de los llamantes bloqueados que vuelven a llamar enseguida (0 % es Erlang B)."};
 const Text kInternalNoChannel = {"Internal: %1 E, no channel.", "Internas: %1 E, sin canal."};
 const Text kOpenRecords = {"Ope&n call records...", "A&brir registros de llamadas..."};
-const Text kUsersCarried = {"At %1 E per user, its %2 trunk channels carry the calls of %3 users (%4 on the trunk) and its %5 max calls those of %6 users, by %7.",
-                            "Con %1 E por usuario, sus %2 canales troncales cursan las llamadas de %3 usuarios (%4 por troncal) y sus %5 llamadas máx. las de %6 usuarios, con %7."};
-const Text kUsersCarriedTrunk = {"At %1 E per user, its %2 trunk channels carry the calls of %3 users (%4 on the trunk), by %5.",
-                                 "Con %1 E por usuario, sus %2 canales troncales cursan las llamadas de %3 usuarios (%4 por troncal), con %5."};
+const Text kUsersCarried = {"At %1 E per user, its %2 trunk channels carry the calls of %3 (%4 on the trunk) and its %5 max calls those of %6, by %7.",
+                            "Con %1 E por usuario, sus %2 canales troncales cursan las llamadas de %3 (%4 por troncal) y sus %5 llamadas máx. las de %6, con %7."};
+const Text kUsersCarriedOneChannel = {"At %1 E per user, its %2 trunk channel carries the calls of %3 (%4 on the trunk) and its %5 max calls those of %6, by %7.",
+                                      "Con %1 E por usuario, su %2 canal troncal cursa las llamadas de %3 (%4 por troncal) y sus %5 llamadas máx. las de %6, con %7."};
+const Text kUsersCarriedTrunk = {"At %1 E per user, its %2 trunk channels carry the calls of %3 (%4 on the trunk), by %5.",
+                                 "Con %1 E por usuario, sus %2 canales troncales cursan las llamadas de %3 (%4 por troncal), con %5."};
+const Text kUsersCarriedTrunkOneChannel = {"At %1 E per user, its %2 trunk channel carries the calls of %3 (%4 on the trunk), by %5.",
+                                           "Con %1 E por usuario, su %2 canal troncal cursa las llamadas de %3 (%4 por troncal), con %5."};
+const Text kOneUser = {"%1 user", "%1 usuario"};
+const Text kManyUsers = {"%1 users", "%1 usuarios"};
 
 const Text kModelsCaption = {"The nine &models", "Los nueve &modelos"};
 

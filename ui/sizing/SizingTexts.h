@@ -70,10 +70,14 @@ extern const Text kRecall;
 extern const Text kRecallHint;
 extern const Text kInternalNoChannel; // %1 internal E
 extern const Text kOpenRecords;
-extern const Text kUsersCarried; // %1 E per user, %2 trunk channels, %3 users, %4 trunk share, %5
-                                 // max calls, %6 users, %7 model
-extern const Text
-    kUsersCarriedTrunk; // %1 E per user, %2 trunk channels, %3 users, %4 trunk share, %5 model
+// %1 E per user, %2 trunk channels, %3 users, %4 trunk share, %5 max calls, %6 users, %7 model
+extern const Text kUsersCarried;
+extern const Text kUsersCarriedOneChannel; // the same, for a single trunk channel
+// %1 E per user, %2 trunk channels, %3 users, %4 trunk share, %5 model
+extern const Text kUsersCarriedTrunk;
+extern const Text kUsersCarriedTrunkOneChannel; // the same, for a single trunk channel
+extern const Text kOneUser;                     // %1 (1)
+extern const Text kManyUsers;                   // %1 users
 
 extern const Text kModelsCaption;
 
