@@ -13,6 +13,7 @@
 #include "ui/form/MainFormBindings.h"
 #include "ui/report/ReportEntries.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -20,6 +21,7 @@
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QShortcut>
@@ -120,9 +122,12 @@ void COrvane_CalcDlg::UpdateFileTexts() {
 void COrvane_CalcDlg::RunCommand(ECommand command) {
     // Queued: a modal dialog inside a shortcut's or a button's own dispatch leaves the
     // window's access keys dead.
+    // The window the command came from (the sizing window, say) gets the keyboard back when
+    // the command's dialogs close, not the form they belong to.
+    const QPointer<QWidget> from = QApplication::activeWindow();
     QMetaObject::invokeMethod(
         this,
-        [this, command] {
+        [this, command, from] {
             switch (command) {
             case ECommand::Open:
                 OnFileCommand(kOpenCommand);
@@ -139,6 +144,10 @@ void COrvane_CalcDlg::RunCommand(ECommand command) {
             case ECommand::ExportPdf:
                 m_pReport->ExportPdf();
                 break;
+            }
+            if (from != nullptr && from != this && from->isVisible()) {
+                from->raise();
+                from->activateWindow();
             }
         },
         Qt::QueuedConnection);

@@ -207,20 +207,20 @@ void CSizingWindow::AddFileEntries() {
         // The keys work through the shortcuts below; the menu only shows them.
         pAction->setShortcutContext(Qt::WidgetShortcut);
         const ECommand command = entry.command;
-        connect(pAction, &QAction::triggered, this, [this, command] {
-            if (m_doc.Form() != nullptr) {
-                m_doc.Form()->RunCommand(command);
-            }
-        });
+        connect(pAction, &QAction::triggered, this, [this, command] { RunFileCommand(command); });
         if (bFirst && !entry.key.isEmpty()) {
             auto* pShortcut = new QShortcut(entry.key, this);
-            connect(pShortcut, &QShortcut::activated, this, [this, command] {
-                if (m_doc.Form() != nullptr) {
-                    m_doc.Form()->RunCommand(command);
-                }
-            });
+            connect(pShortcut, &QShortcut::activated, this,
+                    [this, command] { RunFileCommand(command); });
         }
     }
+}
+
+void CSizingWindow::RunFileCommand(CFormPort::ECommand command) {
+    if (m_doc.Form() == nullptr) {
+        return;
+    }
+    m_doc.Form()->RunCommand(command);
 }
 
 void CSizingWindow::OnNotesEdited() {

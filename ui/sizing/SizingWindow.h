@@ -2,6 +2,7 @@
 
 #include "model/LoweredChoices.h"
 #include "model/RequirementFit.h"
+#include "ui/document/FormPort.h"
 #include "ui/form/SizingTarget.h"
 
 #include <QWidget>
@@ -131,6 +132,8 @@ private:
     void OnLineEdited(QLineEdit* pField, std::string CSizingRequest::*text, int nMergeKey);
     void ShowStatus(const QString& text);
     void AddFileEntries();
+    // Open, Save, Save as, Print or Export run by the form, then back to this window.
+    void RunFileCommand(CFormPort::ECommand command);
     void OnNotesEdited();
     void TellLimit(int nMax);
     void OnFieldEdited(int nIndex, int nValue);
