@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/CallsText.h"
 #include "app/FitText.h"
 #include "app/ReportCommand.h"
 #include "app/ReportTarget.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -173,13 +175,19 @@ int RunReport(const QString& outPath, const QStringList& files, int32_t nMarginP
 
 // Every call-record file read as one set; every bad row told (a sizing needs to know what
 // it left out), then the analysis.
-int RunCalls(const QStringList& files, ECallsFormat format, const CCallsOptions& options) {
+int RunCalls(const QStringList& files, ECallsFormat format, const CCallsOptions& options,
+             int nLanguage) {
     CCallRecordSet set;
     const bool bAllRead =
         ReadCallRecords(files, EInputKinds::AlsoStreams, &set,
                         [](const CReadProblem& problem) { PrintMessage(ProblemText(problem, 0)); });
     COutput output;
-    AppendCallsAnalysis(output.Text(), format, set, set.calls.Analyse(), options);
+    const CCallAnalysis analysis = set.calls.Analyse();
+    if (format == ECallsFormat::Text) {
+        AppendCallsText(output.Text(), set, analysis, options, nLanguage);
+    } else {
+        AppendCallsAnalysis(output.Text(), format, set, analysis, options);
+    }
     if (!output.Flush()) {
         PrintMessage(QCoreApplication::applicationName() +
                      QStringLiteral(": cannot write the output: ") +
@@ -288,11 +296,11 @@ int RunCommandLine(int argc, char** argv) {
         QStringLiteral("Size every site grown by PERCENT (0 to 1000), each number rounded up; "
                        "without it a sizing file's own margin applies. With --fit or --report."),
         QStringLiteral("PERCENT"));
-    const QCommandLineOption lang(
-        QStringLiteral("lang"),
-        QStringLiteral("Language of --format text and summary, and of the report pages of CSV "
-                       "sites: en (the default) or es."),
-        QStringLiteral("en|es"));
+    const QCommandLineOption lang(QStringLiteral("lang"),
+                                  QStringLiteral("Language of --format text and summary (also with "
+                                                 "--calls), and of the report pages of CSV "
+                                                 "sites: en (the default) or es."),
+                                  QStringLiteral("en|es"));
     const QCommandLineOption report(
         QStringLiteral("report"),
         QStringLiteral("Write the one-page report of every site of the FILEs to OUT.pdf."),
@@ -361,9 +369,21 @@ int RunCommandLine(int argc, char** argv) {
     if (bCallOptions && !parser.isSet(calls)) {
         return UsageError(QStringLiteral("--gos, --model and --recall go with --calls"));
     }
+    int nLanguage = -1;
+    if (parser.isSet(lang)) {
+        const QString name = parser.value(lang);
+        if (name == QLatin1String("en")) {
+            nLanguage = Labels::kEnglish;
+        } else if (name == QLatin1String("es")) {
+            nLanguage = Labels::kSpanish;
+        } else {
+            return UsageError(QStringLiteral("--lang: \"") + name +
+                              QStringLiteral("\" is not en or es"));
+        }
+    }
     if (parser.isSet(calls)) {
-        if (parser.isSet(margin) || parser.isSet(lang)) {
-            return UsageError(QStringLiteral("--margin and --lang go with --fit or --report"));
+        if (parser.isSet(margin)) {
+            return UsageError(QStringLiteral("--margin goes with --fit or --report"));
         }
         CCallsOptions options;
         QString error;
@@ -380,10 +400,14 @@ int RunCommandLine(int argc, char** argv) {
             return UsageError(QStringLiteral("--format: \"") + formatName +
                               QStringLiteral("\" is not json, csv or text (with --calls)"));
         }
+        // Scripts' formats have one vocabulary; a language changes the text only.
+        if (parser.isSet(lang) && callsFormat != ECallsFormat::Text) {
+            return UsageError(QStringLiteral("--lang goes with --format text (with --calls)"));
+        }
         int qtArgc = 1;
         char* qtArgv[] = {argv[0], nullptr};
         const QCoreApplication app(qtArgc, qtArgv);
-        return RunCalls(files, callsFormat, options);
+        return RunCalls(files, callsFormat, options, std::max(nLanguage, 0));
     }
     int32_t nMargin = -1;
     if (parser.isSet(margin)) {
@@ -397,18 +421,6 @@ int RunCommandLine(int argc, char** argv) {
             return UsageError(QStringLiteral("--margin: \"") + parser.value(margin) +
                               QStringLiteral("\" is not a whole percentage from 0 to ") +
                               QString::number(kMarginMaxPercent));
-        }
-    }
-    int nLanguage = -1;
-    if (parser.isSet(lang)) {
-        const QString name = parser.value(lang);
-        if (name == QLatin1String("en")) {
-            nLanguage = Labels::kEnglish;
-        } else if (name == QLatin1String("es")) {
-            nLanguage = Labels::kSpanish;
-        } else {
-            return UsageError(QStringLiteral("--lang: \"") + name +
-                              QStringLiteral("\" is not en or es"));
         }
     }
     if (parser.isSet(report)) {

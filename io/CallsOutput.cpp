@@ -129,43 +129,6 @@ void Csv(std::string& out, const CCallAnalysis& a, const CCallsOptions& options)
     }
 }
 
-void Text(std::string& out, const CCallRecordSet& set, const CCallAnalysis& a,
-          const CCallsOptions& options) {
-    out += "Call records: " + std::to_string(a.nRecords) + " calls on " + std::to_string(a.nDays) +
-           " days";
-    if (set.nRejected > 0) {
-        out += ", " + std::to_string(set.nRejected) + " bad rows left out";
-    }
-    out += "\n";
-    for (const CCallFileResult& f : set.files) {
-        out += "  ";
-        SafeText::AppendEscaped(out, f.strFile.toStdString());
-        out += f.bTaken ? ": " + std::to_string(f.nRecords) + " calls\n" : ": left out\n";
-    }
-    char grade[32];
-    std::snprintf(grade, sizeof grade, "%g %%", options.dGrade * 100);
-    for (size_t r = 0; r < kRouteNames.size(); ++r) {
-        const CRouteAnalysis& route = a.routes[r];
-        out += "\n";
-        out += r == 0 ? "Trunk" : r == 1 ? "WAN" : r == 2 ? "Internal" : "All calls";
-        out += ": " + std::to_string(route.nRecords) + " calls\n";
-        if (route.nRecords == 0) {
-            continue;
-        }
-        const CRouteChannels channels = ChannelsForRoute(route, options);
-        out += "  busiest hour " + Iso(route.busiest.nHourStart) + ", " +
-               Erlangs(route.busiest.dErlangs) + " E\n";
-        out += "  time-consistent busy hour " + std::to_string(route.nConsistentHour) + ":00, " +
-               Erlangs(route.dConsistentErlangs) + " E on average\n";
-        out += "  most calls at once " + std::to_string(route.nPeakSimultaneous);
-        if (route.nPeakSimultaneous > 0) {
-            out += ", first at " + Iso(route.nPeakAt);
-        }
-        out += "\n  channels at " + std::string(grade) + ": " + std::to_string(channels.nChannels) +
-               " by " + TrafficNames::Model(channels.choice.eModel) + "\n";
-    }
-}
-
 } // namespace
 
 CRouteChannels ChannelsForRoute(const CRouteAnalysis& route, const CCallsOptions& options) {
@@ -186,7 +149,6 @@ void AppendCallsAnalysis(std::string& out, ECallsFormat format, const CCallRecor
         Csv(out, analysis, options);
         break;
     case ECallsFormat::Text:
-        Text(out, set, analysis, options);
-        break;
+        break; // worded for people by the command line (app/CallsText)
     }
 }

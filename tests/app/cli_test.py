@@ -383,8 +383,15 @@ with tempfile.TemporaryDirectory() as tmp:
     check(status == 0 and len(rows) == 5 and rows[1].startswith("trunk,24,2024-10-07T10:00:00,")
           and rows[1].endswith(",poisson,picked,6"), f"calls csv: {rows}")
     status, out, err = run("--calls", "--format", "text", "hour.csv")
-    check(status == 0 and "most calls at once 3, first at 2024-10-07T10:04:34" in out,
+    check(status == 0 and "Most calls at once (measured): 3, first at 2024-10-07 10:04:34" in out,
           f"calls text: {out!r}")
+    # In Spanish, worded as the window's call-records tab words it; internal calls get no
+    # channel.
+    status, out, err = run("--calls", "--format", "text", "--lang", "es", "hour.csv")
+    check(status == 0 and "Máximo simultáneo (medido): 3, la primera vez el 2024-10-07 10:04:34"
+          in out and "Troncal: 24 llamadas" in out, f"calls text es: {out!r}")
+    status, out, err = run("--calls", "--lang", "es", "hour.csv")
+    check(status == 2 and "--lang goes with --format text" in err, f"calls json --lang: {err!r}")
 
     # A month of working days from a spreadsheet in Spanish, one bad row among them: the row
     # is named, the others size the trunk.

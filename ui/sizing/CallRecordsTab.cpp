@@ -7,6 +7,7 @@
 #include "ui/sizing/CallRecordsTexts.h"
 #include "ui/sizing/SizingFields.h"
 #include "ui/sizing/SizingRows.h"
+#include "ui/verdict/CallRecordWords.h"
 
 #include <QFileDialog>
 #include <QGridLayout>
@@ -30,22 +31,12 @@ namespace {
 
 constexpr int kRoutes = 2; // trunk and WAN: the routes that take channels
 constexpr std::array<ECallRoute, kRoutes> kRouteOf = {ECallRoute::Trunk, ECallRoute::Wan};
-enum EColumn { kConsistent, kBusiest, kPeak, kChannels, kColumnCount };
+using CallRecordWords::kColumnCount;
 
 QPushButton* MakeButton(QWidget* pParent) {
     auto* pButton = new QPushButton(pParent);
     pButton->setAutoDefault(false);
     return pButton;
-}
-
-// "2024-10-07 09:30" (bSeconds: "2024-10-07 09:30:05"): the clock time as written.
-QString ClockText(int64_t nSeconds, bool bSeconds) {
-    QString text = IsoClockTime(nSeconds).replace(u'T', u' ');
-    return bSeconds ? text : text.left(16);
-}
-
-QString TwoDigits(int n) {
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
 CCallsOptions OptionsOf(const CSizingRequest& request) {
@@ -165,7 +156,8 @@ void CCallRecordsTab::Retranslate() {
     m_pProgress->setAccessibleName(Tr(kProgressName, n));
     m_pTable->setAccessibleName(Tr(kTableName, n));
     m_pProblems->setAccessibleName(Tr(kProblemsName, n));
-    m_pTable->setVerticalHeaderLabels({Tr(kTrunk, n), Tr(kWan, n)});
+    m_pTable->setVerticalHeaderLabels(
+        {CallRecordWords::RouteName(0, n), CallRecordWords::RouteName(1, n)});
     if (IsReading()) {
         ShowReading();
     } else {
@@ -251,18 +243,9 @@ QString CCallRecordsTab::SummaryText() const {
     if (nTaken == 0) {
         return Tr(kNoFileTaken, n);
     }
-    const auto count = [n](const CCounted& counted, int64_t nCount) {
-        return nCount == 1 ? Tr(counted.one, n) : Tr(counted.many, n).arg(nCount);
-    };
-    const int64_t nFiles = static_cast<int64_t>(m_result.files.size());
-    QString text = Tr(kSummary, n)
-                       .arg(count(kCalls, m_result.nRecords), count(kDays, m_result.analysis.nDays),
-                            nTaken == nFiles ? count(kFiles, nFiles)
-                                             : Tr(kFilesOf, n).arg(nTaken).arg(nFiles));
-    if (m_result.nRejected > 0) {
-        text += count(kRejected, m_result.nRejected);
-    }
-    return text;
+    return CallRecordWords::Summary(m_result.nRecords, m_result.analysis.nDays, nTaken,
+                                    static_cast<int64_t>(m_result.files.size()), m_result.nRejected,
+                                    n);
 }
 
 void CCallRecordsTab::ShowResult() {
@@ -319,9 +302,10 @@ void CCallRecordsTab::ShowChannels() {
     const int n = m_doc.Language();
     const CCallsOptions options = OptionsOf(m_doc.Request());
     const bool bAny = m_bHaveResult && m_result.nRecords > 0;
-    const QStringList headers = {Tr(kConsistentColumn, n), Tr(kBusiestColumn, n),
-                                 Tr(kPeakColumn, n),
-                                 Tr(kChannelsColumn, n).arg(GradeText(options.dGrade, n))};
+    QStringList headers;
+    for (int c = 0; c < kColumnCount; ++c) {
+        headers << CallRecordWords::ColumnName(c, options.dGrade, n);
+    }
     for (int c = 0; c < kColumnCount; ++c) {
         QTableWidgetItem* pHeader = m_pTable->horizontalHeaderItem(c);
         if (pHeader == nullptr || pHeader->text() != headers[c]) {
@@ -332,27 +316,9 @@ void CCallRecordsTab::ShowChannels() {
     for (int r = 0; r < kRoutes; ++r) {
         const CRouteAnalysis& route =
             m_result.analysis.routes[static_cast<size_t>(kRouteOf[static_cast<size_t>(r)])];
-        std::array<QString, kColumnCount> cells;
-        if (!bAny) {
-            cells.fill(QString());
-        } else if (route.nRecords == 0) {
-            cells.fill(Tr(kNoCalls, n));
-            cells[kChannels] = QStringLiteral("0");
-        } else {
-            const CRouteChannels channels = ChannelsForRoute(route, options);
-            cells[kConsistent] = Tr(kConsistentCell, n)
-                                     .arg(TwoDigits(route.nConsistentHour),
-                                          TwoDigits((route.nConsistentHour + 1) % 24),
-                                          ErlangsText(route.dConsistentErlangs, n));
-            cells[kBusiest] = Tr(kBusiestCell, n)
-                                  .arg(ClockText(route.busiest.nHourStart, false),
-                                       ErlangsText(route.busiest.dErlangs, n));
-            cells[kPeak] =
-                Tr(kPeakCell, n)
-                    .arg(QString::number(route.nPeakSimultaneous), ClockText(route.nPeakAt, true));
-            cells[kChannels] = Tr(kChannelsCell, n)
-                                   .arg(QString::number(channels.nChannels),
-                                        Tr(ModelName(channels.choice.eModel), n));
+        CallRecordWords::CRouteCells cells;
+        if (bAny) {
+            cells = CallRecordWords::RouteCells(route, options, n);
         }
         for (int c = 0; c < kColumnCount; ++c) {
             QTableWidgetItem* pItem = m_pTable->item(r, c);

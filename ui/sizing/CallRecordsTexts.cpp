@@ -17,12 +17,6 @@ const Text kCancelled = {"Reading cancelled: nothing of it was kept.",
                          "Lectura cancelada: no se conservó nada de ella."};
 const Text kNothingRead = {"CSV exports of the phone system, one or several files at once: a header naming start and duration (or end), optionally direction and route.",
                            "Exportaciones CSV de la centralita, uno o varios archivos a la vez: una cabecera con inicio y duración (o fin), y opcionalmente dirección y ruta."};
-const Text kSummary = {"%1 on %2, from %3", "%1 en %2, de %3"};
-const CCounted kCalls = {{"1 call", "1 llamada"}, {"%1 calls", "%1 llamadas"}};
-const CCounted kDays = {{"1 day", "1 día"}, {"%1 days", "%1 días"}};
-const CCounted kFiles = {{"1 file", "1 archivo"}, {"%1 files", "%1 archivos"}};
-const Text kFilesOf = {"%1 of %2 files", "%1 de %2 archivos"};
-const CCounted kRejected = {{"; 1 row rejected", "; 1 fila rechazada"}, {"; %1 rows rejected", "; %1 filas rechazadas"}};
 const Text kNoFileTaken = {"No call records taken: every file was left out.",
                            "No se tomó ningún registro: se descartaron todos los archivos."};
 const Text kLeftOut = {"Left out: %1", "Descartado: %1"};
@@ -32,18 +26,6 @@ const Text kRejectedMore = {"... and %1 more rows rejected", "... y %1 filas rec
 const Text kNoProblems = {"No file left out, no row rejected.", "Ningún archivo descartado, ninguna fila rechazada."};
 const Text kProblemsName = {"Files left out and rows rejected", "Archivos descartados y filas rechazadas"};
 const Text kTableName = {"Busy hours and channels by route", "Horas cargadas y canales por ruta"};
-const Text kRouteColumn = {"Route", "Ruta"};
-const Text kConsistentColumn = {"Time-consistent busy hour", "Hora cargada consistente"};
-const Text kBusiestColumn = {"Busiest hour", "Hora más cargada"};
-const Text kPeakColumn = {"Most calls at once (measured)", "Máximo simultáneo (medido)"};
-const Text kChannelsColumn = {"Channels at %1 loss (modelled)", "Canales al %1 de pérdida (modelo)"};
-const Text kTrunk = {"Trunk", "Troncal"};
-const Text kWan = {"WAN", "WAN"};
-const Text kNoCalls = {"no calls", "sin llamadas"};
-const Text kConsistentCell = {"%1:00\u2013%2:00, %3 E on average", "%1:00\u2013%2:00, %3 E de media"};
-const Text kBusiestCell = {"%1, %2 E", "%1, %2 E"};
-const Text kPeakCell = {"%1, first at %2", "%1, la primera vez el %2"};
-const Text kChannelsCell = {"%1 by %2", "%1 con %2"};
 const Text kIntoRequirement = {"Into the requirement: %1 trunk calls and %2 WAN calls.",
                                "A los requisitos: %1 llamadas por troncal y %2 por WAN."};
 const Text kBeyond = {"More calls than the requirement holds (at most %1): not taken.",
@@ -51,13 +33,6 @@ const Text kBeyond = {"More calls than the requirement holds (at most %1): not t
 const Text kUse = {"Use these ca&lls", "Usar estas &llamadas"};
 const Text kRead = {"Call records read: %1. %2", "Registros de llamadas leídos: %1. %2"};
 
-const Text& ModelName(ETrafficModel model) {
-    static const Text kNames[] = {{"Erlang B", "Erlang B"},
-                                  {"Extended Erlang B", "Erlang B extendido"},
-                                  {"Engset", "Engset"},
-                                  {"Poisson", "Poisson"}};
-    return kNames[static_cast<int>(model)];
-}
 // clang-format on
 
 } // namespace CallRecordsTexts
