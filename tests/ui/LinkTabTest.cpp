@@ -83,6 +83,9 @@ TEST(LinkTab, EditsAreUndoStepsAndOnlyWhatCanBeSentIsOffered) {
         EXPECT_FALSE(tab->HasLink()->isChecked());
         EXPECT_FALSE(tab->Uplink()->isEnabled());
         EXPECT_FALSE(dlg.Request().link.has_value());
+        w->Sections()->setCurrentWidget(tab);
+        QTest::qWait(20);
+        const int nTabsHeight = w->Sections()->sizeHint().height();
 
         tab->HasLink()->click();
         ASSERT_TRUE(dlg.Request().link.has_value());
@@ -94,6 +97,10 @@ TEST(LinkTab, EditsAreUndoStepsAndOnlyWhatCanBeSentIsOffered) {
 
         Type(tab->Uplink(), QStringLiteral("384"));
         EXPECT_EQ(Link(dlg).dUplinkKbps, 384.0);
+        // The verdict and its figures take the room the fields leave: the tabs want no more
+        // height than before, and the table does not move.
+        QTest::qWait(20);
+        EXPECT_EQ(w->Sections()->sizeHint().height(), nTabsHeight);
         EXPECT_EQ(Link(dlg).dDownlinkKbps, 384.0);
         EXPECT_EQ(tab->Downlink()->value(), 384.0);
         dlg.Undo(); // the three keystrokes at once

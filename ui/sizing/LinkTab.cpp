@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
@@ -284,6 +285,19 @@ void CLinkTab::Build() {
     m_pResults->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_pResults->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_pResults->setMinimumWidth(fontMetrics().averageCharWidth() * 18);
+    // The results take the height the fields leave: a long verdict must not make the tab
+    // (and with it the window) taller when the link is turned on; what does not fit scrolls.
+    // (A word-wrapped label asks for its height by its width whatever its size policy.)
+    auto* pResultsArea = new QScrollArea(this);
+    pResultsArea->setFrameShape(QFrame::NoFrame);
+    pResultsArea->setWidgetResizable(true);
+    pResultsArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pResultsArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    pResultsArea->setMinimumWidth(m_pResults->minimumWidth());
+    pResultsArea->setWidget(m_pResults);
+    // On the tab's own background, like the fields beside it.
+    pResultsArea->viewport()->setAutoFillBackground(false);
+    m_pResults->setAutoFillBackground(false);
 
     // Three columns in the requirement tab's seven rows: the stack, the speeds, the results.
     pGrid->addWidget(m_pOn, 0, 0, 1, 2);
@@ -318,7 +332,7 @@ void CLinkTab::Build() {
     pGrid->addWidget(m_pMplsLabel, 5, 3);
     pGrid->addWidget(m_pMpls, 5, 4, Qt::AlignLeft);
     pGrid->setColumnMinimumWidth(5, fontMetrics().averageCharWidth() * 2);
-    pGrid->addWidget(m_pResults, 0, 6, 7, 1);
+    pGrid->addWidget(pResultsArea, 0, 6, 7, 1);
     pGrid->setColumnStretch(6, 1);
     pGrid->setRowStretch(6, 1);
 
