@@ -328,9 +328,11 @@ TEST(Sizing, CallsFromBusyHourTrafficGoIntoTheRequirement) {
         // 25 users for 8 trunk channels by Erlang B: Engset, which needs one fewer.
         EXPECT_EQ(
             w->Offered()->text(),
-            QStringLiteral("Trunk: 2.63 E \u2192 7 calls; WAN: 0.375 E \u2192 3 calls (at 1 % "
-                           "loss). Trunk and WAN by Engset, as 25 users are fewer than 10 "
-                           "per channel (8 and 3 by Erlang B). Internal: 0.75 E, no channel."));
+            QStringLiteral(
+                "Trunk: 2.63 E \u2192 7 calls; WAN: 0.375 E \u2192 3 calls (at 1 % "
+                "loss). Trunk and WAN by Engset, as 25 users are fewer than 10 "
+                "per channel (8 and 3 by Erlang B). Internal: 0.75 E, no channel, not counted in "
+                "the max calls."));
         // Access keys click after a short animation.
         QTest::keyClick(w, Qt::Key_L, Qt::AltModifier);
         EXPECT_TRUE(QTest::qWaitFor([&] { return dlg.Request().requirement.nTrunkCalls == 7; }));

@@ -79,7 +79,7 @@ const std::array<Text, 5> kLossModelNames = {{
 const Text kRecall = {"Callers who retr&y:", "&Vuelven a llamar:"};
 const Text kRecallHint = {"For Extended Erlang B: the share of blocked callers who try again at once (0 % is Erlang B).",
                           "Para Erlang B extendido: la parte de los llamantes bloqueados que vuelven a llamar enseguida (0 % es Erlang B)."};
-const Text kInternalNoChannel = {"Internal: %1 E, no channel.", "Internas: %1 E, sin canal."};
+const Text kInternalNoChannel = {"Internal: %1 E, no channel, not counted in the max calls.", "Internas: %1 E, sin canal ni cuenta en las llamadas máx."};
 const Text kOpenRecords = {"Ope&n call records...", "A&brir registros de llamadas..."};
 const Text kUsersCarried = {"At %1 E per user, its %2 trunk channels carry the calls of %3 (%4 on the trunk) and its %5 max calls those of %6, by %7.",
                             "Con %1 E por usuario, sus %2 canales troncales cursan las llamadas de %3 (%4 por troncal) y sus %5 llamadas máx. las de %6, con %7."};
