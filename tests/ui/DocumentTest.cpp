@@ -6,6 +6,7 @@
 
 #include "io/SizingFile.h"
 #include "toolkit/LimitedTextEdit.h"
+#include "ui/document/LastFolder.h"
 #include "ui/document/RecoveryCopy.h"
 #include "ui/form/MainFormBindings.h"
 #include "ui/form/Orvane_CalcDlg.h"
@@ -19,12 +20,12 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTabWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -297,8 +298,7 @@ TEST(Document, TheWindowTakesWhatAFileKeeps) {
         ASSERT_TRUE(dlg.SaveSizingFile(path));
         CSizingFile back;
         CReadProblem problem;
-        EXPECT_TRUE(ReadSizingFile(path, &back, &problem))
-            << ProblemText(problem, 0).toStdString();
+        EXPECT_TRUE(ReadSizingFile(path, &back, &problem)) << ProblemText(problem, 0).toStdString();
         w->close();
         dlg.EndDialog(CForm::kCancel);
     });
@@ -350,4 +350,24 @@ TEST(Document, RecoveryCopyFollowsUnsavedWork) {
         dlg.EndDialog(CForm::kCancel);
     });
     qunsetenv("XDG_STATE_HOME");
+}
+
+// Before any file, dialogs start in the documents folder, or at home where there is none (a
+// folder that does not exist would be offered as the file's name).
+TEST(Document, DialogsStartInAFolderThatExists) {
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toUtf8());
+    if (!LastFolder::Get().startsWith(home.path())) {
+        qputenv("HOME", oldHome);
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+        GTEST_SKIP() << "a file was chosen earlier in this process";
+    }
+    EXPECT_EQ(QDir(LastFolder::Get()), QDir(home.path()));
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+    EXPECT_EQ(QDir(LastFolder::Get()), QDir(home.filePath(QStringLiteral("Documents"))));
+    qputenv("HOME", oldHome);
+    qputenv("XDG_CONFIG_HOME", oldConfig);
 }
