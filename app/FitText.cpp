@@ -28,13 +28,6 @@ void Append(std::string& out, const QString& text) {
     out.append(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
-// Three significant figures, with the language's decimal mark ("0.00811", "0,15").
-QString Figure(double d, int nLanguage) {
-    QString text = QString::number(d, 'g', 3);
-    text.replace(u'.', Tr(VerdictTexts::kDecimalPoint, nLanguage));
-    return text;
-}
-
 } // namespace
 
 void CFitTextWriter::Begin(std::string&) {}
@@ -88,21 +81,11 @@ void CFitTextWriter::SiteText(std::string& out, const CSiteInput& site,
     out += "\n  ";
     Append(out, Tr(kRequirement, n).arg(requirement.isEmpty() ? Tr(kNothing, n) : requirement));
     if (HasTrafficInput(site)) {
-        const CTrafficInput& t = site.request.traffic;
-        out += "\n  ";
-        Append(out, Tr(kTraffic, n)
-                        .arg(QString::number(t.nUsers), Figure(ErlangsPerUser(t), n),
-                             Figure(t.dTrunkShare * 100.0, n), Figure(t.dGrade * 100.0, n)));
-        if (site.bCallsFromTraffic) {
-            const CTrafficChannels& c = site.traffic;
-            const auto model = [n](const CModelChoice& choice) {
-                return TrafficWords::ModelName(choice.eModel, n);
-            };
-            Append(out, Tr(kCallsFromIt, n)
-                            .arg(Figure(c.dTrunkErlangs + c.dWanErlangs + c.dInternalErlangs, n),
-                                 Figure(c.dTrunkErlangs, n), model(c.trunkModel),
-                                 Figure(c.dWanErlangs, n), model(c.wanModel),
-                                 Figure(c.dInternalErlangs, n)));
+        // The same paragraph as the summary's and the report's.
+        const QString busyHour = TrafficWords::BusyHour(site.request.traffic, n);
+        if (!busyHour.isEmpty()) {
+            out += "\n  ";
+            Append(out, busyHour);
         }
     }
     out += "\n  ";

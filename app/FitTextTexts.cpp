@@ -7,10 +7,6 @@ const Text kSite = {"Site: %1", "Sitio: %1"};
 const Text kRequirement = {"Requirement: %1", "Requisitos: %1"};
 const Text kNothing = {"nothing", "nada"};
 const Text kMemory = {"%1 MB of external memory", "%1 MB de memoria externa"};
-const Text kTraffic = {"Busy hour: %1 users at %2 E each, %3 % on the trunk, %4 % of calls lost",
-                       "Hora cargada: %1 usuarios a %2 E cada uno, %3 % por troncales, %4 % de llamadas perdidas"};
-const Text kCallsFromIt = {"; the calls come from it: %1 E in all; trunk %2 E by %3, WAN %4 E by %5; internal %6 E needs no channel",
-                           "; las llamadas se calculan con ella: %1 E en total; troncales %2 E con %3, WAN %4 E con %5; internas %6 E, sin canal"};
 const Text kModels = {"Models:", "Modelos:"};
 const Text kTotals = {"Totals (%1 sites), by recommended model:",
                       "Totales (%1 sitios), por modelo recomendado:"};

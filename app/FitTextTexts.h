@@ -14,14 +14,10 @@ extern const Text kSite;        // %1 site
 extern const Text kRequirement; // %1 the requirement in words
 extern const Text kNothing;     // a requirement of nothing
 extern const Text kMemory;      // %1 MB
-extern const Text kTraffic;     // %1 users, %2 E each, %3 % on the trunk, %4 % lost
-// After kTraffic where the calls were derived from it: %1 E in all, %2 E trunk, %3 its model,
-// %4 E WAN, %5 its model, %6 E internal.
-extern const Text kCallsFromIt;
-extern const Text kModels;     // heading of the nine models
-extern const Text kTotals;     // %1 sites
-extern const Text kTotalModel; // %1 model, %2 sites
-extern const Text kTotalNone;  // %1 sites
-extern const Text kPercent;    // %1 a number
+extern const Text kModels;      // heading of the nine models
+extern const Text kTotals;      // %1 sites
+extern const Text kTotalModel;  // %1 model, %2 sites
+extern const Text kTotalNone;   // %1 sites
+extern const Text kPercent;     // %1 a number
 
 } // namespace FitTextTexts

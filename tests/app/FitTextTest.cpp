@@ -143,18 +143,21 @@ TEST(FitText, TextSaysTheRequirementAndTheTraffic) {
     out = Write(EFitText::Text, {site}, 25, Labels::kSpanish);
     EXPECT_NE(out.find("Sitio: Shop\n"), std::string::npos) << out;
     EXPECT_NE(out.find("Requisitos: 1 teléfono IP (2 con +25 %)"), std::string::npos) << out;
-    EXPECT_NE(out.find("  Hora cargada: 25 usuarios a 0,00811 E cada uno, 70 % por troncales, 1 % "
-                       "de llamadas perdidas; las llamadas se calculan con ella: 0,203 E en total; "
-                       "troncales 0,142 E con "
-                       "Erlang B, WAN 0,0203 E con Erlang B; internas 0,0405 E, sin canal\n"),
+    // The busy hour in the words of the summary and the report.
+    EXPECT_NE(out.find("  Hora cargada: 25 usuarios de 0,00811 E cada uno; 20 % internas, 70 % "
+                       "troncales, 10 % WAN; troncal 0,142 E necesita 2 llamadas, WAN 0,0203 E "
+                       "necesita 2 llamadas, con un 1 % de pérdida. Troncales y WAN con Erlang B, "
+                       "porque 25 usuarios son 10 o más por canal (2 y 2 canales). Las llamadas "
+                       "internas (0,0405 E) no necesitan canal.\n"),
               std::string::npos)
         << out;
     // Few users per channel: the automatic choice is Engset, named with the Erlangs it sized.
     site.request.traffic.dErlangsPerUser = 0.15;
     site.traffic = ChannelsForTraffic(site.request.traffic);
     out = Write(EFitText::Text, {site}, 0, Labels::kEnglish);
-    EXPECT_NE(out.find("; the calls come from it: 3.75 E in all; trunk 2.63 E by Engset, WAN "
-                       "0.375 E by Engset; internal 0.75 E needs no channel\n"),
+    EXPECT_NE(out.find("trunk 2.63 E needs 7 calls, WAN 0.375 E needs 3 calls, at 1 % loss. Trunk "
+                       "and WAN by Engset, as 25 users are fewer than 10 per channel (8 and 3 by "
+                       "Erlang B). Internal calls (0.75 E) need no channel.\n"),
               std::string::npos)
         << out;
 }

@@ -123,7 +123,7 @@ with tempfile.TemporaryDirectory() as tmp:
           "Totales (50 sitios), por modelo recomendado:" in out, f"summary in Spanish: {out[:200]!r}")
     status, out, err = run("--fit", "--format", "text", "--lang", "es", "--margin", "25",
                            "sites.csv")
-    check("Sitio: Office\n" in out and "Hora cargada: 25 usuarios a 0,15 E cada uno" in out and
+    check("Sitio: Office\n" in out and "Hora cargada: 25 usuarios de 0,15 E cada uno" in out and
           "Requisitos: 25 teléfonos IP (32 con +25 %)" in out, f"text in Spanish: {out!r}")
 
     status, out, err = run("--fit", "--format", "summary-csv", "--margin", "25", "fifty.csv")

@@ -214,6 +214,18 @@ TEST(CustomerSummary, BusyHourOnlyWhenEnteredWithThreeSignificantFigures) {
                 "70 % troncales, 10 % WAN;")))
         << Summary(ModelWith(kElvarMix), 1, &request).text.toStdString();
 
+    // One call is said in the singular.
+    CSizingRequest one = Requirement(1, 0, 0, 0);
+    one.traffic.nUsers = 1;
+    one.traffic.dErlangsPerUser = 0.005;
+    one.bTrafficEntered = true;
+    EXPECT_TRUE(
+        Summary(ModelWith(kElvarMix), 0, &one)
+            .text.contains(QStringLiteral("trunk 0.005 E needs 1 call, WAN 0 E needs 0 calls")))
+        << Summary(ModelWith(kElvarMix), 0, &one).text.toStdString();
+    EXPECT_TRUE(Summary(ModelWith(kElvarMix), 1, &one)
+                    .text.contains(QStringLiteral("troncal 0,005 E necesita 1 llamada,")));
+
     const std::pair<double, const char*> figures[] = {
         {0.008108, "0.00811"}, {0.15, "0.15"},   {15.4, "15.4"}, {0.1, "0.1"},
         {154.04, "154"},       {1540.4, "1540"}, {0.0, "0"},     {0.0009996, "0.001"}};

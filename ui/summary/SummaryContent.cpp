@@ -20,12 +20,6 @@ QString Tr(const Text& text, int nLanguage) {
     return QString::fromUtf8(text.In(nLanguage));
 }
 
-QLocale NumberLocale(int nLanguage) {
-    QLocale locale(nLanguage == Labels::kSpanish ? QLocale::Spanish : QLocale::English);
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale;
-}
-
 QString ExternalMemoryInWords(int32_t nIndex) {
     if (nIndex <= 0 || nIndex >= static_cast<int32_t>(kExternalMemoryKB.size())) {
         return QString();
@@ -45,33 +39,6 @@ QString RequirementInWords(const CRequirementEvaluation& e, int nLanguage) {
         words += Tr(kExternalMemory, nLanguage).arg(memory);
     }
     return words.isEmpty() ? Tr(kNothing, nLanguage) : words;
-}
-
-QString TrafficInWords(const CTrafficInput& traffic, int nLanguage) {
-    if (traffic.nUsers <= 0 || !TrafficInputValid(traffic)) {
-        return QString();
-    }
-    const CTrafficChannels channels = ChannelsForTraffic(traffic);
-    auto erlangs = [&](double d) { return Verdict::Erlangs(d, nLanguage); };
-    // How the customer gave it, where that was not Erlangs already.
-    const QString from =
-        GivenOf(traffic) == ETrafficGiven::ErlangsPerUser
-            ? QString()
-            : Tr(kTrafficFrom, nLanguage).arg(TrafficWords::Given(traffic, nLanguage));
-    QString text = Tr(kTraffic, nLanguage)
-                       .arg(QString::number(traffic.nUsers), erlangs(channels.dErlangsPerUser),
-                            from, TrafficWords::Split(traffic, nLanguage),
-                            erlangs(channels.dTrunkErlangs), QString::number(channels.nTrunkCalls),
-                            erlangs(channels.dWanErlangs), QString::number(channels.nWanCalls),
-                            NumberLocale(nLanguage).toString(traffic.dGrade * 100.0, 'g', 3));
-    const QString sides = TrafficWords::SidesSentence(channels, traffic.dRecall, nLanguage);
-    if (!sides.isEmpty()) {
-        text += u' ' + sides;
-    }
-    if (channels.dInternalErlangs > 0.0) {
-        text += u' ' + Tr(kInternalCalls, nLanguage).arg(erlangs(channels.dInternalErlangs));
-    }
-    return text;
 }
 
 CBudgetLine BudgetLine(const CBudget& budget, int nLanguage) {
@@ -225,7 +192,7 @@ CSummaryContent SummaryContent(const CSummaryInput& input) {
                 : Tr(kRequirement, nLanguage).arg(RequirementInWords(e, nLanguage));
         // Only what the user gave: the traffic tab's defaults are no input of theirs.
         if (pRequest->bTrafficEntered) {
-            c.traffic = TrafficInWords(pRequest->traffic, nLanguage);
+            c.traffic = TrafficWords::BusyHour(pRequest->traffic, nLanguage);
         }
         if (const LinkVerdict::CVerdicts link = LinkVerdict::OfRequest(pRequest->link, e);
             link.today) {

@@ -19,11 +19,6 @@ const Text kRequirementWithMargin = {"Requirement, with a growth margin of %1 %:
                                      "Requisito, con un margen de crecimiento del %1 %: %2"};
 const Text kExternalMemory = {"external memory %1", "memoria externa %1"};
 const Text kNothing = {"nothing", "nada"};
-const Text kTraffic = {
-    "Busy hour: %1 users at %2 E each%3; %4; trunk %5 E needs %6 calls, WAN %7 E needs %8 calls, at %9 % loss.",
-    "Hora cargada: %1 usuarios de %2 E cada uno%3; %4; troncal %5 E necesita %6 llamadas, WAN %7 E necesita %8 llamadas, con un %9 % de pérdida."};
-const Text kTrafficFrom = {" (%1)", " (%1)"};
-const Text kInternalCalls = {"Internal calls (%1 E) need no channel.", "Las llamadas internas (%1 E) no necesitan canal."};
 
 const Text kBudgetsOf = {"Budgets in use on %1", "Capacidades en uso en %1"};
 const Text kBudgetsOfGrown = {"Budgets in use on %1, at +%2 %", "Capacidades en uso en %1, con +%2 %"};

@@ -23,11 +23,6 @@ extern const Text kRequirement;           // %1 the numbers
 extern const Text kRequirementWithMargin; // %1 margin, %2 the numbers
 extern const Text kExternalMemory;        // %1 size
 extern const Text kNothing;
-extern const Text
-    kTraffic; // %1 users, %2 E per user, %3 how given, %4 split, %5 trunk E, %6 channels,
-                               // %7 WAN E, %8 calls, %9 grade
-extern const Text kTrafficFrom;   // %1 how the traffic was given
-extern const Text kInternalCalls; // %1 internal E
 
 // The budgets.
 extern const Text kBudgetsOf;      // %1 model with keys

@@ -135,4 +135,33 @@ QString SidesSentence(const CTrafficChannels& c, double dRecall, int nLanguage) 
     return text;
 }
 
+QString BusyHour(const CTrafficInput& traffic, int nLanguage) {
+    if (traffic.nUsers <= 0 || !TrafficInputValid(traffic)) {
+        return QString();
+    }
+    const CTrafficChannels channels = ChannelsForTraffic(traffic);
+    auto erlangs = [&](double d) { return Verdict::Erlangs(d, nLanguage); };
+    auto calls = [&](int32_t n) {
+        return n == 1 ? Tr(kOneCall, nLanguage) : Tr(kCalls, nLanguage).arg(n);
+    };
+    // How the customer gave it, where that was not Erlangs already.
+    const QString from = GivenOf(traffic) == ETrafficGiven::ErlangsPerUser
+                             ? QString()
+                             : Tr(kBusyHourFrom, nLanguage).arg(Given(traffic, nLanguage));
+    QString text =
+        Tr(kBusyHour, nLanguage)
+            .arg(QString::number(traffic.nUsers), erlangs(channels.dErlangsPerUser), from,
+                 Split(traffic, nLanguage), erlangs(channels.dTrunkErlangs),
+                 calls(channels.nTrunkCalls), erlangs(channels.dWanErlangs),
+                 calls(channels.nWanCalls), Figure(traffic.dGrade * 100.0, 3, nLanguage));
+    const QString sides = SidesSentence(channels, traffic.dRecall, nLanguage);
+    if (!sides.isEmpty()) {
+        text += u' ' + sides;
+    }
+    if (channels.dInternalErlangs > 0.0) {
+        text += u' ' + Tr(kInternalCalls, nLanguage).arg(erlangs(channels.dInternalErlangs));
+    }
+    return text;
+}
+
 } // namespace TrafficWords

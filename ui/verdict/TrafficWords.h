@@ -27,4 +27,10 @@ QString Percent(double dShare, int nLanguage);
 // and two sides sized alike are said once: "Trunk and WAN by Engset, as …".
 QString SidesSentence(const CTrafficChannels& channels, double dRecall, int nLanguage);
 
+// The busy hour in one paragraph, for the summary, the report and the command line: users and
+// Erlangs each (and how they were given), the split, each side's Erlangs and calls at the
+// grade, the models with their reasons, and the internal calls; empty without users or with
+// traffic out of range.
+QString BusyHour(const CTrafficInput& traffic, int nLanguage);
+
 } // namespace TrafficWords

@@ -37,6 +37,13 @@ const Text kDecimalPoint = {".", ","};
 const Text kBothSides = {"Trunk and WAN by %1.", "Troncales y WAN con %1."};
 const Text kTrunkSide = {"Trunk by %1.", "Troncales con %1."};
 const Text kWanSide = {"WAN by %1.", "WAN con %1."};
+const Text kBusyHour = {
+    "Busy hour: %1 users at %2 E each%3; %4; trunk %5 E needs %6, WAN %7 E needs %8, at %9 % loss.",
+    "Hora cargada: %1 usuarios de %2 E cada uno%3; %4; troncal %5 E necesita %6, WAN %7 E necesita %8, con un %9 % de pérdida."};
+const Text kOneCall = {"1 call", "1 llamada"};
+const Text kCalls = {"%1 calls", "%1 llamadas"};
+const Text kBusyHourFrom = {" (%1)", " (%1)"};
+const Text kInternalCalls = {"Internal calls (%1 E) need no channel.", "Las llamadas internas (%1 E) no necesitan canal."};
 // clang-format on
 
 } // namespace TrafficWordsTexts

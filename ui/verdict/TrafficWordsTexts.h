@@ -30,4 +30,12 @@ extern const Text kBothSides; // %1 model with reason
 extern const Text kTrunkSide; // %1 model with reason
 extern const Text kWanSide;   // %1 model with reason
 
+// %1 users, %2 E per user, %3 how given, %4 split, %5 trunk E, %6 channels, %7 WAN E,
+// %8 calls, %9 grade
+extern const Text kBusyHour;
+extern const Text kOneCall;
+extern const Text kCalls; // %1 calls
+extern const Text kBusyHourFrom;  // %1 how the traffic was given
+extern const Text kInternalCalls; // %1 internal E
+
 } // namespace TrafficWordsTexts
