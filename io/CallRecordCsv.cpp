@@ -358,14 +358,7 @@ CCallRecordCsvReader::ERow CCallRecordCsvReader::Problem(CReadProblem* pProblem,
             }
         }
     }
-    switch (kind) {
-    case EProblem::Unterminated:
-    case EProblem::TooBig:
-    case EProblem::CannotOpen:
-        return ERow::Stop;
-    default:
-        return ERow::Bad;
-    }
+    return ProblemEndsFile(kind) ? ERow::Stop : ERow::Bad;
 }
 
 bool CCallRecordCsvReader::ReadHeader(CReadProblem* pProblem) {

@@ -41,6 +41,11 @@ std::optional<CCsvRowProblem> RowProblem(CCsvRecords::ERecord record, const CCsv
     return std::nullopt;
 }
 
+bool ProblemEndsFile(EProblem kind) {
+    return kind == EProblem::Unterminated || kind == EProblem::TooBig ||
+           kind == EProblem::CannotOpen;
+}
+
 bool CCsvRecords::Blank() const {
     if (m_fields.size() != 1) {
         return false;

@@ -76,3 +76,6 @@ struct CCsvRowProblem {
 // None for a row read (Record) and for the end; bHeader: the row is the header.
 std::optional<CCsvRowProblem> RowProblem(CCsvRecords::ERecord record, const CCsvRecords& records,
                                          bool bHeader);
+// Whether a problem ends the reading of the file (it cannot be read past), or only skips the
+// row it is in.
+bool ProblemEndsFile(EProblem kind);

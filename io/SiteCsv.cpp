@@ -147,14 +147,7 @@ CSiteCsvReader::ERow CSiteCsvReader::Problem(CReadProblem* pProblem, EProblem ki
             }
         }
     }
-    switch (kind) {
-    case EProblem::Unterminated:
-    case EProblem::TooBig:
-    case EProblem::CannotOpen:
-        return ERow::Stop;
-    default:
-        return ERow::Bad;
-    }
+    return ProblemEndsFile(kind) ? ERow::Stop : ERow::Bad;
 }
 
 bool CSiteCsvReader::ReadHeader(CReadProblem* pProblem) {
