@@ -2,7 +2,7 @@
 
 #include "app/CallsTextTexts.h"
 #include "io/SafeText.h"
-#include "ui/verdict/CallRecordWords.h"
+#include "core/CallRecordWords.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/common/BilingualText.h"
+#include "io/BilingualText.h"
 
 // The --calls text's own words in both label languages (UTF-8; %1, %2 … are filled in);
-// the figures are worded by ui/verdict/CallRecordWords.
+// the figures are worded by core/CallRecordWords.
 namespace CallsTextTexts {
 
 using Text = CBilingualText;

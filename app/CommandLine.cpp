@@ -12,7 +12,7 @@
 #include "io/SizingFile.h"
 #include "io/TrafficNames.h"
 #include "model/Requirement.h"
-#include "ui/common/LabelLanguage.h"
+#include "io/LabelLanguage.h"
 #include "ui/report/ReportWriter.h"
 
 #include <QCommandLineParser>

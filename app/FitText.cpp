@@ -5,10 +5,10 @@
 #include "io/SizingFile.h"
 #include "model/Recommendation.h"
 #include "model/TrafficModels.h"
-#include "ui/verdict/LinkVerdict.h"
-#include "ui/verdict/TrafficWords.h"
-#include "ui/verdict/Verdict.h"
-#include "ui/verdict/VerdictTexts.h"
+#include "core/LinkVerdict.h"
+#include "core/TrafficWords.h"
+#include "core/Verdict.h"
+#include "core/VerdictTexts.h"
 
 #include <QString>
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-// The command line's output for people, in a label language, worded by ui/verdict as the
+// The command line's output for people, in a label language, worded by core/ as the
 // sizing window, the summary and the report word it.
 //  - Text: per site its name, the answer sentence, the requirement (today's with the grown
 //    beside), the busy-hour traffic where it is an input, each model's verdict (keys named

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui/common/BilingualText.h"
+#include "io/BilingualText.h"
 
 #include <array>
 
 // The words of the command line's text and summary around the verdict's own (which come from
-// ui/verdict), in both label languages (UTF-8; %1, %2 … are filled in).
+// core/), in both label languages (UTF-8; %1, %2 … are filled in).
 namespace FitTextTexts {
 
 using Text = CBilingualText;

@@ -3,8 +3,8 @@
 #include "io/FitOutput.h"
 #include "model/CapacityModel.h"
 #include "model/Recommendation.h"
-#include "ui/document/SizingFileState.h"
-#include "ui/form/SizingTarget.h"
+#include "core/SizingFileState.h"
+#include "core/SizingTarget.h"
 
 CReportPage ReportPageForSite(const CSiteInput& site, int32_t nMarginPercent, int nLanguage) {
     CSizingRequest request = site.request;

@@ -3,6 +3,7 @@
 // the problem.
 #include "io/ReadProblem.h"
 
+#include "io/BilingualText.h"
 #include "io/SafeText.h"
 
 #include <array>
@@ -10,11 +11,7 @@
 
 namespace {
 
-struct CText {
-    const char* english;
-    const char* spanish;
-    const char* In(int nLanguage) const { return nLanguage == 1 ? spanish : english; }
-};
+using CText = CBilingualText;
 
 struct CProblemText {
     EProblem kind;

@@ -238,10 +238,15 @@ QString AmountsText(const std::vector<int32_t>& amounts) {
 }
 
 // A key amount the model offers; 0 also where it offers no key of that kind.
+// Where a requirement's calls come from, by ECallSource.
+constexpr const char* kCallSourceNames[] = {"typed", "traffic", "records"};
+
+// A licence's amount, one the model offers; where names the keys' object in the file.
 bool KeyAmount(CFieldReader& reader, const QJsonObject& keys, const char* name,
-               const std::vector<int32_t>& amounts, int32_t* pOut) {
+               const std::vector<int32_t>& amounts, int32_t* pOut,
+               const QString& where = QStringLiteral("keys")) {
     int32_t n = 0;
-    if (!reader.Int(keys, QStringLiteral("keys"), name, 0, kRequirementMax, &n)) {
+    if (!reader.Int(keys, where, name, 0, kRequirementMax, &n)) {
         return false;
     }
     bool bOffered = n == 0;
@@ -250,7 +255,7 @@ bool KeyAmount(CFieldReader& reader, const QJsonObject& keys, const char* name,
     }
     if (!bOffered) {
         return reader.Fail(EProblem::UnknownKey,
-                           CFieldReader::Path(QStringLiteral("keys"), QLatin1String(name)),
+                           CFieldReader::Path(where, QLatin1String(name)),
                            QString::number(n), AmountsText(amounts));
     }
     *pOut = n;
@@ -430,12 +435,95 @@ void AppendLink(std::string& out, const CSiteLink& link) {
     out += '}';
 }
 
+bool CallSourceOf(CFieldReader& reader, const QJsonObject& obj, const char* name,
+                  ECallSource* pOut) {
+    const QString path = QStringLiteral("request.calls_from");
+    std::string text;
+    if (!reader.Text(obj, path, name, 40, &text)) {
+        return false;
+    }
+    if (text.empty()) {
+        return true;
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (text == kCallSourceNames[i]) {
+            *pOut = static_cast<ECallSource>(i);
+            return true;
+        }
+    }
+    return reader.Fail(EProblem::UnknownValue, CFieldReader::Path(path, QLatin1String(name)),
+                       QuotedValue(QString::fromStdString(text)),
+                       QStringLiteral("typed, traffic, records"));
+}
+
+bool ReadCallSources(CFieldReader& reader, const QJsonObject& request, CSizingRequest* pRequest) {
+    QJsonObject obj;
+    const QString path = QStringLiteral("request.calls_from");
+    return reader.Object(request, QStringLiteral("request"), "calls_from", &obj) &&
+           reader.OnlyKnown(obj, path,
+                            {"trunk", "wan", "records_trunk_erlangs", "records_wan_erlangs"}) &&
+           CallSourceOf(reader, obj, "trunk", &pRequest->eTrunkCallsFrom) &&
+           CallSourceOf(reader, obj, "wan", &pRequest->eWanCallsFrom) &&
+           reader.Real(obj, path, "records_trunk_erlangs", 0.0, 1e6, false,
+                       &pRequest->dRecordsTrunkErlangs) &&
+           reader.Real(obj, path, "records_wan_erlangs", 0.0, 1e6, false,
+                       &pRequest->dRecordsWanErlangs);
+}
+
+bool ReadChosen(CFieldReader& reader, const QJsonObject& request, CSizingRequest* pRequest) {
+    if (!request.contains(QLatin1String("chosen"))) {
+        return true;
+    }
+    QJsonObject obj, keys;
+    const QString path = QStringLiteral("request.chosen");
+    std::string model;
+    int32_t nMemoryMB = 0;
+    if (!reader.Object(request, QStringLiteral("request"), "chosen", &obj) ||
+        !reader.OnlyKnown(obj, path, {"model", "keys", "external_memory_mb"}) ||
+        !reader.Text(obj, path, "model", 40, &model)) {
+        return false;
+    }
+    CConfiguration chosen;
+    chosen.nProduct = -1;
+    QStringList names;
+    for (int32_t i = 0; i < kProductCount; ++i) {
+        const std::string_view name = Catalogue()[static_cast<size_t>(i)].name;
+        names << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+        if (QString::fromStdString(model).compare(names.back(), Qt::CaseInsensitive) == 0) {
+            chosen.nProduct = i;
+        }
+    }
+    if (chosen.nProduct < 0) {
+        return reader.Fail(EProblem::UnknownModel, path + QStringLiteral(".model"),
+                           QuotedValue(QString::fromStdString(model)),
+                           names.join(QStringLiteral(", ")));
+    }
+    const ProductRow& row = Catalogue()[static_cast<size_t>(chosen.nProduct)];
+    const QString keysPath = path + QStringLiteral(".keys");
+    if (!reader.Object(obj, path, "keys", &keys) ||
+        !reader.OnlyKnown(keys, keysPath, {"g729", "ip_phones", "recording"}) ||
+        !KeyAmount(reader, keys, "g729", row.g729KeyAmounts, &chosen.nG729Key, keysPath) ||
+        !KeyAmount(reader, keys, "ip_phones", row.ipPhonesKeyAmounts, &chosen.nIpPhonesKey, keysPath) ||
+        !KeyAmount(reader, keys, "recording", row.recordingKeyAmounts, &chosen.nRecordingKey, keysPath) ||
+        !reader.Int(obj, path, "external_memory_mb", 0, 1 << 30, &nMemoryMB)) {
+        return false;
+    }
+    chosen.nExternalMemoryIndex = ExternalMemoryIndexOfMB(nMemoryMB);
+    if (chosen.nExternalMemoryIndex < 0) {
+        return reader.Fail(EProblem::UnknownValue, path + QStringLiteral(".external_memory_mb"),
+                           QString::number(nMemoryMB), ExternalMemorySizesText());
+    }
+    pRequest->chosen = chosen;
+    return true;
+}
+
 bool ReadRequest(CFieldReader& reader, const QJsonObject& obj, CSizingRequest* pRequest) {
     const QString path = QStringLiteral("request");
     QJsonObject requirement, traffic, link;
     if (!reader.OnlyKnown(obj, path,
                           {"requirement", "margin_percent", "traffic", "traffic_entered", "site",
-                           "notes", "customer", "prepared_by", "reference", "link"}) ||
+                           "notes", "customer", "prepared_by", "reference", "link", "calls_from",
+                           "chosen"}) ||
         !reader.Object(obj, path, "requirement", &requirement) ||
         !reader.Mix(requirement, QStringLiteral("request.requirement"), &pRequest->requirement) ||
         !reader.Int(obj, path, "margin_percent", 0, kMarginMaxPercent, &pRequest->nMarginPercent) ||
@@ -455,6 +543,9 @@ bool ReadRequest(CFieldReader& reader, const QJsonObject& obj, CSizingRequest* p
             return false;
         }
         pRequest->link = siteLink;
+    }
+    if (!ReadCallSources(reader, obj, pRequest) || !ReadChosen(reader, obj, pRequest)) {
+        return false;
     }
     // Files from before the mark: traffic other than the defaults was given by the user.
     CTrafficInput defaults;
@@ -509,6 +600,49 @@ QString ExternalMemorySizesText() {
     return sizes.join(QStringLiteral(", "));
 }
 
+namespace {
+
+int32_t VersionNeeded(const CSizingRequest& request) {
+    if (request.chosen || request.eTrunkCallsFrom != ECallSource::Typed ||
+        request.eWanCallsFrom != ECallSource::Typed) {
+        return 3;
+    }
+    return request.link ? 2 : 1;
+}
+
+void AppendCallSources(std::string& out, const CSizingRequest& request) {
+    if (request.eTrunkCallsFrom == ECallSource::Typed &&
+        request.eWanCallsFrom == ECallSource::Typed) {
+        return;
+    }
+    out += ",\n    \"calls_from\": {\"trunk\": ";
+    JsonText::AppendString(out, kCallSourceNames[static_cast<int>(request.eTrunkCallsFrom)]);
+    out += ", \"wan\": ";
+    JsonText::AppendString(out, kCallSourceNames[static_cast<int>(request.eWanCallsFrom)]);
+    out += ", \"records_trunk_erlangs\": ";
+    JsonText::AppendDouble(out, request.dRecordsTrunkErlangs);
+    out += ", \"records_wan_erlangs\": ";
+    JsonText::AppendDouble(out, request.dRecordsWanErlangs);
+    out += '}';
+}
+
+void AppendChosen(std::string& out, const CConfiguration& chosen) {
+    const ProductRow* row = FindProduct(chosen.nProduct);
+    out += ",\n    \"chosen\": {\"model\": ";
+    JsonText::AppendString(out, row != nullptr ? row->name : std::string_view());
+    out += ", \"keys\": {\"g729\": ";
+    JsonText::AppendInt(out, chosen.nG729Key);
+    out += ", \"ip_phones\": ";
+    JsonText::AppendInt(out, chosen.nIpPhonesKey);
+    out += ", \"recording\": ";
+    JsonText::AppendInt(out, chosen.nRecordingKey);
+    out += "}, \"external_memory_mb\": ";
+    JsonText::AppendInt(out, ExternalMemoryMB(chosen.nExternalMemoryIndex));
+    out += '}';
+}
+
+} // namespace
+
 QByteArray SizingFileJson(const CSizingFile& file) {
     const ProductRow* row = FindProduct(file.nProduct);
     std::string out;
@@ -516,8 +650,9 @@ QByteArray SizingFileJson(const CSizingFile& file) {
     out += "{\n  \"format\": ";
     JsonText::AppendString(out, kSizingFormatName);
     out += ",\n  \"version\": ";
-    // Version 2 only for what version 1 cannot say: a file without a link stays version 1.
-    JsonText::AppendInt(out, file.request.link ? kSizingFormatVersion : 1);
+    // The lowest version that says everything the file holds, so an older program still
+    // reads a file without the newer fields.
+    JsonText::AppendInt(out, VersionNeeded(file.request));
     out += ",\n  \"model\": ";
     JsonText::AppendString(out, row != nullptr ? row->name : std::string_view());
     out += ",\n  \"keys\": {\"g729\": ";
@@ -601,6 +736,10 @@ QByteArray SizingFileJson(const CSizingFile& file) {
                                    : ",\n    \"traffic_entered\": false";
     if (request.link) {
         AppendLink(out, *request.link);
+    }
+    AppendCallSources(out, request);
+    if (request.chosen) {
+        AppendChosen(out, *request.chosen);
     }
     out += "\n  }\n}\n";
     return QByteArray(out.data(), static_cast<qsizetype>(out.size()));

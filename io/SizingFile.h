@@ -28,13 +28,16 @@ class QIODevice;
 //                         ["l2_bytes",] "tunnel", "nat_t", "gre_key", "gre_checksum", "vad",
 //                         "uplink_kbps", "downlink_kbps", "voice_share",
 //                         "sip_trunk_over_link"}}}
-// A file with a link is version 2, so a program older than links calls it newer; one without
-// stays version 1.
+//                "calls_from": {"trunk", "wan": "typed" | "traffic" | "records",
+//                               "records_trunk_erlangs", "records_wan_erlangs"},
+//                "chosen": {"model", "keys": {as above}, "external_memory_mb"}}}
+// A file is written in the lowest version that holds it: 3 with derived calls or a chosen
+// configuration, 2 with a link, else 1; so a program older than a field calls it newer.
 // Reading checks everything and names the first problem; only format, version and model
 // are required (a missing block takes the defaults), and an unknown field is a problem.
 
 inline constexpr const char* kSizingFormatName = "orvane-calc-sizing";
-inline constexpr int32_t kSizingFormatVersion = 2;
+inline constexpr int32_t kSizingFormatVersion = 3;
 inline constexpr const char* kSizingFileSuffix = ".orvane.json";
 
 struct CSizingFile {

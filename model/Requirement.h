@@ -93,6 +93,21 @@ EBudgetLevel LevelOf(const CBudget& budget);
 std::vector<CBudget> BudgetsOf(const CMix& mix, int32_t nProduct, int32_t nKeyIpPhones,
                                int32_t nKeyRecording);
 
+// One model as it is sold: the model, the amounts its licences add (0 for none) and the
+// external memory (an index of kExternalMemoryKB).
+struct CConfiguration {
+    int32_t nProduct = 0;
+    int32_t nG729Key = 0;
+    int32_t nIpPhonesKey = 0;
+    int32_t nRecordingKey = 0;
+    int32_t nExternalMemoryIndex = 0;
+    bool operator==(const CConfiguration&) const = default;
+};
+
+// Where the requirement's trunk or WAN calls come from: typed, or derived from the busy-hour
+// traffic or from call records, and then kept in step with them.
+enum class ECallSource { Typed, Traffic, Records };
+
 // Everything a sizing asks beside the form's own choices: the customer's requirement, the
 // growth margin, the busy-hour traffic the calls may be derived from, and what it is for.
 struct CSizingRequest {
@@ -110,5 +125,13 @@ struct CSizingRequest {
     bool bTrafficEntered = false;
     // The site's WAN link, where the sizing says what it is; none judges no link.
     std::optional<CSiteLink> link;
+    // The configuration the user chose for the sizing; none: the recommended one.
+    std::optional<CConfiguration> chosen;
+    // Where the trunk and the WAN calls come from. From records, the busy-hour Erlangs the
+    // records measured on each route are kept, and the channels follow the model and grade.
+    ECallSource eTrunkCallsFrom = ECallSource::Typed;
+    ECallSource eWanCallsFrom = ECallSource::Typed;
+    double dRecordsTrunkErlangs = 0.0;
+    double dRecordsWanErlangs = 0.0;
     bool operator==(const CSizingRequest&) const = default;
 };

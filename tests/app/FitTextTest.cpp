@@ -4,8 +4,8 @@
 #include "model/RequirementFit.h"
 #include "model/SiteLink.h"
 #include "tests/ui/RandomMix.h"
-#include "ui/common/LabelLanguage.h"
-#include "ui/verdict/Verdict.h"
+#include "io/LabelLanguage.h"
+#include "core/Verdict.h"
 
 #include <QString>
 #include <QStringList>

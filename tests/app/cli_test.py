@@ -187,16 +187,20 @@ with tempfile.TemporaryDirectory() as tmp:
               f"{found and found.group(0)}, expected {model}: {text[:300]!r}")
     check(grown_model != today_model, f"growing: {grown_model} at +200 % and today")
 
-    # A sizing file's page shows the sizing it keeps (Gurin with 10 IP phones), not the model
-    # nearest to its requirement (Ivrel).
-    with open("kept.orvane.json", "w", encoding="utf-8") as f:
-        f.write('{"format": "orvane-calc-sizing", "version": 1, "model": "Gurin",'
-                ' "choices": {"ip_phones": 10}, "request": {"requirement": {"ip_phones": 150,'
-                ' "analog_phones": 4, "trunk_calls": 24}, "site": "Kept"}}')
-    status, out, err = run("--report", "kept.pdf", "kept.orvane.json")
-    text = subprocess.run(["pdftotext", "kept.pdf", "-"], capture_output=True, text=True).stdout
-    check(status == 0 and "The form shows Gurin." in text and "Capacities of Gurin" in text,
-          f"--report of a kept sizing: {status} {err!r} {text[:300]!r}")
+    # A sizing file's page sells the sizing's configuration: the one chosen for it (Gurin,
+    # where the user chose it), else the answer's (Ivrel comes nearest), never the form's.
+    for chosen, model in (('', "Ivrel"),
+                          (', "chosen": {"model": "Gurin", "keys": {}, "external_memory_mb": 0}',
+                           "Gurin")):
+        with open("kept.orvane.json", "w", encoding="utf-8") as f:
+            f.write('{"format": "orvane-calc-sizing", "version": 3, "model": "Gurin",'
+                    ' "choices": {"ip_phones": 10}, "request": {"requirement": {"ip_phones": 150,'
+                    ' "analog_phones": 4, "trunk_calls": 24}, "site": "Kept"' + chosen + '}}')
+        status, out, err = run("--report", "kept.pdf", "kept.orvane.json")
+        text = subprocess.run(["pdftotext", "kept.pdf", "-"], capture_output=True,
+                              text=True).stdout
+        check(status == 0 and f"Capacities of {model}" in text and "form" not in text,
+              f"--report of a kept sizing: {status} {err!r} {text[:300]!r}")
 
     # --report never destroys: an output that is an input under another name, a device behind a
     # link, a FIFO, a directory or no .pdf name is refused before anything is written; an

@@ -74,11 +74,11 @@ TEST(ApplySizing, WhatTheModelCannotCarryIsReported) {
         target.mix.nTrunkCalls = 24;
         const std::vector<CNotTaken> notTaken = dlg.ApplySizing(target);
         ASSERT_EQ(notTaken.size(), 3u);
-        EXPECT_EQ(notTaken[0].nControlId, 1011);
+        EXPECT_EQ(notTaken[0].list, &CCapacityModel::m_listIpPhones);
         EXPECT_EQ(notTaken[0].nWanted, 150);
         EXPECT_EQ(notTaken[0].nTaken, dlg.Model().m_listIpPhones.GetCurSel());
-        EXPECT_EQ(notTaken[1], (CNotTaken{1017, 4, 2}));
-        EXPECT_EQ(notTaken[2].nControlId, 1025);
+        EXPECT_EQ(notTaken[1], (CNotTaken{&CCapacityModel::m_listAnalogPhones, 4, 2}));
+        EXPECT_EQ(notTaken[2].list, &CCapacityModel::m_listTrunkCalls);
         EXPECT_EQ(FormStateDifference(dlg), QString());
         dlg.EndDialog(CForm::kCancel);
     });

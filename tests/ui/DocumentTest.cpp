@@ -6,8 +6,8 @@
 
 #include "io/SizingFile.h"
 #include "toolkit/LimitedTextEdit.h"
-#include "ui/document/LastFolder.h"
-#include "ui/document/RecoveryCopy.h"
+#include "ui/common/LastFolder.h"
+#include "core/RecoveryCopy.h"
 #include "ui/form/MainFormBindings.h"
 #include "ui/form/Orvane_CalcDlg.h"
 #include "ui/sizing/SizingWindow.h"

@@ -11,7 +11,7 @@
 #include "ui/report/ReportWriter.h"
 #include "ui/sizing/LinkTab.h"
 #include "ui/sizing/SizingWindow.h"
-#include "ui/summary/CustomerSummary.h"
+#include "core/CustomerSummary.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -363,7 +363,7 @@ TEST(LinkTab, WindowSummaryReportAndCommandLineSayTheSameWords) {
                     << cliLink.join(u'|').toStdString();
 
                 const CSizingSummary summary = CustomerSummary(
-                    CSummaryInput{dlg.Model(), dlg.LabelTexts(), nLanguage, &dlg.Request()});
+                    CSummaryInput{dlg.Model(), nLanguage, &dlg.Request()});
                 const QStringList summaryLines = Lines(summary.text);
                 EXPECT_EQ(summaryLines.value(0), answer);
                 const QStringList tabLines = Lines(w->LinkTab()->Results()->text());

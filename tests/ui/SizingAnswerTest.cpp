@@ -8,7 +8,7 @@
 #include "ui/form/MainFormBindings.h"
 #include "ui/form/Orvane_CalcDlg.h"
 #include "ui/sizing/SizingWindow.h"
-#include "ui/verdict/Verdict.h"
+#include "core/Verdict.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -11,7 +11,7 @@
 #include "ui/sizing/CallRecordsTab.h"
 #include "ui/sizing/LinkTab.h"
 #include "ui/sizing/SizingWindow.h"
-#include "ui/summary/CustomerSummary.h"
+#include "core/CustomerSummary.h"
 
 #include <QApplication>
 #include <QFile>
@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
                 bSaved = window->grab().save(file);
                 if (!summaryFile.isEmpty()) {
                     const CSizingSummary summary = CustomerSummary(CSummaryInput{
-                        dlg.Model(), dlg.LabelTexts(), bSpanish ? 1 : 0, &dlg.Request()});
+                        dlg.Model(), bSpanish ? 1 : 0, &dlg.Request()});
                     QFile out(summaryFile);
                     bSaved = bSaved && out.open(QIODevice::WriteOnly) &&
                              out.write(summary.text.toUtf8()) > 0;

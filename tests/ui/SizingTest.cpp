@@ -664,9 +664,10 @@ TEST(Sizing, WindowCopiesTheSummary) {
         EXPECT_TRUE(QTest::qWaitFor([w] { return !w->Status()->text().isEmpty(); }));
         const QMimeData* data = QApplication::clipboard()->mimeData();
         ASSERT_NE(data, nullptr);
-        EXPECT_TRUE(
-            data->text().contains(QStringLiteral("\nCapacities of Elvar, as set on the form\n")))
+        // The sizing sells the answer's model (nothing asked: Avlo), not the form's Elvar.
+        EXPECT_TRUE(data->text().contains(QStringLiteral("\nCapacities of Avlo\n")))
             << data->text().toStdString();
+        EXPECT_FALSE(data->text().contains(QStringLiteral("form"))) << data->text().toStdString();
         EXPECT_TRUE(data->hasHtml());
         EXPECT_EQ(w->Status()->text(), QStringLiteral("Summary copied to the clipboard."));
         w->close();
@@ -690,7 +691,7 @@ TEST(Sizing, SummaryGoesToTheClipboardAsTextAndHtmlAndFieldSelectionsCopyAsUsual
         // The answer first; the capacities in plain names with units below.
         EXPECT_TRUE(text.startsWith(QStringLiteral("Elvar carries it. "))) << text.toStdString();
         for (const char* line :
-             {"\nCapacities of Elvar, as set on the form\n", "  IP phone licence: none\n",
+             {"\nCapacities of Elvar\n", "  IP phone licence: none\n",
               "  IP phones: 30\n", "  External memory: 1 GB\n", "  Concurrent calls: 45\n",
               "  Calls to the AA: 5\n", "  Peak WAN traffic with the G.729 codec: 725 kbit/s\n",
               "  MWI/BLF subscriptions (recommended): 650\n",

@@ -9,8 +9,9 @@
 #include "ui/form/MainFormBindings.h"
 #include "ui/report/ReportEntries.h"
 #include "ui/report/ReportWriter.h"
-#include "ui/summary/CustomerSummary.h"
-#include "ui/verdict/Verdict.h"
+#include "ui/report/ReportPrint.h"
+#include "core/CustomerSummary.h"
+#include "core/Verdict.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,8 +57,7 @@ const std::vector<std::pair<int, int>> kElvarMix = {
 
 CSizingSummary Summary(const CCapacityModel& model, int nLanguage,
                        const CSizingRequest* pRequest = nullptr) {
-    const auto labels = FormLabelTexts(model.m_listProduct.GetCurSel(), nLanguage);
-    return CustomerSummary({model, labels, nLanguage, pRequest});
+    return CustomerSummary({model, nLanguage, pRequest});
 }
 
 CSizingRequest Requirement(int nIp, int nTrunk, int nWan, int nAaCalls, int nMargin = 0) {
@@ -127,26 +127,28 @@ TEST(CustomerSummary, FirstLineAndReportHeadlineAreTheVerdictSentence) {
 
 // The customers the answer was made for: a requirement no model carries at +25 %, and an
 // office that fits only without room to grow.
-TEST(CustomerSummary, SaysTodayBesideTheGrownAndTheFormsModelBesideTheAnswer) {
+TEST(CustomerSummary, SaysTodayBesideTheGrownAndSellsOnlyTheSizingsConfiguration) {
     CSizingRequest customer;
     customer.requirement.nIpPhones = 150;
     customer.requirement.nAnalogPhones = 4;
     customer.requirement.nTrunkCalls = 24;
     customer.nMarginPercent = 25;
     const QString text = Summary(ModelWith(kElvarMix), 0, &customer).text;
+    // The form holds another customer's Elvar: nothing of it reaches the page.
     EXPECT_TRUE(text.startsWith(QStringLiteral(
-        "No model carries it. Ivrel comes nearest: it misses FXS ports (needs 4, has 2).\n"
-        "The form shows Elvar.\n")))
+        "No model carries it. Ivrel comes nearest: it misses FXS ports (needs 4, has 2).\n\n")))
         << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("form"))) << text.toStdString();
     for (const char* line :
          {"Requirement, with a growth margin of 25 %: 150 IP phones (188 at +25 %), 4 analog "
           "phones (5 at +25 %), 24 trunk calls (30 at +25 %)\n",
           "Budgets in use on Ivrel with IP phone licence 160, at +25 %\n",
           "  FXS ports: 5 of 2 ports: over by 3\n", "  Trunk channels: 30 of 30 channels (100 %)\n",
-          "  Ivrel (nearest)      misses FXS ports (needs 4, has 2)\n",
-          "  Elvar (on the form)  misses an IP phone licence for 118 phones (the largest is 64) "
-          "(and "
-          "2 more)\n"}) {
+          "  Ivrel (nearest)  misses FXS ports (needs 4, has 2)\n",
+          "  Elvar            misses an IP phone licence for 118 phones (the largest is 64) (and "
+          "2 more)\n",
+          "\nCapacities of Ivrel with IP phone licence 160\n",
+          "  MWI/BLF subscriptions (recommended): 1000\n"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
     }
 
@@ -314,6 +316,36 @@ TEST(Report, PageSizeFollowsTheLocale) {
     }
 }
 
+// The configuration the user chose is the one the page describes, whatever is recommended;
+// with a WAN link the link's figures are the page's only bandwidth.
+TEST(CustomerSummary, ChosenConfigurationAndOneBandwidthPerPage) {
+    CSizingRequest office;
+    office.requirement.nIpPhones = 25;
+    office.requirement.nTrunkCalls = 8;
+    office.requirement.nWanCalls = 5;
+    office.chosen = CConfiguration{5, 0, 0, 0, 0}; // Fosk
+    const CCapacityModel elvar = ModelWith(kElvarMix);
+    const QString text = Summary(elvar, 0, &office).text;
+    for (const char* line : {"Budgets in use on Fosk\n", "\nCapacities of Fosk\n",
+                             "  Fosk (chosen)", "  Elvar (recommended)",
+                             "Peak WAN traffic with the G.729 codec, for 5 WAN calls: "}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
+    }
+
+    office.link = CSiteLink{};
+    office.link->dUplinkKbps = 384;
+    office.link->dDownlinkKbps = 384;
+    for (int nLanguage : {0, 1}) {
+        const QString linked = Summary(elvar, nLanguage, &office).text;
+        EXPECT_FALSE(linked.contains(QStringLiteral("G.711 at 20 ms")) ||
+                     linked.contains(QStringLiteral("G.711 a 20 ms")) ||
+                     linked.contains(QStringLiteral("Peak WAN")) ||
+                     linked.contains(QString::fromUtf8("Tráfico WAN máximo")))
+            << linked.toStdString();
+        EXPECT_TRUE(linked.contains(QStringLiteral("kbit/s"))) << linked.toStdString();
+    }
+}
+
 TEST(Report, OnePagePerSiteWithSelectableTextInBothLanguages) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -342,12 +374,17 @@ TEST(Report, OnePagePerSiteWithSelectableTextInBothLanguages) {
     for (const QString& words :
          {QStringLiteral("Orvane_Calc sizing report"), QStringLiteral("Site: Norte"),
           QStringLiteral("December 12, 2026"), QStringLiteral("Page 1"), sentence(north, 0),
-          QStringLiteral("The form shows Elvar."),
-          QStringLiteral("MWI/BLF subscriptions (recommended): 650"),
+          QStringLiteral("Capacities of Ivrel with IP phone licence 32"),
+          QStringLiteral("MWI/BLF subscriptions (recommended): 1000"),
+          QStringLiteral("Peak WAN traffic with the G.729 codec, for 38 WAN calls and 5 calls to "
+                         "the AA: 1247 kbit/s"),
           QStringLiteral("The maxima may not all be available at the same time"),
           QStringLiteral("kbit/s"), QStringLiteral("Verdict")}) {
         EXPECT_TRUE(first.contains(words)) << words.toStdString() << "\n" << first.toStdString();
     }
+    // The form's Elvar (650 subscriptions) sells nothing here.
+    EXPECT_FALSE(first.contains(QStringLiteral("form")) || first.contains(QStringLiteral("650")))
+        << first.toStdString();
     for (const QString& words :
          {QStringLiteral("Informe de dimensionamiento"), QStringLiteral("Sitio: Sur"),
           QStringLiteral("12 de diciembre de 2026"), QString::fromUtf8("Página 2"),

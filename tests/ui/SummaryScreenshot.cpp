@@ -6,9 +6,9 @@
 // 25-user office sized from its busy-hour traffic. The form holds what "Use this model" gives.
 #include "model/Recommendation.h"
 #include "model/RequirementFit.h"
-#include "ui/form/SizingTarget.h"
+#include "core/SizingTarget.h"
 #include "ui/report/ReportWriter.h"
-#include "ui/summary/CustomerSummary.h"
+#include "core/CustomerSummary.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
 
     const CReportPage page = ReportPageFor(model, request, nLanguage, QDate(2026, 12, 12));
     const CSizingSummary summary =
-        CustomerSummary({page.model, page.labels, nLanguage, &page.request});
+        CustomerSummary({page.model, nLanguage, &page.request});
     QFile text(QString::fromLocal8Bit(argv[1]));
     if (!text.open(QIODevice::WriteOnly) || text.write(summary.text.toUtf8()) <= 0) {
         return 1;

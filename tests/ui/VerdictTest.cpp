@@ -1,4 +1,4 @@
-#include "ui/verdict/Verdict.h"
+#include "core/Verdict.h"
 
 #include <gtest/gtest.h>
 

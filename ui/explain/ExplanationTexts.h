@@ -2,7 +2,7 @@
 
 #include "model/BoundReason.h"
 #include "model/Choices.h"
-#include "ui/common/BilingualText.h"
+#include "io/BilingualText.h"
 
 #include <array>
 

@@ -6,9 +6,9 @@
 #include "io/SafeText.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/SystemMenu.h"
-#include "ui/document/LastFolder.h"
-#include "ui/document/RecoveryCopy.h"
-#include "ui/document/SizingFileState.h"
+#include "ui/common/LastFolder.h"
+#include "core/RecoveryCopy.h"
+#include "core/SizingFileState.h"
 #include "ui/form/FileTexts.h"
 #include "ui/form/MainFormBindings.h"
 #include "ui/report/ReportEntries.h"
@@ -226,7 +226,7 @@ bool COrvane_CalcDlg::OpenSizingFile(const QString& strPath) {
         QStringList lines;
         for (const CNotTaken& item : notTaken) {
             QString name;
-            if (item.nControlId == kExternalMemoryId) {
+            if (item.list == &CCapacityModel::m_listExternalMemory) {
                 name = Tr(FileTexts::kExternalMemory, nShown);
                 lines << Tr(FileTexts::kTakenLine, nShown)
                              .arg(name,
@@ -237,7 +237,7 @@ bool COrvane_CalcDlg::OpenSizingFile(const QString& strPath) {
                 continue;
             }
             for (const NamedBy& named : kAccessibleNames) {
-                if (named.control == item.nControlId) {
+                if (named.control == ControlOf(item.list)) {
                     const auto it = m_strLabels.find(named.label);
                     name = it != m_strLabels.end() ? it->second : QString();
                 }

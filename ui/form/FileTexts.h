@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/common/BilingualText.h"
+#include "io/BilingualText.h"
 
 // The texts of saving and opening sizing files, in the form's two languages (UTF-8; "&"
 // marks an access key, %1, %2 … are filled in).

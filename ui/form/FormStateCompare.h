@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/document/SizingSnapshot.h"
+#include "core/SizingSnapshot.h"
 
 // True when the saved state shows the same lists, choices and captions as model and labels
 // (all the rest of the model follows from those).

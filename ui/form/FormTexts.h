@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/common/BilingualText.h"
+#include "io/BilingualText.h"
 
 // Texts the form adds beside its specified captions: its window menu, the undo hints of the
 // lowered note and the brief copy statuses (UTF-8; "&" marks an access key).

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/common/LabelLanguage.h"
+#include "io/LabelLanguage.h"
 
 #include <array>
 

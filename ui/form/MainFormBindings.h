@@ -42,6 +42,16 @@ inline constexpr std::array<ListBinding, 16> kLists = {{
     {1068, &CCapacityModel::m_listAa, &CCapacityModel::OnAaChanged},
 }};
 
+// The control that shows a list of the model (0 for none).
+inline int ControlOf(CChoiceList CCapacityModel::*list) {
+    for (const ListBinding& binding : kLists) {
+        if (binding.list == list) {
+            return binding.id;
+        }
+    }
+    return 0;
+}
+
 struct IntBinding {
     int id;
     int32_t CCapacityModel::*value;

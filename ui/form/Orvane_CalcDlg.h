@@ -5,11 +5,11 @@
 #include "model/LoweredChoices.h"
 #include "model/Requirement.h"
 #include "toolkit/Form.h"
-#include "ui/common/BilingualText.h"
-#include "ui/document/FormPort.h"
-#include "ui/document/SizingDocument.h"
+#include "io/BilingualText.h"
+#include "core/FormPort.h"
+#include "core/SizingDocument.h"
 #include "ui/explain/Explanations.h"
-#include "ui/form/SizingTarget.h"
+#include "core/SizingTarget.h"
 
 #include <QBrush>
 #include <QIcon>
@@ -68,6 +68,7 @@ public:
     // CFormPort: "Use this model" and the like, as one undoable action.
     std::vector<CNotTaken> ApplyAsOneAction(const CSizingTarget& target) override;
     void ShowOutcome(const QString& text) override;
+    QString Caption(ChoiceListMember list) const override;
     void RunCommand(ECommand command) override;
 
     // The whole sizing: the request, the file and the undo history beside the form's choices.

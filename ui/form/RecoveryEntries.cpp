@@ -4,7 +4,7 @@
 #include "ui/form/Orvane_CalcDlg.h"
 
 #include "io/SafeText.h"
-#include "ui/document/RecoveryCopy.h"
+#include "core/RecoveryCopy.h"
 #include "ui/form/FileTexts.h"
 
 #include <QCoreApplication>

@@ -4,11 +4,12 @@
 #include "toolkit/Form.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/SystemMenu.h"
-#include "ui/document/LastFolder.h"
-#include "ui/document/SizingDocument.h"
+#include "ui/common/LastFolder.h"
+#include "core/SizingDocument.h"
 #include "ui/form/LabelSets.h"
 #include "ui/report/ReportTexts.h"
 #include "ui/report/ReportWriter.h"
+#include "ui/report/ReportPrint.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,10 +1,8 @@
 #include "ui/report/ReportPage.h"
 
 #include "ui/common/BudgetColours.h"
-#include "ui/form/LabelSets.h"
-#include "ui/form/LabelTexts.h"
 #include "ui/report/ReportTexts.h"
-#include "ui/summary/SummaryContent.h"
+#include "core/SummaryContent.h"
 
 #include <QLocale>
 #include <QPainter>
@@ -157,7 +155,8 @@ void MemoryAndTraffic(CPageLayout& page, const CSummaryContent& c, int nLanguage
     Heading(page, Tr(ReportTexts::kMemoryAndTraffic, nLanguage));
     const QFont font = page.Font(9);
     for (const CCapacitySection& section : c.capacities) {
-        if (section.nCaptionId != kMemoryGroupId && section.nCaptionId != kTrafficGroupId) {
+        if (section.section != ECapacitySection::Memory &&
+            section.section != ECapacitySection::Traffic) {
             continue;
         }
         for (const CCapacityLine& line : section.lines) {
@@ -217,15 +216,16 @@ void Capacities(CPageLayout& page, const CSummaryContent& c) {
     const QFont bold = page.Font(8.5, true);
     const double columnWidth = (page.Width() - 12) / 2;
     // Interfaces and licences on the left, the maxima with their asterisk on the right.
-    const std::array<std::array<int, 2>, 2> columns = {{{1035, 1045}, {1058, 0}}};
+    const std::array<std::vector<ECapacitySection>, 2> columns = {
+        {{ECapacitySection::Interfaces, ECapacitySection::Licences}, {ECapacitySection::Maxima}}};
     const double top = page.Y();
     double bottom = top;
     for (size_t col = 0; col < columns.size(); ++col) {
         const double x = col * (columnWidth + 12);
         double dy = 0;
-        for (int id : columns[col]) {
+        for (ECapacitySection id : columns[col]) {
             for (const CCapacitySection& section : c.capacities) {
-                if (section.nCaptionId != id || id == 0) {
+                if (section.section != id) {
                     continue;
                 }
                 dy += page.TextAt(x, dy, columnWidth, section.title, bold);
@@ -256,17 +256,17 @@ double LayOut(CPageLayout& page, const CReportPage& report) {
     const int nLanguage =
         report.nLanguage == Labels::kSpanish ? Labels::kSpanish : Labels::kEnglish;
     const CSummaryContent c =
-        SummaryContent({report.model, report.labels, nLanguage, &report.request});
+        SummaryContent({report.model, nLanguage, &report.request});
 
     page.Line(Tr(ReportTexts::kReportTitle, nLanguage), page.Font(15, true));
     page.Gap(4);
     Header(page, c);
     page.Gap(8);
     page.Line(c.verdict, page.Font(11, true));
-    page.Line(c.formShows, page.Font(9));
     page.Gap(4);
     const QFont small = page.Font(9);
     page.Line(c.requirement, small);
+    page.Line(c.callSources, small);
     page.Line(c.traffic, small);
     for (const QString& line : c.link) {
         page.Line(line, small);
@@ -303,8 +303,7 @@ void Footer(QPainter& painter, const QSizeF& area, double dPxPerPt, const CRepor
 
 CReportPage ReportPageFor(const CCapacityModel& model, const CSizingRequest& request, int nLanguage,
                           const QDate& date) {
-    CReportPage page{model, request, nLanguage,
-                     FormLabelTexts(model.m_listProduct.GetCurSel(), nLanguage), date};
+    CReportPage page{model, request, nLanguage, date};
     page.model.SetFormLink(nullptr);
     return page;
 }
@@ -345,7 +344,7 @@ QMarginsF ReportMarginsMm() {
 
 QString ReportHeadline(const CReportPage& page) {
     const int nLanguage = page.nLanguage == Labels::kSpanish ? Labels::kSpanish : Labels::kEnglish;
-    return SummaryContent({page.model, page.labels, nLanguage, &page.request}).verdict;
+    return SummaryContent({page.model, nLanguage, &page.request}).verdict;
 }
 
 void PaintReportPage(QPainter& painter, const QSizeF& area, const CReportPage& page,

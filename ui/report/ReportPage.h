@@ -21,12 +21,10 @@ struct CReportPage {
     CCapacityModel model;
     CSizingRequest request;
     int nLanguage = 0;
-    std::map<int, QString> labels;
     QDate date;
 };
 
-// A page for model's state in the label language, with the form's captions for it; the
-// copy of the model is cut from any form, so the page can outlive it.
+// A page for model's state in the label language; the copy of the model is cut from any form, so the page can outlive it.
 CReportPage ReportPageFor(const CCapacityModel& model, const CSizingRequest& request, int nLanguage,
                           const QDate& date = QDate::currentDate());
 

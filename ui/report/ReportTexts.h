@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/common/BilingualText.h"
+#include "io/BilingualText.h"
 
 // The texts of the one-page report and of the form's entries that make it. UTF-8.
 namespace ReportTexts {

@@ -8,7 +8,6 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -143,33 +142,4 @@ bool WriteReportPdf(const QString& path, const std::vector<CReportPage>& pages, 
         }
     }
     return pdf.Commit(pError);
-}
-
-bool PrintReport(QPrinter& printer, const std::vector<CReportPage>& pages, QString* pError) {
-    if (pages.empty()) {
-        if (pError != nullptr) {
-            *pError = NoPages(0);
-        }
-        return false;
-    }
-    // The paper and the printer are the user's; the page's margins are the report's, as
-    // when it is exported, whatever the printer's own defaults.
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setFullPage(false);
-    printer.setPageMargins(ReportMarginsMm(), QPageLayout::Millimeter);
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        if (pError != nullptr) {
-            *pError = QString::fromUtf8(ReportTexts::kPrinterNotReady.In(pages.front().nLanguage));
-        }
-        return false;
-    }
-    for (size_t i = 0; i < pages.size(); ++i) {
-        if (i > 0) {
-            printer.newPage();
-        }
-        PaintReportPage(painter, QSizeF(printer.width(), printer.height()), pages[i],
-                        static_cast<int>(i) + 1);
-    }
-    return painter.end();
 }

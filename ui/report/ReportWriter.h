@@ -8,7 +8,6 @@
 #include <memory>
 #include <vector>
 
-class QPrinter;
 
 // A PDF of report pages drawn one at a time, as they come: only the page being drawn is held,
 // so a report of many sites takes no more memory than one of a few. The file appears whole or
@@ -50,5 +49,3 @@ private:
 bool WriteReportPdf(const QString& path, const std::vector<CReportPage>& pages, QString* pError,
                     const QPageSize& pageSize = ReportPageSize(QLocale::system()));
 
-// The same pages onto a printer the user has set up.
-bool PrintReport(QPrinter& printer, const std::vector<CReportPage>& pages, QString* pError);

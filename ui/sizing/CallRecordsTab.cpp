@@ -2,12 +2,12 @@
 
 #include "io/CallsOutput.h"
 #include "toolkit/Announcer.h"
-#include "ui/document/LastFolder.h"
-#include "ui/document/SizingDocument.h"
+#include "ui/common/LastFolder.h"
+#include "core/SizingDocument.h"
 #include "ui/sizing/CallRecordsTexts.h"
 #include "ui/sizing/SizingFields.h"
 #include "ui/sizing/SizingRows.h"
-#include "ui/verdict/CallRecordWords.h"
+#include "core/CallRecordWords.h"
 
 #include <QFileDialog>
 #include <QGridLayout>
@@ -352,10 +352,19 @@ void CCallRecordsTab::UseCalls() {
         nWan > kRequirementMax) {
         return;
     }
+    const double dTrunk =
+        m_result.analysis.routes[static_cast<size_t>(ECallRoute::Trunk)].dConsistentErlangs;
+    const double dWan =
+        m_result.analysis.routes[static_cast<size_t>(ECallRoute::Wan)].dConsistentErlangs;
     m_editRequest(
-        [nTrunk, nWan](CSizingRequest& r) {
+        [nTrunk, nWan, dTrunk, dWan](CSizingRequest& r) {
             r.requirement.nTrunkCalls = nTrunk;
             r.requirement.nWanCalls = nWan;
+            // They follow the traffic tab's model and grade from now on.
+            r.eTrunkCallsFrom = ECallSource::Records;
+            r.eWanCallsFrom = ECallSource::Records;
+            r.dRecordsTrunkErlangs = dTrunk;
+            r.dRecordsWanErlangs = dWan;
         },
         0);
 }

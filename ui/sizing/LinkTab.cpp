@@ -4,10 +4,10 @@
 #include "io/LinkText.h"
 #include "model/Requirement.h"
 #include "toolkit/DecimalSpinBox.h"
-#include "ui/document/SizingDocument.h"
+#include "core/SizingDocument.h"
 #include "ui/sizing/LinkTabTexts.h"
 #include "ui/sizing/SizingFields.h"
-#include "ui/verdict/LinkVerdict.h"
+#include "core/LinkVerdict.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/LinkBandwidth.h"
-#include "ui/common/BilingualText.h"
+#include "io/BilingualText.h"
 
 #include <array>
 

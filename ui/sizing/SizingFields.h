@@ -1,7 +1,8 @@
 #pragma once
 
+#include "model/CapacityModel.h"
 #include "model/ModelFit.h"
-#include "ui/common/BilingualText.h"
+#include "io/BilingualText.h"
 
 #include <QLabel>
 #include <QString>
@@ -9,30 +10,30 @@
 #include <array>
 
 // What the sizing window's two halves (its layout and its behaviour) share: which number of
-// the requirement each field edits, and the form's caption and list for it.
+// the requirement each field edits, and the form's list that offers it (whose caption names
+// the field).
 namespace SizingFields {
 
 inline constexpr int kFieldCount = 10;
 
 struct FieldBinding {
     int32_t CMix::*value;
-    int captionId;
-    int listId;
+    CChoiceList CCapacityModel::*list;
+    const char* name; // as in sizing files
 };
 inline constexpr std::array<FieldBinding, kFieldCount> kFields = {{
-    {&CMix::nIpPhones, 1051, 1011},
-    {&CMix::nAnalogPhones, 1052, 1017},
-    {&CMix::nAa, 1053, 1068},
-    {&CMix::nVirtualExt, 1069, 1016},
-    {&CMix::nTrunkCalls, 1033, 1025},
-    {&CMix::nWanCalls, 1034, 1028},
-    {&CMix::nFaxSessions, 1063, 1029},
-    {&CMix::nAaCalls, 1062, 1015},
-    {&CMix::nVmSessions, 1064, 1018},
-    {&CMix::nRecordingSessions, 1065, 1030},
+    {&CMix::nIpPhones, &CCapacityModel::m_listIpPhones, "ip_phones"},
+    {&CMix::nAnalogPhones, &CCapacityModel::m_listAnalogPhones, "analog_phones"},
+    {&CMix::nAa, &CCapacityModel::m_listAa, "aa"},
+    {&CMix::nVirtualExt, &CCapacityModel::m_listVirtualExt, "virtual_extensions"},
+    {&CMix::nTrunkCalls, &CCapacityModel::m_listTrunkCalls, "trunk_calls"},
+    {&CMix::nWanCalls, &CCapacityModel::m_listWanCalls, "wan_calls"},
+    {&CMix::nFaxSessions, &CCapacityModel::m_listFaxSessions, "fax_sessions"},
+    {&CMix::nAaCalls, &CCapacityModel::m_listAaCalls, "aa_calls"},
+    {&CMix::nVmSessions, &CCapacityModel::m_listVmSessions, "vm_sessions"},
+    {&CMix::nRecordingSessions, &CCapacityModel::m_listRecordingSessions, "recording_sessions"},
 }};
-inline constexpr int kMemoryCaptionId = 1056;
-inline constexpr int kMemoryListId = 1014;
+inline constexpr CChoiceList CCapacityModel::*kMemoryList = &CCapacityModel::m_listExternalMemory;
 inline constexpr std::array<int, 4> kMarginPresets = {0, 10, 25, 50};
 
 // Which field an edit of the request came from: keystrokes in one field in a row make one

@@ -3,9 +3,9 @@
 #include "model/TrafficModels.h"
 #include "model/TrafficSizing.h"
 #include "ui/sizing/SizingTexts.h"
-#include "ui/verdict/TrafficWords.h"
-#include "ui/verdict/Verdict.h"
-#include "ui/verdict/VerdictTexts.h"
+#include "core/TrafficWords.h"
+#include "core/Verdict.h"
+#include "core/VerdictTexts.h"
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 
 #include "model/ModelFit.h"
 #include "model/Requirement.h"
-#include "ui/common/BilingualText.h"
+#include "io/BilingualText.h"
 
 #include <array>
 

@@ -4,11 +4,11 @@
 
 #include "model/TrafficModels.h"
 #include "toolkit/DecimalSpinBox.h"
-#include "ui/document/SizingDocument.h"
+#include "core/SizingDocument.h"
 #include "ui/sizing/SizingFields.h"
 #include "ui/sizing/SizingRows.h"
 #include "ui/sizing/SizingTexts.h"
-#include "ui/verdict/TrafficWords.h"
+#include "core/TrafficWords.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -448,6 +448,8 @@ void CSizingWindow::UseTrafficCalls() {
     EditRequest([&out](CSizingRequest& r) {
         r.requirement.nTrunkCalls = out.nTrunkCalls;
         r.requirement.nWanCalls = out.nWanCalls;
+        r.eTrunkCallsFrom = ECallSource::Traffic;
+        r.eWanCallsFrom = ECallSource::Traffic;
         r.bTrafficEntered = true;
     });
 }

@@ -1,18 +1,20 @@
 #include "ui/sizing/SizingWindow.h"
 
+#include "core/SoldConfiguration.h"
+
 #include "io/SizingFile.h"
 #include "toolkit/Announcer.h"
 #include "toolkit/DecimalSpinBox.h"
 #include "toolkit/LimitedTextEdit.h"
-#include "ui/common/LabelLanguage.h"
-#include "ui/document/SizingDocument.h"
+#include "io/LabelLanguage.h"
+#include "core/SizingDocument.h"
 #include "ui/sizing/CallRecordsTab.h"
 #include "ui/sizing/LinkTab.h"
 #include "ui/sizing/SizingFields.h"
 #include "ui/sizing/SizingTableModel.h"
 #include "ui/sizing/SizingTexts.h"
-#include "ui/summary/CustomerSummary.h"
-#include "ui/verdict/LinkVerdict.h"
+#include "core/CustomerSummary.h"
+#include "core/LinkVerdict.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -151,7 +153,14 @@ void CSizingWindow::EditRequest(const std::function<void(CSizingRequest&)>& edit
 void CSizingWindow::OnFieldEdited(int nIndex, int nValue) {
     EditRequest(
         [nIndex, nValue](CSizingRequest& r) {
-            r.requirement.*(kFields[static_cast<size_t>(nIndex)].value) = nValue;
+            const auto value = kFields[static_cast<size_t>(nIndex)].value;
+            r.requirement.*value = nValue;
+            // A number typed over derived calls is the user's from now on.
+            if (value == &CMix::nTrunkCalls) {
+                r.eTrunkCallsFrom = ECallSource::Typed;
+            } else if (value == &CMix::nWanCalls) {
+                r.eWanCallsFrom = ECallSource::Typed;
+            }
         },
         kMergeFirstField + nIndex);
 }
@@ -404,16 +413,20 @@ void CSizingWindow::UseSelectedModel() {
     if (row < 0 || row >= kProductCount) {
         return;
     }
-    const std::vector<CNotTaken> notTaken = ApplyToForm(TargetForModel(m_evaluation, row));
+    const CSizingTarget target = TargetForModel(m_evaluation, row);
+    const std::vector<CNotTaken> notTaken = ApplyToForm(target);
+    // The sizing sells this configuration from now on, in the same undo step as the picks.
+    CSizingRequest chosen = m_doc.Request();
+    chosen.chosen = ConfigurationOf(target);
+    m_doc.AmendLastStep(chosen);
     const int n = Language();
     if (notTaken.empty()) {
         ShowStatus(Tr(kApplied, n).arg(SizingModelName(row)));
         return;
     }
-    const std::map<int, QString>& labels = m_doc.LabelTexts();
     QStringList items;
     for (const CNotTaken& t : notTaken) {
-        if (t.nControlId == kMemoryListId) {
+        if (t.list == kMemoryList) {
             items << Tr(kNotTakenItem, n)
                          .arg(m_captions[kFieldCount]->text().chopped(1),
                               m_pMemory->itemText(t.nWanted),
@@ -421,9 +434,8 @@ void CSizingWindow::UseSelectedModel() {
             continue;
         }
         for (const FieldBinding& f : kFields) {
-            if (f.listId == t.nControlId) {
-                const auto it = labels.find(f.captionId);
-                QString name = it != labels.end() ? it->second : QString();
+            if (f.list == t.list) {
+                QString name = m_doc.Form() != nullptr ? m_doc.Form()->Caption(f.list) : QString();
                 items << Tr(kNotTakenItem, n)
                              .arg(name.replace(u'\n', u' '), QString::number(t.nWanted),
                                   QString::number(t.nTaken));
@@ -441,7 +453,7 @@ void CSizingWindow::UseSelectedModel() {
 
 void CSizingWindow::CopySummary() {
     const CSizingSummary summary = CustomerSummary(
-        CSummaryInput{m_doc.Model(), m_doc.LabelTexts(), Language(), &m_doc.Request()});
+        CSummaryInput{m_doc.Model(), Language(), &m_doc.Request()});
     QApplication::clipboard()->setMimeData(SummaryMimeData(summary));
     ShowStatus(Tr(kCopied, Language()));
 }

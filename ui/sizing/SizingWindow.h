@@ -2,8 +2,8 @@
 
 #include "model/LoweredChoices.h"
 #include "model/RequirementFit.h"
-#include "ui/document/FormPort.h"
-#include "ui/form/SizingTarget.h"
+#include "core/FormPort.h"
+#include "core/SizingTarget.h"
 
 #include <QWidget>
 

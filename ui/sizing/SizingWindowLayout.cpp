@@ -5,7 +5,7 @@
 #include "toolkit/Announcer.h"
 #include "toolkit/DecimalSpinBox.h"
 #include "toolkit/LimitedTextEdit.h"
-#include "ui/document/SizingDocument.h"
+#include "core/SizingDocument.h"
 #include "ui/sizing/BudgetBarDelegate.h"
 #include "ui/sizing/CallRecordsTab.h"
 #include "ui/sizing/CallRecordsTexts.h"
@@ -77,7 +77,7 @@ void CSizingWindow::Build() {
         auto* pCaption = new QLabel(m_pRequirementGroup);
         auto* pField = new QSpinBox(m_pRequirementGroup);
         pField->setObjectName(
-            QStringLiteral("requirement%1").arg(kFields[static_cast<size_t>(i)].listId));
+            QStringLiteral("requirement.") + QLatin1String(kFields[static_cast<size_t>(i)].name));
         pField->setRange(0, kRequirementMax);
         pField->setAccelerated(true);
         pField->setFixedWidth(numberWidth);
@@ -90,7 +90,7 @@ void CSizingWindow::Build() {
     }
     auto* pMemoryCaption = new QLabel(m_pRequirementGroup);
     m_pMemory = new QComboBox(m_pRequirementGroup);
-    m_pMemory->setObjectName(QStringLiteral("requirement1014"));
+    m_pMemory->setObjectName(QStringLiteral("requirement.external_memory"));
     const CChoiceList& memory = m_doc.Model().m_listExternalMemory;
     for (int32_t i = 0; i < memory.GetCount(); ++i) {
         m_pMemory->addItem(QString::fromStdString(memory.GetText(i)));
@@ -321,16 +321,14 @@ void CSizingWindow::Build() {
 
 void CSizingWindow::Retranslate() {
     const int n = Language();
-    const std::map<int, QString>& labels = m_doc.LabelTexts();
-    auto caption = [&labels](int id) {
-        const auto it = labels.find(id);
-        QString text = it != labels.end() ? it->second : QString();
+    auto caption = [this](CChoiceList CCapacityModel::*list) {
+        QString text = m_doc.Form() != nullptr ? m_doc.Form()->Caption(list) : QString();
         return text.replace(u'\n', u' ');
     };
     // The form's own captions, which follow its language and its model's trunk.
     for (int i = 0; i <= kFieldCount; ++i) {
         const QString text =
-            caption(i < kFieldCount ? kFields[static_cast<size_t>(i)].captionId : kMemoryCaptionId);
+            caption(i < kFieldCount ? kFields[static_cast<size_t>(i)].list : kMemoryList);
         SetText(m_captions[static_cast<size_t>(i)], text + u':');
         QWidget* pField =
             i < kFieldCount ? static_cast<QWidget*>(m_fields[static_cast<size_t>(i)]) : m_pMemory;

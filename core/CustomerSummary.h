@@ -1,0 +1,32 @@
+#pragma once
+
+#include "model/CapacityModel.h"
+#include "model/Requirement.h"
+
+#include <QString>
+
+#include <map>
+
+class QMimeData;
+
+// What a summary for the customer describes: the form's sizing, in its label language, and
+// optionally the customer's requirement with its margin and traffic (from the sizing window).
+struct CSummaryInput {
+    const CCapacityModel& model;
+    int nLanguage;
+    const CSizingRequest* pRequest = nullptr; // nullptr: the form's choices alone
+};
+
+// A summary of a sizing to take into a quote or an e-mail: the answer first (its first line is
+// Verdict::Sentence), who it is for, the budgets in use, the nine models' verdicts, then the
+// capacities the form shows, with units.
+struct CSizingSummary {
+    QString text; // plain text that reads well in an e-mail
+    QString html; // the same with tables that paste as tables into an office document
+};
+
+// The summary as plain text and as HTML, ready for SummaryMimeData.
+CSizingSummary CustomerSummary(const CSummaryInput& input);
+
+// Both formats, ready for the clipboard.
+QMimeData* SummaryMimeData(const CSizingSummary& summary);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/SizingTarget.h"
+
+#include <QString>
+
+#include <vector>
+
+// What the features beside the form may ask of it, without knowing the form's class.
+class CFormPort {
+public:
+    // Brings target to the form through the user's own picks, as one undoable action; the
+    // form then comes to the front with the focus on its product list and a note of what the
+    // picks lowered. Returns what the lists could not take.
+    virtual std::vector<CNotTaken> ApplyAsOneAction(const CSizingTarget& target) = 0;
+    // Says on the form, beside what the last action lowered, how it went (what the lists
+    // could not take), so it is read where the user now is.
+    virtual void ShowOutcome(const QString& text) = 0;
+
+    // The form's caption of the label that names list, as the form shows it now.
+    virtual QString Caption(ChoiceListMember list) const = 0;
+
+    // The sizing's file and page commands, reachable from every window of the sizing.
+    enum class ECommand { Open, Save, SaveAs, Print, ExportPdf };
+    virtual void RunCommand(ECommand command) = 0;
+
+protected:
+    ~CFormPort() = default;
+};

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "io/SizingFile.h"
+#include "model/CapacityModel.h"
+#include "model/Requirement.h"
+#include "core/FormPort.h"
+#include "core/SizingHistory.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <map>
+#include <optional>
+
+// One sizing: beside the form's model and captions (which the form owns, and which this
+// shows read-only), the customer's request, the file the sizing belongs to, what that file
+// holds, and the undo history of the whole. The features (sizing window, report, summary)
+// read it and edit the request through it; only the form changes the choices.
+class CSizingDocument : public QObject {
+    Q_OBJECT
+
+public:
+    CSizingDocument(const CCapacityModel& model, const CFormCaptions& captions,
+                    QObject* pParent = nullptr);
+    ~CSizingDocument() override;
+
+    // The form, read-only.
+    const CCapacityModel& Model() const { return m_model; }
+    int Language() const;
+    CFormPort* Form() const { return m_pForm; }
+    void SetForm(CFormPort* pForm) { m_pForm = pForm; }
+
+    const CSizingRequest& Request() const { return m_request; }
+    // A user's edit of the request: one undo step, except that edits with the same non-zero
+    // merge key in a row (the keystrokes of one field) make one step together.
+    void EditRequest(const CSizingRequest& request, int nMergeKey = 0);
+    // The request changed as part of the step just recorded (the configuration chosen with
+    // the form's picks): undoing that step undoes both.
+    void AmendLastStep(const CSizingRequest& request);
+    // The request filled in without the user (the sizing window's first look at the form's
+    // mix): no undo step, no work to save, and the steps before it keep it.
+    void FillRequest(const CSizingRequest& request);
+
+    // The file the sizing belongs to (empty: never saved) and what it holds.
+    const QString& FilePath() const { return m_strFilePath; }
+    CSizingFile Current() const;
+    // The sizing differs from its file.
+    bool IsModifiedSinceFile() const;
+    // Work that ending or replacing the sizing would lose: a change since the file was
+    // opened or saved, or, without a file, a request the user gave.
+    bool HasUnsavedWork() const;
+    // The sizing is now what strPath holds (opened or saved there).
+    void SetFile(const QString& strPath, const CSizingFile& saved);
+    // A new sizing starts (a file opened): no undo across it.
+    void StartNewHistory();
+    // The request counts as the user's work from now on (a recovered sizing).
+    void ForgetFilledRequest() {
+        m_filled = CSizingRequest{};
+        Changed();
+    }
+    // The user chose to discard the unsaved work: its recovery copy goes when the program ends.
+    void DiscardUnsavedWork() { m_bDiscarded = true; }
+
+    // The whole sizing now, for the undo history.
+    CSizingSnapshot Snapshot() const;
+    void Record(CSizingSnapshot before, int nControl);
+    // The entry whose state the form is to restore; the request is restored here.
+    std::optional<CSizingHistory::CEntry> Undo();
+    std::optional<CSizingHistory::CEntry> Redo();
+    bool CanUndo() const { return m_history.CanUndo(); }
+    bool CanRedo() const { return m_history.CanRedo(); }
+
+    // A short confirmation for whoever shows the sizing ("Saved to …"): the form's status and
+    // the sizing window's, both read to screen readers.
+    void Tell(const QString& text) { emit Told(text); }
+
+    // The form tells of its own changes.
+    void NotifyChoicesChanged();
+    void NotifyLabelsChanged();
+
+    // Keep a recovery copy of unsaved work (the program turns it on; tests need not).
+    void EnableRecovery();
+    // Writes or removes the recovery copy now, as the sizing stands.
+    void UpdateRecoveryNow();
+
+signals:
+    void RequestChanged();
+    void LabelsChanged();
+    void ChoicesChanged();
+    // The file, the modified mark, the unsaved work or the history changed.
+    void StateChanged();
+    void Told(const QString& text);
+
+private:
+    void Changed();
+    void RestoreRequest(const CSizingRequest& request);
+
+    const CCapacityModel& m_model;
+    const CFormCaptions& m_labels;
+    CFormPort* m_pForm = nullptr;
+    CSizingRequest m_request;
+    // What the request was filled in with; without a file, work is a request other than it.
+    CSizingRequest m_filled;
+    QString m_strFilePath;
+    CSizingFile m_saved;
+    CSizingHistory m_history;
+    int m_nLastMergeKey = 0;
+    bool m_bRecovery = false;
+    bool m_bRecoveryWritten = false;
+    bool m_bDiscarded = false;
+    QTimer m_recoveryTimer;
+};
