@@ -83,7 +83,8 @@ private:
                   const CSiteLinkEvaluation& link);
     void SiteCsv(std::string& out, const CSiteInput& site, const CRequirementEvaluation& e,
                  const CSiteLinkEvaluation& link);
-    void SiteSummaryCsv(std::string& out, const CSiteInput& site, const CRequirementEvaluation& e);
+    void SiteSummaryCsv(std::string& out, const CSiteInput& site, const CRequirementEvaluation& e,
+                        const CSiteLinkEvaluation& link);
 
     EFitFormat m_format;
     int32_t m_nMarginPercent;
