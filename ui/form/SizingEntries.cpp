@@ -122,7 +122,7 @@ void COrvane_CalcDlg::OpenSizingWindow() {
 void COrvane_CalcDlg::CopySummary() {
     const CSizingRequest& request = Request();
     const CSizingSummary summary = CustomerSummary(
-        {m_model, m_strLabels, LabelLanguage(), request == CSizingRequest{} ? nullptr : &request});
+        {m_model, LabelLanguage(), request == CSizingRequest{} ? nullptr : &request});
     QApplication::clipboard()->setMimeData(SummaryMimeData(summary));
     ShowStatus(FormTexts::kSummaryCopied);
 }

@@ -1,8 +1,7 @@
 #include "ui/report/ReportPage.h"
 
 #include "ui/common/BudgetColours.h"
-#include "ui/form/LabelSets.h"
-#include "ui/form/LabelTexts.h"
+#include "ui/common/LabelLanguage.h"
 #include "ui/report/ReportTexts.h"
 #include "ui/summary/SummaryContent.h"
 
@@ -12,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -157,7 +157,8 @@ void MemoryAndTraffic(CPageLayout& page, const CSummaryContent& c, int nLanguage
     Heading(page, Tr(ReportTexts::kMemoryAndTraffic, nLanguage));
     const QFont font = page.Font(9);
     for (const CCapacitySection& section : c.capacities) {
-        if (section.nCaptionId != kMemoryGroupId && section.nCaptionId != kTrafficGroupId) {
+        if (section.section != ECapacitySection::Memory &&
+            section.section != ECapacitySection::Traffic) {
             continue;
         }
         for (const CCapacityLine& line : section.lines) {
@@ -217,15 +218,16 @@ void Capacities(CPageLayout& page, const CSummaryContent& c) {
     const QFont bold = page.Font(8.5, true);
     const double columnWidth = (page.Width() - 12) / 2;
     // Interfaces and licences on the left, the maxima with their asterisk on the right.
-    const std::array<std::array<int, 2>, 2> columns = {{{1035, 1045}, {1058, 0}}};
+    using S = ECapacitySection;
+    const std::array<std::vector<S>, 2> columns = {{{S::Interfaces, S::Licences}, {S::Maxima}}};
     const double top = page.Y();
     double bottom = top;
     for (size_t col = 0; col < columns.size(); ++col) {
         const double x = col * (columnWidth + 12);
         double dy = 0;
-        for (int id : columns[col]) {
+        for (const S shown : columns[col]) {
             for (const CCapacitySection& section : c.capacities) {
-                if (section.nCaptionId != id || id == 0) {
+                if (section.section != shown) {
                     continue;
                 }
                 dy += page.TextAt(x, dy, columnWidth, section.title, bold);
@@ -255,8 +257,7 @@ void Header(CPageLayout& page, const CSummaryContent& c) {
 double LayOut(CPageLayout& page, const CReportPage& report) {
     const int nLanguage =
         report.nLanguage == Labels::kSpanish ? Labels::kSpanish : Labels::kEnglish;
-    const CSummaryContent c =
-        SummaryContent({report.model, report.labels, nLanguage, &report.request});
+    const CSummaryContent c = SummaryContent({report.model, nLanguage, &report.request});
 
     page.Line(Tr(ReportTexts::kReportTitle, nLanguage), page.Font(15, true));
     page.Gap(4);
@@ -303,8 +304,7 @@ void Footer(QPainter& painter, const QSizeF& area, double dPxPerPt, const CRepor
 
 CReportPage ReportPageFor(const CCapacityModel& model, const CSizingRequest& request, int nLanguage,
                           const QDate& date) {
-    CReportPage page{model, request, nLanguage,
-                     FormLabelTexts(model.m_listProduct.GetCurSel(), nLanguage), date};
+    CReportPage page{model, request, nLanguage, date};
     page.model.SetFormLink(nullptr);
     return page;
 }
@@ -345,7 +345,7 @@ QMarginsF ReportMarginsMm() {
 
 QString ReportHeadline(const CReportPage& page) {
     const int nLanguage = page.nLanguage == Labels::kSpanish ? Labels::kSpanish : Labels::kEnglish;
-    return SummaryContent({page.model, page.labels, nLanguage, &page.request}).verdict;
+    return SummaryContent({page.model, nLanguage, &page.request}).verdict;
 }
 
 void PaintReportPage(QPainter& painter, const QSizeF& area, const CReportPage& page,

@@ -9,24 +9,21 @@
 #include <QPageSize>
 #include <QString>
 
-#include <map>
-
 class QLocale;
 class QPainter;
 
 // One page of the sizing report: a model state (with the picks applied, no form needed), the
-// customer's request (empty: the form's choices alone), the label language and captions, and
-// the date it is made on.
+// customer's request (empty: the form's choices alone), the label language, and the date it
+// is made on. The page names its figures in its own words, not in the form's captions.
 struct CReportPage {
     CCapacityModel model;
     CSizingRequest request;
     int nLanguage = 0;
-    std::map<int, QString> labels;
     QDate date;
 };
 
-// A page for model's state in the label language, with the form's captions for it; the
-// copy of the model is cut from any form, so the page can outlive it.
+// A page for model's state in the label language; the copy of the model is cut from any
+// form, so the page can outlive it.
 CReportPage ReportPageFor(const CCapacityModel& model, const CSizingRequest& request, int nLanguage,
                           const QDate& date = QDate::currentDate());
 

@@ -4,7 +4,7 @@
 #include "model/Catalogue.h"
 #include "model/Recommendation.h"
 #include "model/RequirementFit.h"
-#include "ui/form/LabelSets.h"
+#include "ui/common/LabelLanguage.h"
 #include "ui/summary/SummaryTexts.h"
 #include "ui/verdict/LinkVerdict.h"
 #include "ui/verdict/TrafficWords.h"
@@ -47,7 +47,7 @@ CBudgetLine BudgetLine(const CBudget& budget, int nLanguage) {
     line.level = LevelOf(budget);
     const QString used = Verdict::Amount(budget.limit, budget.nUsed, nLanguage);
     const QString allowed = Verdict::Amount(budget.limit, budget.nAllowed, nLanguage);
-    const QString unit = Tr(BudgetUnit(budget.limit), nLanguage);
+    const QString unit = Tr(BudgetUnit(budget.limit, allowed == QLatin1String("1")), nLanguage);
     if (line.level == EBudgetLevel::Over) {
         line.figures =
             Tr(kBudgetOver, nLanguage)
@@ -80,61 +80,66 @@ QString Licence(const CChoiceList& list, const std::vector<int32_t>& amounts, co
     return Tr(unit, nLanguage).arg(amounts[static_cast<size_t>(n)]);
 }
 
-std::vector<CCapacitySection> Capacities(const CCapacityModel& m,
-                                         const std::map<int, QString>& labels, int nLanguage) {
+std::vector<CCapacitySection> Capacities(const CCapacityModel& m, int nLanguage) {
     const ProductRow* pRow = FindProduct(m.m_listProduct.GetCurSel());
     static const ProductRow kNoRow{};
     const ProductRow& row = pRow != nullptr ? *pRow : kNoRow;
-    auto line = [&](int id, const QString& value) {
-        const Text* pName = CapacityName(id);
-        return CCapacityLine{pName != nullptr ? Tr(*pName, nLanguage) : QString(), value};
+    using S = ECapacitySection;
+    using C = ECapacity;
+    auto line = [&](C capacity, const QString& value) {
+        return CCapacityLine{Tr(CapacityName(capacity), nLanguage), value};
     };
-    auto number = [&](int id, int32_t n, const Text* pUnit = nullptr) {
-        return line(id, pUnit != nullptr ? Tr(*pUnit, nLanguage).arg(n) : QString::number(n));
+    auto number = [&](C capacity, int32_t n, const Text* pUnit = nullptr) {
+        return line(capacity, pUnit != nullptr ? Tr(*pUnit, nLanguage).arg(n) : QString::number(n));
     };
-    auto chosen = [&](int id, const CChoiceList& list) { return number(id, list.GetCurSel()); };
-    const auto kind = labels.find(Labels::kTrunkKindId);
-    CCapacityLine trunkPorts = number(1002, m.m_nTrunkPorts);
-    trunkPorts.label = trunkPorts.label.arg(kind != labels.end() ? kind->second : QString());
+    auto chosen = [&](C capacity, const CChoiceList& list) {
+        return number(capacity, list.GetCurSel());
+    };
+    CCapacityLine trunkPorts = number(C::TrunkPorts, m.m_nTrunkPorts);
+    trunkPorts.label = trunkPorts.label.arg(Tr(TrunkKindName(row.trunkKind), nLanguage));
     const QString external = ExternalMemoryInWords(m.m_listExternalMemory.GetCurSel());
     return {
-        {1045,
+        {S::Licences,
          Tr(kLicences, nLanguage),
-         {number(1046, m.m_nG729Basic),
-          line(1047, Licence(m.m_listG729Key, row.g729KeyAmounts, kUnitChannels, nLanguage)),
-          line(1048, Licence(m.m_listIpPhonesKey, row.ipPhonesKeyAmounts, kUnitPhones, nLanguage)),
-          line(1049,
+         {number(C::G729Basic, m.m_nG729Basic),
+          line(C::G729Licence,
+               Licence(m.m_listG729Key, row.g729KeyAmounts, kUnitChannels, nLanguage)),
+          line(C::IpPhoneLicence,
+               Licence(m.m_listIpPhonesKey, row.ipPhonesKeyAmounts, kUnitPhones, nLanguage)),
+          line(C::RecordingLicence,
                Licence(m.m_listRecordingKey, row.recordingKeyAmounts, kUnitSessions, nLanguage))}},
-        {1050,
+        {S::PhonesChosen,
          Tr(kPhonesChosen, nLanguage),
-         {chosen(1051, m.m_listIpPhones), chosen(1052, m.m_listAnalogPhones),
-          chosen(1053, m.m_listAa), chosen(1069, m.m_listVirtualExt)}},
-        {1061,
+         {chosen(C::IpPhones, m.m_listIpPhones), chosen(C::AnalogPhones, m.m_listAnalogPhones),
+          chosen(C::AaInstances, m.m_listAa), chosen(C::VirtualExtensions, m.m_listVirtualExt)}},
+        {S::CallsChosen,
          Tr(kCallsChosen, nLanguage),
-         {chosen(1034, m.m_listWanCalls), chosen(1033, m.m_listTrunkCalls),
-          chosen(1063, m.m_listFaxSessions), chosen(1062, m.m_listAaCalls),
-          chosen(1064, m.m_listVmSessions), chosen(1065, m.m_listRecordingSessions)}},
-        {1035,
+         {chosen(C::WanCalls, m.m_listWanCalls), chosen(C::TrunkCalls, m.m_listTrunkCalls),
+          chosen(C::FaxSessions, m.m_listFaxSessions), chosen(C::AaCalls, m.m_listAaCalls),
+          chosen(C::VmSessions, m.m_listVmSessions),
+          chosen(C::RecordingSessions, m.m_listRecordingSessions)}},
+        {S::Interfaces,
          Tr(kInterfaces, nLanguage),
-         {trunkPorts, number(1004, m.m_nFxsPorts), number(1043, m.m_nIpPhonesBasic),
-          number(1044, m.m_nVirtualExtMax), number(1070, m.m_nAudioLineIn),
-          number(1072, m.m_nAudioLineOut)}},
-        {1058,
+         {trunkPorts, number(C::FxsPorts, m.m_nFxsPorts),
+          number(C::IpPhonesBasic, m.m_nIpPhonesBasic),
+          number(C::VirtualExtensionsMax, m.m_nVirtualExtMax),
+          number(C::AudioLineIn, m.m_nAudioLineIn), number(C::AudioLineOut, m.m_nAudioLineOut)}},
+        {S::Maxima,
          Tr(kMaxima, nLanguage),
-         {number(1020, m.m_nMaxCalls), number(1022, m.m_nMaxFaxSessions),
-          number(1059, m.m_nMaxAaCalls), number(1060, m.m_nMaxVmSessions),
-          number(1042, m.m_nMaxSubscriptions)}},
-        {kMemoryGroupId,
+         {number(C::MaxCalls, m.m_nMaxCalls), number(C::MaxFaxSessions, m.m_nMaxFaxSessions),
+          number(C::MaxAaCalls, m.m_nMaxAaCalls), number(C::MaxVmSessions, m.m_nMaxVmSessions),
+          number(C::MaxSubscriptions, m.m_nMaxSubscriptions)}},
+        {S::Memory,
          Tr(kMemory, nLanguage),
-         {number(1055, m.m_nOnBoardMemoryMB, &kUnitMB),
-          line(1056, !m.m_listExternalMemory.IsEnabled() ? Tr(kNotOffered, nLanguage)
-                     : external.isEmpty()                ? Tr(kNone, nLanguage)
-                                                         : external),
-          number(1057, m.m_nAvgUserMemoryKB, &kUnitKB)}},
-        {kTrafficGroupId,
+         {number(C::OnBoardMemory, m.m_nOnBoardMemoryMB, &kUnitMB),
+          line(C::ExternalMemory, !m.m_listExternalMemory.IsEnabled() ? Tr(kNotOffered, nLanguage)
+                                  : external.isEmpty()                ? Tr(kNone, nLanguage)
+                                                                      : external),
+          number(C::MemoryPerUser, m.m_nAvgUserMemoryKB, &kUnitKB)}},
+        {S::Traffic,
          Tr(kPeakTraffic, nLanguage),
-         {number(1027, m.m_nTrafficG729, &kUnitKbits),
-          number(1037, m.m_nTrafficG711, &kUnitKbits)}},
+         {number(C::TrafficG729, m.m_nTrafficG729, &kUnitKbits),
+          number(C::TrafficG711, m.m_nTrafficG711, &kUnitKbits)}},
     };
 }
 
@@ -253,7 +258,7 @@ CSummaryContent SummaryContent(const CSummaryInput& input) {
     }
 
     c.capacitiesTitle = Tr(kCapacitiesOf, nLanguage).arg(OneLine(m.m_strProduct));
-    c.capacities = Capacities(m, input.labels, nLanguage);
+    c.capacities = Capacities(m, nLanguage);
     c.footnote = Tr(kFootnote, nLanguage);
     c.trafficUnits = Tr(kTrafficUnits, nLanguage);
     return c;

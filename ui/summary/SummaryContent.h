@@ -11,7 +11,8 @@
 // What the customer summary and the one-page report say, as texts in one label language,
 // before either lays them out: the answer (Verdict::Sentence, word for word), who it is for,
 // the requirement today and grown, the answer's budgets, the nine models' verdicts and the
-// capacities of the form's model in plain names with units.
+// capacities of the form's model in the page's own names with units (SummaryTexts, never the
+// form's captions).
 
 struct CBudgetLine {
     QString name;
@@ -31,8 +32,19 @@ struct CCapacityLine {
     QString value;
 };
 
+// The groups of the capacities, by what they hold.
+enum class ECapacitySection {
+    Licences,
+    PhonesChosen,
+    CallsChosen,
+    Interfaces,
+    Maxima,
+    Memory,
+    Traffic
+};
+
 struct CCapacitySection {
-    int nCaptionId = 0; // the form's group box, 0 for none
+    ECapacitySection section = ECapacitySection::Licences;
     QString title;
     std::vector<CCapacityLine> lines;
 };
@@ -64,10 +76,6 @@ struct CSummaryContent {
     QString footnote;
     QString trafficUnits;
 };
-
-// The memory and the traffic sections, for a layout that shows them on their own.
-inline constexpr int kMemoryGroupId = 1054;
-inline constexpr int kTrafficGroupId = 1066;
 
 CSummaryContent SummaryContent(const CSummaryInput& input);
 

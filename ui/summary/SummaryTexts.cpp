@@ -63,61 +63,76 @@ namespace {
 
 struct CBudgetText {
     Text name;
-    Text unit;
+    CCountedText unit; // agrees with the amount allowed
 };
+
+// The units' words, singular then plural.
+const CCountedText kExtensions = {{"extension", "extensión"}, {"extensions", "extensiones"}};
+const CCountedText kIpPhones = {{"IP phone", "teléfono IP"}, {"IP phones", "teléfonos IP"}};
+const CCountedText kPorts = {{"port", "puerto"}, {"ports", "puertos"}};
+const CCountedText kCalls = {{"call", "llamada"}, {"calls", "llamadas"}};
+const CCountedText kChannels = {{"channel", "canal"}, {"channels", "canales"}};
+const CCountedText kSessions = {{"session", "sesión"}, {"sessions", "sesiones"}};
 
 // In the order of ELimit; only the limits BudgetsOf returns have a budget.
 const std::array<CBudgetText, 15> kBudgets = {{
-    {{"Extension pool", "Reserva de extensiones"}, {"extensions", "extensiones"}},
-    {{"IP phones with the licence", "Teléfonos IP con la licencia"}, {"IP phones", "teléfonos IP"}},
-    {{"IP phones with the licence", "Teléfonos IP con la licencia"}, {"IP phones", "teléfonos IP"}},
-    {{"FXS ports", "Puertos FXS"}, {"ports", "puertos"}},
-    {{"Calls (a call to the AA counts 1.2)", "Llamadas (una llamada al AA cuenta 1,2)"}, {"calls", "llamadas"}},
-    {{"Trunk channels", "Canales troncales"}, {"channels", "canales"}},
-    {{"Fax sessions", "Sesiones de FAX"}, {"sessions", "sesiones"}},
-    {{"Calls to the AA", "Llamadas al AA"}, {"calls", "llamadas"}},
-    {{"VM sessions", "Sesiones de VM"}, {"sessions", "sesiones"}},
-    {{"Recording sessions with the licence", "Sesiones de grabación con la licencia"}, {"sessions", "sesiones"}},
-    {{"Recording sessions with the licence", "Sesiones de grabación con la licencia"}, {"sessions", "sesiones"}},
-    {{"Calls for the phones", "Llamadas para los teléfonos"}, {"calls", "llamadas"}},
-    {{"Sessions for the users", "Sesiones para los usuarios"}, {"sessions", "sesiones"}},
-    {{"Recording for the calls", "Grabación para las llamadas"}, {"sessions", "sesiones"}},
-    {{"Calls to the AA for its instances", "Llamadas al AA para sus instancias"}, {"calls", "llamadas"}},
+    {{"Extension pool", "Reserva de extensiones"}, kExtensions},
+    {{"IP phones with the licence", "Teléfonos IP con la licencia"}, kIpPhones},
+    {{"IP phones with the licence", "Teléfonos IP con la licencia"}, kIpPhones},
+    {{"FXS ports", "Puertos FXS"}, kPorts},
+    {{"Calls (a call to the AA counts 1.2)", "Llamadas (una llamada al AA cuenta 1,2)"}, kCalls},
+    {{"Trunk channels", "Canales troncales"}, kChannels},
+    {{"Fax sessions", "Sesiones de FAX"}, kSessions},
+    {{"Calls to the AA", "Llamadas al AA"}, kCalls},
+    {{"VM sessions", "Sesiones de VM"}, kSessions},
+    {{"Recording sessions with the licence", "Sesiones de grabación con la licencia"}, kSessions},
+    {{"Recording sessions with the licence", "Sesiones de grabación con la licencia"}, kSessions},
+    {{"Calls for the phones", "Llamadas para los teléfonos"}, kCalls},
+    {{"Sessions for the users", "Sesiones para los usuarios"}, kSessions},
+    {{"Recording for the calls", "Grabación para las llamadas"}, kSessions},
+    {{"Calls to the AA for its instances", "Llamadas al AA para sus instancias"}, kCalls},
 }};
 
-// By the form's control id of the figure shown.
-const std::pair<int, Text> kCapacityNames[] = {
-    {1046, {"G.729 channels without a licence", "Canales G.729 sin licencia"}},
-    {1047, {"G.729 licence", "Licencia G.729"}},
-    {1048, {"IP phone licence", "Licencia de teléfonos IP"}},
-    {1049, {"Recording licence", "Licencia de grabación"}},
-    {1051, {"IP phones", "Teléfonos IP"}},
-    {1052, {"Analog phones", "Teléfonos analógicos"}},
-    {1053, {"AA instances", "Instancias de AA"}},
-    {1069, {"Virtual extensions", "Extensiones virtuales"}},
-    {1034, {"WAN calls", "Llamadas WAN"}},
-    {1033, {"Trunk calls", "Llamadas troncales"}},
-    {1063, {"T.38 fax sessions", "Sesiones de FAX T.38"}},
-    {1062, {"Calls to the AA", "Llamadas al AA"}},
-    {1064, {"VM sessions", "Sesiones de VM"}},
-    {1065, {"Recording sessions", "Sesiones de grabación"}},
-    {1002, {"Trunk ports (%1)", "Puertos troncales (%1)"}},
-    {1004, {"FXS ports", "Puertos FXS"}},
-    {1043, {"IP phones without a licence", "Teléfonos IP sin licencia"}},
-    {1044, {"Virtual extensions at most", "Extensiones virtuales como máximo"}},
-    {1070, {"Audio line-in", "Entrada de línea de audio"}},
-    {1072, {"Audio line-out", "Salida de línea de audio"}},
-    {1020, {"Concurrent calls", "Llamadas simultáneas"}},
-    {1022, {"T.38 fax sessions", "Sesiones de FAX T.38"}},
-    {1059, {"Calls to the AA", "Llamadas al AA"}},
-    {1060, {"VM sessions", "Sesiones de VM"}},
-    {1042, {"MWI/BLF subscriptions (recommended)", "Suscripciones MWI/BLF (recomendadas)"}},
-    {1055, {"On-board user memory", "Memoria interna de usuario"}},
-    {1056, {"External memory", "Memoria externa"}},
-    {1057, {"Average memory per user", "Memoria promedio por usuario"}},
-    {1027, {"Peak WAN traffic with the G.729 codec", "Tráfico WAN máximo con el códec G.729"}},
-    {1037, {"Peak WAN traffic with the G.711 codec", "Tráfico WAN máximo con el códec G.711"}},
-};
+// In ECapacity order.
+const std::array<Text, static_cast<size_t>(ECapacity::Count)> kCapacityNames = {{
+    {"G.729 channels without a licence", "Canales G.729 sin licencia"},
+    {"G.729 licence", "Licencia G.729"},
+    {"IP phone licence", "Licencia de teléfonos IP"},
+    {"Recording licence", "Licencia de grabación"},
+    {"IP phones", "Teléfonos IP"},
+    {"Analog phones", "Teléfonos analógicos"},
+    {"AA instances", "Instancias de AA"},
+    {"Virtual extensions", "Extensiones virtuales"},
+    {"WAN calls", "Llamadas WAN"},
+    {"Trunk calls", "Llamadas troncales"},
+    {"T.38 fax sessions", "Sesiones de FAX T.38"},
+    {"Calls to the AA", "Llamadas al AA"},
+    {"VM sessions", "Sesiones de VM"},
+    {"Recording sessions", "Sesiones de grabación"},
+    {"Trunk ports (%1)", "Puertos troncales (%1)"},
+    {"FXS ports", "Puertos FXS"},
+    {"IP phones without a licence", "Teléfonos IP sin licencia"},
+    {"Virtual extensions at most", "Extensiones virtuales como máximo"},
+    {"Audio line-in", "Entrada de línea de audio"},
+    {"Audio line-out", "Salida de línea de audio"},
+    {"Concurrent calls", "Llamadas simultáneas"},
+    {"T.38 fax sessions", "Sesiones de FAX T.38"},
+    {"Calls to the AA", "Llamadas al AA"},
+    {"VM sessions", "Sesiones de VM"},
+    {"MWI/BLF subscriptions (recommended)", "Suscripciones MWI/BLF (recomendadas)"},
+    {"On-board user memory", "Memoria interna de usuario"},
+    {"External memory", "Memoria externa"},
+    {"Average memory per user", "Memoria promedio por usuario"},
+    {"Peak WAN traffic with the G.729 codec", "Tráfico WAN máximo con el códec G.729"},
+    {"Peak WAN traffic with the G.711 codec", "Tráfico WAN máximo con el códec G.711"},
+}};
+
+// In TrunkKind order.
+const std::array<Text, 3> kTrunkKinds = {{
+    {"FXO", "FXO"},
+    {"ISDN", "RDSI"},
+    {"E1/T1", "E1/T1"},
+}};
 // clang-format on
 
 } // namespace
@@ -126,17 +141,16 @@ const Text& BudgetName(ELimit limit) {
     return kBudgets[static_cast<size_t>(limit)].name;
 }
 
-const Text& BudgetUnit(ELimit limit) {
-    return kBudgets[static_cast<size_t>(limit)].unit;
+const Text& BudgetUnit(ELimit limit, bool bOne) {
+    return kBudgets[static_cast<size_t>(limit)].unit.For(bOne ? 1 : 2);
 }
 
-const Text* CapacityName(int nId) {
-    for (const auto& [id, text] : kCapacityNames) {
-        if (id == nId) {
-            return &text;
-        }
-    }
-    return nullptr;
+const Text& CapacityName(ECapacity capacity) {
+    return kCapacityNames[static_cast<size_t>(capacity)];
+}
+
+const Text& TrunkKindName(TrunkKind kind) {
+    return kTrunkKinds[static_cast<size_t>(kind)];
 }
 
 } // namespace SummaryTexts

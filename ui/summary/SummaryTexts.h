@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Catalogue.h"
 #include "model/ModelFit.h"
 #include "ui/common/BilingualText.h"
 
@@ -30,7 +31,8 @@ extern const Text kBudgetsOfGrown; // %1 model with keys, %2 margin
 extern const Text kBudgetLine;     // %1 used, %2 allowed, %3 unit, %4 percent
 extern const Text kBudgetOver;     // %1 used, %2 allowed, %3 unit, %4 by how much
 const Text& BudgetName(ELimit limit);
-const Text& BudgetUnit(ELimit limit);
+// The unit agrees with the amount allowed: bOne where it reads exactly 1.
+const Text& BudgetUnit(ELimit limit, bool bOne);
 
 // The nine-model table.
 extern const Text kModelsFor;
@@ -50,8 +52,44 @@ extern const Text kInterfaces;
 extern const Text kMaxima;
 extern const Text kMemory;
 extern const Text kPeakTraffic;
-// By the form's control id of the figure: the name it goes by on the page.
-const Text* CapacityName(int nId);
+// What a figure on the page is, whichever view shows it.
+enum class ECapacity {
+    G729Basic,
+    G729Licence,
+    IpPhoneLicence,
+    RecordingLicence,
+    IpPhones,
+    AnalogPhones,
+    AaInstances,
+    VirtualExtensions,
+    WanCalls,
+    TrunkCalls,
+    FaxSessions,
+    AaCalls,
+    VmSessions,
+    RecordingSessions,
+    TrunkPorts, // %1 the trunk interface (TrunkKindName)
+    FxsPorts,
+    IpPhonesBasic,
+    VirtualExtensionsMax,
+    AudioLineIn,
+    AudioLineOut,
+    MaxCalls,
+    MaxFaxSessions,
+    MaxAaCalls,
+    MaxVmSessions,
+    MaxSubscriptions,
+    OnBoardMemory,
+    ExternalMemory,
+    MemoryPerUser,
+    TrafficG729,
+    TrafficG711,
+    Count
+};
+// The name a figure goes by on the page: the page's own words, not the form's captions.
+const Text& CapacityName(ECapacity capacity);
+// The model's trunk interface as the page names it ("ISDN", "RDSI").
+const Text& TrunkKindName(TrunkKind kind);
 extern const Text kNone;
 extern const Text kNotOffered;
 extern const Text kUnitChannels; // %1 amount
