@@ -4,9 +4,9 @@
 #include "toolkit/Form.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/SystemMenu.h"
+#include "ui/common/LabelLanguage.h"
 #include "ui/document/LastFolder.h"
 #include "ui/document/SizingDocument.h"
-#include "ui/form/LabelSets.h"
 #include "ui/report/ReportTexts.h"
 #include "ui/report/ReportWriter.h"
 
