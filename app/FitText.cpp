@@ -28,6 +28,19 @@ void Append(std::string& out, const QString& text) {
     out.append(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
+// The answer's sentence with the link's verdict after it where the site has a link, as the
+// window's answer line and the summary's first line say it: the link is one more verdict of
+// the site, so a site whose uplink misses never reads as carried.
+QString Answer(const CSiteInput& site, const CRequirementEvaluation& e, int nLanguage) {
+    QString answer = Verdict::Sentence(e, nLanguage);
+    if (const CSiteLinkEvaluation link = EvaluateLinkOfSite(site, e); link.today) {
+        answer +=
+            LinkVerdict::AfterAnswer(*link.today, link.withMargin ? &*link.withMargin : nullptr,
+                                     e.nMarginPercent, nLanguage);
+    }
+    return answer;
+}
+
 } // namespace
 
 void CFitTextWriter::Begin(std::string&) {}
@@ -40,14 +53,7 @@ void CFitTextWriter::Site(std::string& out, const CSiteInput& site) {
         // The site's name is data: escaped, it stays on its line and cannot steer a terminal.
         SafeText::AppendEscaped(out, site.request.strSite);
         out += ": ";
-        Append(out, Verdict::Sentence(e, m_nLanguage));
-        // The link is one more verdict of the site: a site whose uplink misses must not read
-        // as carried.
-        if (const CSiteLinkEvaluation link = EvaluateLinkOfSite(site, e); link.today) {
-            Append(out, LinkVerdict::AfterAnswer(*link.today,
-                                                 link.withMargin ? &*link.withMargin : nullptr,
-                                                 e.nMarginPercent, m_nLanguage));
-        }
+        Append(out, Answer(site, e, m_nLanguage));
         out += '\n';
     }
     const int32_t nProduct = Recommend(e).nProduct;
@@ -68,7 +74,7 @@ void CFitTextWriter::SiteText(std::string& out, const CSiteInput& site,
     const QString name = QString::fromStdString(SafeText::Escaped(site.request.strSite));
     Append(out, Tr(kSite, n).arg(name));
     out += "\n  ";
-    Append(out, Verdict::Sentence(e, n));
+    Append(out, Answer(site, e, n));
 
     QString requirement = Verdict::Requirement(e, n);
     const int32_t nMemory = ExternalMemoryMB(e.requirement.nExternalMemoryIndex);
@@ -128,7 +134,7 @@ void CFitTextWriter::End(std::string& out) {
     }
     const int n = m_nLanguage;
     out += '\n';
-    Append(out, Tr(kTotals, n).arg(m_nSites));
+    Append(out, Tr(kTotals.For(m_nSites), n).arg(m_nSites));
     out += '\n';
     for (int32_t i = 0; i < kProductCount; ++i) {
         const int64_t nSites = m_perModel[static_cast<size_t>(i)];

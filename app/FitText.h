@@ -7,10 +7,11 @@
 
 // The command line's output for people, in a label language, worded by core/ as the
 // sizing window, the summary and the report word it.
-//  - Text: per site its name, the answer sentence, the requirement (today's with the grown
-//    beside), the busy-hour traffic where it is an input, each model's verdict (keys named
-//    only for models that fit), and the WAN link's verdict and what its per-call figure
-//    counts where the site has a link.
+//  - Text: per site its name, the answer sentence (the link's verdict after it where the
+//    site has a link, as the window's answer line says it), the requirement (today's with the
+//    grown beside), the busy-hour traffic where it is an input, each model's verdict (keys
+//    named only for models that fit), and the WAN link's figures: what it carries and what
+//    its per-call figure counts.
 //  - Summary: one line per site, "name: answer sentence" (and the link's verdict where the
 //    site has a link, a sentence of its own), then the totals: how many sites
 //    each model is the answer for, and how many no model carries.

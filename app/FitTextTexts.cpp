@@ -8,8 +8,10 @@ const Text kRequirement = {"Requirement: %1", "Requisitos: %1"};
 const Text kNothing = {"nothing", "nada"};
 const Text kMemory = {"%1 MB of external memory", "%1 MB de memoria externa"};
 const Text kModels = {"Models:", "Modelos:"};
-const Text kTotals = {"Totals (%1 sites), by recommended model:",
-                      "Totales (%1 sitios), por modelo recomendado:"};
+const CCountedText kTotals = {{"Totals (%1 site), by recommended model:",
+                               "Totales (%1 sitio), por modelo recomendado:"},
+                              {"Totals (%1 sites), by recommended model:",
+                               "Totales (%1 sitios), por modelo recomendado:"}};
 const Text kTotalModel = {"%1: %2", "%1: %2"};
 const Text kTotalNone = {"no model carries it: %1", "ningún modelo lo admite: %1"};
 const Text kPercent = {"%1 %", "%1 %"};

@@ -10,14 +10,14 @@ namespace FitTextTexts {
 
 using Text = CBilingualText;
 
-extern const Text kSite;        // %1 site
-extern const Text kRequirement; // %1 the requirement in words
-extern const Text kNothing;     // a requirement of nothing
-extern const Text kMemory;      // %1 MB
-extern const Text kModels;      // heading of the nine models
-extern const Text kTotals;      // %1 sites
-extern const Text kTotalModel;  // %1 model, %2 sites
-extern const Text kTotalNone;   // %1 sites
-extern const Text kPercent;     // %1 a number
+extern const Text kSite;           // %1 site
+extern const Text kRequirement;    // %1 the requirement in words
+extern const Text kNothing;        // a requirement of nothing
+extern const Text kMemory;         // %1 MB
+extern const Text kModels;         // heading of the nine models
+extern const CCountedText kTotals; // %1 sites
+extern const Text kTotalModel;     // %1 model, %2 sites
+extern const Text kTotalNone;      // %1 sites
+extern const Text kPercent;        // %1 a number
 
 } // namespace FitTextTexts

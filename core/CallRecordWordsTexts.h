@@ -10,10 +10,7 @@ namespace CallRecordWordsTexts {
 using Text = CBilingualText;
 
 // Counts, each in its singular and its plural form (%1 the number).
-struct CCounted {
-    Text one;
-    Text many;
-};
+using CCounted = CCountedText;
 extern const CCounted kCalls;
 extern const CCounted kDays;
 extern const CCounted kFiles;

@@ -5,8 +5,6 @@
 
 #include <QString>
 
-#include <map>
-
 class QMimeData;
 
 // What a summary for the customer describes: the form's sizing, in its label language, and

@@ -48,7 +48,7 @@ CBudgetLine BudgetLine(const CBudget& budget, int nLanguage) {
     line.level = LevelOf(budget);
     const QString used = Verdict::Amount(budget.limit, budget.nUsed, nLanguage);
     const QString allowed = Verdict::Amount(budget.limit, budget.nAllowed, nLanguage);
-    const QString unit = Tr(BudgetUnit(budget.limit), nLanguage);
+    const QString unit = Tr(BudgetUnit(budget.limit, allowed == QLatin1String("1")), nLanguage);
     if (line.level == EBudgetLevel::Over) {
         line.figures =
             Tr(kBudgetOver, nLanguage)

@@ -70,26 +70,34 @@ namespace {
 
 struct CBudgetText {
     Text name;
-    Text unit;
+    CCountedText unit; // agrees with the amount allowed
 };
+
+// The units' words, singular then plural.
+const CCountedText kExtensions = {{"extension", "extensión"}, {"extensions", "extensiones"}};
+const CCountedText kIpPhones = {{"IP phone", "teléfono IP"}, {"IP phones", "teléfonos IP"}};
+const CCountedText kPorts = {{"port", "puerto"}, {"ports", "puertos"}};
+const CCountedText kCalls = {{"call", "llamada"}, {"calls", "llamadas"}};
+const CCountedText kChannels = {{"channel", "canal"}, {"channels", "canales"}};
+const CCountedText kSessions = {{"session", "sesión"}, {"sessions", "sesiones"}};
 
 // In the order of ELimit; only the limits BudgetsOf returns have a budget.
 const std::array<CBudgetText, 15> kBudgets = {{
-    {{"Extension pool", "Reserva de extensiones"}, {"extensions", "extensiones"}},
-    {{"IP phones with the licence", "Teléfonos IP con la licencia"}, {"IP phones", "teléfonos IP"}},
-    {{"IP phones with the licence", "Teléfonos IP con la licencia"}, {"IP phones", "teléfonos IP"}},
-    {{"FXS ports", "Puertos FXS"}, {"ports", "puertos"}},
-    {{"Calls (a call to the AA counts 1.2)", "Llamadas (una llamada al AA cuenta 1,2)"}, {"calls", "llamadas"}},
-    {{"Trunk channels", "Canales troncales"}, {"channels", "canales"}},
-    {{"Fax sessions", "Sesiones de FAX"}, {"sessions", "sesiones"}},
-    {{"Calls to the AA", "Llamadas al AA"}, {"calls", "llamadas"}},
-    {{"VM sessions", "Sesiones de VM"}, {"sessions", "sesiones"}},
-    {{"Recording sessions with the licence", "Sesiones de grabación con la licencia"}, {"sessions", "sesiones"}},
-    {{"Recording sessions with the licence", "Sesiones de grabación con la licencia"}, {"sessions", "sesiones"}},
-    {{"Calls for the phones", "Llamadas para los teléfonos"}, {"calls", "llamadas"}},
-    {{"Sessions for the users", "Sesiones para los usuarios"}, {"sessions", "sesiones"}},
-    {{"Recording for the calls", "Grabación para las llamadas"}, {"sessions", "sesiones"}},
-    {{"Calls to the AA for its instances", "Llamadas al AA para sus instancias"}, {"calls", "llamadas"}},
+    {{"Extension pool", "Reserva de extensiones"}, kExtensions},
+    {{"IP phones with the licence", "Teléfonos IP con la licencia"}, kIpPhones},
+    {{"IP phones with the licence", "Teléfonos IP con la licencia"}, kIpPhones},
+    {{"FXS ports", "Puertos FXS"}, kPorts},
+    {{"Calls (a call to the AA counts 1.2)", "Llamadas (una llamada al AA cuenta 1,2)"}, kCalls},
+    {{"Trunk channels", "Canales troncales"}, kChannels},
+    {{"Fax sessions", "Sesiones de FAX"}, kSessions},
+    {{"Calls to the AA", "Llamadas al AA"}, kCalls},
+    {{"VM sessions", "Sesiones de VM"}, kSessions},
+    {{"Recording sessions with the licence", "Sesiones de grabación con la licencia"}, kSessions},
+    {{"Recording sessions with the licence", "Sesiones de grabación con la licencia"}, kSessions},
+    {{"Calls for the phones", "Llamadas para los teléfonos"}, kCalls},
+    {{"Sessions for the users", "Sesiones para los usuarios"}, kSessions},
+    {{"Recording for the calls", "Grabación para las llamadas"}, kSessions},
+    {{"Calls to the AA for its instances", "Llamadas al AA para sus instancias"}, kCalls},
 }};
 
 // By the figure shown.
@@ -140,8 +148,8 @@ const Text& BudgetName(ELimit limit) {
     return kBudgets[static_cast<size_t>(limit)].name;
 }
 
-const Text& BudgetUnit(ELimit limit) {
-    return kBudgets[static_cast<size_t>(limit)].unit;
+const Text& BudgetUnit(ELimit limit, bool bOne) {
+    return kBudgets[static_cast<size_t>(limit)].unit.For(bOne ? 1 : 2);
 }
 
 const Text* CapacityName(ECapacity capacity) {

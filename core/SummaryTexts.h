@@ -34,7 +34,8 @@ extern const Text kBudgetsOfGrown; // %1 model with keys, %2 margin
 extern const Text kBudgetLine;     // %1 used, %2 allowed, %3 unit, %4 percent
 extern const Text kBudgetOver;     // %1 used, %2 allowed, %3 unit, %4 by how much
 const Text& BudgetName(ELimit limit);
-const Text& BudgetUnit(ELimit limit);
+// The unit agrees with the amount allowed: bOne where it reads exactly 1.
+const Text& BudgetUnit(ELimit limit, bool bOne);
 
 // The nine-model table.
 extern const Text kModelsFor;

@@ -28,6 +28,16 @@ QString Figure(double d, int nDecimals, int nLanguage) {
     return text.replace(u'.', Tr(kDecimalPoint, nLanguage));
 }
 
+// A count in its singular or plural words; a figure with decimals is plural unless it reads
+// exactly 1.
+QString Counted(const CCountedText& counted, const QString& figure, int nLanguage) {
+    return Tr(counted.For(figure == QLatin1String("1") ? 1 : 2), nLanguage).arg(figure);
+}
+
+QString Counted(const CCountedText& counted, int64_t n, int nLanguage) {
+    return Counted(counted, QString::number(n), nLanguage);
+}
+
 } // namespace
 
 namespace TrafficWords {
@@ -50,10 +60,10 @@ QString ModelWithReason(const CModelChoice& choice, double dRecall, int nLanguag
     case EModelReason::NoUsers:
         return Tr(kNoUsers, nLanguage).arg(model);
     case EModelReason::FewUsersPerChannel:
-        return Tr(kFewUsers, nLanguage)
+        return Tr(kFewUsers.For(choice.nUsers), nLanguage)
             .arg(model, QString::number(choice.nUsers), QString::number(choice.nErlangBChannels));
     case EModelReason::ManyUsersPerChannel:
-        return Tr(kManyUsers, nLanguage)
+        return Tr(kManyUsers.For(choice.nErlangBChannels), nLanguage)
             .arg(model, QString::number(choice.nUsers), QString::number(choice.nErlangBChannels));
     }
     return model;
@@ -74,23 +84,28 @@ QString Percent(double dShare, int nLanguage) {
 QString Given(const CTrafficInput& in, int nLanguage) {
     const ETrafficGiven eGiven = GivenOf(in);
     const CBilingualText& text = kGiven[static_cast<size_t>(eGiven)];
-    const QString minutesPerCall = Figure(in.dMinutesPerCall, 2, nLanguage);
+    const QString minutesPerCall =
+        Counted(kMinutes, Figure(in.dMinutesPerCall, 2, nLanguage), nLanguage);
+    const QString minutes = Counted(kMinutes, Figure(in.dMinutes, 2, nLanguage), nLanguage);
+    const QString calls = Figure(in.dCallsPerUser, 2, nLanguage);
     const QString factor = Percent(in.dBusyHourFactor, nLanguage);
     switch (eGiven) {
     case ETrafficGiven::ErlangsPerUser:
         return Tr(text, nLanguage).arg(Verdict::Erlangs(in.dErlangsPerUser, nLanguage));
     case ETrafficGiven::BusyHourCalls:
+        return Tr(text, nLanguage).arg(Counted(kBusyHourCalls, calls, nLanguage), minutesPerCall);
     case ETrafficGiven::BusyHourCallAttempts:
-        return Tr(text, nLanguage).arg(Figure(in.dCallsPerUser, 2, nLanguage), minutesPerCall);
+        return Tr(text, nLanguage)
+            .arg(Counted(kBusyHourCallAttempts, calls, nLanguage), minutesPerCall);
     case ETrafficGiven::MinutesPerDay:
         // No minutes per call in this way: the factor fills the last mark.
-        return Tr(text, nLanguage).arg(Figure(in.dMinutes, 2, nLanguage), factor);
+        return Tr(text, nLanguage).arg(minutes, factor);
     case ETrafficGiven::MinutesPerMonth:
         return Tr(text, nLanguage)
-            .arg(Figure(in.dMinutes, 2, nLanguage), QString::number(in.nWorkingDays), factor);
+            .arg(minutes, Counted(kWorkingDays, in.nWorkingDays, nLanguage), factor);
     case ETrafficGiven::CallsPerDay:
         return Tr(text, nLanguage)
-            .arg(Figure(in.dCallsPerUser, 2, nLanguage), minutesPerCall, factor);
+            .arg(Counted(kCallsADay, calls, nLanguage), minutesPerCall, factor);
     }
     return {};
 }
@@ -111,13 +126,14 @@ QString SidesSentence(const CTrafficChannels& c, double dRecall, int nLanguage) 
         const EModelReason eReason = c.trunkModel.eReason;
         if (eReason == EModelReason::FewUsersPerChannel ||
             eReason == EModelReason::ManyUsersPerChannel) {
-            const QString both =
-                Tr(eReason == EModelReason::FewUsersPerChannel ? kFewUsersBoth : kManyUsersBoth,
-                   nLanguage)
-                    .arg(ModelName(c.trunkModel.eModel, nLanguage),
-                         QString::number(c.trunkModel.nUsers),
-                         QString::number(c.trunkModel.nErlangBChannels),
-                         QString::number(c.wanModel.nErlangBChannels));
+            const QString both = Tr(eReason == EModelReason::FewUsersPerChannel
+                                        ? kFewUsersBoth.For(c.trunkModel.nUsers)
+                                        : kManyUsersBoth,
+                                    nLanguage)
+                                     .arg(ModelName(c.trunkModel.eModel, nLanguage),
+                                          QString::number(c.trunkModel.nUsers),
+                                          QString::number(c.trunkModel.nErlangBChannels),
+                                          QString::number(c.wanModel.nErlangBChannels));
             return Tr(kBothSides, nLanguage).arg(both);
         }
         return Tr(kBothSides, nLanguage).arg(ModelWithReason(c.trunkModel, dRecall, nLanguage));
@@ -141,17 +157,15 @@ QString BusyHour(const CTrafficInput& traffic, int nLanguage) {
     }
     const CTrafficChannels channels = ChannelsForTraffic(traffic);
     auto erlangs = [&](double d) { return Verdict::Erlangs(d, nLanguage); };
-    auto calls = [&](int32_t n) {
-        return n == 1 ? Tr(kOneCall, nLanguage) : Tr(kCalls, nLanguage).arg(n);
-    };
+    auto calls = [&](int32_t n) { return Counted(kCalls, n, nLanguage); };
     // How the customer gave it, where that was not Erlangs already.
     const QString from = GivenOf(traffic) == ETrafficGiven::ErlangsPerUser
                              ? QString()
                              : Tr(kBusyHourFrom, nLanguage).arg(Given(traffic, nLanguage));
     QString text =
         Tr(kBusyHour, nLanguage)
-            .arg(QString::number(traffic.nUsers), erlangs(channels.dErlangsPerUser), from,
-                 Split(traffic, nLanguage), erlangs(channels.dTrunkErlangs),
+            .arg(Counted(kUsers, traffic.nUsers, nLanguage), erlangs(channels.dErlangsPerUser),
+                 from, Split(traffic, nLanguage), erlangs(channels.dTrunkErlangs),
                  calls(channels.nTrunkCalls), erlangs(channels.dWanErlangs),
                  calls(channels.nWanCalls), Figure(traffic.dGrade * 100.0, 3, nLanguage));
     const QString sides = SidesSentence(channels, traffic.dRecall, nLanguage);

@@ -14,15 +14,23 @@ extern const Text kWithRecall;            // %1 model, %2 percent retrying
 extern const Text kPicked;                // %1 model
 extern const Text kNoTraffic;             // %1 model
 extern const Text kNoUsers;               // %1 model
-extern const Text kFewUsers;              // %1 model, %2 users, %3 Erlang B channels
-extern const Text kFewUsersBoth;  // %1 model, %2 users, %3 and %4 each side's Erlang B channels
-extern const Text kManyUsersBoth; // the same
-extern const Text kManyUsers;     // %1 model, %2 users, %3 Erlang B channels
+// Counted by the users: %1 model, %2 users, %3 Erlang B channels.
+extern const CCountedText kFewUsers;
+// Counted by the users: %1 model, %2 users, %3 and %4 each side's Erlang B channels.
+extern const CCountedText kFewUsersBoth;
+extern const Text kManyUsersBoth; // %1 model, %2 users, %3 and %4 each side's channels
+// Counted by the channels: %1 model, %2 users, %3 Erlang B channels.
+extern const CCountedText kManyUsers;
 
-// In ETrafficGiven order: %1 Erlangs or calls or minutes, %2 minutes per call or working
-// days, %3 busy-hour share.
+// In ETrafficGiven order: %1 Erlangs, or the calls or minutes counted below; %2 the minutes
+// per call or the working days, counted below; %3 busy-hour share.
 extern const std::array<Text, 6> kGiven;
-extern const Text kSplit; // %1 internal, %2 trunk, %3 WAN
+extern const CCountedText kBusyHourCalls;        // %1 calls per user
+extern const CCountedText kBusyHourCallAttempts; // %1 attempts per user
+extern const CCountedText kCallsADay;            // %1 calls per user
+extern const CCountedText kMinutes;              // %1 minutes
+extern const CCountedText kWorkingDays;          // %1 days
+extern const Text kSplit;                        // %1 internal, %2 trunk, %3 WAN
 extern const Text kPercent;
 extern const Text kDecimalPoint;
 
@@ -30,11 +38,11 @@ extern const Text kBothSides; // %1 model with reason
 extern const Text kTrunkSide; // %1 model with reason
 extern const Text kWanSide;   // %1 model with reason
 
-// %1 users, %2 E per user, %3 how given, %4 split, %5 trunk E, %6 channels, %7 WAN E,
-// %8 calls, %9 grade
+// %1 users (kUsers), %2 E per user, %3 how given, %4 split, %5 trunk E, %6 calls, %7 WAN E,
+// %8 calls (kCalls), %9 grade
 extern const Text kBusyHour;
-extern const Text kOneCall;
-extern const Text kCalls; // %1 calls
+extern const CCountedText kUsers; // %1 users
+extern const CCountedText kCalls; // %1 calls
 extern const Text kBusyHourFrom;  // %1 how the traffic was given
 extern const Text kInternalCalls; // %1 internal E
 

@@ -8,3 +8,11 @@ struct CBilingualText {
     const char* spanish;
     const char* In(int language) const { return language == Labels::kSpanish ? spanish : english; }
 };
+
+// A count's words in both label languages: the singular for exactly 1, the plural for any
+// other count (0 and 2 alike); %1 the number where the words hold it.
+struct CCountedText {
+    CBilingualText one;
+    CBilingualText many;
+    const CBilingualText& For(long long n) const { return n == 1 ? one : many; }
+};

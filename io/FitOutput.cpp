@@ -255,6 +255,7 @@ void CFitWriter::Begin(std::string& out) {
     case EFitFormat::SummaryCsv:
         out += "site,margin_percent,fits,fits_with_margin,";
         out += kRecommendationColumns;
+        out += kLinkCsvHeader;
         out += "\r\n";
         break;
     }
@@ -276,7 +277,7 @@ void CFitWriter::Site(std::string& out, const CSiteInput& site) {
         SiteCsv(out, site, e, EvaluateLinkOfSite(site, e));
         break;
     case EFitFormat::SummaryCsv:
-        SiteSummaryCsv(out, site, e);
+        SiteSummaryCsv(out, site, e, EvaluateLinkOfSite(site, e));
         break;
     }
     m_bFirst = false;
@@ -468,7 +469,7 @@ void CFitWriter::SiteCsv(std::string& out, const CSiteInput& site, const CRequir
 }
 
 void CFitWriter::SiteSummaryCsv(std::string& out, const CSiteInput& site,
-                                const CRequirementEvaluation& e) {
+                                const CRequirementEvaluation& e, const CSiteLinkEvaluation& link) {
     const CRecommendation r = Recommend(e);
     SafeText::AppendCsvText(out, site.request.strSite);
     out += ',';
@@ -476,11 +477,18 @@ void CFitWriter::SiteSummaryCsv(std::string& out, const CSiteInput& site,
     if (bMargin) {
         JsonText::AppendInt(out, e.nMarginPercent);
     }
-    out += r.nProduct >= 0 ? ",true," : ",false,";
+    // One meaning of fits: a model carries the site and its WAN link, where it has one,
+    // carries its calls; a site whose uplink misses is not sold as carried.
+    const bool bLinkToday = !link.today || link.today->bFits;
+    const bool bLinkGrown = !link.withMargin || link.withMargin->bFits;
+    out += r.nProduct >= 0 && bLinkToday ? ",true," : ",false,";
     if (bMargin) {
-        out += r.bCarriesGrown ? "true" : "false";
+        out += r.nProduct >= 0 && r.bCarriesGrown && bLinkGrown ? "true" : "false";
     }
     out += ',';
     AppendRecommendationCsv(out, e, r);
+    AppendLinkCsv(out, link.today ? &*site.request.link : nullptr,
+                  link.today ? &*link.today : nullptr,
+                  link.withMargin ? &*link.withMargin : nullptr);
     out += "\r\n";
 }

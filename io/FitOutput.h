@@ -31,6 +31,9 @@
 // [{"limit", "used", "allowed"}] (budgets above 80 %), "roomy_model": name or null,
 // "nearest": name or null, "misses": [{"limit", "needed", "allowed"}] (the nearest's)}.
 
+// Csv: one row per site and model, the link's cells last. SummaryCsv: one row per site, its
+// "fits" the one answer (a model carries the site and its WAN link, where it has one, carries
+// its calls), then the recommendation's cells and the link's.
 enum class EFitFormat { Json, Csv, SummaryCsv };
 
 inline constexpr const char* kFitFormatName = "orvane-calc-fit";
@@ -83,7 +86,8 @@ private:
                   const CSiteLinkEvaluation& link);
     void SiteCsv(std::string& out, const CSiteInput& site, const CRequirementEvaluation& e,
                  const CSiteLinkEvaluation& link);
-    void SiteSummaryCsv(std::string& out, const CSiteInput& site, const CRequirementEvaluation& e);
+    void SiteSummaryCsv(std::string& out, const CSiteInput& site, const CRequirementEvaluation& e,
+                        const CSiteLinkEvaluation& link);
 
     EFitFormat m_format;
     int32_t m_nMarginPercent;

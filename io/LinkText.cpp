@@ -26,6 +26,7 @@ constexpr CText kPreamble{"preamble", "preámbulo"};
 constexpr CText kGap{"gap", "intervalo entre tramas"};
 constexpr CText kNoLink{"no link layer", "sin capa de enlace"};
 constexpr CText kGivenLink{" bytes of link layer as given", " bytes de capa de enlace indicados"};
+constexpr CText kGivenLinkOne{" byte of link layer as given", " byte de capa de enlace indicado"};
 constexpr CText kBytes{" bytes", " bytes"};
 constexpr CText kCells{" cells of 53 bytes", " celdas de 53 bytes"};
 constexpr CText kCell{" cell of 53 bytes", " celda de 53 bytes"};
@@ -154,7 +155,7 @@ void AppendEthernet(std::string& out, const CEthernetParts& e, int nLanguage) {
 void AppendLinkLayer(std::string& out, const CLinkStack& s, const CPacketBytes& b, int nLanguage) {
     if (s.nLinkBytes >= 0 && s.link != ELinkLayer::AtmLlc && s.link != ELinkLayer::AtmVcMux) {
         AppendWhole(out, s.nLinkBytes);
-        out += kGivenLink.In(nLanguage);
+        out += (s.nLinkBytes == 1 ? kGivenLinkOne : kGivenLink).In(nLanguage);
         return;
     }
     switch (s.link) {

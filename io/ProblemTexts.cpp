@@ -103,6 +103,14 @@ constexpr CProblemText kTexts[] = {
                                    "{what} \"{field}\": {value} describe un enlace WAN, pero falta uplink_kbps"}},
 };
 
+// The messages whose {value} counts a noun, for a count of exactly 1.
+constexpr CProblemText kSingularTexts[] = {
+    {EProblem::FieldCount, {"the row has {value} field, the header {limit}",
+                            "la fila tiene {value} campo y el encabezado {limit}"}},
+    {EProblem::TooManyBadRows, {"{value} more bad row not shown (the first {limit} are)",
+                                "{value} fila errónea más sin mostrar (se muestran las {limit} primeras)"}},
+};
+
 // The details the readers write (in English): type names of WrongType, reasons, what a
 // JSON parser met, the common reasons of the system (as the C library says them in English).
 constexpr CText kDetails[] = {
@@ -206,6 +214,13 @@ QString ProblemDescription(const CReadProblem& problem, int nLanguage) {
         if (entry.kind == problem.kind) {
             text = QString::fromUtf8(entry.text.In(nLanguage));
             break;
+        }
+    }
+    if (problem.strValue == QLatin1String("1")) {
+        for (const CProblemText& entry : kSingularTexts) {
+            if (entry.kind == problem.kind) {
+                text = QString::fromUtf8(entry.text.In(nLanguage));
+            }
         }
     }
     const char* what = problem.bCsv ? (nLanguage == 1 ? "columna" : "column")

@@ -470,6 +470,9 @@ CSiteCsvReader::ERow CSiteCsvReader::Next(CSiteInput* pSite, CReadProblem* pProb
                 request.requirement.nWanCalls = channels.nWanCalls;
             }
             site.bCallsFromTraffic = true;
+            // The traffic sized the site: an input of its sizing, as typed in the window, so
+            // its report says the busy hour the summary and the text say.
+            request.bTrafficEntered = true;
         }
         if (request.strSite.empty()) {
             request.strSite =

@@ -14,6 +14,7 @@
 
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Readable QStrings in test failures.
@@ -113,6 +114,15 @@ TEST(FitText, SummaryTotalsCountTheAnswers) {
     const std::string es = Write(EFitText::Summary, sites, 100, Labels::kSpanish);
     EXPECT_NE(es.find("Totales (4 sitios), por modelo recomendado:\n"), std::string::npos) << es;
     EXPECT_NE(es.find("  ningún modelo lo admite: 1\n"), std::string::npos) << es;
+
+    // One site is said in the singular.
+    const std::pair<int, const char*> kOneSite[] = {
+        {Labels::kEnglish, "\nTotals (1 site), by recommended model:\n"},
+        {Labels::kSpanish, "\nTotales (1 sitio), por modelo recomendado:\n"}};
+    for (const auto& [nLanguage, totals] : kOneSite) {
+        const std::string one = Write(EFitText::Summary, {Site("A", small)}, 0, nLanguage);
+        EXPECT_NE(one.find(totals), std::string::npos) << one;
+    }
 }
 
 // The text gives the requirement in words, today's with the grown beside, one of a thing in
@@ -180,6 +190,18 @@ TEST(FitText, TextAndSummarySayTheLink) {
     site.request.link = link;
 
     std::string out = Write(EFitText::Text, {site}, 50, Labels::kEnglish);
+    // The answer line says the link's verdict as the window's answer line does: today's, and
+    // the grown one where the link carries only today's calls.
+    const QString sentence = Verdict::Sentence(EvaluateRequirement(mix, 50, 0.01), 0);
+    EXPECT_TRUE(Lines(out)[1].startsWith(
+        QStringLiteral("  ") + sentence +
+        QStringLiteral(" WAN link: fits: 4 calls and 1 fax need 282 of 288 kbit/s up, 282 of "
+                       "1536 kbit/s down; at +50 %: misses by ")))
+        << out;
+    EXPECT_TRUE(Lines(Write(EFitText::Text, {site}, 0, Labels::kSpanish))[1].endsWith(
+        QStringLiteral(" Enlace WAN: cabe: 4 llamadas y 1 fax necesitan 282 de 288 kbit/s de "
+                       "subida, 282 de 1536 kbit/s de bajada.")))
+        << Write(EFitText::Text, {site}, 0, Labels::kSpanish);
     EXPECT_NE(out.find("  WAN link: fits: 4 calls and 1 fax need 282 of 288 kbit/s up, 282 of "
                        "1536 kbit/s down; carries 4 calls at 75 % of 384 kbit/s up, 2048 down\n"
                        "  WAN link at +50 %: misses by "),

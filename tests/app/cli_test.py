@@ -168,6 +168,15 @@ with tempfile.TemporaryDirectory() as tmp:
     check("Sitio: Casa matriz" in text and "Site: Office" in text,
           f"--report languages: {text!r}")
 
+    # A CSV site sized from its traffic keeps the busy hour on its page, as its summary and
+    # --format text say it.
+    with open("traffic.csv", "w", encoding="utf-8") as f:
+        f.write("site,ip_phones,users,erlangs_per_user,trunk_share\nOffice,25,25,0.15,0.7\n")
+    status, out, err = run("--report", "traffic.pdf", "traffic.csv")
+    text = " ".join(pdf_text("traffic.pdf").split())
+    check(status == 0 and "Busy hour: 25 users at 0.15 E each" in text,
+          f"--report of a site sized from traffic: {status} {err!r} {text[:400]!r}")
+
     # --report takes --margin as --fit does: the page names the model that carries the grown
     # requirement first; --lang sets the language of CSV sites' pages.
     with open("growing.csv", "w", encoding="utf-8") as f:

@@ -272,7 +272,8 @@ TEST(FitOutput, RecommendationQuotesTheMarginsLicences) {
               QStringLiteral("site,margin_percent,fits,fits_with_margin,recommended,"
                              "recommended_ip_phone_licence,recommended_recording_licence,"
                              "today_ip_phone_licence,today_recording_licence,room,roomy_model,"
-                             "nearest,misses,tight"));
+                             "nearest,misses,tight") +
+                  QString::fromLatin1(kLinkCsvHeader));
     EXPECT_TRUE(lines[1].startsWith(
         QStringLiteral("Growing,25,true,true,") +
         QString::fromUtf8(Catalogue()[static_cast<size_t>(want.nProduct)].name.data()) +
@@ -280,6 +281,65 @@ TEST(FitOutput, RecommendationQuotesTheMarginsLicences) {
         << lines[1].toStdString();
     EXPECT_TRUE(lines[3].startsWith(QStringLiteral("Huge,25,false,false,,,,,,,,")))
         << lines[3].toStdString();
+}
+
+// summary-csv's fits is the one answer: a model carries the site and so does its WAN link;
+// the link's own cells are the detailed CSV's. Calls are made by the table: a branch whose
+// IPsec uplink carries its G.729 calls today but not at +50 %, the same calls in G.711 that
+// no 384 kbit/s uplink carries, a site without a link.
+TEST(FitOutput, SummaryCsvFitsOnlyWhereTheLinkCarriesTheCalls) {
+    const CCsvResult r =
+        ReadCsvText("site,ip_phones,analog_phones,wan_calls,fax_sessions,codec,tunnel,uplink_kbps\n"
+                    "Branch,10,1,4,1,g729,ipsec-aes-cbc,384\n"
+                    "Slow,10,1,4,1,g711,ipsec-aes-cbc,384\n"
+                    "Plain,10,1,4,1,,,\n");
+    ASSERT_TRUE(r.bAllRead);
+    ASSERT_EQ(r.sites.size(), 3u);
+    struct CRow {
+        const char* site;
+        const char* fits;     // today, then at +50 %
+        const char* linkFits; // link_fits, link_fits_with_margin; empty without a link
+    };
+    const CRow kRows[] = {
+        {"Branch", "true,false", "true,false"},
+        {"Slow", "false,false", "false,false"},
+        {"Plain", "true,true", ","},
+    };
+    std::string summary, detailed;
+    for (auto [format, out] :
+         {std::pair{EFitFormat::SummaryCsv, &summary}, std::pair{EFitFormat::Csv, &detailed}}) {
+        CFitWriter writer(format, 50);
+        writer.Begin(*out);
+        for (const CSiteInput& site : r.sites) {
+            writer.Site(*out, site);
+        }
+        writer.End(*out);
+    }
+    const QStringList lines = QString::fromStdString(summary).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 5) << summary;
+    const QStringList header = lines[0].split(u',');
+    const QStringList detailedLines =
+        QString::fromStdString(detailed).split(QStringLiteral("\r\n"));
+    const QStringList detailedHeader = detailedLines[0].split(u',');
+    const qsizetype nLink = header.indexOf(QStringLiteral("link_fits"));
+    ASSERT_GT(nLink, 0);
+    for (size_t i = 0; i < std::size(kRows); ++i) {
+        const CRow& row = kRows[i];
+        const QStringList cells = lines[qsizetype(i) + 1].split(u',');
+        // The model alone carries every site, grown too: only the link says otherwise.
+        const CRecommendation rec =
+            Recommend(EvaluateRequirement(r.sites[i].request.requirement, 50, 0.01));
+        EXPECT_TRUE(rec.nProduct >= 0 && rec.bCarriesGrown) << row.site;
+        EXPECT_EQ(cells[0], QLatin1String(row.site));
+        EXPECT_EQ(cells[2] + u',' + cells[3], QLatin1String(row.fits)) << row.site;
+        EXPECT_EQ(cells[nLink] + u',' + cells[nLink + 1], QLatin1String(row.linkFits)) << row.site;
+        // The link's cells read as in the detailed CSV's row of the same site.
+        const QString link = lines[qsizetype(i) + 1].section(u',', int(nLink));
+        EXPECT_TRUE(detailedLines[qsizetype(i) * kProductCount + 1].endsWith(u',' + link))
+            << row.site << ": " << link.toStdString();
+    }
+    EXPECT_EQ(header.mid(nLink),
+              detailedHeader.mid(detailedHeader.indexOf(QStringLiteral("link_fits"))));
 }
 
 std::string FitOutputOf(EFitFormat format, const std::vector<CSiteInput>& sites) {

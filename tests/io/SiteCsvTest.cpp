@@ -59,6 +59,11 @@ TEST(SiteCsv, EmptyCallsComeFromTrafficByErlangB) {
     EXPECT_EQ(r.sites[2].request.requirement.nWanCalls, 0);
     EXPECT_EQ(r.sites[3].request.requirement.nTrunkCalls, 0);
     EXPECT_FALSE(r.sites[3].bCallsFromTraffic);
+    // Traffic that sized a site is an input of its sizing, as typed in the window: the
+    // summary and the report then say its busy hour.
+    for (size_t i = 0; i < r.sites.size(); ++i) {
+        EXPECT_EQ(r.sites[i].request.bTrafficEntered, i < 3) << i;
+    }
 }
 
 // Each bad row is named by file, line and column; the rows around it are still read.

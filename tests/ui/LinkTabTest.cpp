@@ -362,8 +362,8 @@ TEST(LinkTab, WindowSummaryReportAndCommandLineSayTheSameWords) {
                 ASSERT_TRUE(cliLink.value(0).contains(QStringLiteral("WAN")))
                     << cliLink.join(u'|').toStdString();
 
-                const CSizingSummary summary = CustomerSummary(
-                    CSummaryInput{dlg.Model(), nLanguage, &dlg.Request()});
+                const CSizingSummary summary =
+                    CustomerSummary(CSummaryInput{dlg.Model(), nLanguage, &dlg.Request()});
                 const QStringList summaryLines = Lines(summary.text);
                 EXPECT_EQ(summaryLines.value(0), answer);
                 const QStringList tabLines = Lines(w->LinkTab()->Results()->text());

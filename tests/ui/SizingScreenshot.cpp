@@ -96,8 +96,8 @@ int main(int argc, char** argv) {
             if (window != nullptr) {
                 bSaved = window->grab().save(file);
                 if (!summaryFile.isEmpty()) {
-                    const CSizingSummary summary = CustomerSummary(CSummaryInput{
-                        dlg.Model(), bSpanish ? 1 : 0, &dlg.Request()});
+                    const CSizingSummary summary = CustomerSummary(
+                        CSummaryInput{dlg.Model(), bSpanish ? 1 : 0, &dlg.Request()});
                     QFile out(summaryFile);
                     bSaved = bSaved && out.open(QIODevice::WriteOnly) &&
                              out.write(summary.text.toUtf8()) > 0;

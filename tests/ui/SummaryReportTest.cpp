@@ -5,7 +5,6 @@
 #include "RandomMix.h"
 
 #include "toolkit/SystemMenu.h"
-#include "ui/form/LabelTexts.h"
 #include "ui/form/MainFormBindings.h"
 #include "ui/report/ReportEntries.h"
 #include "ui/report/ReportWriter.h"
@@ -236,6 +235,75 @@ TEST(CustomerSummary, BusyHourOnlyWhenEnteredWithThreeSignificantFigures) {
     }
 }
 
+// One of a thing is said in the singular, in both languages: a budget of one channel, one
+// user, one busy-hour call of one minute, one working day.
+TEST(CustomerSummary, OneIsSaidInTheSingularInBothLanguages) {
+    CSizingRequest byCalls = Requirement(1, 1, 0, 0);
+    byCalls.traffic.nUsers = 1;
+    byCalls.traffic.bByCalls = true;
+    byCalls.traffic.dCallsPerUser = 1;
+    byCalls.traffic.dMinutesPerCall = 1;
+    byCalls.traffic.eModel = ETrafficModelPick::Auto;
+    byCalls.bTrafficEntered = true;
+    CSizingRequest byMonth = byCalls;
+    byMonth.traffic.bByCalls = false;
+    byMonth.traffic.eGiven = ETrafficGiven::MinutesPerMonth;
+    byMonth.traffic.dMinutes = 1;
+    byMonth.traffic.nWorkingDays = 1;
+    const struct {
+        const CSizingRequest* pRequest;
+        int nLanguage;
+        const char* words;
+    } kRows[] = {
+        // Avlo, the answer, has one trunk channel.
+        {&byCalls, 0, "  Trunk channels: 1 of 1 channel (100 %)\n"},
+        {&byCalls, 1, "  Canales troncales: 1 de 1 canal (100 %)\n"},
+        {&byCalls, 0,
+         "Busy hour: 1 user at 0.0167 E each (1 busy-hour call of 1 minute per user);"},
+        {&byCalls, 1,
+         "Hora cargada: 1 usuario de 0,0167 E cada uno (1 llamada de 1 minuto por usuario en la "
+         "hora cargada);"},
+        {&byCalls, 0, "Trunk by Engset, as 1 user is fewer than 10 per channel"},
+        {&byCalls, 1, "Troncales con Engset, porque 1 usuario es menos de 10 por canal"},
+        {&byMonth, 0,
+         "(1 minute per user a month over 1 working day, 17 % of them in the busy hour)"},
+        {&byMonth, 1,
+         "(1 minuto por usuario al mes en 1 día laborable, el 17 % en la hora cargada)"},
+    };
+    for (const auto& row : kRows) {
+        const QString text = Summary(ModelWith({}), row.nLanguage, row.pRequest).text;
+        EXPECT_TRUE(text.contains(QString::fromUtf8(row.words))) << row.words << "\n"
+                                                                 << text.toStdString();
+    }
+}
+
+// The page names its figures in its own words, accented in Spanish, whichever model the form
+// holds: none of the form's captions (written for the form, unaccented) reaches it.
+TEST(CustomerSummary, SpanishPageUsesItsOwnWordsNotTheFormsCaptions) {
+    const char* const kFormWords[] = {"Telefono",       "Analogo",    "Analoga", "Basico",
+                                      "Grabacion",      "Extension ", "Linea",   "Trafico",
+                                      "Maximo",         "Codec",      "RSDI",    "Combinacion",
+                                      "Subscripciones", "Con Llave",  "(MB)",    "(KB)"};
+    CSizingRequest request = Requirement(20, 4, 2, 3);
+    for (int nProduct = 0; nProduct < kProductCount; ++nProduct) {
+        request.chosen = CConfiguration{nProduct, 0, 0, 0, 0};
+        const CSizingSummary summary = Summary(ModelWith({{1000, nProduct}}), 1, &request);
+        for (const QString& page : {summary.text, summary.html}) {
+            for (const char* word : kFormWords) {
+                EXPECT_FALSE(page.contains(QLatin1String(word), Qt::CaseInsensitive))
+                    << nProduct << ": " << word << "\n"
+                    << page.toStdString();
+            }
+            EXPECT_TRUE(page.contains(QString::fromUtf8("teléfonos analógicos"))) << nProduct;
+        }
+    }
+    request.chosen = CConfiguration{1, 0, 0, 0, 0};
+    EXPECT_TRUE(Summary(ModelWith({{1000, 1}}), 1, &request)
+                    .text.contains(QStringLiteral("Puertos troncales (RDSI): ")));
+    EXPECT_TRUE(Summary(ModelWith({{1000, 1}}), 0, &request)
+                    .text.contains(QStringLiteral("Trunk ports (ISDN): ")));
+}
+
 // A site is one line whatever it holds: its controls and line breaks show escaped in the
 // clipboard's text, its HTML and the PDF, so it cannot forge a line under another. Notes keep
 // their lines, set apart (indented, their own paragraph, their own box), other controls escaped.
@@ -389,9 +457,13 @@ TEST(Report, OnePagePerSiteWithSelectableTextInBothLanguages) {
          {QStringLiteral("Informe de dimensionamiento"), QStringLiteral("Sitio: Sur"),
           QStringLiteral("12 de diciembre de 2026"), QString::fromUtf8("Página 2"),
           sentence(south, 1), QStringLiteral("Resultado"), QString::fromUtf8("Memoria y tráfico"),
-          QStringLiteral("7,6 de 45 llamadas")}) {
+          QStringLiteral("7,6 de 45 llamadas"),
+          QString::fromUtf8("Entrada de línea de audio: 1")}) {
         EXPECT_TRUE(second.contains(words)) << words.toStdString() << "\n" << second.toStdString();
     }
+    // The Spanish page's own words, never the form's unaccented captions.
+    EXPECT_FALSE(second.contains(QStringLiteral("Entrada de Linea de Audio")))
+        << second.toStdString();
 }
 
 namespace {

@@ -6,7 +6,7 @@
 #include "toolkit/SystemMenu.h"
 #include "ui/common/LastFolder.h"
 #include "core/SizingDocument.h"
-#include "ui/form/LabelSets.h"
+#include "io/LabelLanguage.h"
 #include "ui/report/ReportTexts.h"
 #include "ui/report/ReportWriter.h"
 #include "ui/report/ReportPrint.h"

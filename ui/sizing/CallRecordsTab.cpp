@@ -271,7 +271,8 @@ void CCallRecordsTab::ShowResult() {
         problems << ProblemText(p, n);
     }
     if (m_result.nRejectedNotShown > 0) {
-        problems << Tr(kRejectedMore, n).arg(m_result.nRejectedNotShown);
+        problems
+            << Tr(kRejectedMore.For(m_result.nRejectedNotShown), n).arg(m_result.nRejectedNotShown);
     }
     const QString text = problems.join(u'\n');
     // Before any read the empty box says what a file of call records holds.
@@ -337,7 +338,9 @@ void CCallRecordsTab::ShowChannels() {
         if (nTrunk > kRequirementMax || nWan > kRequirementMax) {
             into = Tr(kBeyond, n).arg(kRequirementMax);
         } else {
-            into = Tr(kIntoRequirement, n).arg(nTrunk).arg(nWan);
+            into = Tr(kIntoRequirement, n)
+                       .arg(Tr(kIntoTrunk.For(nTrunk), n).arg(nTrunk),
+                            Tr(kIntoWan.For(nWan), n).arg(nWan));
             bUsable = nTrunk >= 0 && nWan >= 0;
         }
     }

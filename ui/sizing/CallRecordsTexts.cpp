@@ -22,12 +22,15 @@ const Text kNoFileTaken = {"No call records taken: every file was left out.",
 const Text kLeftOut = {"Left out: %1", "Descartado: %1"};
 const Text kAllRowsBad = {"Left out: %1: no row is a call; the first: %2",
                           "Descartado: %1: ninguna fila es una llamada; la primera: %2"};
-const Text kRejectedMore = {"... and %1 more rows rejected", "... y %1 filas rechazadas más"};
+const CCountedText kRejectedMore = {{"... and %1 more row rejected", "... y %1 fila rechazada más"},
+                                    {"... and %1 more rows rejected", "... y %1 filas rechazadas más"}};
 const Text kNoProblems = {"No file left out, no row rejected.", "Ningún archivo descartado, ninguna fila rechazada."};
 const Text kProblemsName = {"Files left out and rows rejected", "Archivos descartados y filas rechazadas"};
 const Text kTableName = {"Busy hours and channels by route", "Horas cargadas y canales por ruta"};
-const Text kIntoRequirement = {"Into the requirement: %1 trunk calls and %2 WAN calls.",
-                               "A los requisitos: %1 llamadas por troncal y %2 por WAN."};
+const Text kIntoRequirement = {"Into the requirement: %1 and %2.", "A los requisitos: %1 y %2."};
+const CCountedText kIntoTrunk = {{"%1 trunk call", "%1 llamada por troncal"},
+                                 {"%1 trunk calls", "%1 llamadas por troncal"}};
+const CCountedText kIntoWan = {{"%1 WAN call", "%1 por WAN"}, {"%1 WAN calls", "%1 por WAN"}};
 const Text kBeyond = {"More calls than the requirement holds (at most %1): not taken.",
                       "Más llamadas de las que admiten los requisitos (como máximo %1): no se toman."};
 const Text kUse = {"Use these ca&lls", "Usar estas &llamadas"};

@@ -20,14 +20,16 @@ extern const Text kReading;
 extern const Text kCancelled;
 extern const Text kNothingRead;
 extern const Text kNoFileTaken;
-extern const Text kLeftOut;      // %1 the problem
-extern const Text kAllRowsBad;   // %1 file, %2 the first bad row's problem
-extern const Text kRejectedMore; // %1 rows not listed
+extern const Text kLeftOut;              // %1 the problem
+extern const Text kAllRowsBad;           // %1 file, %2 the first bad row's problem
+extern const CCountedText kRejectedMore; // %1 rows not listed
 extern const Text kProblemsName;
 extern const Text kNoProblems;
 extern const Text kTableName;
-extern const Text kIntoRequirement; // %1 trunk calls, %2 WAN calls
-extern const Text kBeyond;          // %1 the largest number of calls the requirement holds
+extern const Text kIntoRequirement;   // %1 kIntoTrunk, %2 kIntoWan
+extern const CCountedText kIntoTrunk; // %1 calls
+extern const CCountedText kIntoWan;   // %1 calls
+extern const Text kBeyond;            // %1 the largest number of calls the requirement holds
 extern const Text kUse;
 extern const Text kRead; // what a screen reader hears once a read ends: %1 summary, %2 calls
 

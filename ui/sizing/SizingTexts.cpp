@@ -42,8 +42,9 @@ const Text kTrunkShare = {"On the trun&k:", "&Porcentaje en la troncal:"};
 const Text kGrade = {"G&rade of service:", "G&rado de servicio:"};
 const Text kGradeHint = {"The share of busy-hour calls allowed to find every channel busy (ITU-T E.520: 1 % for trunks; 0.1 % is usual for AA and voice mail).",
                          "La proporción de llamadas de la hora cargada que pueden encontrar todos los canales ocupados (UIT-T E.520: 1 % para troncales; 0,1 % es habitual para AA y buzón de voz)."};
-const Text kOffered = {"Trunk: %1 E \u2192 %2 calls; WAN: %3 E \u2192 %4 calls (at %5 loss).",
-                       "Troncal: %1 E \u2192 %2 llamadas; WAN: %3 E \u2192 %4 llamadas (con %5 de pérdida)."};
+const Text kOffered = {"Trunk: %1 E \u2192 %2; WAN: %3 E \u2192 %4 (at %5 loss).",
+                       "Troncal: %1 E \u2192 %2; WAN: %3 E \u2192 %4 (con %5 de pérdida)."};
+const CCountedText kOfferedCalls = {{"%1 call", "%1 llamada"}, {"%1 calls", "%1 llamadas"}};
 const Text kTrafficInvalid = {"Traffic out of range: at most 1 E (60 minutes) per user in the busy hour, shares of 0 to 100 % that add up to at most 100 %, a grade above 0 and below 100 %.",
                               "Tráfico fuera de rango: como máximo 1 E (60 minutos) por usuario en la hora cargada, proporciones de 0 a 100 % que sumen como máximo 100 %, un grado mayor que 0 y menor que 100 %."};
 const Text kUseCalls = {"Use these ca&lls", "Usar estas &llamadas"};

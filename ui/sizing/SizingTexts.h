@@ -45,7 +45,8 @@ extern const Text kCallsPerUser;
 extern const Text kTrunkShare;
 extern const Text kGrade;
 extern const Text kGradeHint;
-extern const Text kOffered; // %1 trunk E, %2 trunk channels, %3 WAN E, %4 WAN channels, %5 grade
+extern const Text kOffered; // %1 trunk E, %2 trunk calls, %3 WAN E, %4 WAN calls, %5 grade
+extern const CCountedText kOfferedCalls; // %1 calls
 extern const Text kTrafficInvalid;
 extern const Text kTrafficBeyond; // %1 the largest number of calls sized
 extern const Text kLimitReached;  // %1 the limit in characters

@@ -417,12 +417,12 @@ void CSizingWindow::ShowOffered() {
     // Calls the requirement cannot hold are said, never cut to what it holds.
     const bool bWithin =
         bValid && out.nTrunkCalls <= kRequirementMax && out.nWanCalls <= kRequirementMax;
-    QString text = bValid
-                       ? Tr(kOffered, n)
-                             .arg(ErlangsText(out.dTrunkErlangs, n),
-                                  QString::number(out.nTrunkCalls), ErlangsText(out.dWanErlangs, n),
-                                  QString::number(out.nWanCalls), GradeText(in.dGrade, n))
-                       : Tr(kTrafficInvalid, n);
+    auto calls = [n](int32_t nCalls) { return Tr(kOfferedCalls.For(nCalls), n).arg(nCalls); };
+    QString text = bValid ? Tr(kOffered, n)
+                                .arg(ErlangsText(out.dTrunkErlangs, n), calls(out.nTrunkCalls),
+                                     ErlangsText(out.dWanErlangs, n), calls(out.nWanCalls),
+                                     GradeText(in.dGrade, n))
+                          : Tr(kTrafficInvalid, n);
     if (bValid) {
         const QString sides = TrafficWords::SidesSentence(out, in.dRecall, n);
         if (!sides.isEmpty()) {

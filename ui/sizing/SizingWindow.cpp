@@ -452,8 +452,8 @@ void CSizingWindow::UseSelectedModel() {
 }
 
 void CSizingWindow::CopySummary() {
-    const CSizingSummary summary = CustomerSummary(
-        CSummaryInput{m_doc.Model(), Language(), &m_doc.Request()});
+    const CSizingSummary summary =
+        CustomerSummary(CSummaryInput{m_doc.Model(), Language(), &m_doc.Request()});
     QApplication::clipboard()->setMimeData(SummaryMimeData(summary));
     ShowStatus(Tr(kCopied, Language()));
 }
