@@ -294,7 +294,7 @@ TEST(CustomerSummary, SpanishPageUsesItsOwnWordsNotTheFormsCaptions) {
                     << nProduct << ": " << word << "\n"
                     << page.toStdString();
             }
-            EXPECT_TRUE(page.contains(QString::fromUtf8("teléfonos analógicos"))) << nProduct;
+            EXPECT_TRUE(page.contains(QString::fromUtf8("Teléfonos IP sin licencia"))) << nProduct;
         }
     }
     request.chosen = CConfiguration{1, 0, 0, 0, 0};
