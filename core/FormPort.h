@@ -20,6 +20,10 @@ public:
     // The form's caption of the label that names list, as the form shows it now.
     virtual QString Caption(ChoiceListMember list) const = 0;
 
+    // Undoes (or redoes) the sizing's last step: the form restores its state, the document
+    // the request, and the view the step was made in takes the focus (CSizingDocument::Stepped).
+    virtual void StepHistory(bool bUndo) = 0;
+
     // The sizing's file and page commands, reachable from every window of the sizing.
     enum class ECommand { Open, Save, SaveAs, Print, ExportPdf };
     virtual void RunCommand(ECommand command) = 0;

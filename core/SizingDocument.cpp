@@ -36,7 +36,7 @@ int CSizingDocument::Language() const {
                                                                   : Labels::kEnglish;
 }
 
-void CSizingDocument::EditRequest(const CSizingRequest& edited, int nMergeKey) {
+void CSizingDocument::EditRequest(const CSizingRequest& edited, int nMergeKey, int nPlace) {
     // Derived calls change with their source in the same step.
     const CSizingRequest request = InStep(edited);
     if (request == m_request) {
@@ -44,7 +44,7 @@ void CSizingDocument::EditRequest(const CSizingRequest& edited, int nMergeKey) {
     }
     const bool bMerge = nMergeKey != 0 && nMergeKey == m_nLastMergeKey && m_history.CanUndo();
     if (!bMerge) {
-        m_history.Record(Snapshot(), 0);
+        m_history.Record(Snapshot(), CStepPlace{0, nPlace});
     }
     m_request = request;
     m_nLastMergeKey = nMergeKey;
@@ -110,8 +110,8 @@ CSizingSnapshot CSizingDocument::Snapshot() const {
     return {{m_model, m_labels}, m_request};
 }
 
-void CSizingDocument::Record(CSizingSnapshot before, int nControl) {
-    m_history.Record(std::move(before), nControl);
+void CSizingDocument::Record(CSizingSnapshot before, int nFormPlace) {
+    m_history.Record(std::move(before), CStepPlace{nFormPlace, 0});
     m_nLastMergeKey = 0;
     Changed();
 }

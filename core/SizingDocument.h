@@ -34,7 +34,8 @@ public:
     const CSizingRequest& Request() const { return m_request; }
     // A user's edit of the request: one undo step, except that edits with the same non-zero
     // merge key in a row (the keystrokes of one field) make one step together.
-    void EditRequest(const CSizingRequest& request, int nMergeKey = 0);
+    // nPlace is the sizing window's key for the field the edit was made in.
+    void EditRequest(const CSizingRequest& request, int nMergeKey = 0, int nPlace = 0);
     // The request changed as part of the step just recorded (the configuration chosen with
     // the form's picks): undoing that step undoes both.
     void AmendLastStep(const CSizingRequest& request);
@@ -64,7 +65,10 @@ public:
 
     // The whole sizing now, for the undo history.
     CSizingSnapshot Snapshot() const;
-    void Record(CSizingSnapshot before, int nControl);
+    // A step of the form's, made in its control nFormPlace.
+    void Record(CSizingSnapshot before, int nFormPlace);
+    // The form restored a step: where it was made, for the view that made it to take the focus.
+    void NotifyStepped(const CStepPlace& place) { emit Stepped(place); }
     // The entry whose state the form is to restore; the request is restored here.
     std::optional<CSizingHistory::CEntry> Undo();
     std::optional<CSizingHistory::CEntry> Redo();
@@ -91,6 +95,7 @@ signals:
     // The file, the modified mark, the unsaved work or the history changed.
     void StateChanged();
     void Told(const QString& text);
+    void Stepped(const CStepPlace& place);
 
 private:
     void Changed();

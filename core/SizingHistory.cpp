@@ -2,8 +2,8 @@
 
 #include <utility>
 
-void CSizingHistory::Record(CSizingSnapshot before, int nControl) {
-    m_undo.push_back({std::move(before), nControl});
+void CSizingHistory::Record(CSizingSnapshot before, CStepPlace place) {
+    m_undo.push_back({std::move(before), place});
     if (m_undo.size() > kMaxLevels) {
         m_undo.pop_front();
     }
@@ -16,7 +16,7 @@ std::optional<CSizingHistory::CEntry> CSizingHistory::Undo(CSizingSnapshot curre
     }
     CEntry entry = std::move(m_undo.back());
     m_undo.pop_back();
-    m_redo.push_back({std::move(current), entry.nControl});
+    m_redo.push_back({std::move(current), entry.place});
     return entry;
 }
 
@@ -26,7 +26,7 @@ std::optional<CSizingHistory::CEntry> CSizingHistory::Redo(CSizingSnapshot curre
     }
     CEntry entry = std::move(m_redo.back());
     m_redo.pop_back();
-    m_undo.push_back({std::move(current), entry.nControl});
+    m_undo.push_back({std::move(current), entry.place});
     return entry;
 }
 

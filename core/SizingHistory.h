@@ -6,19 +6,27 @@
 #include <deque>
 #include <optional>
 
+// Where a step was made, so that undoing or redoing it gives the focus back there: each
+// view's own key for its field, which only that view reads (0: not made there).
+struct CStepPlace {
+    int nForm = 0;
+    int nWindow = 0; // the sizing window's
+    bool operator==(const CStepPlace&) const = default;
+};
+
 // The undo and redo stacks of a sizing. Each entry is the whole sizing on one side of a user
-// action and the form's control the action was made in (0: made outside the form).
+// action and the place the action was made in.
 class CSizingHistory {
 public:
     struct CEntry {
         CSizingSnapshot state;
-        int nControl = 0;
+        CStepPlace place;
     };
 
     static constexpr std::size_t kMaxLevels = 100;
 
     // An action changed the sizing; before is what it was. Forgets what could be redone.
-    void Record(CSizingSnapshot before, int nControl);
+    void Record(CSizingSnapshot before, CStepPlace place);
     // The state to restore, with current kept for the way back; nullopt when there is none.
     std::optional<CEntry> Undo(CSizingSnapshot current);
     std::optional<CEntry> Redo(CSizingSnapshot current);

@@ -781,3 +781,85 @@ TEST(Sizing, ButtonSitsInFreeSpaceLastInTabOrderAndMenuEntriesBeforeAbout) {
         dlg.EndDialog(CForm::kCancel);
     });
 }
+
+// Ctrl+Z and Ctrl+Y in the sizing window step the sizing, whichever child has the focus, and
+// give the focus back to the field the step changed; the field's own text undo never runs.
+TEST(Sizing, UndoAndRedoWhereYouTypeTheTableIncluded) {
+    COrvane_CalcDlg dlg;
+    RunModal(dlg, [&] {
+        QTest::keyClick(&dlg, Qt::Key_M, Qt::ControlModifier);
+        CSizingWindow* w = OpenedWindow(dlg);
+        ASSERT_NE(w, nullptr);
+        QSpinBox* ip = w->RequirementField(0);
+        QSpinBox* analog = w->RequirementField(1);
+        Type(ip, QStringLiteral("10"));
+        Type(analog, QStringLiteral("2"));
+        // Moved on to another field: the key undoes the analog phones, then the IP phones.
+        w->RequirementField(2)->setFocus();
+        QTest::keyClick(w->RequirementField(2), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(analog->value(), 0);
+        EXPECT_EQ(ip->value(), 10);
+        EXPECT_EQ(QApplication::focusWidget(), analog);
+        QTest::keyClick(analog, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(ip->value(), 0);
+        EXPECT_EQ(QApplication::focusWidget(), ip);
+        for (const QKeyCombination redo :
+             {Qt::ControlModifier | Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z}) {
+            QTest::keyClick(QApplication::focusWidget(), redo.key(), redo.keyboardModifiers());
+        }
+        EXPECT_EQ(ip->value(), 10);
+        EXPECT_EQ(analog->value(), 2);
+        EXPECT_EQ(QApplication::focusWidget(), analog);
+        // The table takes the keys too.
+        w->Table()->setFocus();
+        QTest::keyClick(w->Table(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(analog->value(), 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_EQ(analog->value(), 2);
+        w->close();
+        dlg.EndDialog(CForm::kCancel);
+    });
+}
+
+// Calls taken from the traffic follow it: more users, more calls, in the same step. A number
+// typed over them is the user's, and the summary says what the traffic gives beside it.
+TEST(Sizing, DerivedCallsFollowTheirTrafficUntilTyped) {
+    COrvane_CalcDlg dlg;
+    RunModal(dlg, [&] {
+        QTest::keyClick(&dlg, Qt::Key_M, Qt::ControlModifier);
+        CSizingWindow* w = OpenedWindow(dlg);
+        ASSERT_NE(w, nullptr);
+        auto channels = [&] { return ChannelsForTraffic(dlg.Request().traffic); };
+        Type(w->UsersField(), QStringLiteral("25"));
+        w->UseTrafficCalls();
+        const CTrafficChannels at25 = channels();
+        EXPECT_EQ(w->RequirementField(4)->value(), at25.nTrunkCalls);
+        Type(w->UsersField(), QStringLiteral("400"));
+        const CTrafficChannels at400 = channels();
+        ASSERT_GT(at400.nTrunkCalls, at25.nTrunkCalls);
+        EXPECT_EQ(dlg.Request().requirement.nTrunkCalls, at400.nTrunkCalls);
+        EXPECT_EQ(dlg.Request().requirement.nWanCalls, at400.nWanCalls);
+        EXPECT_EQ(w->RequirementField(4)->value(), at400.nTrunkCalls);
+        // One step: undo brings back 25 users and their calls together.
+        QTest::keyClick(w->UsersField(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(dlg.Request().traffic.nUsers, 25);
+        EXPECT_EQ(dlg.Request().requirement.nTrunkCalls, at25.nTrunkCalls);
+        QTest::keyClick(w->UsersField(), Qt::Key_Y, Qt::ControlModifier);
+
+        Type(w->RequirementField(4), QStringLiteral("5"));
+        Type(w->UsersField(), QStringLiteral("300"));
+        EXPECT_EQ(dlg.Request().requirement.nTrunkCalls, 5);
+        EXPECT_EQ(dlg.Request().requirement.nWanCalls, channels().nWanCalls);
+        QApplication::clipboard()->clear();
+        w->CopySummary();
+        const QString text = QApplication::clipboard()->text();
+        EXPECT_TRUE(text.contains(QStringLiteral("Trunk calls: 5, typed; the traffic gives %1.")
+                                      .arg(channels().nTrunkCalls)))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("WAN calls: %1, from the busy-hour traffic.")
+                                      .arg(channels().nWanCalls)))
+            << text.toStdString();
+        w->close();
+        dlg.EndDialog(CForm::kCancel);
+    });
+}

@@ -150,7 +150,7 @@ void COrvane_CalcDlg::StepHistory(bool bUndo) {
     // wherever the user stands. The note goes to the focused list (whose description a screen
     // reader reads), else to the list of the action undone.
     m_lowered = LoweredSince(before, m_model);
-    m_nLoweredBy = entry->nControl;
+    m_nLoweredBy = entry->place.nForm;
     if (QWidget* pFocus = focusWidget(); pFocus != nullptr) {
         const int nFocusId = pFocus->objectName().toInt();
         const bool bList =
@@ -167,6 +167,8 @@ void COrvane_CalcDlg::StepHistory(bool bUndo) {
     } else {
         ShowNote(m_nLoweredBy, LoweredNote());
     }
+    // A step made in the sizing window gives the focus back to its field there.
+    m_document.NotifyStepped(entry->place);
 }
 
 QString COrvane_CalcDlg::LoweredNote() const {

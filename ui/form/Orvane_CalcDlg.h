@@ -69,6 +69,7 @@ public:
     std::vector<CNotTaken> ApplyAsOneAction(const CSizingTarget& target) override;
     void ShowOutcome(const QString& text) override;
     QString Caption(ChoiceListMember list) const override;
+    void StepHistory(bool bUndo) override;
     void RunCommand(ECommand command) override;
 
     // The whole sizing: the request, the file and the undo history beside the form's choices.
@@ -154,7 +155,6 @@ private:
     void NotePicked(int nId);
     void FinishAction(int nControl, bool bNoteLowered, bool bFocus);
     void RestoreState(const CFormState& state);
-    void StepHistory(bool bUndo);
     // The texts outside the exchange that follow the language: buttons, names read by screen
     // readers, the comparison's entries, the window menu.
     void ApplyLanguageTexts();

@@ -1,5 +1,9 @@
 #include "ui/sizing/SizingWindow.h"
 
+#include "ui/sizing/UndoKeys.h"
+#include <QStackedWidget>
+#include <QTabWidget>
+
 #include "core/SoldConfiguration.h"
 
 #include "io/SizingFile.h"
@@ -90,6 +94,12 @@ CSizingWindow::CSizingWindow(CSizingDocument& document, QWidget& form)
     connect(&m_doc, &CSizingDocument::RequestChanged, this, &CSizingWindow::OnRequestChanged);
     connect(&m_doc, &CSizingDocument::LabelsChanged, this, &CSizingWindow::Retranslate);
     connect(&m_doc, &CSizingDocument::ChoicesChanged, this, &CSizingWindow::OnFormChoicesChanged);
+    connect(&m_doc, &CSizingDocument::Stepped, this, &CSizingWindow::OnStepped);
+    new CUndoKeys(this, [this](bool bUndo) {
+        if (m_doc.Form() != nullptr) {
+            m_doc.Form()->StepHistory(bUndo);
+        }
+    });
     connect(&m_doc, &CSizingDocument::Told, this, [this](const QString& text) {
         if (isVisible()) {
             ShowStatus(text);
@@ -147,7 +157,42 @@ void CSizingWindow::EditRequest(const std::function<void(CSizingRequest&)>& edit
     if (m_bUsersFollow) {
         request.traffic.nUsers = request.requirement.nIpPhones + request.requirement.nAnalogPhones;
     }
-    m_doc.EditRequest(request, nMergeKey);
+    m_doc.EditRequest(request, nMergeKey, PlaceOf(QApplication::focusWidget()));
+}
+
+int CSizingWindow::PlaceOf(QWidget* pWidget) {
+    if (pWidget == nullptr || pWidget->window() != this) {
+        return 0;
+    }
+    for (size_t i = 0; i < m_places.size(); ++i) {
+        if (m_places[i] == pWidget) {
+            return static_cast<int>(i) + 1;
+        }
+    }
+    m_places.emplace_back(pWidget);
+    return static_cast<int>(m_places.size());
+}
+
+void CSizingWindow::OnStepped(const CStepPlace& place) {
+    if (place.nWindow <= 0 || place.nWindow > static_cast<int>(m_places.size()) || !isVisible()) {
+        return;
+    }
+    QWidget* pField = m_places[static_cast<size_t>(place.nWindow - 1)];
+    if (pField == nullptr) {
+        return;
+    }
+    // The field may sit on another tab: that tab comes forward first.
+    for (QWidget* pPage = pField; pPage != nullptr && pPage != this;
+         pPage = pPage->parentWidget()) {
+        if (auto* pStack = qobject_cast<QStackedWidget*>(pPage->parentWidget())) {
+            if (auto* pTabs = qobject_cast<QTabWidget*>(pStack->parentWidget())) {
+                pTabs->setCurrentWidget(pPage);
+            }
+        }
+    }
+    raise();
+    activateWindow();
+    pField->setFocus(Qt::OtherFocusReason);
 }
 
 void CSizingWindow::OnFieldEdited(int nIndex, int nValue) {

@@ -3,8 +3,10 @@
 #include "model/LoweredChoices.h"
 #include "model/RequirementFit.h"
 #include "core/FormPort.h"
+#include "core/SizingHistory.h"
 #include "core/SizingTarget.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -117,6 +119,10 @@ private:
     QList<QWidget*> TrafficTabOrder() const;
     void Retranslate();
     void OnRequestChanged();
+    // Undo and redo: each field an edit was made in has a key of the window's (1 up), and a
+    // step restored there gives that field the focus back.
+    int PlaceOf(QWidget* pWidget);
+    void OnStepped(const CStepPlace& place);
     void OnFormChoicesChanged();
     void ClearStatus();
     void ShowRequest();
@@ -148,6 +154,7 @@ private:
     CRequirementEvaluation m_evaluation;
     // Whether the users follow the requirement's IP and analog phones.
     bool m_bUsersFollow = true;
+    std::vector<QPointer<QWidget>> m_places;
     bool m_bPlaced = false;
     int m_nLanguage = -1;
     // What switching the form to m_nLoweredFor lowers; recomputed when either changes.
