@@ -50,8 +50,7 @@ CTrafficDemand DemandOf(const CTrafficInput& in) {
 }
 
 bool TrafficInputValid(const CTrafficInput& in) {
-    if (in.nUsers < 0 || in.nUsers > kRequirementMax || !InRange(in.dTrunkShare, 0.0, 1.0) ||
-        !InRange(in.dInternalShare, 0.0, 1.0)) {
+    if (in.nUsers < 0 || in.nUsers > kUsersMax || !SharesFit(in.dInternalShare, in.dTrunkShare)) {
         return false;
     }
     if (GivenOf(in) == ETrafficGiven::BusyHourCalls && !InRange(in.dCallsPerUser, 0.0, 3600.0)) {
