@@ -93,7 +93,7 @@ EBudgetLevel LevelOf(const CBudget& budget) {
 }
 
 std::vector<CBudget> BudgetsOf(const CMix& mix, int32_t nProduct, int32_t nKeyIpPhones,
-                               int32_t nKeyRecording) {
+                               int32_t nKeyRecording, int32_t nKeyG729) {
     const ProductRow* row = FindProduct(nProduct);
     if (row == nullptr) {
         return {};
@@ -112,5 +112,6 @@ std::vector<CBudget> BudgetsOf(const CMix& mix, int32_t nProduct, int32_t nKeyIp
         {ELimit::AaCalls, mix.nAaCalls, row->maxAaCalls},
         {ELimit::VmSessions, mix.nVmSessions, row->maxVmSessions},
         {ELimit::RecordingSessions, mix.nRecordingSessions, nKeyRecording},
+        {ELimit::G729Channels, G729Needed(mix), row->g729Basic + nKeyG729},
     };
 }

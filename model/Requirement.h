@@ -91,11 +91,13 @@ struct CBudget {
 enum class EBudgetLevel { Ample, Tight, Over };
 EBudgetLevel LevelOf(const CBudget& budget);
 
-// The nine budgets with a capacity (extension pool, IP phone licence with the key, FXS
-// ports, call budget, trunk channels, fax, calls to the AA, VM, recording with the key), in
-// ELimit order, for model nProduct with the given key amounts. Empty for no model.
+// The ten budgets with a capacity (extension pool, IP phone licence with the key, FXS
+// ports, call budget, trunk channels, fax, calls to the AA, VM, recording with the key, G.729
+// channels with the key), in ELimit order, for model nProduct with the given key amounts.
+// Empty for no model.
+inline constexpr size_t kBudgetsPerModel = 10;
 std::vector<CBudget> BudgetsOf(const CMix& mix, int32_t nProduct, int32_t nKeyIpPhones,
-                               int32_t nKeyRecording);
+                               int32_t nKeyRecording, int32_t nKeyG729 = 0);
 
 // Everything a sizing asks beside the form's own choices: the customer's requirement, the
 // growth margin, the busy-hour traffic the calls may be derived from, and what it is for.

@@ -115,7 +115,7 @@ TEST(Requirement, BudgetsAndTheirLevels) {
     mix.nTrunkCalls = 1;
     mix.nAaCalls = 5; // 6 fifths each
     const std::vector<CBudget> avlo = BudgetsOf(mix, 0, 0, 0);
-    ASSERT_EQ(avlo.size(), 9u);
+    ASSERT_EQ(avlo.size(), kBudgetsPerModel);
     EXPECT_EQ(avlo[3], (CBudget{ELimit::CallBudget, 35, 60}));
     EXPECT_EQ(LevelOf({ELimit::FaxSessions, 4, 5}), EBudgetLevel::Ample);
     EXPECT_EQ(LevelOf({ELimit::FaxSessions, 5, 5}), EBudgetLevel::Tight);
