@@ -159,9 +159,7 @@ CSummaryContent SummaryContent(const CSummaryInput& input) {
     c.title = Tr(kTitle, nLanguage);
     // Without a request the form's mix is the requirement: the same answer, said the same way.
     const CRequirementEvaluation e =
-        pRequest != nullptr ? EvaluateRequirement(pRequest->requirement, pRequest->nMarginPercent,
-                                                  pRequest->traffic.dGrade)
-                            : EvaluateRequirement(MixOf(m), 0, 0.01);
+        pRequest != nullptr ? EvaluateRequest(*pRequest) : EvaluateRequirement(MixOf(m), 0, 0.01);
     const CRecommendation r = Recommend(e);
     c.verdict = Verdict::Sentence(e, nLanguage);
     c.formShows = Verdict::FormShows(r, nFormProduct, nLanguage);
@@ -214,16 +212,19 @@ CSummaryContent SummaryContent(const CSummaryInput& input) {
         const CModelFit& keys = KeysFitOf(e.rows[static_cast<size_t>(nAnswer)]);
         const QString model =
             r.nProduct >= 0
-                ? Verdict::ModelWithKeys(nAnswer, r.nIpPhonesKey, r.nRecordingKey, nLanguage)
+                ? Verdict::ModelWithKeys(nAnswer, r.nIpPhonesKey, r.nRecordingKey, nLanguage,
+                                         r.nG729Key)
                 : Verdict::ModelWithKeys(nAnswer, IpPhonesKeyAmount(keys), RecordingKeyAmount(keys),
-                                         nLanguage);
+                                         nLanguage, G729KeyAmount(keys));
         c.budgetsTitle =
             e.grown != e.requirement
                 ? Tr(kBudgetsOfGrown, nLanguage).arg(model, QString::number(e.nMarginPercent))
                 : Tr(kBudgetsOf, nLanguage).arg(model);
         for (const CBudget& budget : AnswerBudgets(e, nAnswer)) {
-            // A capacity the model lacks and the requirement does not ask for says nothing.
-            if (budget.nAllowed > 0 || budget.nUsed > 0) {
+            // A capacity the model lacks and the requirement does not ask for says nothing; nor
+            // do the G.729 channels where the WAN link does not use G.729.
+            if ((budget.nAllowed > 0 || budget.nUsed > 0) &&
+                (budget.limit != ELimit::G729Channels || e.grown.bWanG729)) {
                 c.budgets.push_back(BudgetLine(budget, nLanguage));
             }
         }

@@ -67,7 +67,7 @@ struct CBudgetText {
 };
 
 // In the order of ELimit; only the limits BudgetsOf returns have a budget.
-const std::array<CBudgetText, 15> kBudgets = {{
+const std::array<CBudgetText, 16> kBudgets = {{
     {{"Extension pool", "Reserva de extensiones"}, {"extensions", "extensiones"}},
     {{"IP phones with the licence", "Teléfonos IP con la licencia"}, {"IP phones", "teléfonos IP"}},
     {{"IP phones with the licence", "Teléfonos IP con la licencia"}, {"IP phones", "teléfonos IP"}},
@@ -83,6 +83,7 @@ const std::array<CBudgetText, 15> kBudgets = {{
     {{"Sessions for the users", "Sesiones para los usuarios"}, {"sessions", "sesiones"}},
     {{"Recording for the calls", "Grabación para las llamadas"}, {"sessions", "sesiones"}},
     {{"Calls to the AA for its instances", "Llamadas al AA para sus instancias"}, {"calls", "llamadas"}},
+    {{"G.729 channels with the licence", "Canales G.729 con la licencia"}, {"channels", "canales"}},
 }};
 
 // By the form's control id of the figure shown.
