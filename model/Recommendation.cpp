@@ -38,6 +38,10 @@ bool RoomyKeys(const CMix& mix, int32_t nProduct, const CModelFit& fit, CKeys* p
     const std::vector<int32_t> ip = AmountsFrom(row->ipPhonesKeyAmounts, IpPhonesKeyAmount(fit));
     const std::vector<int32_t> rec = AmountsFrom(row->recordingKeyAmounts, RecordingKeyAmount(fit));
     const std::vector<int32_t> g729 = AmountsFrom(row->g729KeyAmounts, G729KeyAmount(fit));
+    // A budget no licence widens settles it at once (the common case over many sites).
+    if (!HasRoom(BudgetsOf(mix, nProduct, ip.back(), rec.back(), g729.back()))) {
+        return false;
+    }
     const size_t nMostSteps = ip.size() + rec.size() + g729.size();
     for (size_t nSteps = 0; nSteps < nMostSteps; ++nSteps) {
         for (size_t i = 0; i < ip.size() && i <= nSteps; ++i) {

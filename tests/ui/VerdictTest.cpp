@@ -52,6 +52,8 @@ TEST(Verdict, LicencesGiveRoomAndG729ChannelsAreALimit) {
     const CRequirementEvaluation e = EvaluateRequirement(branch, 0, 0.01);
     EXPECT_EQ(Verdict::ModelVerdict(e, 2, 0).toStdString(),
               "misses G.729 channels for the WAN calls (needs 7, has 6)");
+    EXPECT_EQ(Verdict::ModelVerdict(e, 0, 0).toStdString(),
+              "misses G.729 channels for the WAN calls (needs 7, has 5 with the G.729 licence)");
     EXPECT_EQ(Verdict::ModelVerdict(e, 2, 1).toStdString(),
               "no cabe: canales G.729 para las llamadas WAN (necesita 7, tiene 6)");
     CMix small = Mix(4, 0, 0, 4);

@@ -109,6 +109,9 @@ QString Missed(const CLimitExceeded& e, int32_t nProduct, int nLanguage) {
         }
         return Tr(kMissedRecordingKey, nLanguage).arg(e.nNeeded).arg(e.nAllowed);
     }
+    if (e.limit == ELimit::G729Channels && row != nullptr && e.nAllowed > row->g729Basic) {
+        return Tr(kMissedG729Key, nLanguage).arg(e.nNeeded).arg(e.nAllowed);
+    }
     if (e.limit == ELimit::RecordingSessions && row != nullptr &&
         row->recordingKeyAmounts.empty()) {
         return Tr(kNoRecordingKey, nLanguage);

@@ -44,6 +44,8 @@ const Text kMissedIpKey = {"an IP phone licence for %1 phones (the largest is %2
                            "una licencia de teléfonos IP para %1 teléfonos (la mayor es de %2)"};
 const Text kMissedRecordingKey = {"a recording licence for %1 sessions (the largest is %2)",
                                   "una licencia de grabación para %1 sesiones (la mayor es de %2)"};
+const Text kMissedG729Key = {"G.729 channels for the WAN calls (needs %1, has %2 with the G.729 licence)",
+                             "canales G.729 para las llamadas WAN (necesita %1, tiene %2 con la licencia G.729)"};
 const Text kNoRecordingKey = {"a recording licence (there is none on this model)",
                               "una licencia de grabación (este modelo no tiene)"};
 const Text kIpKey = {"IP phone licence %1", "licencia de teléfonos IP %1"};

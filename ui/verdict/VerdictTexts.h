@@ -24,6 +24,7 @@ extern const std::array<CountName, 10> kCounts;
 extern const Text kMissedLimit;        // %1 limit, %2 needed, %3 allowed
 extern const Text kMissedIpKey;        // %1 phones, %2 the largest licence
 extern const Text kMissedRecordingKey; // %1 sessions, %2 the largest licence
+extern const Text kMissedG729Key;      // %1 channels, %2 with the largest licence
 extern const Text kNoRecordingKey;     // the model has no recording licence at all
 extern const Text kIpKey;              // %1 phones
 extern const Text kRecordingKey;       // %1 sessions
