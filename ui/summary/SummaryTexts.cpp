@@ -83,7 +83,7 @@ const std::array<CBudgetText, 16> kBudgets = {{
     {{"Sessions for the users", "Sesiones para los usuarios"}, {"sessions", "sesiones"}},
     {{"Recording for the calls", "Grabación para las llamadas"}, {"sessions", "sesiones"}},
     {{"Calls to the AA for its instances", "Llamadas al AA para sus instancias"}, {"calls", "llamadas"}},
-    {{"G.729 channels with the licence", "Canales G.729 con la licencia"}, {"channels", "canales"}},
+    {{"G.729 channels", "Canales G.729"}, {"channels", "canales"}},
 }};
 
 // By the form's control id of the figure shown.

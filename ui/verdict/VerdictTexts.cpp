@@ -88,7 +88,7 @@ const std::array<Text, 10> kBudgetNames = {{
     {"calls to the AA", "llamadas al AA"},
     {"VM sessions", "sesiones de VM"},
     {"recording sessions with the licence", "sesiones de grabación con la licencia"},
-    {"G.729 channels with the licence", "canales G.729 con la licencia"},
+    {"G.729 channels", "canales G.729"},
 }};
 // clang-format on
 
