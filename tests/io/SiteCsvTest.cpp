@@ -285,6 +285,17 @@ TEST(SiteCsv, TrafficSplitMinutesAndModel) {
                                             "out of range (0 < x ≤ 1)"));
 }
 
+// Users go to the 100,000 sources Engset counts, one limit with the sizing file and window.
+TEST(SiteCsv, UsersUpToEngsetsSources) {
+    const CCsvResult r =
+        ReadCsvText("site,users,erlangs_per_user\nA,100000,0.001\nB,100001,0.001\n");
+    ASSERT_EQ(r.sites.size(), 1u);
+    EXPECT_EQ(r.sites[0].request.traffic.nUsers, 100000);
+    ASSERT_EQ(r.problems.size(), 1u);
+    EXPECT_EQ(r.problems[0], QStringLiteral("sites.csv:3:2: column \"users\": \"100001\" is out "
+                                            "of range (0–100000)"));
+}
+
 // Shares are checked as one: within rounding of 1 they are 1 and leave the WAN nothing (never
 // a negative call); beyond it the row is refused, saying what the shares make.
 TEST(SiteCsv, SharesAreCheckedAsOne) {
