@@ -138,6 +138,7 @@ CSizingTarget TargetForModel(const CRequirementEvaluation& evaluation, int32_t n
     target.nProduct = nProduct;
     target.nIpPhonesKeyIndex = IpPhonesKeyIndexFor(keys);
     target.nRecordingKeyIndex = RecordingKeyIndexFor(keys);
+    target.nG729KeyIndex = G729KeyIndexFor(keys);
     target.mix = evaluation.requirement;
     return target;
 }

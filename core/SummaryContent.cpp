@@ -216,8 +216,7 @@ CSummaryContent SummaryContent(const CSummaryInput& input) {
     c.title = Tr(kTitle, nLanguage);
     // Without a request the form's mix is the requirement: the same answer, said the same way.
     const CRequirementEvaluation e =
-        pRequest != nullptr ? EvaluateRequirement(pRequest->requirement, pRequest->nMarginPercent,
-                                                  pRequest->traffic.dGrade)
+        pRequest != nullptr ? EvaluateRequest(*pRequest)
                             : EvaluateRequirement(MixOf(input.model), 0, 0.01);
     const CRecommendation r = Recommend(e);
     c.verdict = Verdict::Sentence(e, nLanguage);
@@ -274,15 +273,17 @@ CSummaryContent SummaryContent(const CSummaryInput& input) {
 
     // The budgets of the configuration sold, on the grown requirement when a margin applies:
     // the figures its headroom is judged on.
-    const QString model =
-        Verdict::ModelWithKeys(sold.nProduct, sold.nIpPhonesKey, sold.nRecordingKey, nLanguage);
+    const QString model = Verdict::ModelWithKeys(sold.nProduct, sold.nIpPhonesKey,
+                                                 sold.nRecordingKey, nLanguage, sold.nG729Key);
     c.budgetsTitle = e.grown != e.requirement
                          ? Tr(kBudgetsOfGrown, nLanguage).arg(model, QString::number(e.nMarginPercent))
                          : Tr(kBudgetsOf, nLanguage).arg(model);
-    for (const CBudget& budget :
-         BudgetsOf(e.grown, sold.nProduct, sold.nIpPhonesKey, sold.nRecordingKey)) {
-        // A capacity the model lacks and the requirement does not ask for says nothing.
-        if (budget.nAllowed > 0 || budget.nUsed > 0) {
+    for (const CBudget& budget : BudgetsOf(e.grown, sold.nProduct, sold.nIpPhonesKey,
+                                           sold.nRecordingKey, sold.nG729Key)) {
+        // A capacity the model lacks and the requirement does not ask for says nothing; nor
+        // do the G.729 channels where the WAN link does not use G.729.
+        if ((budget.nAllowed > 0 || budget.nUsed > 0) &&
+            (budget.limit != ELimit::G729Channels || e.grown.bWanG729)) {
             c.budgets.push_back(BudgetLine(budget, nLanguage));
         }
     }

@@ -82,7 +82,7 @@ const CCountedText kChannels = {{"channel", "canal"}, {"channels", "canales"}};
 const CCountedText kSessions = {{"session", "sesión"}, {"sessions", "sesiones"}};
 
 // In the order of ELimit; only the limits BudgetsOf returns have a budget.
-const std::array<CBudgetText, 15> kBudgets = {{
+const std::array<CBudgetText, 16> kBudgets = {{
     {{"Extension pool", "Reserva de extensiones"}, kExtensions},
     {{"IP phones with the licence", "Teléfonos IP con la licencia"}, kIpPhones},
     {{"IP phones with the licence", "Teléfonos IP con la licencia"}, kIpPhones},
@@ -98,6 +98,7 @@ const std::array<CBudgetText, 15> kBudgets = {{
     {{"Sessions for the users", "Sesiones para los usuarios"}, kSessions},
     {{"Recording for the calls", "Grabación para las llamadas"}, kSessions},
     {{"Calls to the AA for its instances", "Llamadas al AA para sus instancias"}, kCalls},
+    {{"G.729 channels", "Canales G.729"}, kChannels},
 }};
 
 // By the figure shown.

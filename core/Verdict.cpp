@@ -41,6 +41,8 @@ int BudgetIndex(ELimit limit) {
         return 6;
     case ELimit::VmSessions:
         return 7;
+    case ELimit::G729Channels:
+        return 9;
     default:
         return 8;
     }
@@ -66,7 +68,8 @@ QString FirstMissed(const std::vector<CLimitExceeded>& exceeded, int32_t nProduc
 }
 
 QString FitKeys(const CModelFit& fit, int nLanguage) {
-    return Verdict::Keys(fit.nProduct, IpPhonesKeyAmount(fit), RecordingKeyAmount(fit), nLanguage);
+    return Verdict::Keys(fit.nProduct, IpPhonesKeyAmount(fit), RecordingKeyAmount(fit), nLanguage,
+                         G729KeyAmount(fit));
 }
 
 QString RowFits(const CModelFit& fit, int nLanguage) {
@@ -106,6 +109,9 @@ QString Missed(const CLimitExceeded& e, int32_t nProduct, int nLanguage) {
         }
         return Tr(kMissedRecordingKey, nLanguage).arg(e.nNeeded).arg(e.nAllowed);
     }
+    if (e.limit == ELimit::G729Channels && row != nullptr && e.nAllowed > row->g729Basic) {
+        return Tr(kMissedG729Key, nLanguage).arg(e.nNeeded).arg(e.nAllowed);
+    }
     if (e.limit == ELimit::RecordingSessions && row != nullptr &&
         row->recordingKeyAmounts.empty()) {
         return Tr(kNoRecordingKey, nLanguage);
@@ -115,7 +121,8 @@ QString Missed(const CLimitExceeded& e, int32_t nProduct, int nLanguage) {
              Amount(e.limit, e.nAllowed, nLanguage));
 }
 
-QString Keys(int32_t nProduct, int32_t nIpPhonesKey, int32_t nRecordingKey, int nLanguage) {
+QString Keys(int32_t nProduct, int32_t nIpPhonesKey, int32_t nRecordingKey, int nLanguage,
+             int32_t nG729Key) {
     const ProductRow* row = FindProduct(nProduct);
     QStringList keys;
     if (row != nullptr && nIpPhonesKey > 0 && !row->ipPhonesKeyAmounts.empty()) {
@@ -124,12 +131,15 @@ QString Keys(int32_t nProduct, int32_t nIpPhonesKey, int32_t nRecordingKey, int 
     if (row != nullptr && nRecordingKey > 0 && !row->recordingKeyAmounts.empty()) {
         keys << Tr(kRecordingKey, nLanguage).arg(nRecordingKey);
     }
+    if (row != nullptr && nG729Key > 0 && !row->g729KeyAmounts.empty()) {
+        keys << Tr(kG729Key, nLanguage).arg(nG729Key);
+    }
     return keys.join(Tr(kAnd, nLanguage));
 }
 
-QString ModelWithKeys(int32_t nProduct, int32_t nIpPhonesKey, int32_t nRecordingKey,
-                      int nLanguage) {
-    const QString keys = Keys(nProduct, nIpPhonesKey, nRecordingKey, nLanguage);
+QString ModelWithKeys(int32_t nProduct, int32_t nIpPhonesKey, int32_t nRecordingKey, int nLanguage,
+                      int32_t nG729Key) {
+    const QString keys = Keys(nProduct, nIpPhonesKey, nRecordingKey, nLanguage, nG729Key);
     return keys.isEmpty() ? ModelName(nProduct)
                           : Tr(kWith, nLanguage).arg(ModelName(nProduct), keys);
 }
@@ -154,7 +164,8 @@ QString Sentence(const CRequirementEvaluation& e, int nLanguage) {
             .arg(ModelName(n),
                  MissedList(e.rows[static_cast<size_t>(n)].today.exceeded, n, nLanguage));
     }
-    const QString model = ModelWithKeys(r.nProduct, r.nIpPhonesKey, r.nRecordingKey, nLanguage);
+    const QString model =
+        ModelWithKeys(r.nProduct, r.nIpPhonesKey, r.nRecordingKey, nLanguage, r.nG729Key);
     QString text;
     if (!r.bMargin) {
         text = Tr(kCarries, nLanguage).arg(model);
@@ -165,10 +176,12 @@ QString Sentence(const CRequirementEvaluation& e, int nLanguage) {
         if (today != r.nProduct) {
             text += Tr(kCarriesGrownOther, nLanguage)
                         .arg(ModelWithKeys(today, IpPhonesKeyAmount(fitToday),
-                                           RecordingKeyAmount(fitToday), nLanguage));
+                                           RecordingKeyAmount(fitToday), nLanguage,
+                                           G729KeyAmount(fitToday)));
         } else if (r.nTodayIpPhonesKey != r.nIpPhonesKey ||
-                   r.nTodayRecordingKey != r.nRecordingKey) {
-            const QString keys = Keys(today, r.nTodayIpPhonesKey, r.nTodayRecordingKey, nLanguage);
+                   r.nTodayRecordingKey != r.nRecordingKey || r.nTodayG729Key != r.nG729Key) {
+            const QString keys =
+                Keys(today, r.nTodayIpPhonesKey, r.nTodayRecordingKey, nLanguage, r.nTodayG729Key);
             if (!keys.isEmpty()) {
                 text += Tr(kCarriesGrownToday, nLanguage).arg(keys);
             }
@@ -185,8 +198,11 @@ QString Sentence(const CRequirementEvaluation& e, int nLanguage) {
     if (!tight.isEmpty()) {
         tight[0] = tight[0].toUpper(); // it starts a sentence
         text += Tr(kNoRoom, nLanguage).arg(tight);
-        if (r.nRoomy >= 0 && r.nRoomy != r.nProduct) {
-            text += Tr(kRoomy, nLanguage).arg(ModelName(r.nRoomy));
+        // The answer's model with larger licences, or a larger model.
+        if (r.nRoomy >= 0) {
+            text += Tr(kRoomy, nLanguage)
+                        .arg(ModelWithKeys(r.nRoomy, r.nRoomyIpPhonesKey, r.nRoomyRecordingKey,
+                                           nLanguage, r.nRoomyG729Key));
         }
     }
     return text;

@@ -15,9 +15,11 @@ QString Amount(ELimit limit, int32_t n, int nLanguage);
 // 8)", "a recording licence (there is none on this model)".
 QString Missed(const CLimitExceeded& e, int32_t nProduct, int nLanguage);
 // "IP phone licence 32 and recording licence 4"; empty where the model needs no key.
-QString Keys(int32_t nProduct, int32_t nIpPhonesKey, int32_t nRecordingKey, int nLanguage);
+QString Keys(int32_t nProduct, int32_t nIpPhonesKey, int32_t nRecordingKey, int nLanguage,
+             int32_t nG729Key = 0);
 // "Elvar with IP phone licence 32", or the name alone.
-QString ModelWithKeys(int32_t nProduct, int32_t nIpPhonesKey, int32_t nRecordingKey, int nLanguage);
+QString ModelWithKeys(int32_t nProduct, int32_t nIpPhonesKey, int32_t nRecordingKey, int nLanguage,
+                      int32_t nG729Key = 0);
 QString ModelName(int32_t nProduct);
 
 // The answer for the whole requirement, one or a few sentences: the model to take with its

@@ -5,7 +5,7 @@ namespace VerdictTexts {
 // clang-format off
 namespace {
 
-const std::array<Text, 15> kLimitNames = {{
+const std::array<Text, 16> kLimitNames = {{
     {"extension pool", "reserva de extensiones"},
     {"IP phones", "teléfonos IP"},
     {"IP phone licence", "licencia de teléfonos IP"},
@@ -21,6 +21,7 @@ const std::array<Text, 15> kLimitNames = {{
     {"trunk, WAN, fax and VM sessions for the phones and extensions", "sesiones troncales, WAN, FAX y VM para teléfonos y extensiones"},
     {"recording sessions for the trunk and WAN calls", "sesiones de grabación para las llamadas troncales y WAN"},
     {"calls to the AA for the AA instances", "llamadas al AA para las instancias de AA"},
+    {"G.729 channels for the WAN calls", "canales G.729 para las llamadas WAN"},
 }};
 
 } // namespace
@@ -43,10 +44,13 @@ const Text kMissedIpKey = {"an IP phone licence for %1 phones (the largest is %2
                            "una licencia de teléfonos IP para %1 teléfonos (la mayor es de %2)"};
 const Text kMissedRecordingKey = {"a recording licence for %1 sessions (the largest is %2)",
                                   "una licencia de grabación para %1 sesiones (la mayor es de %2)"};
+const Text kMissedG729Key = {"G.729 channels for the WAN calls (needs %1, has %2 with the G.729 licence)",
+                             "canales G.729 para las llamadas WAN (necesita %1, tiene %2 con la licencia G.729)"};
 const Text kNoRecordingKey = {"a recording licence (there is none on this model)",
                               "una licencia de grabación (este modelo no tiene)"};
 const Text kIpKey = {"IP phone licence %1", "licencia de teléfonos IP %1"};
 const Text kRecordingKey = {"recording licence %1", "licencia de grabación %1"};
+const Text kG729Key = {"G.729 licence %1", "licencia G.729 %1"};
 const Text kAnd = {" and ", " y "};
 const Text kWith = {"%1 with %2", "%1 con %2"};
 const Text kGrown = {"%1 (%2 at +%3 %)", "%1 (%2 con +%3 %)"};
@@ -74,7 +78,7 @@ const Text kRowAlsoGrown = {", also at +%1 %", ", también con +%1 %"};
 const Text kRowNoRoom = {"; %1: no room to grow", "; %1: sin margen para crecer"};
 const Text kMore = {" (and %1 more)", " (y %1 más)"};
 
-const std::array<Text, 9> kBudgetNames = {{
+const std::array<Text, 10> kBudgetNames = {{
     {"extension pool", "reserva de extensiones"},
     {"IP phones with the licence", "teléfonos IP con la licencia"},
     {"FXS ports", "puertos FXS"},
@@ -84,6 +88,7 @@ const std::array<Text, 9> kBudgetNames = {{
     {"calls to the AA", "llamadas al AA"},
     {"VM sessions", "sesiones de VM"},
     {"recording sessions with the licence", "sesiones de grabación con la licencia"},
+    {"G.729 channels", "canales G.729"},
 }};
 // clang-format on
 

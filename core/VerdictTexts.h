@@ -24,9 +24,11 @@ extern const std::array<CountName, 10> kCounts;
 extern const Text kMissedLimit;        // %1 limit, %2 needed, %3 allowed
 extern const Text kMissedIpKey;        // %1 phones, %2 the largest licence
 extern const Text kMissedRecordingKey; // %1 sessions, %2 the largest licence
+extern const Text kMissedG729Key;      // %1 channels, %2 with the largest licence
 extern const Text kNoRecordingKey;     // the model has no recording licence at all
 extern const Text kIpKey;              // %1 phones
 extern const Text kRecordingKey;       // %1 sessions
+extern const Text kG729Key;            // %1 channels
 extern const Text kAnd;                // between two keys
 extern const Text kWith;               // %1 model, %2 keys
 extern const Text kGrown;              // %1 today's number, %2 grown, %3 margin
@@ -54,6 +56,6 @@ extern const Text kRowNoRoom;       // %1 budgets
 extern const Text kMore;            // %1 how many more
 
 // In the order of the budgets (BudgetsOf): what each counts, for "no room to grow".
-extern const std::array<Text, 9> kBudgetNames;
+extern const std::array<Text, 10> kBudgetNames;
 
 } // namespace VerdictTexts

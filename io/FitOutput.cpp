@@ -27,7 +27,7 @@ struct CLimitNames {
 };
 
 // In ELimit order.
-constexpr std::array<CLimitNames, 15> kLimitNames = {{
+constexpr std::array<CLimitNames, 16> kLimitNames = {{
     {ELimit::ExtensionPool, "extension_pool"},
     {ELimit::IpPhones, "ip_phones"},
     {ELimit::IpPhonesByKey, "ip_phones_by_key"},
@@ -43,6 +43,7 @@ constexpr std::array<CLimitNames, 15> kLimitNames = {{
     {ELimit::SessionsForUsers, "sessions_for_users"},
     {ELimit::RecordingForCalls, "recording_for_calls"},
     {ELimit::AaCallsForInstances, "aa_calls_for_instances"},
+    {ELimit::G729Channels, "g729_channels"},
 }};
 
 std::string_view ModelName(int32_t nProduct) {
@@ -117,7 +118,8 @@ const std::vector<CLimitExceeded>* MissesOf(const CRequirementEvaluation& e,
 
 constexpr const char* kRecommendationColumns =
     "recommended,recommended_ip_phone_licence,recommended_recording_licence,"
-    "today_ip_phone_licence,today_recording_licence,room,roomy_model,nearest,misses,tight";
+    "today_ip_phone_licence,today_recording_licence,room,roomy_model,nearest,misses,tight,"
+    "recommended_g729_licence";
 
 // The cells of kRecommendationColumns (no text from the input among them).
 void AppendRecommendationCsv(std::string& out, const CRequirementEvaluation& e,
@@ -156,6 +158,10 @@ void AppendRecommendationCsv(std::string& out, const CRequirementEvaluation& e,
         AppendAmount(out, b.limit, b.nUsed);
         out += '/';
         AppendAmount(out, b.limit, b.nAllowed);
+    }
+    out += ',';
+    if (r.nProduct >= 0) {
+        JsonText::AppendInt(out, r.nG729Key);
     }
 }
 
@@ -198,7 +204,7 @@ int32_t MarginOfSite(const CSiteInput& site, int32_t nMarginPercent) {
 }
 
 CRequirementEvaluation EvaluateSite(const CSiteInput& site, int32_t nMarginPercent) {
-    return EvaluateRequirement(site.request.requirement, MarginOfSite(site, nMarginPercent),
+    return EvaluateRequirement(RequirementOf(site.request), MarginOfSite(site, nMarginPercent),
                                site.request.traffic.dGrade);
 }
 
@@ -220,7 +226,8 @@ bool HasTrafficInput(const CSiteInput& site) {
 bool KeyAmountsOf(const CModelFit& fit, const CMix& mix, int32_t* pIpPhones, int32_t* pRecording) {
     const ProductRow* row = FindProduct(fit.nProduct);
     if (row == nullptr || fit.nIpPhonesKeyIndex < 0 ||
-        (fit.nRecordingKeyIndex < 0 && mix.nRecordingSessions > 0)) {
+        (fit.nRecordingKeyIndex < 0 && mix.nRecordingSessions > 0) ||
+        (fit.nG729KeyIndex < 0 && G729Needed(mix) > row->g729Basic)) {
         return false;
     }
     *pIpPhones = row->ipPhonesKeyAmounts[static_cast<size_t>(fit.nIpPhonesKeyIndex)];
@@ -356,10 +363,14 @@ void CFitWriter::SiteJson(std::string& out, const CSiteInput& site, const CRequi
         JsonText::AppendInt(out, r.nIpPhonesKey);
         out += ", \"recording_licence\": ";
         JsonText::AppendInt(out, r.nRecordingKey);
+        out += ", \"g729_licence\": ";
+        JsonText::AppendInt(out, r.nG729Key);
         out += ", \"today\": {\"ip_phone_licence\": ";
         JsonText::AppendInt(out, r.nTodayIpPhonesKey);
         out += ", \"recording_licence\": ";
         JsonText::AppendInt(out, r.nTodayRecordingKey);
+        out += ", \"g729_licence\": ";
+        JsonText::AppendInt(out, r.nTodayG729Key);
         out += r.tight.empty() ? "}, \"room\": true" : "}, \"room\": false";
         out += ", \"tight\": [";
         bool bFirst = true;
@@ -377,6 +388,16 @@ void CFitWriter::SiteJson(std::string& out, const CSiteInput& site, const CRequi
     }
     out += ", \"roomy_model\": ";
     AppendModelOrNull(out, r.nRoomy);
+    if (r.nRoomy >= 0) {
+        // The licences that give it room: larger ones on the answer's model come first.
+        out += ", \"roomy_licences\": {\"ip_phone_licence\": ";
+        JsonText::AppendInt(out, r.nRoomyIpPhonesKey);
+        out += ", \"recording_licence\": ";
+        JsonText::AppendInt(out, r.nRoomyRecordingKey);
+        out += ", \"g729_licence\": ";
+        JsonText::AppendInt(out, r.nRoomyG729Key);
+        out += '}';
+    }
     out += ", \"nearest\": ";
     AppendModelOrNull(out, r.nNearest);
     out += ", \"misses\": ";
@@ -395,11 +416,13 @@ void CFitWriter::SiteJson(std::string& out, const CSiteInput& site, const CRequi
                                               : ", \"fits_with_margin\": false";
         }
         int32_t nIp = 0, nRec = 0;
-        if (KeyAmountsOf(model, mix, &nIp, &nRec)) {
+        if (KeyAmountsOf(model, e.requirement, &nIp, &nRec)) {
             out += ", \"keys\": {\"ip_phones\": ";
             JsonText::AppendInt(out, nIp);
             out += ", \"recording\": ";
             JsonText::AppendInt(out, nRec);
+            out += ", \"g729\": ";
+            JsonText::AppendInt(out, G729KeyAmount(model));
             out += '}';
         } else {
             out += ", \"keys\": null";
@@ -455,7 +478,7 @@ void CFitWriter::SiteCsv(std::string& out, const CSiteInput& site, const CRequir
             out += ",,";
         }
         int32_t nIp = 0, nRec = 0;
-        if (KeyAmountsOf(model, mix, &nIp, &nRec)) {
+        if (KeyAmountsOf(model, e.requirement, &nIp, &nRec)) {
             JsonText::AppendInt(out, nIp);
             out += ',';
             JsonText::AppendInt(out, nRec);

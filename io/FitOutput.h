@@ -57,7 +57,8 @@ CSiteLinkEvaluation EvaluateLinkOfSite(const CSiteInput& site, const CRequiremen
 // Whether the site's busy-hour traffic is one of its inputs (given, or its calls used).
 bool HasTrafficInput(const CSiteInput& site);
 
-// The key amounts of a fit: false when no key of the model is enough.
+// The key amounts of a fit: false when no key of the model is enough (the G.729 licence
+// included, for a mix whose WAN calls are G.729).
 bool KeyAmountsOf(const CModelFit& fit, const CMix& mix, int32_t* pIpPhones, int32_t* pRecording);
 
 // The limit's name in the output ("call_budget").

@@ -4,7 +4,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -191,6 +193,62 @@ void AppendKbps(std::string& out, double dKbps, int nLanguage) {
     out += static_cast<char>('0' + tenths % 10);
 }
 
+// A verdict's figures at one precision: whole kbit/s, or as many decimals (at most 3) as it
+// takes for a direction that misses to show more needed than allowed. "misses by" is the
+// difference of the figures shown, so that it adds up on the page.
+struct CShownDirection {
+    int64_t nNeeded = 0; // in units of 10^-nDecimals kbit/s
+    int64_t nAllowed = 0;
+};
+
+struct CShownVerdict {
+    int nDecimals = 0;
+    CShownDirection up;
+    CShownDirection down;
+    int64_t nMissesBy = 0;
+};
+
+CShownVerdict Shown(const CLinkVerdict& v) {
+    CShownVerdict shown;
+    for (int nDecimals = 0; nDecimals <= 3; ++nDecimals) {
+        const double dScale = std::pow(10.0, nDecimals);
+        auto at = [&](const CLinkDirection& d) {
+            CShownDirection s{std::llround(d.dNeededKbps * dScale),
+                              std::llround(d.dAllowedKbps * dScale)};
+            // Beyond the last decimal shown, a miss still shows as one unit of it.
+            if (!d.bFits && nDecimals == 3 && s.nNeeded <= s.nAllowed) {
+                s.nNeeded = s.nAllowed + 1;
+            }
+            return s;
+        };
+        shown = {nDecimals, at(v.up), at(v.down), 0};
+        bool bVisible = true;
+        for (const auto& [d, s] : {std::pair{&v.up, &shown.up}, std::pair{&v.down, &shown.down}}) {
+            if (!d->bFits) {
+                bVisible = bVisible && s->nNeeded > s->nAllowed;
+                shown.nMissesBy = std::max(shown.nMissesBy, s->nNeeded - s->nAllowed);
+            }
+        }
+        if (v.bFits || bVisible) {
+            break;
+        }
+    }
+    return shown;
+}
+
+void AppendFixed(std::string& out, int64_t nUnits, int nDecimals, int nLanguage) {
+    int64_t nScale = 1;
+    for (int i = 0; i < nDecimals; ++i) {
+        nScale *= 10;
+    }
+    AppendWhole(out, nUnits / nScale);
+    if (nDecimals > 0) {
+        out += nLanguage == 1 ? ',' : '.';
+        const std::string fraction = std::to_string(nUnits % nScale + nScale).substr(1);
+        out += fraction;
+    }
+}
+
 } // namespace
 
 std::string KbpsText(double dKbps, int nLanguage) {
@@ -239,11 +297,12 @@ std::string LinkCountsText(const CLinkStack& s, const CCallBandwidth& call, int 
 }
 
 void AppendLinkVerdict(std::string& out, const CLinkVerdict& v, int nLanguage) {
+    const CShownVerdict shown = Shown(v);
     if (v.bFits) {
         out += kFits.In(nLanguage);
     } else {
         out += kMissesBy.In(nLanguage);
-        AppendWhole(out, std::max<int64_t>(1, std::llround(std::ceil(v.dShortfallKbps))));
+        AppendFixed(out, shown.nMissesBy, shown.nDecimals, nLanguage);
         out += " kbit/s: ";
     }
     if (v.nCalls > 0 || v.nFaxSessions == 0) {
@@ -265,17 +324,17 @@ void AppendLinkVerdict(std::string& out, const CLinkVerdict& v, int nLanguage) {
     const bool bOne =
         v.nCalls + v.nFaxSessions == 1 || (v.nCalls + v.nFaxSessions == 0 && nLanguage == 1);
     out += (bOne ? kNeeds : kNeed).In(nLanguage);
-    auto direction = [&](const CLinkDirection& d) {
-        AppendWhole(out, std::llround(d.dNeededKbps));
+    auto direction = [&](const CShownDirection& d) {
+        AppendFixed(out, d.nNeeded, shown.nDecimals, nLanguage);
         out += kOf.In(nLanguage);
-        AppendWhole(out, std::llround(d.dAllowedKbps));
+        AppendFixed(out, d.nAllowed, shown.nDecimals, nLanguage);
         out += " kbit/s";
     };
-    direction(v.up);
+    direction(shown.up);
     if (v.up.dAllowedKbps != v.down.dAllowedKbps) {
         out += kUp.In(nLanguage);
         out += ", ";
-        direction(v.down);
+        direction(shown.down);
         out += kDown.In(nLanguage);
     }
 }

@@ -55,6 +55,8 @@ constexpr CProblemText kTexts[] = {
                            "{what} \"{field}\": {value} no es un tamaño de memoria externa en MB ({detail})"}},
     {EProblem::BadTraffic, {"{what} \"{field}\": more than 1 Erlang per user ({value} E)",
                             "{what} \"{field}\": más de 1 Erlang por usuario ({value} E)"}},
+    {EProblem::SharesOverOne, {"{what}s \"{field}internal_share\" and \"{field}trunk_share\": internal {value} % and trunk {detail} % make {total} %, more than 100 %",
+                               "{what}s \"{field}internal_share\" y \"{field}trunk_share\": interno {value} % y troncal {detail} % suman {total} %, más del 100 %"}},
     {EProblem::TextTooLong, {"{what} \"{field}\": longer than {limit} characters",
                              "{what} \"{field}\": más de {limit} caracteres"}},
     {EProblem::NoHeader, {"has no header row", "no tiene fila de encabezado"}},
@@ -178,6 +180,19 @@ QString TranslatedDetail(const QString& detail, int nLanguage) {
     return detail;
 }
 
+QString SharePercent(double dShare) {
+    // Twelve digits: enough for a sum just beyond 100 % to show it, few enough that 0.3 is 30.
+    return QString::number(dShare * 100.0, 'g', 12);
+}
+
+CReadProblem SharesProblem(double dInternal, double dTrunk) {
+    CReadProblem problem;
+    problem.kind = EProblem::SharesOverOne;
+    problem.strValue = SharePercent(dInternal);
+    problem.strDetail = SharePercent(dTrunk);
+    return problem;
+}
+
 QString SystemReason(int nErrno) {
     return QString::fromLocal8Bit(std::strerror(nErrno));
 }
@@ -227,11 +242,23 @@ QString ProblemDescription(const CReadProblem& problem, int nLanguage) {
                                     : (nLanguage == 1 ? "campo" : "field");
     // One pass, so that data holding "{value}" stays as it is; the data is escaped (the
     // texts themselves hold no control character).
-    const std::array<std::pair<QLatin1String, QString>, 5> values = {{
+    // The percentages of shares are the program's own figures: a decimal comma in Spanish.
+    auto figure = [&](const QString& s) {
+        QString shown = Escaped(s);
+        if (problem.kind == EProblem::SharesOverOne && nLanguage == 1) {
+            shown.replace(u'.', u',');
+        }
+        return shown;
+    };
+    const std::array<std::pair<QLatin1String, QString>, 6> values = {{
         {QLatin1String("{what}"), QLatin1String(what)},
         {QLatin1String("{field}"), Escaped(problem.strField)},
-        {QLatin1String("{value}"), Escaped(problem.strValue)},
-        {QLatin1String("{detail}"), Escaped(TranslatedDetail(problem.strDetail, nLanguage))},
+        {QLatin1String("{value}"), figure(problem.strValue)},
+        {QLatin1String("{detail}"), figure(TranslatedDetail(problem.strDetail, nLanguage))},
+        // The sum of the two figures shown, so that the message adds up.
+        {QLatin1String("{total}"),
+         figure(
+             QString::number(problem.strValue.toDouble() + problem.strDetail.toDouble(), 'g', 12))},
         {QLatin1String("{limit}"), QString::number(problem.nLimit)},
     }};
     QString out;

@@ -27,6 +27,8 @@ enum class EProblem {
     UnknownField,    // field
     BadMemory,       // field, value: not a size of the external memory list
     BadTraffic,      // field: the traffic block; the traffic per user exceeds 1 Erlang
+    SharesOverOne,   // field: what precedes the shares' names; value, detail: the internal
+                     // and the trunk share in percent (the message adds them)
     TextTooLong,     // field; limit: characters allowed
     // CSV.
     NoHeader,        // the file has no header row
@@ -83,3 +85,8 @@ QString QuotedValue(const QString& value);
 // program knows it.
 QString SystemReason(int nErrno);
 QString TranslatedDetail(const QString& detail, int nLanguage);
+// A share (0.3) as the percent a message shows (30), with the digits it was given.
+QString SharePercent(double dShare);
+// The problem of an internal and a trunk share that together take more than all calls:
+// SharesOverOne with their figures, at no place yet.
+CReadProblem SharesProblem(double dInternal, double dTrunk);

@@ -306,8 +306,9 @@ CSiteCsvReader::ERow CSiteCsvReader::Next(CSiteInput* pSite, CReadProblem* pProb
             }
             if (kind <= kUsers) {
                 int64_t n = 0;
-                const int64_t nMax =
-                    kind == kExternalMemory ? ExternalMemoryMB(10) : int64_t{kRequirementMax};
+                const int64_t nMax = kind == kExternalMemory ? ExternalMemoryMB(10)
+                                     : kind == kUsers        ? int64_t{kUsersMax}
+                                                             : int64_t{kRequirementMax};
                 switch (ParseWhole(text, &n)) {
                 case ENumber::Empty:
                     continue;
@@ -426,10 +427,18 @@ CSiteCsvReader::ERow CSiteCsvReader::Next(CSiteInput* pSite, CReadProblem* pProb
         if (internalShareColumn > 0 && trunkShareColumn == 0) {
             traffic.dTrunkShare = 1.0 - traffic.dInternalShare;
         }
-        if (traffic.dInternalShare + traffic.dTrunkShare > 1.0 + 1e-9) {
-            return badTraffic(EProblem::OutOfRange,
-                              trunkShareColumn > 0 ? trunkShareColumn : internalShareColumn,
-                              QStringLiteral("internal_share + trunk_share ≤ 1"));
+        if (!SharesFit(traffic.dInternalShare, traffic.dTrunkShare)) {
+            const ERow row =
+                badTraffic(EProblem::SharesOverOne,
+                           trunkShareColumn > 0 ? trunkShareColumn : internalShareColumn, {});
+            if (pProblem != nullptr) {
+                const CReadProblem shares =
+                    SharesProblem(traffic.dInternalShare, traffic.dTrunkShare);
+                pProblem->strField.clear();
+                pProblem->strValue = shares.strValue;
+                pProblem->strDetail = shares.strDetail;
+            }
+            return row;
         }
         if (minutesColumn > 0 && !TrafficInputValid(traffic)) {
             const ERow row = badTraffic(EProblem::BadTraffic, minutesColumn, {});
@@ -443,6 +452,16 @@ CSiteCsvReader::ERow CSiteCsvReader::Next(CSiteInput* pSite, CReadProblem* pProb
         }
         if (bUsers && (emptyCalls[0] || emptyCalls[1])) {
             const CTrafficChannels channels = ChannelsForTraffic(request.traffic);
+            // Every figure was checked above; a traffic the sizing still refuses is told,
+            // never taken as -1 calls.
+            if (channels.nTrunkCalls < 0 || channels.nWanCalls < 0) {
+                const ERow row = badTraffic(EProblem::BadTraffic, 0, {});
+                if (pProblem != nullptr) {
+                    pProblem->strField = QStringLiteral("users");
+                    pProblem->strValue = QString::number(ErlangsPerUser(traffic), 'g', 4);
+                }
+                return row;
+            }
             // Beyond what any requirement may hold, the site is told rather than sized
             // with numbers the program refuses everywhere else.
             for (size_t k = 0; k < 2; ++k) {

@@ -63,6 +63,21 @@ public:
         return false;
     }
 
+    // Shares that take more than all calls, at the trunk share (else the internal one).
+    bool FailShares(const QString& path, double dInternal, double dTrunk) {
+        const QString trunk = Path(path, QStringLiteral("trunk_share"));
+        Fail(EProblem::SharesOverOne, m_names.valueOffsets.count(trunk.toStdString()) > 0
+                                          ? trunk
+                                          : Path(path, QStringLiteral("internal_share")));
+        if (m_pProblem != nullptr) {
+            const CReadProblem shares = SharesProblem(dInternal, dTrunk);
+            m_pProblem->strField = path + u'.';
+            m_pProblem->strValue = shares.strValue;
+            m_pProblem->strDetail = shares.strDetail;
+        }
+        return false;
+    }
+
     // Every field of obj must be one of names.
     bool OnlyKnown(const QJsonObject& obj, const QString& path,
                    std::initializer_list<const char*> names) {
@@ -271,7 +286,7 @@ bool ReadTraffic(CFieldReader& reader, const QJsonObject& obj, CTrafficInput* pT
                            "minutes_per_call", "trunk_share", "gos", "given", "minutes",
                            "working_days", "busy_hour_factor", "internal_share", "model",
                            "recall"}) ||
-        !reader.Int(obj, path, "users", 0, kRequirementMax, &pTraffic->nUsers) ||
+        !reader.Int(obj, path, "users", 0, kUsersMax, &pTraffic->nUsers) ||
         !reader.Bool(obj, path, "by_calls", &pTraffic->bByCalls) ||
         !reader.Real(obj, path, "erlangs_per_user", 0.0, 1.0, false, &pTraffic->dErlangsPerUser) ||
         !reader.Real(obj, path, "calls_per_user", 0.0, 3600.0, false, &pTraffic->dCallsPerUser) ||
@@ -301,6 +316,9 @@ bool ReadTraffic(CFieldReader& reader, const QJsonObject& obj, CTrafficInput* pT
                            QLatin1String(TrafficNames::PickNames()));
     }
 
+    if (!SharesFit(pTraffic->dInternalShare, pTraffic->dTrunkShare)) {
+        return reader.FailShares(path, pTraffic->dInternalShare, pTraffic->dTrunkShare);
+    }
     if (!TrafficInputValid(*pTraffic)) {
         return reader.Fail(EProblem::BadTraffic, path, QString::number(ErlangsPerUser(*pTraffic)));
     }

@@ -1,5 +1,6 @@
 #include "model/CallSplit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -8,19 +9,22 @@ bool Share(double d) {
     return std::isfinite(d) && d >= 0.0 && d <= 1.0;
 }
 
-constexpr double kSlack = 1e-9;
-
 } // namespace
 
 bool CallSplitValid(const CCallSplit& split) {
     return Share(split.dInternal) && Share(split.dTrunk) && Share(split.dWan) &&
-           std::abs(split.dInternal + split.dTrunk + split.dWan - 1.0) <= kSlack;
+           std::abs(split.dInternal + split.dTrunk + split.dWan - 1.0) <= kShareRounding;
+}
+
+bool SharesFit(double dInternal, double dTrunk) {
+    return Share(dInternal) && Share(dTrunk) && dInternal + dTrunk <= 1.0 + kShareRounding;
 }
 
 CCallSplit SplitOfAll(double dInternal, double dTrunk) {
-    double dWan = 1.0 - dInternal - dTrunk;
-    if (dWan < 0.0 && dWan >= -kSlack) {
-        dWan = 0.0;
+    const double dWan = 1.0 - dInternal - dTrunk;
+    if (std::abs(dWan) <= kShareRounding && Share(dInternal) && Share(dTrunk)) {
+        // Exactly nothing to the WAN: a rest of 5.6e-17 E would still ask for a channel.
+        return {dInternal, std::max(0.0, 1.0 - dInternal), 0.0};
     }
     return {dInternal, dTrunk, dWan};
 }

@@ -12,11 +12,21 @@ struct CCallSplit {
 // The share of internal calls a new sizing starts from.
 inline constexpr double kDefaultInternalShare = 1.0 / 3.0;
 
-// Each share in 0 .. 1 and their sum 1 (to a billionth).
+// Shares are taken to a millionth: shares whose sum lies within a millionth of 1 (a third
+// written as 0.333333, or 0.7 + 0.3 in binary) sum to exactly 1 and leave nothing to the
+// rest; a sum above 1 by more is an error of the input, not of rounding.
+inline constexpr double kShareRounding = 1e-6;
+
+// Each share in 0 .. 1 and their sum 1 (within kShareRounding).
 bool CallSplitValid(const CCallSplit& split);
 
+// Whether an internal and a trunk share, each 0 .. 1, leave the WAN a share of 0 or more:
+// their sum is at most 1 + kShareRounding.
+bool SharesFit(double dInternal, double dTrunk);
+
 // The split from an internal share and a trunk share, both of all traffic; the WAN takes the
-// rest (a rounding below zero becomes 0; a real excess stays and is invalid).
+// rest, 0 where it is within kShareRounding of 0 (the trunk then takes exactly what the
+// internal calls leave). Shares that do not fit stay as they are and are invalid.
 CCallSplit SplitOfAll(double dInternal, double dTrunk);
 
 // The split a sizing made before internal calls were asked for: dTrunkOfRest is the trunk's

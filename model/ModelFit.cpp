@@ -45,8 +45,12 @@ CMix MixOf(const CCapacityModel& m) {
     return mix;
 }
 
+int32_t G729Needed(const CMix& mix) {
+    return mix.bWanG729 ? mix.nWanCalls : 0;
+}
+
 std::vector<CLimitExceeded> LimitsOf(const CMix& mix, int32_t nProduct, int32_t nKeyIpPhones,
-                                     int32_t nKeyRecording) {
+                                     int32_t nKeyRecording, int32_t nKeyG729) {
     const ProductRow* row = FindProduct(nProduct);
     if (row == nullptr) {
         return {};
@@ -71,12 +75,14 @@ std::vector<CLimitExceeded> LimitsOf(const CMix& mix, int32_t nProduct, int32_t 
         {ELimit::SessionsForUsers, TC + WC + FX + VM, IP + AN + VE},
         {ELimit::RecordingForCalls, RS, TC + WC},
         {ELimit::AaCallsForInstances, AC, AA},
+        {ELimit::G729Channels, G729Needed(mix), row->g729Basic + nKeyG729},
     };
 }
 
 std::vector<CLimitExceeded> ExceededLimits(const CMix& mix, int32_t nProduct, int32_t nKeyIpPhones,
-                                           int32_t nKeyRecording) {
-    std::vector<CLimitExceeded> out = LimitsOf(mix, nProduct, nKeyIpPhones, nKeyRecording);
+                                           int32_t nKeyRecording, int32_t nKeyG729) {
+    std::vector<CLimitExceeded> out =
+        LimitsOf(mix, nProduct, nKeyIpPhones, nKeyRecording, nKeyG729);
     std::erase_if(out, [](const CLimitExceeded& e) { return e.nNeeded <= e.nAllowed; });
     return out;
 }
@@ -104,6 +110,8 @@ CModelFit FitMix(const CMix& mix, int32_t nProduct) {
     const int32_t nIpNeeded = std::max(mix.nIpPhones - row->ipPhonesBasic, 0);
     fit.nIpPhonesKeyIndex = SmallestKey(row->ipPhonesKeyAmounts, nIpNeeded);
     fit.nRecordingKeyIndex = SmallestKey(row->recordingKeyAmounts, mix.nRecordingSessions);
+    fit.nG729KeyIndex =
+        SmallestKey(row->g729KeyAmounts, std::max(G729Needed(mix) - row->g729Basic, 0));
 
     // Where no key is enough, the largest one is assumed and the key itself is the limit.
     const int32_t nKeyIp = fit.nIpPhonesKeyIndex >= 0
@@ -112,7 +120,10 @@ CModelFit FitMix(const CMix& mix, int32_t nProduct) {
     const int32_t nKeyRec = fit.nRecordingKeyIndex >= 0
                                 ? AmountAt(row->recordingKeyAmounts, fit.nRecordingKeyIndex)
                                 : LargestAmount(row->recordingKeyAmounts);
-    for (const CLimitExceeded& e : ExceededLimits(mix, nProduct, nKeyIp, nKeyRec)) {
+    const int32_t nKeyG729 = fit.nG729KeyIndex >= 0
+                                 ? AmountAt(row->g729KeyAmounts, fit.nG729KeyIndex)
+                                 : LargestAmount(row->g729KeyAmounts);
+    for (const CLimitExceeded& e : ExceededLimits(mix, nProduct, nKeyIp, nKeyRec, nKeyG729)) {
         if (e.limit == ELimit::IpPhones) {
             fit.exceeded.push_back({ELimit::IpPhonesByKey, nIpNeeded, nKeyIp});
         } else if (e.limit == ELimit::RecordingSessions) {

@@ -27,6 +27,9 @@ struct CMix {
     int32_t nVmSessions = 0;
     int32_t nRecordingSessions = 0;
     int32_t nExternalMemoryIndex = 0;
+    // The site's WAN link uses G.729: the PBX encodes each WAN call, which takes one of its
+    // G.729 channels (basic plus the G.729 licence). Not a number of the form's.
+    bool bWanG729 = false;
     bool operator==(const CMix&) const = default;
 };
 
@@ -49,6 +52,7 @@ enum class ELimit {
     SessionsForUsers,    // trunk + WAN + fax + VM, IP + analog phones + virtual extensions
     RecordingForCalls,   // recording sessions, trunk + WAN calls
     AaCallsForInstances, // calls to the AA, AA instances
+    G729Channels,        // WAN calls over a G.729 link, G.729 channels plus the given licence
 };
 
 struct CLimitExceeded {
@@ -62,7 +66,9 @@ struct CLimitExceeded {
 // what the mix needs and what the model allows, whether exceeded or not (the two key limits
 // appear as IpPhones and RecordingSessions).
 std::vector<CLimitExceeded> LimitsOf(const CMix& mix, int32_t nProduct, int32_t nKeyIpPhones,
-                                     int32_t nKeyRecording);
+                                     int32_t nKeyRecording, int32_t nKeyG729 = 0);
+// The G.729 channels a mix needs: its WAN calls where its link uses G.729, else none.
+int32_t G729Needed(const CMix& mix);
 
 // What a model change lowers is a CLoweredChoice (model/LoweredChoices.h): for the two keys
 // the amounts the key adds, otherwise the chosen numbers.
@@ -71,7 +77,7 @@ std::vector<CLimitExceeded> LimitsOf(const CMix& mix, int32_t nProduct, int32_t 
 // ELimit. Empty means the mix fits. An index outside the catalogue exceeds nothing and means
 // nothing: callers pass 0 to 8.
 std::vector<CLimitExceeded> ExceededLimits(const CMix& mix, int32_t nProduct, int32_t nKeyIpPhones,
-                                           int32_t nKeyRecording);
+                                           int32_t nKeyRecording, int32_t nKeyG729 = 0);
 
 // The same with key indices into the model's key lists (an index the model does not offer
 // adds 0, as the key rules say).
@@ -87,6 +93,7 @@ struct CModelFit {
     // and, with no recording sessions in the mix, still fits.
     int32_t nIpPhonesKeyIndex = -1;
     int32_t nRecordingKeyIndex = -1;
+    int32_t nG729KeyIndex = -1;
     // Exceeded with the smallest keys (the largest where none is enough).
     std::vector<CLimitExceeded> exceeded;
     // Whether the model counts external memory at all.

@@ -31,17 +31,25 @@ struct CRecommendation {
     // those the grown requirement needs when it carries it, else today's; today's beside.
     int32_t nIpPhonesKey = 0;
     int32_t nRecordingKey = 0;
+    int32_t nG729Key = 0;
     int32_t nIpPhonesKeyIndex = -1;
     int32_t nRecordingKeyIndex = -1;
+    int32_t nG729KeyIndex = -1;
     int32_t nTodayIpPhonesKey = 0;
     int32_t nTodayRecordingKey = 0;
-    // The nine budgets with those keys, on the grown requirement when a margin applies.
+    int32_t nTodayG729Key = 0;
+    // The budgets with those keys, on the grown requirement when a margin applies.
     std::vector<CBudget> budgets;
     // Those above 80 %, in the same order.
     std::vector<CBudget> tight;
     // The smallest model that carries it (grown where the answer is) with every budget at or
-    // below 80 %; -1 when none does. Equal to nProduct when that one has room.
+    // below 80 %, with the keys that give it that room: the answer's own model with larger
+    // licences comes before a larger model. -1 when none does. Equal to nProduct, with the
+    // answer's keys, when that one has room.
     int32_t nRoomy = -1;
+    int32_t nRoomyIpPhonesKey = 0;
+    int32_t nRoomyRecordingKey = 0;
+    int32_t nRoomyG729Key = 0;
     // When no model carries today's requirement: the nearest (see CRequirementEvaluation).
     int32_t nNearest = -1;
 };

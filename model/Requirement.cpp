@@ -50,8 +50,7 @@ CTrafficDemand DemandOf(const CTrafficInput& in) {
 }
 
 bool TrafficInputValid(const CTrafficInput& in) {
-    if (in.nUsers < 0 || in.nUsers > kRequirementMax || !InRange(in.dTrunkShare, 0.0, 1.0) ||
-        !InRange(in.dInternalShare, 0.0, 1.0)) {
+    if (in.nUsers < 0 || in.nUsers > kUsersMax || !SharesFit(in.dInternalShare, in.dTrunkShare)) {
         return false;
     }
     if (GivenOf(in) == ETrafficGiven::BusyHourCalls && !InRange(in.dCallsPerUser, 0.0, 3600.0)) {
@@ -94,7 +93,7 @@ EBudgetLevel LevelOf(const CBudget& budget) {
 }
 
 std::vector<CBudget> BudgetsOf(const CMix& mix, int32_t nProduct, int32_t nKeyIpPhones,
-                               int32_t nKeyRecording) {
+                               int32_t nKeyRecording, int32_t nKeyG729) {
     const ProductRow* row = FindProduct(nProduct);
     if (row == nullptr) {
         return {};
@@ -113,5 +112,6 @@ std::vector<CBudget> BudgetsOf(const CMix& mix, int32_t nProduct, int32_t nKeyIp
         {ELimit::AaCalls, mix.nAaCalls, row->maxAaCalls},
         {ELimit::VmSessions, mix.nVmSessions, row->maxVmSessions},
         {ELimit::RecordingSessions, mix.nRecordingSessions, nKeyRecording},
+        {ELimit::G729Channels, G729Needed(mix), row->g729Basic + nKeyG729},
     };
 }

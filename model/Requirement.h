@@ -15,6 +15,10 @@
 // Each number of a requirement lies in 0 .. kRequirementMax; the external memory is an
 // index into the external memory list (kExternalMemoryKB).
 inline constexpr int32_t kRequirementMax = 9999;
+// A site's users, as far as the loss models count sources (Engset's 100,000); the calls
+// they need are still at most kRequirementMax.
+inline constexpr int32_t kUsersMax = kMaxSources;
+static_assert(kUsersMax == 100000, "the README and the manual page state 100,000 users");
 inline constexpr int32_t kMarginMaxPercent = 1000;
 
 // Every number of mix (not the external memory) grown by nPercent and rounded up:
@@ -65,9 +69,9 @@ struct CTrafficChannels {
 ETrafficGiven GivenOf(const CTrafficInput& in);
 // The input as the traffic sizing takes it.
 CTrafficDemand DemandOf(const CTrafficInput& in);
-// Whether every figure is finite and in range: users 0 .. kRequirementMax, traffic per user
+// Whether every figure is finite and in range: users 0 .. kUsersMax, traffic per user
 // 0 .. 60 E-minutes an hour (1 E), calls and minutes >= 0, shares 0 .. 1 and internal plus
-// trunk at most 1, recall 0 .. 1, 0 < grade < 1.
+// trunk at most 1 (SharesFit), recall 0 .. 1, 0 < grade < 1.
 bool TrafficInputValid(const CTrafficInput& in);
 double ErlangsPerUser(const CTrafficInput& in);
 // The offered traffic on each side and the channels each needs at the grade, by the model
@@ -87,11 +91,13 @@ struct CBudget {
 enum class EBudgetLevel { Ample, Tight, Over };
 EBudgetLevel LevelOf(const CBudget& budget);
 
-// The nine budgets with a capacity (extension pool, IP phone licence with the key, FXS
-// ports, call budget, trunk channels, fax, calls to the AA, VM, recording with the key), in
-// ELimit order, for model nProduct with the given key amounts. Empty for no model.
+// The ten budgets with a capacity (extension pool, IP phone licence with the key, FXS
+// ports, call budget, trunk channels, fax, calls to the AA, VM, recording with the key, G.729
+// channels with the key), in ELimit order, for model nProduct with the given key amounts.
+// Empty for no model.
+inline constexpr size_t kBudgetsPerModel = 10;
 std::vector<CBudget> BudgetsOf(const CMix& mix, int32_t nProduct, int32_t nKeyIpPhones,
-                               int32_t nKeyRecording);
+                               int32_t nKeyRecording, int32_t nKeyG729 = 0);
 
 // One model as it is sold: the model, the amounts its licences add (0 for none) and the
 // external memory (an index of kExternalMemoryKB).

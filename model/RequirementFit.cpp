@@ -71,7 +71,8 @@ const CCarried& CarriedAt(double dGrade) {
 }
 
 std::vector<CBudget> BudgetsWithKeys(const CMix& mix, const CModelFit& fit) {
-    return BudgetsOf(mix, fit.nProduct, IpPhonesKeyAmount(fit), RecordingKeyAmount(fit));
+    return BudgetsOf(mix, fit.nProduct, IpPhonesKeyAmount(fit), RecordingKeyAmount(fit),
+                     G729KeyAmount(fit));
 }
 
 } // namespace
@@ -86,6 +87,16 @@ int32_t RecordingKeyAmount(const CModelFit& fit) {
     return row == nullptr ? 0 : AmountOrLargest(fit.nRecordingKeyIndex, row->recordingKeyAmounts);
 }
 
+int32_t G729KeyAmount(const CModelFit& fit) {
+    const ProductRow* row = FindProduct(fit.nProduct);
+    return row == nullptr ? 0 : AmountOrLargest(fit.nG729KeyIndex, row->g729KeyAmounts);
+}
+
+int32_t G729KeyIndexFor(const CModelFit& fit) {
+    const ProductRow* row = FindProduct(fit.nProduct);
+    return row == nullptr ? -1 : KeyIndexOrLargest(fit.nG729KeyIndex, row->g729KeyAmounts);
+}
+
 int32_t IpPhonesKeyIndexFor(const CModelFit& fit) {
     const ProductRow* row = FindProduct(fit.nProduct);
     return row == nullptr ? -1 : KeyIndexOrLargest(fit.nIpPhonesKeyIndex, row->ipPhonesKeyAmounts);
@@ -95,6 +106,17 @@ int32_t RecordingKeyIndexFor(const CModelFit& fit) {
     const ProductRow* row = FindProduct(fit.nProduct);
     return row == nullptr ? -1
                           : KeyIndexOrLargest(fit.nRecordingKeyIndex, row->recordingKeyAmounts);
+}
+
+CMix RequirementOf(const CSizingRequest& request) {
+    CMix mix = request.requirement;
+    mix.bWanG729 = request.link.has_value() && request.link->stack.codec == ECodec::G729;
+    return mix;
+}
+
+CRequirementEvaluation EvaluateRequest(const CSizingRequest& request) {
+    return EvaluateRequirement(RequirementOf(request), request.nMarginPercent,
+                               request.traffic.dGrade);
 }
 
 CRequirementEvaluation EvaluateRequirement(const CMix& requirement, int32_t nMarginPercent,
@@ -113,8 +135,8 @@ CRequirementEvaluation EvaluateRequirement(const CMix& requirement, int32_t nMar
         row.withMargin = bGrows ? FitMix(out.grown, i) : row.today;
         row.budgets = BudgetsWithKeys(requirement, row.today);
         row.budgetsWithMargin = bGrows ? BudgetsWithKeys(out.grown, row.withMargin) : row.budgets;
-        row.limits =
-            LimitsOf(requirement, i, IpPhonesKeyAmount(row.today), RecordingKeyAmount(row.today));
+        row.limits = LimitsOf(requirement, i, IpPhonesKeyAmount(row.today),
+                              RecordingKeyAmount(row.today), G729KeyAmount(row.today));
         row.dTrunkCarried = carried.trunk[static_cast<size_t>(i)];
         row.dCallsCarried = carried.calls[static_cast<size_t>(i)];
         if (row.today.bFits && out.nSmallestToday < 0) {

@@ -46,10 +46,12 @@ struct CRequirementEvaluation {
 // where none does.
 int32_t IpPhonesKeyAmount(const CModelFit& fit);
 int32_t RecordingKeyAmount(const CModelFit& fit);
+int32_t G729KeyAmount(const CModelFit& fit);
 // Key indices for the form: the fit's, or the model's largest where none is enough; -1 where
 // the model has no such key list.
 int32_t IpPhonesKeyIndexFor(const CModelFit& fit);
 int32_t RecordingKeyIndexFor(const CModelFit& fit);
+int32_t G729KeyIndexFor(const CModelFit& fit);
 
 // The model nearest to carrying the grown requirement, by the rule of nNearest.
 int32_t NearestAtMargin(const CRequirementEvaluation& evaluation);
@@ -57,3 +59,8 @@ int32_t NearestAtMargin(const CRequirementEvaluation& evaluation);
 // A margin outside 0 .. kMarginMaxPercent counts as 0; a grade outside (0, 1) as 1 %.
 CRequirementEvaluation EvaluateRequirement(const CMix& requirement, int32_t nMarginPercent,
                                            double dGrade);
+// The requirement of a request as the models are measured against it: its numbers, and
+// whether its WAN link's codec is G.729 (the PBX then encodes every WAN call).
+CMix RequirementOf(const CSizingRequest& request);
+// The request's requirement at its margin and grade.
+CRequirementEvaluation EvaluateRequest(const CSizingRequest& request);

@@ -12,38 +12,50 @@ bool SpeedValid(double d) {
     return std::isfinite(d) && d > 0.0 && d <= kMaxLinkKbps;
 }
 
+// The speed × share a direction allows, exact in integers: the speed in bit/s times the
+// share in millionths is the allowance in units of 1 / kBitsScale of a bit per 120 ms
+// (bit/s × 0.12 s × share = bit/s × millionths × 3 / 25,000,000). At most 3e17.
+constexpr int64_t kBitsScale = 25000000;
+
+int64_t ScaledAllowance(double dSpeedKbps, double dShare) {
+    return SpeedBps(dSpeedKbps) * ShareMillionths(dShare) * 3;
+}
+
 // One direction, in bits per 120 ms so that sums of calls are exact.
 CLinkDirection Direction(double dSpeedKbps, double dShare, int64_t nNeededBits,
                          double dAverageKbps) {
     CLinkDirection d;
+    const int64_t nAllowed = ScaledAllowance(dSpeedKbps, dShare);
     d.dSpeedKbps = dSpeedKbps;
-    d.dAllowedKbps = dSpeedKbps * dShare;
+    d.dAllowedKbps = static_cast<double>(nAllowed) / static_cast<double>(kBitsScale) / kSumPeriodMs;
     d.dNeededKbps = static_cast<double>(nNeededBits) / kSumPeriodMs;
     d.dAverageKbps = dAverageKbps;
-    d.bFits = static_cast<double>(nNeededBits) <= d.dAllowedKbps * kSumPeriodMs;
+    d.bFits = nNeededBits * kBitsScale <= nAllowed;
+    d.dShortfallKbps = d.bFits ? 0.0
+                               : static_cast<double>(nNeededBits * kBitsScale - nAllowed) /
+                                     static_cast<double>(kBitsScale) / kSumPeriodMs;
     return d;
 }
 
-// The most calls of nCallBits that fit in dAllowedKbps beside nFaxBits.
-int32_t CallsWithin(double dAllowedKbps, int64_t nFaxBits, int64_t nCallBits) {
-    const double room = dAllowedKbps * kSumPeriodMs - static_cast<double>(nFaxBits);
-    if (!(room >= 0.0) || nCallBits <= 0) {
+// The most calls of nCallBits that fit in the speed × share beside nFaxBits.
+int32_t CallsWithin(double dSpeedKbps, double dShare, int64_t nFaxBits, int64_t nCallBits) {
+    const int64_t room = ScaledAllowance(dSpeedKbps, dShare) - nFaxBits * kBitsScale;
+    if (room < 0 || nCallBits <= 0) {
         return 0;
     }
-    const double most = std::floor(room / static_cast<double>(nCallBits));
-    auto n = static_cast<int64_t>(std::min(most, double{std::numeric_limits<int32_t>::max()}));
-    // The division may round across a whole number: settle it on the products themselves.
-    while (n > 0 && static_cast<double>(n * nCallBits) > room) {
-        --n;
-    }
-    while (n < std::numeric_limits<int32_t>::max() &&
-           static_cast<double>((n + 1) * nCallBits) <= room) {
-        ++n;
-    }
-    return static_cast<int32_t>(n);
+    return static_cast<int32_t>(
+        std::min<int64_t>(room / (nCallBits * kBitsScale), std::numeric_limits<int32_t>::max()));
 }
 
 } // namespace
+
+int64_t SpeedBps(double dKbps) {
+    return std::llround(dKbps * 1000.0);
+}
+
+int64_t ShareMillionths(double dShare) {
+    return std::llround(dShare * 1e6);
+}
 
 ELinkProblem SiteLinkProblem(const CSiteLink& link) {
     const ELinkProblem stack = StackProblem(link.stack);
@@ -88,10 +100,9 @@ CLinkVerdict EvaluateSiteLink(const CSiteLink& link, const CMix& requirement) {
     v.up = Direction(link.dUplinkKbps, link.dVoiceShare, neededBits, average);
     v.down = Direction(link.dDownlinkKbps, link.dVoiceShare, neededBits, average);
     v.bFits = v.up.bFits && v.down.bFits;
-    v.dShortfallKbps = std::max(
-        {0.0, v.up.dNeededKbps - v.up.dAllowedKbps, v.down.dNeededKbps - v.down.dAllowedKbps});
-    v.nCallsLinkCarries =
-        std::min(CallsWithin(v.up.dAllowedKbps, faxBits, v.call.nPeakBitsPer120Ms),
-                 CallsWithin(v.down.dAllowedKbps, faxBits, v.call.nPeakBitsPer120Ms));
+    v.dShortfallKbps = std::max(v.up.dShortfallKbps, v.down.dShortfallKbps);
+    v.nCallsLinkCarries = std::min(
+        CallsWithin(link.dUplinkKbps, link.dVoiceShare, faxBits, v.call.nPeakBitsPer120Ms),
+        CallsWithin(link.dDownlinkKbps, link.dVoiceShare, faxBits, v.call.nPeakBitsPer120Ms));
     return v;
 }

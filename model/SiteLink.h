@@ -22,6 +22,11 @@ struct CSiteLink {
     bool operator==(const CSiteLink&) const = default;
 };
 
+// Link figures are compared in integers, so that calls needing exactly the allowed bandwidth
+// fit: speeds are taken to the bit per second and the voice share to a millionth.
+int64_t SpeedBps(double dKbps);
+int64_t ShareMillionths(double dShare);
+
 // The first thing wrong with the link: its stack's, then the speeds and the share.
 ELinkProblem SiteLinkProblem(const CSiteLink& link);
 
@@ -35,6 +40,7 @@ struct CLinkDirection {
     double dAllowedKbps = 0.0; // speed × voice share
     double dSpeedKbps = 0.0;
     bool bFits = false;
+    double dShortfallKbps = 0.0; // needed beyond allowed; 0 when it fits
     // Needed over speed: the share of the whole link the calls take.
     double Use() const { return dSpeedKbps > 0.0 ? dNeededKbps / dSpeedKbps : 0.0; }
 };

@@ -348,7 +348,7 @@ with tempfile.TemporaryDirectory() as tmp:
           f"branch link: {link}")
     check("link" not in sites[1], "a site without link columns has no link")
     status, out, err = run("--fit", "--format", "text", "links.csv")
-    check("  WAN link: misses by 44 kbit/s: 6 calls need 331 of 288 kbit/s; carries 5 calls"
+    check("  WAN link: misses by 43 kbit/s: 6 calls need 331 of 288 kbit/s; carries 5 calls"
           in out and "  Per call: 55.2 kbit/s each way: G.729" in out, f"link text: {out!r}")
     status, out, err = run("--fit", "--format", "csv", "links.csv")
     rows = out.strip().split("\r\n")

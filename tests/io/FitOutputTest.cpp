@@ -272,7 +272,7 @@ TEST(FitOutput, RecommendationQuotesTheMarginsLicences) {
               QStringLiteral("site,margin_percent,fits,fits_with_margin,recommended,"
                              "recommended_ip_phone_licence,recommended_recording_licence,"
                              "today_ip_phone_licence,today_recording_licence,room,roomy_model,"
-                             "nearest,misses,tight") +
+                             "nearest,misses,tight,recommended_g729_licence") +
                   QString::fromLatin1(kLinkCsvHeader));
     EXPECT_TRUE(lines[1].startsWith(
         QStringLiteral("Growing,25,true,true,") +

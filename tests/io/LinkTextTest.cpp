@@ -73,6 +73,34 @@ TEST(LinkText, VerdictInBothLanguages) {
               "cabe: 1 llamada necesita 31 de 288 kbit/s de subida, 31 de 768 kbit/s de bajada");
 }
 
+// "misses by" is the difference of the figures shown beside it, and a miss narrower than the
+// rounding shows the decimals that make it visible; a link exactly full fits.
+TEST(LinkText, MissIsTheDifferenceOfTheFiguresShown) {
+    auto verdict = [](double dNeeded, double dAllowed) {
+        CLinkVerdict v;
+        v.nCalls = 7;
+        v.up = {dNeeded, dNeeded, dAllowed, 384.0, false, dNeeded - dAllowed};
+        v.down = v.up;
+        v.dShortfallKbps = v.up.dShortfallKbps;
+        return v;
+    };
+    EXPECT_EQ(LinkVerdictText(verdict(386.4, 288.0), 0),
+              "misses by 98 kbit/s: 7 calls need 386 of 288 kbit/s");
+    EXPECT_EQ(LinkVerdictText(verdict(288.4, 288.0), 0),
+              "misses by 0.4 kbit/s: 7 calls need 288.4 of 288.0 kbit/s");
+    EXPECT_EQ(LinkVerdictText(verdict(288.04, 288.0), 1),
+              "faltan 0,04 kbit/s: 7 llamadas necesitan 288,04 de 288,00 kbit/s");
+    CSiteLink wire;
+    wire.stack.codec = ECodec::G729;
+    wire.stack.ethernet.bPreamble = wire.stack.ethernet.bGap = true;
+    wire.dUplinkKbps = wire.dDownlinkKbps = 56.0;
+    wire.dVoiceShare = 0.7;
+    CMix one;
+    one.nWanCalls = 1;
+    EXPECT_EQ(LinkVerdictText(EvaluateSiteLink(wire, one), 0),
+              "fits: 1 call needs 39 of 39 kbit/s");
+}
+
 TEST(LinkNames, EveryNameReadsBackAndOthersAreRefused) {
     for (const std::string& list : {CodecNames(), LinkLayerNames(), TunnelNames()}) {
         std::stringstream names(list);

@@ -277,8 +277,9 @@ TEST(SiteCsv, TrafficSplitMinutesAndModel) {
               QStringLiteral("sites.csv:6:4: column \"minutes_per_day\": the traffic "
                              "is given by \"erlangs_per_user\" already; give one of "
                              "them"));
-    EXPECT_EQ(r.problems[1], QStringLiteral("sites.csv:7:7: column \"trunk_share\": \"0.7\" is out "
-                                            "of range (internal_share + trunk_share ≤ 1)"));
+    EXPECT_EQ(r.problems[1], QStringLiteral("sites.csv:7:7: columns \"internal_share\" and "
+                                            "\"trunk_share\": internal 50 % and trunk 70 % make "
+                                            "120 %, more than 100 %"));
     EXPECT_EQ(r.problems[2],
               QStringLiteral("sites.csv:8:4: column \"minutes_per_day\": more than 1 "
                              "Erlang per user (1.7 E)"));
@@ -287,6 +288,40 @@ TEST(SiteCsv, TrafficSplitMinutesAndModel) {
                                             "engset, poisson"));
     EXPECT_EQ(r.problems[4], QStringLiteral("sites.csv:10:5: column \"busy_hour_factor\": \"0\" is "
                                             "out of range (0 < x ≤ 1)"));
+}
+
+// Users go to the 100,000 sources Engset counts, one limit with the sizing file and window.
+TEST(SiteCsv, UsersUpToEngsetsSources) {
+    const CCsvResult r =
+        ReadCsvText("site,users,erlangs_per_user\nA,100000,0.001\nB,100001,0.001\n");
+    ASSERT_EQ(r.sites.size(), 1u);
+    EXPECT_EQ(r.sites[0].request.traffic.nUsers, 100000);
+    ASSERT_EQ(r.problems.size(), 1u);
+    EXPECT_EQ(r.problems[0], QStringLiteral("sites.csv:3:2: column \"users\": \"100001\" is out "
+                                            "of range (0–100000)"));
+}
+
+// Shares are checked as one: within rounding of 1 they are 1 and leave the WAN nothing (never
+// a negative call); beyond it the row is refused, saying what the shares make.
+TEST(SiteCsv, SharesAreCheckedAsOne) {
+    const CCsvResult r = ReadCsvText("site,users,internal_share,trunk_share\n"
+                                     "A,100,0.333333333,0.666666668\n"
+                                     "B,100,0.7,0.3\n"
+                                     "C,100,0.3,0.8\n"
+                                     "D,100,0.3334,0.6667\n");
+    ASSERT_EQ(r.sites.size(), 2u);
+    for (const CSiteInput& site : r.sites) {
+        EXPECT_EQ(site.request.requirement.nWanCalls, 0) << site.request.strSite;
+        EXPECT_GT(site.request.requirement.nTrunkCalls, 0) << site.request.strSite;
+        EXPECT_EQ(site.traffic.dWanErlangs, 0.0) << site.request.strSite;
+    }
+    ASSERT_EQ(r.problems.size(), 2u);
+    EXPECT_EQ(r.problems[0], QStringLiteral("sites.csv:4:4: columns \"internal_share\" and "
+                                            "\"trunk_share\": internal 30 % and trunk 80 % make "
+                                            "110 %, more than 100 %"));
+    EXPECT_EQ(r.problems[1], QStringLiteral("sites.csv:5:4: columns \"internal_share\" and "
+                                            "\"trunk_share\": internal 33.34 % and trunk 66.67 % "
+                                            "make 100.01 %, more than 100 %"));
 }
 
 } // namespace

@@ -516,6 +516,11 @@ TEST(SizingFile, TrafficSplitWayAndModelAreKeptAndOldFilesUnchanged) {
     QByteArray tooMuch = json;
     tooMuch.replace("\"internal_share\": 0.2", "\"internal_share\": 0.5");
     EXPECT_FALSE(ParseSizingFile(tooMuch, QStringLiteral("f.orvane.json"), &back, &problem));
+    EXPECT_TRUE(ProblemText(problem, 1)
+                    .contains(QStringLiteral("campos \"request.traffic.internal_share\" y "
+                                             "\"request.traffic.trunk_share\": interno "
+                                             "50 % y troncal 70 % suman 120 %, más del 100 %")))
+        << ProblemText(problem, 1).toStdString();
 }
 
 TEST(SizingFile, ByteOrderMarkIsTaken) {

@@ -72,3 +72,44 @@ TEST(Recommendation, MarginKeysHeadroomAndNearest) {
     EXPECT_EQ(t.tight.back(), (CBudget{ELimit::TrunkChannels, 38, 30}));
     EXPECT_EQ(t.nRoomy, -1);
 }
+
+// A branch whose WAN link uses G.729: the PBX encodes each WAN call, so 7 of them need 7 G.729
+// channels. Avlo's 3 and its licence of 2, Casko's and Dremi's 6 are too few; Elvar's 22 do.
+// Where the licence is enough, it is recommended.
+TEST(Recommendation, G729WanCallsNeedTheModelsG729Channels) {
+    CMix branch = Mix(10, 0, 1, 7);
+    EXPECT_EQ(Recommend(EvaluateRequirement(branch, 0, 0.01)).nProduct, 0); // no G.729: Avlo
+    branch.bWanG729 = true;
+    const CRequirementEvaluation e = EvaluateRequirement(branch, 0, 0.01);
+    const std::vector<CLimitExceeded> avlo = e.rows[0].today.exceeded;
+    ASSERT_EQ(avlo.size(), 1u);
+    EXPECT_EQ(avlo[0], (CLimitExceeded{ELimit::G729Channels, 7, 5}));
+    const std::vector<CLimitExceeded> casko = e.rows[2].today.exceeded;
+    ASSERT_EQ(casko.size(), 1u);
+    EXPECT_EQ(casko[0], (CLimitExceeded{ELimit::G729Channels, 7, 6}));
+    EXPECT_FALSE(e.rows[3].today.bFits); // Dremi
+    const CRecommendation r = Recommend(e);
+    EXPECT_EQ(r.nProduct, 4); // Elvar
+    EXPECT_EQ(r.budgets.back(), (CBudget{ELimit::G729Channels, 7, 22}));
+
+    // 4 G.729 WAN calls: Avlo with its G.729 licence of 2 beside its 3 channels.
+    CMix small = Mix(4, 0, 0, 4);
+    small.bWanG729 = true;
+    const CRecommendation s = Recommend(EvaluateRequirement(small, 0, 0.01));
+    EXPECT_EQ(s.nProduct, 0);
+    EXPECT_EQ(s.nG729Key, 2);
+    EXPECT_EQ(s.nG729KeyIndex, 1);
+}
+
+// Room to grow comes from a larger licence on the answer's model before a larger model: 32 IP
+// phones fill Fosk's 32 basic ones, and its IP phone licence of 32 gives the room.
+TEST(Recommendation, HeadroomTriesTheModelsLargerLicencesFirst) {
+    const CRecommendation r = Recommend(EvaluateRequirement(Mix(32, 0, 9), 0, 0.01));
+    EXPECT_EQ(r.nProduct, 5); // Fosk: Elvar's 8 trunk channels are too few
+    EXPECT_EQ(r.nIpPhonesKey, 0);
+    ASSERT_EQ(r.tight.size(), 1u);
+    EXPECT_EQ(r.tight[0], (CBudget{ELimit::IpPhones, 32, 32}));
+    EXPECT_EQ(r.nRoomy, 5);
+    EXPECT_EQ(r.nRoomyIpPhonesKey, 32);
+    EXPECT_EQ(r.nRoomyRecordingKey, 0);
+}

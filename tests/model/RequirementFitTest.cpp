@@ -95,7 +95,7 @@ TEST(RequirementFit, NearestModelWhenNoneCarriesIt) {
     EXPECT_EQ(IpPhonesKeyAmount(ivrel.today), 128);
     EXPECT_EQ(IpPhonesKeyIndexFor(ivrel.today), 4);
     // Every limit with both numbers, exceeded or not.
-    EXPECT_EQ(ivrel.limits.size(), 13u);
+    EXPECT_EQ(ivrel.limits.size(), 14u);
     EXPECT_EQ(ivrel.limits[4], (CLimitExceeded{ELimit::TrunkChannels, 24, 30}));
     // With 2 analog phones Ivrel carries it; at +25 % its 30 trunk channels still hold, but
     // its 2 FXS ports do not.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 TEST(Requirement, MarginRoundsEachNumberUp) {
@@ -72,13 +74,48 @@ TEST(Requirement, ChannelsFromBusyHourTraffic) {
     EXPECT_FALSE(TrafficInputValid(bad));
 }
 
+// Shares that sum to 1 leave the WAN nothing: no traffic and no channel, not a binary rest
+// of 5.6e-17 E sized as a call. A sum just over 1 by rounding is 1; beyond it, invalid.
+TEST(Requirement, SharesSummingToOneLeaveNoWanCall) {
+    const std::pair<double, double> toOne[] = {
+        {0.7, 0.3}, {1.0 / 3, 2.0 / 3},         {0.3333, 0.6667}, {0.2, 0.8},
+        {0.1, 0.9}, {0.333333, 0.666667},       {0.0, 1.0},       {1.0, 0.0},
+        {0.6, 0.4}, {0.333333333, 0.666666668}, // a billionth over: rounding
+    };
+    for (const auto& [dInternal, dTrunk] : toOne) {
+        CTrafficInput in;
+        in.nUsers = 9999;
+        in.dErlangsPerUser = 1.0;
+        in.dInternalShare = dInternal;
+        in.dTrunkShare = dTrunk;
+        const CTrafficChannels out = ChannelsForTraffic(in);
+        EXPECT_EQ(out.dWanErlangs, 0.0) << dInternal << " + " << dTrunk;
+        EXPECT_EQ(out.nWanCalls, 0) << dInternal << " + " << dTrunk;
+        EXPECT_GE(out.nTrunkCalls, 0) << dInternal << " + " << dTrunk;
+    }
+    EXPECT_FALSE(SharesFit(0.3334, 0.6667));
+    EXPECT_FALSE(SharesFit(0.3, 0.8));
+    EXPECT_TRUE(SharesFit(0.333333333, 0.666666668));
+    EXPECT_NEAR(SplitOfAll(0.33, 0.66).dWan, 0.01, 1e-12); // a real rest stays
+}
+
+// Users go as far as Engset counts sources, beyond the requirement's 9999.
+TEST(Requirement, UsersUpToTheSourcesEngsetCounts) {
+    CTrafficInput in;
+    in.nUsers = kUsersMax;
+    in.dErlangsPerUser = 0.01;
+    EXPECT_TRUE(TrafficInputValid(in));
+    in.nUsers = kUsersMax + 1;
+    EXPECT_FALSE(TrafficInputValid(in));
+}
+
 TEST(Requirement, BudgetsAndTheirLevels) {
     CMix mix;
     mix.nIpPhones = 10;
     mix.nTrunkCalls = 1;
     mix.nAaCalls = 5; // 6 fifths each
     const std::vector<CBudget> avlo = BudgetsOf(mix, 0, 0, 0);
-    ASSERT_EQ(avlo.size(), 9u);
+    ASSERT_EQ(avlo.size(), kBudgetsPerModel);
     EXPECT_EQ(avlo[3], (CBudget{ELimit::CallBudget, 35, 60}));
     EXPECT_EQ(LevelOf({ELimit::FaxSessions, 4, 5}), EBudgetLevel::Ample);
     EXPECT_EQ(LevelOf({ELimit::FaxSessions, 5, 5}), EBudgetLevel::Tight);

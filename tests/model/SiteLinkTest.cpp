@@ -112,6 +112,40 @@ TEST(SiteLink, BadSpeedsAndSharesAreNamed) {
     EXPECT_EQ(SiteLinkProblem(badStack), ELinkProblem::Interval); // the stack's first
 }
 
+// Calls that need exactly the speed × share allowed fit: 56 kbit/s at 70 % allows 39.2 kbit/s,
+// which one G.729 call over Ethernet with preamble and gap needs. A bit per second less misses.
+TEST(SiteLink, CallsNeedingExactlyTheAllowanceFit) {
+    struct Row {
+        ECodec codec;
+        bool bWire; // preamble and inter-frame gap counted
+        double dPeakKbps;
+        int32_t nCalls;
+        double dSpeedKbps;
+        double dShare;
+    };
+    const Row rows[] = {
+        {ECodec::G729, true, 39.2, 1, 56.0, 0.7},    {ECodec::G729, true, 39.2, 2, 112.0, 0.7},
+        {ECodec::G729, false, 31.2, 10, 390.0, 0.8}, {ECodec::G729, false, 31.2, 1, 104.0, 0.3},
+        {ECodec::G711, false, 87.2, 5, 545.0, 0.8},  {ECodec::G711, true, 95.2, 3, 408.0, 0.7},
+        {ECodec::G711, false, 87.2, 7, 1526.0, 0.4},
+    };
+    for (const Row& r : rows) {
+        CSiteLink link = Link(r.codec, ELinkLayer::Ethernet, r.dSpeedKbps);
+        link.stack.ethernet.bPreamble = link.stack.ethernet.bGap = r.bWire;
+        link.dVoiceShare = r.dShare;
+        const CLinkVerdict v = EvaluateSiteLink(link, Calls(r.nCalls));
+        ASSERT_EQ(v.call.dPeakKbps, r.dPeakKbps);
+        EXPECT_TRUE(v.bFits) << r.nCalls << " calls on " << r.dSpeedKbps;
+        EXPECT_EQ(v.dShortfallKbps, 0.0);
+        EXPECT_EQ(v.nCallsLinkCarries, r.nCalls);
+        EXPECT_FALSE(EvaluateSiteLink(link, Calls(r.nCalls + 1)).bFits);
+        link.dUplinkKbps -= 0.001;
+        const CLinkVerdict less = EvaluateSiteLink(link, Calls(r.nCalls));
+        EXPECT_FALSE(less.bFits) << r.nCalls << " calls on " << link.dUplinkKbps;
+        EXPECT_EQ(less.nCallsLinkCarries, r.nCalls - 1);
+    }
+}
+
 // For any link: the calls it carries fit their share beside the fax, one more would not; voice
 // activity detection changes the average and nothing the verdict rests on.
 TEST(SiteLink, CarriedCallsFillTheShareAndVadChangesOnlyTheAverage) {

@@ -627,9 +627,22 @@ TEST(Sizing, WindowFitsTheScreenItRunsOn) {
         EXPECT_GE(table->columnWidth(0), table->fontMetrics().averageCharWidth() * 30);
         EXPECT_GE(table->viewport()->height(), table->verticalHeader()->length());
         for (int c = 1; c < table->model()->columnCount(); ++c) {
+            if (table->isColumnHidden(c)) {
+                continue; // the G.729 channels, shown only for a G.729 link
+            }
             EXPECT_GE(table->columnWidth(c),
                       table->fontMetrics().horizontalAdvance(QStringLiteral("150/160")));
         }
+        // With the G.729 column too, every column still fits: the verdict gives it room (20
+        // characters at the least; the details below say the verdict in full).
+        table->setColumnHidden(table->model()->columnCount() - 1, false);
+        QTest::qWait(20);
+        width = 0;
+        for (int c = 0; c < table->model()->columnCount(); ++c) {
+            width += table->columnWidth(c);
+        }
+        EXPECT_LE(width, table->viewport()->width());
+        EXPECT_GE(table->columnWidth(0), table->fontMetrics().averageCharWidth() * 20);
         w->close();
         dlg.EndDialog(CForm::kCancel);
     });

@@ -40,3 +40,23 @@ TEST(Verdict, TheAnswerSaysModelKeysRoomAndWhy) {
     EXPECT_EQ(Verdict::ModelVerdict(e, 0, 0).toStdString(),
               "misses extension pool (needs 154, has 100) (and 4 more)");
 }
+
+// A larger licence before a larger model; a G.729 branch's channels named where they miss and
+// the licence in the answer where it is enough.
+TEST(Verdict, LicencesGiveRoomAndG729ChannelsAreALimit) {
+    EXPECT_EQ(Say(Mix(32, 0, 9), 0),
+              "Fosk carries it. IP phones with the licence 32 of 32: no room to grow. Fosk with "
+              "IP phone licence 32 carries it with room to grow.");
+    CMix branch = Mix(10, 0, 1, 7);
+    branch.bWanG729 = true;
+    const CRequirementEvaluation e = EvaluateRequirement(branch, 0, 0.01);
+    EXPECT_EQ(Verdict::ModelVerdict(e, 2, 0).toStdString(),
+              "misses G.729 channels for the WAN calls (needs 7, has 6)");
+    EXPECT_EQ(Verdict::ModelVerdict(e, 0, 0).toStdString(),
+              "misses G.729 channels for the WAN calls (needs 7, has 5 with the G.729 licence)");
+    EXPECT_EQ(Verdict::ModelVerdict(e, 2, 1).toStdString(),
+              "no cabe: canales G.729 para las llamadas WAN (necesita 7, tiene 6)");
+    CMix small = Mix(4, 0, 0, 4);
+    small.bWanG729 = true;
+    EXPECT_EQ(Say(small, 0), "Avlo with G.729 licence 2 carries it.");
+}

@@ -166,6 +166,9 @@ QString SizingDetails(const CDetailsInput& in) {
     lines << Tr(kDetailsTitle, n);
     QStringList limits;
     for (const CLimitExceeded& l : row.limits) {
+        if (l.limit == ELimit::G729Channels && !in.evaluation.requirement.bWanG729) {
+            continue; // the WAN link does not use G.729
+        }
         QString line = Tr(kLimitLine, n)
                            .arg(QString::fromUtf8(VerdictTexts::LimitName(l.limit).In(n)),
                                 Amount(l.limit, l.nNeeded, n), Amount(l.limit, l.nAllowed, n));
@@ -176,10 +179,11 @@ QString SizingDetails(const CDetailsInput& in) {
     }
     lines << limits.join(QStringLiteral("; ")) + u'.';
     const CModelFit& keyFit = KeysFitOf(row);
-    const QString keys =
-        Verdict::Keys(in.nProduct, IpPhonesKeyAmount(keyFit), RecordingKeyAmount(keyFit), n);
+    const QString keys = Verdict::Keys(in.nProduct, IpPhonesKeyAmount(keyFit),
+                                       RecordingKeyAmount(keyFit), n, G729KeyAmount(keyFit));
     const QString todayKeys =
-        Verdict::Keys(in.nProduct, IpPhonesKeyAmount(row.today), RecordingKeyAmount(row.today), n);
+        Verdict::Keys(in.nProduct, IpPhonesKeyAmount(row.today), RecordingKeyAmount(row.today), n,
+                      G729KeyAmount(row.today));
     QStringList tail;
     tail << (keys.isEmpty() ? Tr(kDetailsNoKeys, n) : Tr(kDetailsKeys, n).arg(keys));
     if (todayKeys != keys && !todayKeys.isEmpty()) {

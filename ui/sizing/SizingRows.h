@@ -30,7 +30,7 @@ struct CSizingRowTexts {
         EBudgetLevel::Ample; // Ample fits, Tight fits today only, Over misses
     bool bSmallest = false;
     bool bNearest = false;
-    std::array<CBudgetCell, 9> budgets;
+    std::array<CBudgetCell, kBudgetsPerModel> budgets;
     bool operator==(const CSizingRowTexts&) const = default;
 };
 

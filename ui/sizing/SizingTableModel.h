@@ -14,7 +14,7 @@ class CSizingTableModel : public QAbstractTableModel {
 
 public:
     static constexpr int kVerdictColumn = 0;
-    static constexpr int kColumnCount = 10;
+    static constexpr int kColumnCount = 11;
     // The cell's CBudgetCell for the bar delegate.
     static constexpr int kBudgetRole = Qt::UserRole + 1;
 

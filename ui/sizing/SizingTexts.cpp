@@ -109,6 +109,7 @@ const std::array<Text, kBudgetCount> kBudgetHeaders = {{
     {"AA calls", "Llam. AA"},
     {"VM", "VM"},
     {"Rec.", "Grab."},
+    {"G.729", "G.729"},
 }};
 const std::array<Text, kBudgetCount> kBudgetNames = {{
     {"extension pool", "reserva de extensiones"},
@@ -120,6 +121,7 @@ const std::array<Text, kBudgetCount> kBudgetNames = {{
     {"calls to the AA", "llamadas al AA"},
     {"VM sessions", "sesiones de VM"},
     {"recording sessions with the key", "sesiones de grabación con la llave"},
+    {"G.729 channels, with the key where the model takes one", "canales G.729, con la llave donde el modelo la admite"},
 }};
 const std::array<Text, 3> kLevels = {{
     {"ample", "holgado"},

@@ -87,7 +87,7 @@ extern const Text kSmallestMark;
 extern const Text kNearestMark;
 
 // The nine budgets (CBudget order): short column headers and full names.
-inline constexpr int kBudgetCount = 9;
+inline constexpr int kBudgetCount = 10;
 extern const std::array<Text, kBudgetCount> kBudgetHeaders;
 extern const std::array<Text, kBudgetCount> kBudgetNames;
 extern const std::array<Text, 3> kLevels; // EBudgetLevel order

@@ -76,7 +76,7 @@ void CSizingWindow::BuildTraffic(int numberWidth) {
     m_pUsersLabel = new QLabel(m_pTrafficGroup);
     m_pUsers = new QSpinBox(m_pTrafficGroup);
     m_pUsers->setObjectName(QStringLiteral("users"));
-    m_pUsers->setRange(0, kRequirementMax);
+    m_pUsers->setRange(0, kUsersMax);
     m_pUsersLabel->setBuddy(m_pUsers);
     connect(m_pUsers, &QSpinBox::valueChanged, this, [this](int n) {
         EditRequest(
@@ -294,6 +294,9 @@ void CSizingWindow::BuildTraffic(int numberWidth) {
          std::initializer_list<QAbstractSpinBox*>{m_pUsers, m_pErlangs, m_pCalls, m_pOtherValue}) {
         pBox->setFixedWidth(numberWidth);
     }
+    // Users go one digit further than the requirement's numbers.
+    m_pUsers->setFixedWidth(
+        std::max(numberWidth, fontMetrics().horizontalAdvance(QString::number(kUsersMax)) + 40));
 }
 
 QList<QWidget*> CSizingWindow::TrafficTabOrder() const {
@@ -403,11 +406,12 @@ void CSizingWindow::ShowOffered() {
     const int n = Language();
     const CTrafficChannels out = ChannelsForTraffic(in);
     const bool bValid = out.nTrunkCalls >= 0 && out.nWanCalls >= 0;
-    const double dWan = 1.0 - in.dInternalShare - in.dTrunkShare;
     // What the trunk and internal calls leave; nothing where they take more than all.
     SetText(m_pWanShare, Tr(kWanShare, n)
-                             .arg(dWan >= -1e-9 ? TrafficWords::Percent(std::max(dWan, 0.0), n)
-                                                : QStringLiteral("\u2014")));
+                             .arg(SharesFit(in.dInternalShare, in.dTrunkShare)
+                                      ? TrafficWords::Percent(
+                                            SplitOfAll(in.dInternalShare, in.dTrunkShare).dWan, n)
+                                      : QStringLiteral("\u2014")));
     const double dPerUser = ErlangsPerUser(in);
     SetText(m_pPerUser, std::isfinite(dPerUser)
                             ? Tr(kPerUserErlangs, n)

@@ -367,13 +367,16 @@ void CSizingWindow::ShowRequest() {
 
 void CSizingWindow::Evaluate() {
     const CSizingRequest& r = m_doc.Request();
-    m_evaluation = EvaluateRequirement(r.requirement, r.nMarginPercent, r.traffic.dGrade);
+    m_evaluation = EvaluateRequest(r);
     const int n = Language();
     std::array<CSizingRowTexts, kProductCount> rows;
     for (int32_t i = 0; i < kProductCount; ++i) {
         rows[static_cast<size_t>(i)] = SizingRow(m_evaluation, i, n);
     }
     m_pModel->SetRows(rows, n);
+    // The G.729 channels are a budget only where the WAN link uses G.729.
+    m_pTable->setColumnHidden(CSizingTableModel::kColumnCount - 1,
+                              !m_evaluation.requirement.bWanG729);
     // The link is one more verdict of the site, after the models' sentence.
     QString answer = SizingAnswer(m_evaluation, n);
     if (const LinkVerdict::CVerdicts link = LinkVerdict::OfRequest(r.link, m_evaluation);
