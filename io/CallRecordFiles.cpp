@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include <cstdio>
+#include <optional>
 
 QString IsoClockTime(int64_t nSeconds) {
     const CClockTime t = ClockTimeOf(nSeconds);
@@ -46,6 +47,7 @@ bool ReadCallRecords(const QStringList& files, EInputKinds kinds, CCallRecordSet
         }
         // A file of its own first, so that nothing of a file left out is counted.
         CCallRecordAccumulator calls;
+        CCallIdentities identities;
         CCallRecord record;
         bool bStopped = false;
         // Every few thousand rows, good or bad: a file of bad rows is cancelled as soon.
@@ -53,9 +55,17 @@ bool ReadCallRecords(const QStringList& files, EInputKinds kinds, CCallRecordSet
         for (bool bMore = true; bMore;) {
             switch (reader.Next(&record, &problem)) {
             case CCallRecordCsvReader::ERow::Record:
-                // The reader gives only what the accumulator takes (years 0 to 9999, a
-                // length of 0 to 24 hours).
-                done.nRecords += calls.Add(record) ? 1 : 0;
+                // The reader gives only calls in range; past the most calls a set keeps, the
+                // file is refused (below) without keeping more.
+                if (calls.Add(record)) {
+                    identities.Add(record, reader.Id());
+                    ++done.nRecords;
+                } else if (calls.Records() >= kMaxKeptCalls) {
+                    onProblem(CReadProblem{
+                        EProblem::TooManyRecords, path, {}, {}, {}, 0, 0, kMaxKeptCalls, true});
+                    bStopped = true;
+                    bMore = false;
+                }
                 break;
             case CCallRecordCsvReader::ERow::Bad:
                 onProblem(problem);
@@ -87,22 +97,26 @@ bool ReadCallRecords(const QStringList& files, EInputKinds kinds, CCallRecordSet
             }
             continue;
         }
-        const auto overlapping = [&]() -> const CCallFileResult* {
-            for (size_t i = 0; i + 1 < pSet->files.size(); ++i) {
-                const CCallFileResult& earlier = pSet->files[i];
-                if (earlier.bTaken && calls.FirstStart() < earlier.nLastEnd &&
-                    earlier.nFirstStart < calls.LastEnd()) {
-                    return &earlier;
-                }
+        done.nRepeated = identities.Finish();
+        if (pSet->calls.Records() + calls.Records() > kMaxKeptCalls) {
+            onProblem(CReadProblem{
+                EProblem::TooManyRecords, path, {}, {}, {}, 0, 0, kMaxKeptCalls, true});
+            bAllRead = false;
+            continue;
+        }
+        const CCallFileResult* pHolder = nullptr;
+        std::optional<CSameCall> same;
+        for (size_t i = 0, k = 0; i + 1 < pSet->files.size() && !same; ++i) {
+            if (pSet->files[i].bTaken) {
+                same = identities.FoundIn(pSet->takenCalls[k++]);
+                pHolder = &pSet->files[i];
             }
-            return nullptr;
-        }();
-        if (overlapping != nullptr) {
-            onProblem(CReadProblem{EProblem::OverlappingFiles,
+        }
+        if (same) {
+            onProblem(CReadProblem{EProblem::SameCallInFiles,
                                    path,
-                                   overlapping->strFile,
-                                   IsoClockTime(calls.FirstStart()) + QStringLiteral(" – ") +
-                                       IsoClockTime(calls.LastEnd()),
+                                   pHolder->strFile,
+                                   IsoClockTime(same->nStart),
                                    {},
                                    0,
                                    0,
@@ -116,6 +130,7 @@ bool ReadCallRecords(const QStringList& files, EInputKinds kinds, CCallRecordSet
         done.nLastEnd = calls.LastEnd();
         pSet->nRejected += done.nRejected;
         pSet->calls.Merge(calls);
+        pSet->takenCalls.push_back(std::move(identities));
     }
     return bAllRead;
 }

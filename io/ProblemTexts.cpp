@@ -3,6 +3,7 @@
 // the problem.
 #include "io/ReadProblem.h"
 
+#include "io/FileName.h"
 #include "io/SafeText.h"
 
 #include <array>
@@ -96,8 +97,12 @@ constexpr CProblemText kTexts[] = {
     {EProblem::TwoWaysOfTraffic, {"{what} \"{field}\": the traffic is given by \"{detail}\" already; give one of them",
                                   "{what} \"{field}\": el tráfico ya se da por \"{detail}\"; dé solo uno de los dos"}},
     {EProblem::NoRecords, {"has no call records", "no tiene registros de llamadas"}},
-    {EProblem::OverlappingFiles, {"its calls ({value}) overlap those of {field}: left out, so that no call counts twice",
-                                  "sus llamadas ({value}) se solapan con las de {field}: se deja fuera para que ninguna llamada cuente dos veces"}},
+    {EProblem::SameCallInFiles, {"its call at {value} is in {field} too: left out, so that no call counts twice",
+                                 "su llamada del {value} ya está en {field}: se deja fuera para que ninguna llamada cuente dos veces"}},
+    {EProblem::RepeatedRows, {"{value} rows repeat another row of the file (the same identifier, or the same start, duration and route); they count as calls",
+                              "{value} filas repiten otra fila del archivo (el mismo identificador, o el mismo inicio, duración y ruta); cuentan como llamadas"}},
+    {EProblem::TooManyRecords, {"takes the calls read past the {limit} one reading keeps: left out",
+                                "lleva las llamadas leídas más allá de las {limit} que guarda una lectura: se deja fuera"}},
     {EProblem::NotFlag, {"{what} \"{field}\": {value} is not 0 or 1",
                          "{what} \"{field}\": {value} no es 0 ni 1"}},
     {EProblem::LinkConflict, {"{what} \"{field}\": {value}: {detail}",
@@ -146,6 +151,8 @@ constexpr CText kDetails[] = {
     {"not seconds nor H:MM:SS", "no son segundos ni H:MM:SS"},
     {"over 24 hours", "supera las 24 horas"},
     {"it ends before it starts", "termina antes de empezar"},
+    {"minutes and seconds go from 00 to 59", "los minutos y segundos van de 00 a 59"},
+    {"it ends after the year 9999", "termina después del año 9999"},
     // A site's link (io/LinkNames.cpp).
     {"10, 20, 30, 40 or 60; iLBC 20, 30 or 60", "10, 20, 30, 40 o 60; iLBC 20, 30 o 60"},
     {"0, 2 or 4", "0, 2 o 4"},
@@ -193,7 +200,7 @@ QString QuotedValue(const QString& value) {
 
 QString ProblemText(const CReadProblem& problem, int nLanguage) {
     // Where, as compilers say it: FILE:LINE:COLUMN.
-    QString place = Escaped(problem.strFile);
+    QString place = FileName::Shown(problem.strFile);
     if (problem.nLine > 0) {
         place += u':' + QString::number(problem.nLine);
         if (problem.nColumn > 0) {
