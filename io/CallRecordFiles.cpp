@@ -1,6 +1,7 @@
 #include "io/CallRecordFiles.h"
 
 #include "io/CallRecordCsv.h"
+#include "io/FileName.h"
 #include "model/ClockTime.h"
 
 #include <QFile>
@@ -115,9 +116,9 @@ bool ReadCallRecords(const QStringList& files, EInputKinds kinds, CCallRecordSet
         if (same) {
             onProblem(CReadProblem{EProblem::SameCallInFiles,
                                    path,
-                                   pHolder->strFile,
-                                   IsoClockTime(same->nStart),
                                    {},
+                                   IsoClockTime(same->nStart),
+                                   FileName::Shown(pHolder->strFile),
                                    0,
                                    0,
                                    0,

@@ -97,8 +97,8 @@ constexpr CProblemText kTexts[] = {
     {EProblem::TwoWaysOfTraffic, {"{what} \"{field}\": the traffic is given by \"{detail}\" already; give one of them",
                                   "{what} \"{field}\": el tráfico ya se da por \"{detail}\"; dé solo uno de los dos"}},
     {EProblem::NoRecords, {"has no call records", "no tiene registros de llamadas"}},
-    {EProblem::SameCallInFiles, {"its call at {value} is in {field} too: left out, so that no call counts twice",
-                                 "su llamada del {value} ya está en {field}: se deja fuera para que ninguna llamada cuente dos veces"}},
+    {EProblem::SameCallInFiles, {"its call at {value} is in {detail} too: left out, so that no call counts twice",
+                                 "su llamada del {value} ya está en {detail}: se deja fuera para que ninguna llamada cuente dos veces"}},
     {EProblem::RepeatedRows, {"{value} rows repeat another row of the file (the same identifier, or the same start, duration and route); they count as calls",
                               "{value} filas repiten otra fila del archivo (el mismo identificador, o el mismo inicio, duración y ruta); cuentan como llamadas"}},
     {EProblem::TooManyRecords, {"takes the calls read past the {limit} one reading keeps: left out",
@@ -133,6 +133,10 @@ constexpr CText kDetails[] = {
     {"nested too deeply", "anidado demasiado hondo"},
     {"text after the end of the document", "texto tras el final del documento"},
     {"syntax error", "error de sintaxis"},
+    {"a control character inside a text (JSON writes it as \\n, \\t or \\u00XX)",
+     "un carácter de control dentro de un texto (JSON lo escribe como \\n, \\t o \\u00XX)"},
+    {"a comma before \"}\"", "una coma antes de \"}\""},
+    {"a comma before \"]\"", "una coma antes de \"]\""},
     {"a folder", "una carpeta"},
     {"a pipe", "una tubería"},
     {"a device", "un dispositivo"},
@@ -167,6 +171,16 @@ constexpr CText kDetails[] = {
 
 QString Escaped(const QString& text) {
     return QString::fromStdString(SafeText::Escaped(text.toStdString()));
+}
+
+// A name as a message shows it: at most 40 characters, then "…", as values are.
+QString CutName(const QString& name) {
+    constexpr qsizetype kShown = 40;
+    if (name.size() <= kShown) {
+        return name;
+    }
+    const qsizetype nShown = name[kShown - 1].isHighSurrogate() ? kShown - 1 : kShown;
+    return name.left(nShown) + QChar(0x2026);
 }
 
 } // namespace
@@ -224,7 +238,7 @@ QString ProblemDescription(const CReadProblem& problem, int nLanguage) {
     // texts themselves hold no control character).
     const std::array<std::pair<QLatin1String, QString>, 5> values = {{
         {QLatin1String("{what}"), QLatin1String(what)},
-        {QLatin1String("{field}"), Escaped(problem.strField)},
+        {QLatin1String("{field}"), Escaped(CutName(problem.strField))},
         {QLatin1String("{value}"), Escaped(problem.strValue)},
         {QLatin1String("{detail}"), Escaped(TranslatedDetail(problem.strDetail, nLanguage))},
         {QLatin1String("{limit}"), QString::number(problem.nLimit)},

@@ -49,7 +49,7 @@ enum class EProblem {
     UnknownValue,     // line, column, field, value; detail: the values allowed
     NoRecords,        // the file has a header and no call record
     TwoWaysOfTraffic, // line, column, field: a second way of giving the traffic; detail: the first
-    SameCallInFiles,  // value: the start of a call both hold; field: the file taken before
+    SameCallInFiles,  // value: the start of a call both hold; detail: the file taken before
     TooManyRecords,   // limit: the most calls one reading keeps in all
     RepeatedRows,     // value: rows that repeat another row of the file (a note: they count)
     // A site's link.

@@ -7,24 +7,38 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
+// Told by the first bytes, however a pipe hands them over: peeked until a byte order mark
+// is whole and the first character that is not blank has come (or the input ends).
 bool IsSizingFile(QFile& f) {
-    QByteArray head = f.peek(4096);
-    if (head.startsWith("\xEF\xBB\xBF")) {
-        head.remove(0, 3);
-    }
-    for (char c : head) {
-        if (c == '{') {
-            return true;
+    constexpr qsizetype kMostBlanks = 64 * 1024;
+    const QByteArray bom("\xEF\xBB\xBF");
+    qsizetype nHad = -1;
+    for (qsizetype nWanted = 4096;;) {
+        const QByteArray head = f.peek(nWanted);
+        qsizetype i = 0;
+        if (bom.startsWith(head.left(3)) && head.size() < 3 && head.size() > nHad) {
+            nHad = head.size();
+            continue; // a mark cut short: its rest is on its way
         }
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
+        i = head.startsWith(bom) ? 3 : 0;
+        for (; i < head.size(); ++i) {
+            const char c = head[i];
+            if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
+                return c == '{';
+            }
+        }
+        // Only blanks so far: more, unless the input has ended or is blank beyond reason.
+        if (head.size() <= nHad || head.size() >= kMostBlanks) {
             return false;
         }
+        nHad = head.size();
+        nWanted = std::max<qsizetype>(nWanted, head.size() + 4096);
     }
-    return false;
 }
 
 } // namespace
