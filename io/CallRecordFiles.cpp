@@ -56,16 +56,16 @@ bool ReadCallRecords(const QStringList& files, EInputKinds kinds, CCallRecordSet
         for (bool bMore = true; bMore;) {
             switch (reader.Next(&record, &problem)) {
             case CCallRecordCsvReader::ERow::Record:
-                // The reader gives only calls in range; past the most calls a set keeps, the
-                // file is refused (below) without keeping more.
-                if (calls.Add(record)) {
-                    identities.Add(record, reader.Id());
-                    ++done.nRecords;
-                } else if (calls.Records() >= kMaxKeptCalls) {
+                // One call past the most a set keeps refuses the file (nothing more is kept
+                // of it); the reader gives only calls in range.
+                if (pSet->calls.Records() + calls.Records() >= pSet->nMostCalls) {
                     onProblem(CReadProblem{
-                        EProblem::TooManyRecords, path, {}, {}, {}, 0, 0, kMaxKeptCalls, true});
+                        EProblem::TooManyRecords, path, {}, {}, {}, 0, 0, pSet->nMostCalls, true});
                     bStopped = true;
                     bMore = false;
+                } else if (calls.Add(record)) {
+                    identities.Add(record, reader.Id());
+                    ++done.nRecords;
                 }
                 break;
             case CCallRecordCsvReader::ERow::Bad:
@@ -99,12 +99,6 @@ bool ReadCallRecords(const QStringList& files, EInputKinds kinds, CCallRecordSet
             continue;
         }
         done.nRepeated = identities.Finish();
-        if (pSet->calls.Records() + calls.Records() > kMaxKeptCalls) {
-            onProblem(CReadProblem{
-                EProblem::TooManyRecords, path, {}, {}, {}, 0, 0, kMaxKeptCalls, true});
-            bAllRead = false;
-            continue;
-        }
         const CCallFileResult* pHolder = nullptr;
         std::optional<CSameCall> same;
         for (size_t i = 0, k = 0; i + 1 < pSet->files.size() && !same; ++i) {

@@ -38,6 +38,8 @@ struct CCallRecordSet {
     std::vector<CCallFileResult> files;
     int64_t nRejected = 0; // bad rows of the files taken
     bool bCancelled = false;
+    // The most calls the set keeps (at most kMaxKeptCalls, which the accumulator holds to).
+    int64_t nMostCalls = kMaxKeptCalls;
 };
 
 // "-" is the standard input. onProgress (optional) hears the bytes read of the current file

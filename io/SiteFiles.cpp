@@ -1,5 +1,6 @@
 #include "io/SiteFiles.h"
 
+#include "io/FileName.h"
 #include "io/InputFile.h"
 #include "io/SiteCsv.h"
 #include "io/SizingFile.h"
@@ -75,7 +76,8 @@ bool ReadSites(const QString& strPath, const std::function<void(const CSiteInput
         site.nLanguage = file.nLanguage;
         site.saved = file;
         if (site.request.strSite.empty()) {
-            site.request.strSite = QFileInfo(strPath).fileName().toStdString();
+            // A name's bytes that are not UTF-8 as "\xNN", not as "?".
+            site.request.strSite = FileName::Shown(QFileInfo(strPath).fileName()).toStdString();
         }
         onSite(site);
         return true;

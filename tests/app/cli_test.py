@@ -467,8 +467,14 @@ with tempfile.TemporaryDirectory() as tmp:
     with open("tiny.orvane.json", "w", encoding="utf-8") as f:
         f.write('{"format": "orvane-calc-sizing", "version": 1, "model": "Ivrel",\n'
                 ' "request": {"requirement": {"ip_phones": 10}, "margin_percent": 1e-400}}')
+    with open("tiny.csv", "w", encoding="utf-8") as f:
+        f.write("site,users,erlangs_per_user\nA,10,1e-400\n")
+    with open("minutes.csv", "w", encoding="utf-8") as f:
+        f.write("site,users,minutes_per_day,busy_hour_factor\nA,10,353,0.17\n")
     # (arguments, exit status, the one line on stderr (or ""), a table on stdout)
     cases = (
+        (["--fit", "tiny.csv"], 0, "", True),
+        (["--fit", "minutes.csv"], 1, "more than 1 Erlang per user (1.0002 E)", True),
         (["--calls", "--format", "csv", "october.csv", "november.csv"], 0,
          "november.csv: rows that repeat another row of the file (the same identifier, or the same "
          "start, duration and route): 1; they count as calls", True),

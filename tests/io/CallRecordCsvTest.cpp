@@ -148,6 +148,18 @@ TEST(CallRecordCsv, BadRowsAreNamedAndSkipped) {
     EXPECT_EQ(ends.problems[1].right(13), QStringLiteral("over 24 hours"));
 }
 
+// "\n", "\r\n" and a lone "\r" inside quotes each count as a line, so a later problem names
+// its own line.
+TEST(CallRecordCsv, EveryKindOfLineBreakCountsAsALine) {
+    for (const char* lineBreak : {"\n", "\r\n", "\r"}) {
+        const CRecords r = Read(QByteArray("start,duration,notes\n2024-10-07 10:00,60,\"a") +
+                                lineBreak + "b" + lineBreak + "c\"\n2024-10-07 10:00,x,\n");
+        ASSERT_EQ(r.problems.size(), 1u);
+        EXPECT_TRUE(r.problems[0].startsWith(QStringLiteral("calls.csv:5:2:")))
+            << r.problems[0].toStdString();
+    }
+}
+
 TEST(CallRecordCsv, AHeaderThatCannotBeCallRecordsIsOneMessage) {
     struct Case {
         const char* text;
@@ -280,6 +292,34 @@ TEST(CallRecordFiles, ConsecutivePeriodsJoinAndOnlyASharedCallLeavesAFileOut) {
     // 23:55 for 15 minutes: the two calls at 00:05 meet it past midnight.
     EXPECT_EQ(a.routes[kAllRoutes].nPeakSimultaneous, 3);
     EXPECT_EQ(a.routes[kAllRoutes].nPeakAt, At(2024, 11, 1, 0, 5, 0));
+}
+
+// A file that would take the set past the most calls it keeps is refused whole, with the
+// limit in the message; the files before it stay.
+TEST(CallRecordFiles, AFileBeyondTheCallsKeptIsLeftOut) {
+    QTemporaryDir dir;
+    auto write = [&](const char* name, const QByteArray& text) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+        return f.fileName();
+    };
+    const QString first = write("first.csv", "start,duration\n2024-10-01 10:00,60\n"
+                                             "2024-10-01 11:00,60\n");
+    const QString second = write("second.csv", "start,duration\n2024-10-02 10:00,60\n"
+                                               "2024-10-02 11:00,60\n");
+    CCallRecordSet set;
+    set.nMostCalls = 3;
+    std::vector<QString> problems;
+    EXPECT_FALSE(
+        ReadCallRecords({first, second}, EInputKinds::RegularFiles, &set,
+                        [&](const CReadProblem& p) { problems.push_back(ProblemText(p, 0)); }));
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0], second + QStringLiteral(": would take the calls read past 3, the most "
+                                                   "one reading keeps: left out"));
+    EXPECT_TRUE(set.files[0].bTaken);
+    EXPECT_FALSE(set.files[1].bTaken);
+    EXPECT_EQ(set.calls.Records(), 2);
 }
 
 } // namespace
