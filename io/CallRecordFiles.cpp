@@ -108,15 +108,16 @@ bool ReadCallRecords(const QStringList& files, EInputKinds kinds, CCallRecordSet
             }
         }
         if (same) {
-            onProblem(CReadProblem{EProblem::SameCallInFiles,
-                                   path,
-                                   {},
-                                   IsoClockTime(same->nStart),
-                                   FileName::Shown(pHolder->strFile),
-                                   0,
-                                   0,
-                                   0,
-                                   true});
+            onProblem(
+                CReadProblem{same->bById ? EProblem::SameIdInFiles : EProblem::SameCallInFiles,
+                             path,
+                             {},
+                             IsoClockTime(same->nStart),
+                             FileName::Shown(pHolder->strFile),
+                             0,
+                             0,
+                             0,
+                             true});
             bAllRead = false;
             continue;
         }

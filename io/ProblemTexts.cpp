@@ -101,6 +101,8 @@ constexpr CProblemText kTexts[] = {
                                  "su llamada del {value} ya está en {detail}: se deja fuera para que ninguna llamada cuente dos veces"}},
     {EProblem::RepeatedRows, {"rows that repeat another row of the file (the same identifier, or the same start, duration and route): {value}; they count as calls",
                               "filas que repiten otra fila del archivo (el mismo identificador, o el mismo inicio, duración y ruta): {value}; cuentan como llamadas"}},
+    {EProblem::SameIdInFiles, {"its call at {value} has the identifier of a call in {detail}: left out, so that no call counts twice",
+                               "su llamada del {value} tiene el identificador de una llamada de {detail}: se deja fuera para que ninguna llamada cuente dos veces"}},
     {EProblem::TooManyRecords, {"would take the calls read past {limit}, the most one reading keeps: left out",
                                 "llevaría las llamadas leídas más allá de {limit}, las que como mucho guarda una lectura: se deja fuera"}},
     {EProblem::NotFlag, {"{what} \"{field}\": {value} is not 0 or 1",

@@ -50,6 +50,8 @@ enum class EProblem {
     NoRecords,        // the file has a header and no call record
     TwoWaysOfTraffic, // line, column, field: a second way of giving the traffic; detail: the first
     SameCallInFiles,  // value: the start of a call both hold; detail: the file taken before
+    SameIdInFiles,    // value: the start of a call whose identifier the file taken before
+                      // (detail) gives a call too
     TooManyRecords,   // limit: the most calls one reading keeps in all
     RepeatedRows,     // value: rows that repeat another row of the file (a note: they count)
     // A site's link.

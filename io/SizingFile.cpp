@@ -212,8 +212,14 @@ public:
             return QStringLiteral("null");
         case QJsonValue::Bool:
             return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-        case QJsonValue::Double:
-            return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
+        case QJsonValue::Double: {
+            // Whole numbers in plain digits, as a file writes them (10000000, not 1e+07).
+            const double d = v.toDouble();
+            if (std::floor(d) == d && std::fabs(d) < 1e15) {
+                return QString::number(static_cast<qint64>(d));
+            }
+            return QString::number(d, 'g', QLocale::FloatingPointShortest);
+        }
         case QJsonValue::String:
             return QuotedValue(v.toString());
         case QJsonValue::Array:

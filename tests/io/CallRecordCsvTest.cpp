@@ -274,9 +274,11 @@ TEST(CallRecordFiles, ConsecutivePeriodsJoinAndOnlyASharedCallLeavesAFileOut) {
         ReadCallRecords({october, november, byId, byTime, other}, EInputKinds::RegularFiles, &set,
                         [&](const CReadProblem& p) { problems.push_back(ProblemText(p, 0)); }));
     ASSERT_EQ(problems.size(), 2u);
-    EXPECT_EQ(problems[0], byId + QStringLiteral(": its call at 2024-10-31T23:55:01 is in ") +
+    EXPECT_EQ(problems[0], byId +
+                               QStringLiteral(": its call at 2024-10-31T23:55:01 has the "
+                                              "identifier of a call in ") +
                                october +
-                               QStringLiteral(" too: left out, so that no call counts twice"));
+                               QStringLiteral(": left out, so that no call counts twice"));
     EXPECT_EQ(problems[1], byTime + QStringLiteral(": its call at 2024-11-01T09:00:00 is in ") +
                                november +
                                QStringLiteral(" too: left out, so that no call counts twice"));
