@@ -490,7 +490,7 @@ int RunCommandLine(int argc, char** argv) {
         }
         if (!HasPdfSuffix(parser.value(report))) {
             return UsageError(
-                QStringLiteral("--report: \"") + parser.value(report) +
+                QStringLiteral("--report: \"") + FileName::Shown(parser.value(report)) +
                 QStringLiteral("\" does not end in .pdf (OUT.pdf comes before the FILEs)"));
         }
         return RunReport(parser.value(report), files, nMargin, nLanguage, argv[0]);
