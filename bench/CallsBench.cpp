@@ -92,6 +92,12 @@ QByteArray TenYearsOfRecords() {
     return csv;
 }
 
+// The heap in use, the large blocks malloc maps on their own included.
+size_t HeapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
 // Read as the command line reads a file: parsed, accumulated and kept to tell a call that
 // another file holds too; then analysed. The heap in use once read, less the text's, is the
 // memory the calls keep.
@@ -99,7 +105,7 @@ void BM_CallRecordsTenYears1M(benchmark::State& state) {
     QByteArray csv = TenYearsOfRecords();
     double dKeptBytes = 0.0;
     for (auto _ : state) {
-        const size_t nBefore = mallinfo2().uordblks;
+        const size_t nBefore = HeapInUse();
         QBuffer buffer(&csv);
         buffer.open(QIODevice::ReadOnly);
         CCallRecordCsvReader reader(buffer, QStringLiteral("calls.csv"));
@@ -121,7 +127,7 @@ void BM_CallRecordsTenYears1M(benchmark::State& state) {
             identities.Add(record, reader.Id());
         }
         benchmark::DoNotOptimize(identities.Finish());
-        dKeptBytes = static_cast<double>(mallinfo2().uordblks - nBefore);
+        dKeptBytes = static_cast<double>(HeapInUse() - nBefore);
         benchmark::DoNotOptimize(calls.Analyse());
         if (calls.Records() != kRecords) {
             state.SkipWithError("not every record was read");
