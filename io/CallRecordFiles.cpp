@@ -125,7 +125,12 @@ bool ReadCallRecords(const QStringList& files, EInputKinds kinds, CCallRecordSet
         done.nFirstStart = calls.FirstStart();
         done.nLastEnd = calls.LastEnd();
         pSet->nRejected += done.nRejected;
-        pSet->calls.Merge(calls);
+        // The first file taken is moved in whole: no second copy of its calls at once.
+        if (pSet->calls.Records() == 0) {
+            pSet->calls = std::move(calls);
+        } else {
+            pSet->calls.Merge(calls);
+        }
         pSet->takenCalls.push_back(std::move(identities));
     }
     return bAllRead;
