@@ -5,6 +5,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <string_view>
 
 namespace {
@@ -318,16 +320,21 @@ ELength ParseDuration(std::string_view text, bool bDecimalComma, int64_t* pMs) {
         return e;
     }
     // The first part as many digits as given; then two-digit parts below 60.
-    std::vector<std::string_view> parts;
+    std::array<std::string_view, 3> partsAt;
+    size_t nParts = 0;
     for (size_t from = 0;;) {
         const size_t colon = s.find(':', from);
-        parts.push_back(s.substr(from, colon == std::string_view::npos ? s.npos : colon - from));
+        if (nParts == partsAt.size()) {
+            return ELength::NotLength;
+        }
+        partsAt[nParts++] = s.substr(from, colon == std::string_view::npos ? s.npos : colon - from);
         if (colon == std::string_view::npos) {
             break;
         }
         from = colon + 1;
     }
-    if (parts.size() > 3 || parts.front().empty() ||
+    const std::span<const std::string_view> parts(partsAt.data(), nParts);
+    if (parts.front().empty() ||
         !std::all_of(parts.front().begin(), parts.front().end(), IsDigit)) {
         return ELength::NotLength;
     }
