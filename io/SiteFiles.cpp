@@ -21,13 +21,11 @@ bool IsSizingFile(QFile& f) {
     qsizetype nHad = -1;
     for (qsizetype nWanted = 4096;;) {
         const QByteArray head = f.peek(nWanted);
-        qsizetype i = 0;
-        if (bom.startsWith(head.left(3)) && head.size() < 3 && head.size() > nHad) {
+        if (head.size() < bom.size() && bom.startsWith(head) && head.size() > nHad) {
             nHad = head.size();
-            continue; // a mark cut short: its rest is on its way
+            continue; // a mark cut short (or nothing yet): its rest is on its way
         }
-        i = head.startsWith(bom) ? 3 : 0;
-        for (; i < head.size(); ++i) {
+        for (qsizetype i = head.startsWith(bom) ? bom.size() : 0; i < head.size(); ++i) {
             const char c = head[i];
             if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
                 return c == '{';
