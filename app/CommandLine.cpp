@@ -224,7 +224,7 @@ int RunCalls(const QStringList& files, ECallsFormat format, const CCallsOptions&
         if (f.bTaken && f.nRepeated > 0) {
             CReadProblem repeated{EProblem::RepeatedRows, f.strFile, {}, {}, {}, 0, 0, 0, true};
             repeated.strValue = QString::number(f.nRepeated);
-            PrintMessage(ProblemText(repeated, nLanguage));
+            PrintMessage(ProblemText(repeated, 0));
         }
     }
     // A table of no records would read as calls that need no channel.
