@@ -10,5 +10,5 @@
 bool ReadDouble(std::string_view s, double* pOut);
 
 // d (past dLimit) with the fewest significant digits, from 4, that still show it past the
-// limit: 1.000167 for 1.0001666 against 1, never "1".
+// limit: 1.0002 for 1.0001666 against 1, never "1".
 QString PastLimitText(double d, double dLimit);
