@@ -1,8 +1,8 @@
 #include "app/CallsText.h"
 
 #include "app/CallsTextTexts.h"
-#include "io/SafeText.h"
 #include "core/CallRecordWords.h"
+#include "io/FileName.h"
 
 #include <QString>
 
@@ -35,9 +35,7 @@ void AppendCallsText(std::string& out, const CCallRecordSet& set, const CCallAna
                                                       set.nRejected, nLanguage)));
     for (const CCallFileResult& f : set.files) {
         // A file's name is data: its controls and line breaks are escaped.
-        std::string name;
-        SafeText::AppendEscaped(name, f.strFile.toStdString());
-        const QString file = QString::fromStdString(name);
+        const QString file = FileName::Shown(f.strFile);
         out += "  ";
         Line(
             out,

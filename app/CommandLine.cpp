@@ -6,6 +6,7 @@
 #include "app/ReportTarget.h"
 #include "io/CallRecordFiles.h"
 #include "io/CallsOutput.h"
+#include "io/FileName.h"
 #include "io/FitOutput.h"
 #include "io/SafeTextQt.h"
 #include "io/SiteFiles.h"
@@ -25,8 +26,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -136,8 +139,8 @@ int RunReport(const QString& outPath, const QStringList& files, int32_t nMarginP
               int nLanguage, char* programName) {
     const QString name = QCoreApplication::applicationName();
     auto notWritten = [&](const QString& why) {
-        PrintMessage(name + QStringLiteral(": ") + outPath + QStringLiteral(": not written: ") +
-                     why);
+        PrintMessage(name + QStringLiteral(": ") + FileName::Shown(outPath) +
+                     QStringLiteral(": not written: ") + why);
         return kExitBadInput;
     };
     // Before anything is read or written: the output must not be an input, a device or a
@@ -158,18 +161,52 @@ int RunReport(const QString& outPath, const QStringList& files, int32_t nMarginP
     const QGuiApplication app(qtArgc, qtArgv);
     qInstallMessageHandler(previous);
 
+    // A name Qt cannot open as it is (bytes that are not UTF-8) is written under a plain name
+    // in its folder, reached through the folder's descriptor, and renamed to its own bytes.
+    QString writePath = outPath;
+    int nFolder = -1;
+    QByteArray nativeName;
+    const QByteArray plainName = ".orvane-report-" + QByteArray::number(::getpid()) + ".pdf";
+    if (!FileName::QtCanOpen(outPath)) {
+        const QByteArray native = FileName::ToNative(outPath);
+        const qsizetype nSlash = native.lastIndexOf('/');
+        const QByteArray folder = nSlash < 0    ? QByteArray(".")
+                                  : nSlash == 0 ? QByteArray("/")
+                                                : native.left(nSlash);
+        nativeName = native.mid(nSlash + 1);
+        nFolder = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (nFolder < 0) {
+            return notWritten(SystemReason(errno));
+        }
+        writePath = QStringLiteral("/proc/self/fd/%1/").arg(nFolder) + QLatin1String(plainName);
+    }
+    const auto closeFolder = [&] {
+        if (nFolder >= 0) {
+            ::close(nFolder);
+        }
+    };
     // Each page is drawn as its site is read and then let go.
-    CReportPdf pdf(outPath);
+    CReportPdf pdf(writePath);
     const bool bAllRead = ForEachSite(files, [&](const CSiteInput& site) {
         pdf.Add(ReportPageForSite(site, nMarginPercent, nLanguage));
     });
     if (pdf.Pages() == 0 && pdf.Error().isEmpty()) {
+        closeFolder();
         return notWritten(QStringLiteral("no site to report"));
     }
     QString error;
     if (!pdf.Commit(&error)) {
+        closeFolder();
         return notWritten(error);
     }
+    if (nFolder >= 0 &&
+        ::renameat(nFolder, plainName.constData(), nFolder, nativeName.constData()) != 0) {
+        const int nErrno = errno;
+        ::unlinkat(nFolder, plainName.constData(), 0);
+        closeFolder();
+        return notWritten(SystemReason(nErrno));
+    }
+    closeFolder();
     return bAllRead ? 0 : kExitBadInput;
 }
 
@@ -181,6 +218,21 @@ int RunCalls(const QStringList& files, ECallsFormat format, const CCallsOptions&
     const bool bAllRead =
         ReadCallRecords(files, EInputKinds::AlsoStreams, &set,
                         [](const CReadProblem& problem) { PrintMessage(ProblemText(problem, 0)); });
+    bool bAnyTaken = false;
+    for (const CCallFileResult& f : set.files) {
+        bAnyTaken = bAnyTaken || f.bTaken;
+        if (f.bTaken && f.nRepeated > 0) {
+            CReadProblem repeated{EProblem::RepeatedRows, f.strFile, {}, {}, {}, 0, 0, 0, true};
+            repeated.strValue = QString::number(f.nRepeated);
+            PrintMessage(ProblemText(repeated, 0));
+        }
+    }
+    // A table of no records would read as calls that need no channel.
+    if (!bAnyTaken) {
+        PrintMessage(QCoreApplication::applicationName() +
+                     QStringLiteral(": no file of call records was taken; nothing written"));
+        return kExitBadInput;
+    }
     COutput output;
     const CCallAnalysis analysis = set.calls.Analyse();
     if (format == ECallsFormat::Text) {
@@ -222,14 +274,22 @@ bool CallsOptionsOf(const QCommandLineParser& parser, const QCommandLineOption& 
             return false;
         }
     }
+    // Spelled as a CSV file may spell it: any case.
     if (parser.isSet(model) &&
-        !TrafficNames::PickOf(parser.value(model).trimmed().toStdString(), &options.eModel)) {
+        !TrafficNames::PickOf(parser.value(model).trimmed().toLower().toStdString(),
+                              &options.eModel)) {
         *pError = QStringLiteral("--model: \"") + parser.value(model) +
                   QStringLiteral("\" is not ") + QLatin1String(TrafficNames::PickNames());
         return false;
     }
     options.dRecall = options.eModel == ETrafficModelPick::ExtendedErlangB ? 0.5 : 0.0;
     if (parser.isSet(recall)) {
+        // The other models count no retries: the recall would change nothing.
+        if (options.eModel != ETrafficModelPick::ExtendedErlangB) {
+            *pError = QStringLiteral("--recall has an effect only with --model "
+                                     "extended-erlang-b");
+            return false;
+        }
         options.dRecall = ShareOf(parser.value(recall));
         if (!(options.dRecall >= 0.0 && options.dRecall <= 1.0)) {
             *pError = QStringLiteral("--recall: \"") + parser.value(recall) +
@@ -272,7 +332,8 @@ int RunCommandLine(int argc, char** argv) {
     // Parsed before any application object exists: which one is wanted depends on it.
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
+        // Byte for byte: a file name need not be UTF-8.
+        arguments << FileName::FromNative(QByteArray(argv[i]));
     }
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -429,7 +490,7 @@ int RunCommandLine(int argc, char** argv) {
         }
         if (!HasPdfSuffix(parser.value(report))) {
             return UsageError(
-                QStringLiteral("--report: \"") + parser.value(report) +
+                QStringLiteral("--report: \"") + FileName::Shown(parser.value(report)) +
                 QStringLiteral("\" does not end in .pdf (OUT.pdf comes before the FILEs)"));
         }
         return RunReport(parser.value(report), files, nMargin, nLanguage, argv[0]);

@@ -1,5 +1,7 @@
 #include "app/ReportTarget.h"
 
+#include "io/FileName.h"
+
 #include <QFile>
 
 #include <sys/stat.h>
@@ -12,7 +14,7 @@ bool StatOf(const QString& path, struct stat* pInfo) {
     if (path == QLatin1String("-")) {
         return ::fstat(STDIN_FILENO, pInfo) == 0;
     }
-    return ::stat(QFile::encodeName(path).constData(), pInfo) == 0;
+    return ::stat(FileName::ToNative(path).constData(), pInfo) == 0;
 }
 
 QString KindOf(mode_t mode) {
@@ -44,7 +46,7 @@ QString ReportTargetRefusal(const QString& outPath, const QStringList& inputs) {
     struct stat out {};
     // stat follows links: a link to a device is the device. It opens nothing, so a FIFO
     // without a writer does not block here.
-    if (::stat(QFile::encodeName(outPath).constData(), &out) != 0) {
+    if (::stat(FileName::ToNative(outPath).constData(), &out) != 0) {
         return QString(); // a new file
     }
     if (!S_ISREG(out.st_mode)) {
@@ -55,7 +57,7 @@ QString ReportTargetRefusal(const QString& outPath, const QStringList& inputs) {
         if (StatOf(input, &in) && in.st_dev == out.st_dev && in.st_ino == out.st_ino) {
             return input == QLatin1String("-")
                        ? QStringLiteral("it is the standard input")
-                       : QStringLiteral("it is the input file %1").arg(input);
+                       : QStringLiteral("it is the input file %1").arg(FileName::Shown(input));
         }
     }
     return QString();

@@ -128,11 +128,11 @@ std::vector<CCallRecord> MonthOfCalls() {
     const int64_t start = 20000LL * 86400;
     for (CCallRecord& c : calls) {
         c.nStart = start + static_cast<int64_t>(rng() % (30 * 86400));
-        c.nDuration = static_cast<int64_t>(rng() % 1200);
+        c.nDurationMs = static_cast<int64_t>(rng() % 1200) * 1000;
         c.eRoute = static_cast<ECallRoute>(rng() % 3);
     }
     std::sort(calls.begin(), calls.end(), [](const CCallRecord& a, const CCallRecord& b) {
-        return a.nStart + a.nDuration < b.nStart + b.nDuration;
+        return a.nStart * 1000 + a.nDurationMs < b.nStart * 1000 + b.nDurationMs;
     });
     return calls;
 }
@@ -157,8 +157,8 @@ void BM_CallRecords1MSortFloor(benchmark::State& state) {
     std::vector<int64_t> events(2 * calls.size());
     for (auto _ : state) {
         for (size_t i = 0; i < calls.size(); ++i) {
-            events[2 * i] = calls[i].nStart * 2 + 1;
-            events[2 * i + 1] = (calls[i].nStart + calls[i].nDuration) * 2;
+            events[2 * i] = calls[i].nStart * 1000 * 2 + 1;
+            events[2 * i + 1] = (calls[i].nStart * 1000 + calls[i].nDurationMs) * 2;
         }
         std::sort(events.begin(), events.end());
         benchmark::DoNotOptimize(events.data());

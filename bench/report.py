@@ -89,6 +89,8 @@ def load_gbench(path):
             row["reps"] = entry.get("repetitions")
             if "floor" in entry:  # seconds per iteration
                 row["floor_ns"] = entry["floor"] * 1e9
+            if "kept_MB" in entry:
+                row["kept_mb"] = entry["kept_MB"]
         elif aggregate == "cv":
             row["cv"] = entry["real_time"]
     return results
@@ -314,6 +316,7 @@ CALLS_BENCH = "BM_CallRecordsReadAndAnalysed1M"
 CALLS_FLOOR = "BM_CallRecordsSplitOnly1M"
 CALLS_FLOOR_FACTOR = 8.0
 CALLS_S = 2.0
+CALLS_SPREAD = "BM_CallRecordsTenYears1M"
 
 
 def add_calls(table, results):
@@ -330,6 +333,19 @@ def add_calls(table, results):
     ratio = row["median_ns"] / floor["median_ns"]
     table.add(f"calls: 1,000,000 records read and analysed (one core; budget {CALLS_S:g} s)",
               fmt_time(row["median_ns"]), cv_text(row), f"≤ {CALLS_FLOOR_FACTOR:g}× floor",
+              f"{ratio:.2f}×", ratio <= CALLS_FLOOR_FACTOR)
+    # Ten years of calls, some a day long: the time of the same budget, the memory stated.
+    spread = results.get(CALLS_SPREAD, {})
+    if "median_ns" not in spread:
+        table.add("calls: 1,000,000 records over 10 years", "ERROR",
+                  spread.get("error", "no median"), holds=False)
+        return
+    ratio = spread["median_ns"] / floor["median_ns"]
+    kept = spread.get("kept_mb")
+    table.add(f"calls: 1,000,000 records over 10 years (budget {CALLS_S:g} s; "
+              f"{kept:.0f} MB kept)" if kept is not None else
+              f"calls: 1,000,000 records over 10 years (budget {CALLS_S:g} s)",
+              fmt_time(spread["median_ns"]), cv_text(spread), f"≤ {CALLS_FLOOR_FACTOR:g}× floor",
               f"{ratio:.2f}×", ratio <= CALLS_FLOOR_FACTOR)
 
 

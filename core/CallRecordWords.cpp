@@ -70,9 +70,11 @@ CRouteCells RouteCells(const CRouteAnalysis& route, const CCallsOptions& options
     cells[kBusiest] = Tr(kBusiestCell, nLanguage)
                           .arg(ClockText(route.busiest.nHourStart, false),
                                Verdict::Erlangs(route.busiest.dErlangs, nLanguage));
-    cells[kPeak] =
-        Tr(kPeakCell, nLanguage)
-            .arg(QString::number(route.nPeakSimultaneous), ClockText(route.nPeakAt, true));
+    // Calls of no length are never under way: no time to name.
+    cells[kPeak] = route.nPeakSimultaneous == 0 ? Tr(kNoneAtOnce, nLanguage)
+                                                : Tr(kPeakCell, nLanguage)
+                                                      .arg(QString::number(route.nPeakSimultaneous),
+                                                           ClockText(route.nPeakAt, true));
     cells[kChannels] = Tr(kChannelsCell, nLanguage)
                            .arg(QString::number(channels.nChannels),
                                 TrafficWords::ModelName(channels.choice.eModel, nLanguage));
@@ -92,7 +94,7 @@ QString Summary(int64_t nRecords, int32_t nDays, int64_t nTaken, int64_t nFiles,
 }
 
 QString Calls(int64_t nCalls, int nLanguage) {
-    return Counted(kCalls, nCalls, nLanguage);
+    return nCalls == 0 ? Tr(kNoCalls, nLanguage) : Counted(kCalls, nCalls, nLanguage);
 }
 
 } // namespace CallRecordWords

@@ -23,6 +23,7 @@ const Text kNoCalls = {"no calls", "sin llamadas"};
 const Text kConsistentCell = {"%1:00\u2013%2:00, %3 E on average", "%1:00\u2013%2:00, %3 E de media"};
 const Text kBusiestCell = {"%1, %2 E", "%1, %2 E"};
 const Text kPeakCell = {"%1, first at %2", "%1, la primera vez el %2"};
+const Text kNoneAtOnce = {"none: no call lasts any time", "ninguna: ninguna llamada dura nada"};
 const Text kChannelsCell = {"%1 by %2", "%1 con %2"};
 const Text kPercent = {"%1 %", "%1 %"};
 const Text kDecimalPoint = {".", ","};

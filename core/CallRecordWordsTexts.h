@@ -26,6 +26,7 @@ extern const Text kNoCalls;
 extern const Text kConsistentCell; // %1 hour, %2 next hour, %3 Erlangs
 extern const Text kBusiestCell;    // %1 date and hour, %2 Erlangs
 extern const Text kPeakCell;       // %1 calls, %2 the first time
+extern const Text kNoneAtOnce;     // the calls last no time
 extern const Text kChannelsCell;   // %1 channels, %2 model
 extern const Text kPercent;        // %1 a number
 extern const Text kDecimalPoint;

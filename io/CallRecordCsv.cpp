@@ -4,12 +4,14 @@
 
 #include <QStringList>
 
-#include <cmath>
+#include <algorithm>
+#include <array>
+#include <span>
 #include <string_view>
 
 namespace {
 
-enum EKind : int { kStart, kDate, kTime, kEnd, kDuration, kDirection, kRoute, kIgnored };
+enum EKind : int { kStart, kDate, kTime, kEnd, kDuration, kDirection, kRoute, kId, kIgnored };
 
 struct CName {
     const char* name;
@@ -56,7 +58,9 @@ constexpr CName kNames[] = {
     {"number", kIgnored},
     {"status", kIgnored},
     {"disposition", kIgnored},
-    {"id", kIgnored},
+    {"id", kId},
+    {"call_id", kId},
+    {"uniqueid", kId},
     {"account", kIgnored},
     {"cost", kIgnored},
     {"user", kIgnored},
@@ -246,68 +250,127 @@ bool ParseDateOnly(std::string_view text, int64_t* pSeconds) {
     return true;
 }
 
-enum class ELength { Ok, NotLength, Negative, TooLong };
+enum class ELength { Ok, NotLength, Negative, TooLong, PartOver59 };
 
-// Seconds (125, 125.4 rounded to the nearest second, with the decimal comma where the file
-// uses it) or H:MM:SS / M:SS.
-ELength ParseDuration(std::string_view text, bool bDecimalComma, int64_t* pSeconds) {
-    const std::string_view s = Trimmed(text);
+// Digits with at most one decimal point (the decimal comma where the file uses it) as
+// milliseconds, exactly: further decimals round half up. TooLong for more than a day.
+ELength ParseDecimalMs(std::string_view s, bool bDecimalComma, int64_t* pMs) {
+    int64_t whole = 0;
+    int64_t fraction = 0; // thousandths
+    int nFraction = 0;
+    bool bPoint = false;
+    bool bDigits = false;
+    bool bUp = false;
+    for (const char c : s) {
+        if (c == '.' || (bDecimalComma && c == ',')) {
+            if (bPoint) {
+                return ELength::NotLength;
+            }
+            bPoint = true;
+            continue;
+        }
+        if (!IsDigit(c)) {
+            return ELength::NotLength;
+        }
+        bDigits = true;
+        if (!bPoint) {
+            // Held just past a day: more digits change nothing but the length's refusal.
+            whole = std::min(whole * 10 + (c - '0'), kMaxCallSeconds + 1);
+        } else if (nFraction < 3) {
+            fraction = fraction * 10 + (c - '0');
+            ++nFraction;
+        } else if (nFraction == 3) {
+            bUp = c >= '5';
+            ++nFraction;
+        }
+    }
+    if (!bDigits) {
+        return ELength::NotLength;
+    }
+    for (; nFraction < 3; ++nFraction) {
+        fraction *= 10;
+    }
+    *pMs = whole * 1000 + fraction + (bUp ? 1 : 0);
+    return *pMs > kMaxCallMs ? ELength::TooLong : ELength::Ok;
+}
+
+// Seconds (125, 125.4, with the decimal comma where the file uses it) or H:MM:SS / M:SS (the
+// seconds may have decimals too), in milliseconds: the decimals are kept, so that a short
+// call counts at once with the calls it meets.
+ELength ParseDuration(std::string_view text, bool bDecimalComma, int64_t* pMs) {
+    std::string_view s = Trimmed(text);
     if (s.empty()) {
         return ELength::NotLength;
     }
-    if (s.find(':') != std::string_view::npos) {
-        int64_t total = 0;
-        int nParts = 0;
-        size_t i = 0;
-        while (i <= s.size() && nParts < 3) {
-            int32_t part = 0;
-            const int n = Digits(s, i, nParts == 0 ? 5 : 2, &part);
-            if (n == 0 || (nParts > 0 && n != 2)) {
-                return ELength::NotLength;
-            }
-            total = total * 60 + part;
-            ++nParts;
-            if (i == s.size()) {
-                break;
-            }
-            if (s[i] != ':') {
-                return ELength::NotLength;
-            }
-            ++i;
+    bool bNegative = false;
+    if (s.front() == '-' || s.front() == '+') {
+        bNegative = s.front() == '-';
+        s.remove_prefix(1);
+    }
+    int64_t ms = 0;
+    if (s.find(':') == std::string_view::npos) {
+        const ELength e = ParseDecimalMs(s, bDecimalComma, &ms);
+        if (e == ELength::NotLength) {
+            return e;
         }
-        if (i != s.size() || nParts < 2) {
+        if (bNegative && ms != 0) {
+            return ELength::Negative;
+        }
+        *pMs = ms;
+        return e;
+    }
+    // The first part as many digits as given; then two-digit parts below 60.
+    std::array<std::string_view, 3> partsAt;
+    size_t nParts = 0;
+    for (size_t from = 0;;) {
+        const size_t colon = s.find(':', from);
+        if (nParts == partsAt.size()) {
             return ELength::NotLength;
         }
-        *pSeconds = total;
-        return total > kMaxCallSeconds ? ELength::TooLong : ELength::Ok;
-    }
-    std::string number(s);
-    if (bDecimalComma) {
-        for (char& c : number) {
-            c = c == ',' ? '.' : c;
+        partsAt[nParts++] = s.substr(from, colon == std::string_view::npos ? s.npos : colon - from);
+        if (colon == std::string_view::npos) {
+            break;
         }
+        from = colon + 1;
     }
-    bool bDigits = false;
-    for (const char c : number) {
-        if (IsDigit(c)) {
-            bDigits = true;
-        } else if (c != '.' && c != '-' && c != '+') {
-            return ELength::NotLength;
-        }
-    }
-    char* pEnd = nullptr;
-    const double d = std::strtod(number.c_str(), &pEnd);
-    if (!bDigits || pEnd != number.c_str() + number.size() || !std::isfinite(d)) {
+    const std::span<const std::string_view> parts(partsAt.data(), nParts);
+    if (parts.front().empty() ||
+        !std::all_of(parts.front().begin(), parts.front().end(), IsDigit)) {
         return ELength::NotLength;
     }
-    if (d < 0.0) {
+    bool bOver59 = false;
+    for (size_t k = 1; k < parts.size(); ++k) {
+        const std::string_view part = parts[k];
+        const bool bLast = k + 1 == parts.size();
+        const std::string_view digits =
+            bLast ? part.substr(0, std::min<size_t>(part.size(), 2)) : part;
+        if (digits.size() != 2 || !IsDigit(digits[0]) || !IsDigit(digits[1]) ||
+            (part.size() > 2 &&
+             (!bLast || (part[2] != '.' && !(bDecimalComma && part[2] == ','))))) {
+            return ELength::NotLength;
+        }
+        bOver59 = bOver59 || digits[0] >= '6';
+    }
+    int64_t first = 0;
+    for (const char c : parts.front()) {
+        first = std::min(first * 10 + (c - '0'), kMaxCallSeconds + 1);
+    }
+    int64_t seconds = 0;
+    const std::string_view last = parts.back();
+    if (ParseDecimalMs(last, bDecimalComma, &seconds) == ELength::NotLength) {
+        return ELength::NotLength;
+    }
+    const int64_t middle = parts.size() == 3 ? (parts[1][0] - '0') * 10 + (parts[1][1] - '0') : 0;
+    if (bOver59) {
+        return ELength::PartOver59;
+    }
+    ms = parts.size() == 3 ? (first * 3600 + middle * 60) * 1000 + seconds
+                           : first * 60 * 1000 + seconds;
+    if (bNegative && ms != 0) {
         return ELength::Negative;
     }
-    if (d > static_cast<double>(kMaxCallSeconds)) {
-        return ELength::TooLong;
-    }
-    *pSeconds = std::llround(d);
-    return ELength::Ok;
+    *pMs = ms;
+    return first > kMaxCallSeconds || ms > kMaxCallMs ? ELength::TooLong : ELength::Ok;
 }
 
 int ValueOf(std::string_view text, const CValue* values, size_t nValues) {
@@ -412,6 +475,7 @@ bool CCallRecordCsvReader::ReadHeader(CReadProblem* pProblem) {
                       : kind == kDuration  ? &m_nDuration
                       : kind == kDirection ? &m_nDirection
                       : kind == kRoute     ? &m_nRoute
+                      : kind == kId        ? &m_nId
                                            : nullptr;
         if (pIndex != nullptr) {
             if (*pIndex >= 0) {
@@ -484,7 +548,7 @@ CCallRecordCsvReader::ERow CCallRecordCsvReader::Next(CCallRecord* pRecord,
         }
         if (m_nDuration >= 0) {
             switch (ParseDuration(fields[static_cast<size_t>(m_nDuration)], m_bDecimalComma,
-                                  &record.nDuration)) {
+                                  &record.nDurationMs)) {
             case ELength::Ok:
                 break;
             case ELength::NotLength:
@@ -496,6 +560,9 @@ CCallRecordCsvReader::ERow CCallRecordCsvReader::Next(CCallRecord* pRecord,
             case ELength::TooLong:
                 return Problem(pProblem, EProblem::BadDuration, column(m_nDuration),
                                QStringLiteral("over 24 hours"));
+            case ELength::PartOver59:
+                return Problem(pProblem, EProblem::BadDuration, column(m_nDuration),
+                               QStringLiteral("minutes and seconds go from 00 to 59"));
             }
         } else {
             int64_t end = 0;
@@ -509,12 +576,13 @@ CCallRecordCsvReader::ERow CCallRecordCsvReader::Next(CCallRecord* pRecord,
                 end += day;
                 end += end < record.nStart ? 86400 : 0;
             }
-            record.nDuration = end - record.nStart;
-            if (record.nDuration < 0 || record.nDuration > kMaxCallSeconds) {
+            const int64_t seconds = end - record.nStart;
+            if (seconds < 0 || seconds > kMaxCallSeconds) {
                 return Problem(pProblem, EProblem::BadDuration, column(m_nEnd),
-                               record.nDuration < 0 ? QStringLiteral("it ends before it starts")
-                                                    : QStringLiteral("over 24 hours"));
+                               seconds < 0 ? QStringLiteral("it ends before it starts")
+                                           : QStringLiteral("over 24 hours"));
             }
+            record.nDurationMs = seconds * 1000;
         }
         int direction = -1;
         if (m_nDirection >= 0 && !Trimmed(fields[static_cast<size_t>(m_nDirection)]).empty()) {
@@ -536,6 +604,12 @@ CCallRecordCsvReader::ERow CCallRecordCsvReader::Next(CCallRecord* pRecord,
         record.eRoute = route >= 0                   ? static_cast<ECallRoute>(route)
                         : direction == kInternalCall ? ECallRoute::Internal
                                                      : ECallRoute::Trunk;
+        if (!CallInRange(record)) {
+            return Problem(pProblem, EProblem::BadDuration,
+                           column(m_nDuration >= 0 ? m_nDuration : m_nEnd),
+                           QStringLiteral("it ends after the year 9999"));
+        }
+        m_id = m_nId >= 0 ? Trimmed(fields[static_cast<size_t>(m_nId)]) : std::string_view();
         *pRecord = record;
         return ERow::Record;
     }

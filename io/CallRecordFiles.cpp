@@ -1,11 +1,13 @@
 #include "io/CallRecordFiles.h"
 
 #include "io/CallRecordCsv.h"
+#include "io/FileName.h"
 #include "model/ClockTime.h"
 
 #include <QFile>
 
 #include <cstdio>
+#include <optional>
 
 QString IsoClockTime(int64_t nSeconds) {
     const CClockTime t = ClockTimeOf(nSeconds);
@@ -46,6 +48,7 @@ bool ReadCallRecords(const QStringList& files, EInputKinds kinds, CCallRecordSet
         }
         // A file of its own first, so that nothing of a file left out is counted.
         CCallRecordAccumulator calls;
+        CCallIdentities identities;
         CCallRecord record;
         bool bStopped = false;
         // Every few thousand rows, good or bad: a file of bad rows is cancelled as soon.
@@ -53,9 +56,17 @@ bool ReadCallRecords(const QStringList& files, EInputKinds kinds, CCallRecordSet
         for (bool bMore = true; bMore;) {
             switch (reader.Next(&record, &problem)) {
             case CCallRecordCsvReader::ERow::Record:
-                // The reader gives only what the accumulator takes (years 0 to 9999, a
-                // length of 0 to 24 hours).
-                done.nRecords += calls.Add(record) ? 1 : 0;
+                // One call past the most a set keeps refuses the file (nothing more is kept
+                // of it); the reader gives only calls in range.
+                if (pSet->calls.Records() + calls.Records() >= pSet->nMostCalls) {
+                    onProblem(CReadProblem{
+                        EProblem::TooManyRecords, path, {}, {}, {}, 0, 0, pSet->nMostCalls, true});
+                    bStopped = true;
+                    bMore = false;
+                } else if (calls.Add(record)) {
+                    identities.Add(record, reader.Id());
+                    ++done.nRecords;
+                }
                 break;
             case CCallRecordCsvReader::ERow::Bad:
                 onProblem(problem);
@@ -87,27 +98,26 @@ bool ReadCallRecords(const QStringList& files, EInputKinds kinds, CCallRecordSet
             }
             continue;
         }
-        const auto overlapping = [&]() -> const CCallFileResult* {
-            for (size_t i = 0; i + 1 < pSet->files.size(); ++i) {
-                const CCallFileResult& earlier = pSet->files[i];
-                if (earlier.bTaken && calls.FirstStart() < earlier.nLastEnd &&
-                    earlier.nFirstStart < calls.LastEnd()) {
-                    return &earlier;
-                }
+        done.nRepeated = identities.Finish();
+        const CCallFileResult* pHolder = nullptr;
+        std::optional<CSameCall> same;
+        for (size_t i = 0, k = 0; i + 1 < pSet->files.size() && !same; ++i) {
+            if (pSet->files[i].bTaken) {
+                same = identities.FoundIn(pSet->takenCalls[k++]);
+                pHolder = &pSet->files[i];
             }
-            return nullptr;
-        }();
-        if (overlapping != nullptr) {
-            onProblem(CReadProblem{EProblem::OverlappingFiles,
-                                   path,
-                                   overlapping->strFile,
-                                   IsoClockTime(calls.FirstStart()) + QStringLiteral(" – ") +
-                                       IsoClockTime(calls.LastEnd()),
-                                   {},
-                                   0,
-                                   0,
-                                   0,
-                                   true});
+        }
+        if (same) {
+            onProblem(
+                CReadProblem{same->bById ? EProblem::SameIdInFiles : EProblem::SameCallInFiles,
+                             path,
+                             {},
+                             IsoClockTime(same->nStart),
+                             FileName::Shown(pHolder->strFile),
+                             0,
+                             0,
+                             0,
+                             true});
             bAllRead = false;
             continue;
         }
@@ -115,7 +125,13 @@ bool ReadCallRecords(const QStringList& files, EInputKinds kinds, CCallRecordSet
         done.nFirstStart = calls.FirstStart();
         done.nLastEnd = calls.LastEnd();
         pSet->nRejected += done.nRejected;
-        pSet->calls.Merge(calls);
+        // The first file taken is moved in whole: no second copy of its calls at once.
+        if (pSet->calls.Records() == 0) {
+            pSet->calls = std::move(calls);
+        } else {
+            pSet->calls.Merge(calls);
+        }
+        pSet->takenCalls.push_back(std::move(identities));
     }
     return bAllRead;
 }

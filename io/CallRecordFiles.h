@@ -3,6 +3,7 @@
 #include "io/InputFile.h"
 #include "io/ReadProblem.h"
 #include "model/CallRecords.h"
+#include "model/SameCalls.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,13 +14,17 @@
 
 // Several call-record files read as one set of records. A file is taken whole or not at all:
 // one that cannot be read to its end (cut off inside a quote, too large, unreadable), has no
-// header or no record, or whose calls overlap the period of a file taken before it (two
-// exports of the same days would count their calls twice) is left out; a bad row is told and
-// skipped, the rest of its file taken.
+// header or no record, would take the set past kMaxKeptCalls, or holds a call that a file
+// taken before it holds too (the same identifier, or the same start, duration and route:
+// two exports of the same days would count their calls twice) is left out. Files of
+// consecutive periods join, calls crossing from one into the next included. A bad row is told
+// and skipped, the rest of its file taken. Rows that repeat another row of the same file are
+// counted as calls (a phone system may log two at one second) and told as a number.
 struct CCallFileResult {
     QString strFile;
     int64_t nRecords = 0;  // rows read as calls
     int64_t nRejected = 0; // bad rows
+    int64_t nRepeated = 0; // rows that repeat another row of the file, counted in nRecords
     bool bTaken = false;
     int64_t nFirstStart = 0; // the period of its calls, where taken
     int64_t nLastEnd = 0;
@@ -27,9 +32,14 @@ struct CCallFileResult {
 
 struct CCallRecordSet {
     CCallRecordAccumulator calls;
+    // What tells each taken file's calls apart, for the files after it (in files' order,
+    // for the taken ones).
+    std::vector<CCallIdentities> takenCalls;
     std::vector<CCallFileResult> files;
     int64_t nRejected = 0; // bad rows of the files taken
     bool bCancelled = false;
+    // The most calls the set keeps (at most kMaxKeptCalls, which the accumulator holds to).
+    int64_t nMostCalls = kMaxKeptCalls;
 };
 
 // "-" is the standard input. onProgress (optional) hears the bytes read of the current file

@@ -1,5 +1,6 @@
 #include "io/CallsOutput.h"
 
+#include "io/FileName.h"
 #include "io/JsonText.h"
 #include "io/SafeText.h"
 #include "io/TrafficNames.h"
@@ -89,7 +90,10 @@ void Json(std::string& out, const CCallRecordSet& set, const CCallAnalysis& a,
     for (size_t i = 0; i < set.files.size(); ++i) {
         const CCallFileResult& f = set.files[i];
         out += i == 0 ? "{\"file\": " : ", {\"file\": ";
-        JsonText::AppendString(out, f.strFile.toStdString());
+        // A name with bytes that are not UTF-8 shows them as "\xNN".
+        JsonText::AppendString(
+            out, (FileName::QtCanOpen(f.strFile) ? f.strFile : FileName::Shown(f.strFile))
+                     .toStdString());
         out += ", \"records\": ";
         JsonText::AppendInt(out, f.nRecords);
         out += ", \"rejected\": ";

@@ -1,5 +1,7 @@
 #include "io/CsvRecords.h"
 
+#include <string_view>
+
 namespace {
 
 constexpr size_t kChunkBytes = 256 * 1024;
@@ -67,13 +69,22 @@ bool CCsvRecords::Fill() {
     m_buffer.resize(nOld + static_cast<size_t>(n > 0 ? n : 0));
     if (n <= 0) {
         m_bEof = true;
+        m_bMarkChecked = true;
         return n == 0;
     }
-    // The byte order mark some programs put at the start of a UTF-8 file is no text.
-    if (m_nRead == 0 && m_buffer.compare(0, 3, "\xEF\xBB\xBF") == 0) {
-        m_buffer.erase(0, 3);
-    }
     m_nRead += n;
+    // The byte order mark some programs put at the start of a UTF-8 file is no text; a pipe
+    // may hand it over a byte at a time.
+    if (!m_bMarkChecked) {
+        const std::string_view mark("\xEF\xBB\xBF");
+        if (m_buffer.size() < mark.size() && mark.starts_with(m_buffer)) {
+            return Fill();
+        }
+        if (std::string_view(m_buffer).starts_with(mark)) {
+            m_buffer.erase(0, mark.size());
+        }
+        m_bMarkChecked = true;
+    }
     return true;
 }
 
@@ -89,6 +100,7 @@ CCsvRecords::ERecord CCsvRecords::Next() {
     int64_t nBadColumn = 0;
     int64_t nBytes = 0;
     bool bEnded = false;
+    char cLast = 0;
     // Past the row limit the rest of the row is only scanned for its end, not kept.
     bool bTooLong = false;
     m_nRecordLine = m_nLine;
@@ -146,7 +158,8 @@ CCsvRecords::ERecord CCsvRecords::Next() {
                 if (c == '"') {
                     state = EState::QuoteInQuoted;
                 } else {
-                    nNewlines += c == '\n' ? 1 : 0;
+                    // "\n", "\r\n" and a lone "\r" each end a line of the file.
+                    nNewlines += c == '\r' || (c == '\n' && cLast != '\r') ? 1 : 0;
                     append(c);
                 }
                 break;
@@ -165,6 +178,7 @@ CCsvRecords::ERecord CCsvRecords::Next() {
             case EState::SkipLine:
                 break;
             }
+            cLast = c;
             ++i;
             bTooLong = bTooLong || ++nBytes > m_nMaxRecordBytes;
         }

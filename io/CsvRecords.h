@@ -55,6 +55,7 @@ private:
     std::string m_buffer;
     size_t m_nPos = 0;
     bool m_bEof = false;
+    bool m_bMarkChecked = false; // the start was looked at for a byte order mark
     int64_t m_nRead = 0;
     int64_t m_nLine = 1;
     int64_t m_nRecordLine = 1;

@@ -1,5 +1,7 @@
 #include "io/InputFile.h"
 
+#include "io/FileName.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -43,7 +45,7 @@ bool OpenInput(const QString& strPath, EInputKinds kinds, QFile* pFile, CReadPro
         }
         return false;
     };
-    const QByteArray native = QFile::encodeName(strPath);
+    const QByteArray native = FileName::ToNative(strPath);
     struct stat st {};
     if (::stat(native.constData(), &st) != 0) {
         return fail(EProblem::CannotOpen, SystemReason(errno));

@@ -1,6 +1,7 @@
 #include "io/LinkColumns.h"
 
 #include "io/LinkNames.h"
+#include "io/NumberText.h"
 
 #include <charconv>
 #include <cmath>
@@ -29,8 +30,7 @@ bool Fail(CLinkCellProblem* p, ELinkColumn column, EKind kind, std::string detai
 
 bool IsNumber(std::string_view s) {
     double d = 0;
-    const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), d);
-    return ec == std::errc() && ptr == s.data() + s.size() && std::isfinite(d);
+    return ReadDouble(s, &d);
 }
 
 // A whole number of 0 or more; one too large for int32 reads as the largest, which every
@@ -53,8 +53,7 @@ bool Whole(std::string_view s, ELinkColumn column, int32_t* pOut, CLinkCellProbl
 
 bool Real(std::string_view s, ELinkColumn column, double* pOut, CLinkCellProblem* p) {
     double d = 0;
-    const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), d);
-    if (ec != std::errc() || ptr != s.data() + s.size() || !std::isfinite(d)) {
+    if (!ReadDouble(s, &d)) {
         return Fail(p, column, EKind::NotNumber);
     }
     *pOut = d;

@@ -4,6 +4,7 @@
 #include "io/ReadProblem.h"
 
 #include "io/BilingualText.h"
+#include "io/FileName.h"
 #include "io/SafeText.h"
 
 #include <array>
@@ -95,8 +96,14 @@ constexpr CProblemText kTexts[] = {
     {EProblem::TwoWaysOfTraffic, {"{what} \"{field}\": the traffic is given by \"{detail}\" already; give one of them",
                                   "{what} \"{field}\": el tráfico ya se da por \"{detail}\"; dé solo uno de los dos"}},
     {EProblem::NoRecords, {"has no call records", "no tiene registros de llamadas"}},
-    {EProblem::OverlappingFiles, {"its calls ({value}) overlap those of {field}: left out, so that no call counts twice",
-                                  "sus llamadas ({value}) se solapan con las de {field}: se deja fuera para que ninguna llamada cuente dos veces"}},
+    {EProblem::SameCallInFiles, {"its call at {value} is in {detail} too: left out, so that no call counts twice",
+                                 "su llamada del {value} ya está en {detail}: se deja fuera para que ninguna llamada cuente dos veces"}},
+    {EProblem::RepeatedRows, {"rows that repeat another row of the file (the same identifier, or the same start, duration and route): {value}; they count as calls",
+                              "filas que repiten otra fila del archivo (el mismo identificador, o el mismo inicio, duración y ruta): {value}; cuentan como llamadas"}},
+    {EProblem::SameIdInFiles, {"its call at {value} has the identifier of a call in {detail}: left out, so that no call counts twice",
+                               "su llamada del {value} tiene el identificador de una llamada de {detail}: se deja fuera para que ninguna llamada cuente dos veces"}},
+    {EProblem::TooManyRecords, {"would take the calls read past {limit}, the most one reading keeps: left out",
+                                "llevaría las llamadas leídas más allá de {limit}, las que como mucho guarda una lectura: se deja fuera"}},
     {EProblem::NotFlag, {"{what} \"{field}\": {value} is not 0 or 1",
                          "{what} \"{field}\": {value} no es 0 ni 1"}},
     {EProblem::LinkConflict, {"{what} \"{field}\": {value}: {detail}",
@@ -135,6 +142,10 @@ constexpr CText kDetails[] = {
     {"nested too deeply", "anidado demasiado hondo"},
     {"text after the end of the document", "texto tras el final del documento"},
     {"syntax error", "error de sintaxis"},
+    {"a control character inside a text (JSON writes it as \\n, \\t or \\u00XX)",
+     "un carácter de control dentro de un texto (JSON lo escribe como \\n, \\t o \\u00XX)"},
+    {"a comma before \"}\"", "una coma antes de \"}\""},
+    {"a comma before \"]\"", "una coma antes de \"]\""},
     {"a folder", "una carpeta"},
     {"a pipe", "una tubería"},
     {"a device", "un dispositivo"},
@@ -153,6 +164,8 @@ constexpr CText kDetails[] = {
     {"not seconds nor H:MM:SS", "no son segundos ni H:MM:SS"},
     {"over 24 hours", "supera las 24 horas"},
     {"it ends before it starts", "termina antes de empezar"},
+    {"minutes and seconds go from 00 to 59", "los minutos y segundos van de 00 a 59"},
+    {"it ends after the year 9999", "termina después del año 9999"},
     // A site's link (io/LinkNames.cpp).
     {"10, 20, 30, 40 or 60; iLBC 20, 30 or 60", "10, 20, 30, 40 o 60; iLBC 20, 30 o 60"},
     {"0, 2 or 4", "0, 2 o 4"},
@@ -167,6 +180,16 @@ constexpr CText kDetails[] = {
 
 QString Escaped(const QString& text) {
     return QString::fromStdString(SafeText::Escaped(text.toStdString()));
+}
+
+// A name as a message shows it: at most 40 characters, then "…", as values are.
+QString CutName(const QString& name) {
+    constexpr qsizetype kShown = 40;
+    if (name.size() <= kShown) {
+        return name;
+    }
+    const qsizetype nShown = name[kShown - 1].isHighSurrogate() ? kShown - 1 : kShown;
+    return name.left(nShown) + QChar(0x2026);
 }
 
 } // namespace
@@ -213,7 +236,7 @@ QString QuotedValue(const QString& value) {
 
 QString ProblemText(const CReadProblem& problem, int nLanguage) {
     // Where, as compilers say it: FILE:LINE:COLUMN.
-    QString place = Escaped(problem.strFile);
+    QString place = FileName::Shown(problem.strFile);
     if (problem.nLine > 0) {
         place += u':' + QString::number(problem.nLine);
         if (problem.nColumn > 0) {
@@ -252,7 +275,7 @@ QString ProblemDescription(const CReadProblem& problem, int nLanguage) {
     };
     const std::array<std::pair<QLatin1String, QString>, 6> values = {{
         {QLatin1String("{what}"), QLatin1String(what)},
-        {QLatin1String("{field}"), Escaped(problem.strField)},
+        {QLatin1String("{field}"), Escaped(CutName(problem.strField))},
         {QLatin1String("{value}"), figure(problem.strValue)},
         {QLatin1String("{detail}"), figure(TranslatedDetail(problem.strDetail, nLanguage))},
         // The sum of the two figures shown, so that the message adds up.

@@ -51,7 +51,11 @@ enum class EProblem {
     UnknownValue,     // line, column, field, value; detail: the values allowed
     NoRecords,        // the file has a header and no call record
     TwoWaysOfTraffic, // line, column, field: a second way of giving the traffic; detail: the first
-    OverlappingFiles, // value: the file's first start and last end; field: the earlier file
+    SameCallInFiles,  // value: the start of a call both hold; detail: the file taken before
+    SameIdInFiles,    // value: the start of a call whose identifier the file taken before
+                      // (detail) gives a call too
+    TooManyRecords,   // limit: the most calls one reading keeps in all
+    RepeatedRows,     // value: rows that repeat another row of the file (a note: they count)
     // A site's link.
     NotFlag,           // field, value: not 0 or 1
     LinkConflict,      // field, value; detail: why the value does not go with the others

@@ -2,6 +2,7 @@
 
 #include "io/LinkColumns.h"
 #include "io/MixFields.h"
+#include "io/NumberText.h"
 #include "io/SizingFile.h"
 #include "io/SizingLimits.h"
 #include "io/TrafficNames.h"
@@ -92,8 +93,7 @@ ENumber ParseWhole(std::string_view s, int64_t* pOut) {
         return ENumber::Big;
     }
     double d = 0;
-    const auto real = std::from_chars(s.data(), s.data() + s.size(), d);
-    if (real.ec == std::errc() && real.ptr == s.data() + s.size() && std::isfinite(d)) {
+    if (ReadDouble(s, &d)) {
         return ENumber::NotWhole; // negative or fractional
     }
     return ENumber::NotNumber;
@@ -105,8 +105,7 @@ ENumber ParseReal(std::string_view s, double* pOut) {
         return ENumber::Empty;
     }
     double d = 0;
-    const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), d);
-    if (ec != std::errc() || ptr != s.data() + s.size() || !std::isfinite(d)) {
+    if (!ReadDouble(s, &d)) {
         return ENumber::NotNumber;
     }
     *pOut = d;
@@ -443,7 +442,7 @@ CSiteCsvReader::ERow CSiteCsvReader::Next(CSiteInput* pSite, CReadProblem* pProb
         if (minutesColumn > 0 && !TrafficInputValid(traffic)) {
             const ERow row = badTraffic(EProblem::BadTraffic, minutesColumn, {});
             if (pProblem != nullptr) {
-                pProblem->strValue = QString::number(ErlangsPerUser(traffic), 'g', 4);
+                pProblem->strValue = PastLimitText(ErlangsPerUser(traffic), 1.0);
             }
             return row;
         }

@@ -1,5 +1,6 @@
 #include "io/SiteFiles.h"
 
+#include "io/FileName.h"
 #include "io/InputFile.h"
 #include "io/SiteCsv.h"
 #include "io/SizingFile.h"
@@ -7,24 +8,36 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
+// Told by the first bytes, however a pipe hands them over: peeked until a byte order mark
+// is whole and the first character that is not blank has come (or the input ends).
 bool IsSizingFile(QFile& f) {
-    QByteArray head = f.peek(4096);
-    if (head.startsWith("\xEF\xBB\xBF")) {
-        head.remove(0, 3);
-    }
-    for (char c : head) {
-        if (c == '{') {
-            return true;
+    constexpr qsizetype kMostBlanks = 64 * 1024;
+    const QByteArray bom("\xEF\xBB\xBF");
+    qsizetype nHad = -1;
+    for (qsizetype nWanted = 4096;;) {
+        const QByteArray head = f.peek(nWanted);
+        if (head.size() < bom.size() && bom.startsWith(head) && head.size() > nHad) {
+            nHad = head.size();
+            continue; // a mark cut short (or nothing yet): its rest is on its way
         }
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
+        for (qsizetype i = head.startsWith(bom) ? bom.size() : 0; i < head.size(); ++i) {
+            const char c = head[i];
+            if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
+                return c == '{';
+            }
+        }
+        // Only blanks so far: more, unless the input has ended or is blank beyond reason.
+        if (head.size() <= nHad || head.size() >= kMostBlanks) {
             return false;
         }
+        nHad = head.size();
+        nWanted = std::max<qsizetype>(nWanted, head.size() + 4096);
     }
-    return false;
 }
 
 } // namespace
@@ -61,7 +74,8 @@ bool ReadSites(const QString& strPath, const std::function<void(const CSiteInput
         site.nLanguage = file.nLanguage;
         site.saved = file;
         if (site.request.strSite.empty()) {
-            site.request.strSite = QFileInfo(strPath).fileName().toStdString();
+            // A name's bytes that are not UTF-8 as "\xNN", not as "?".
+            site.request.strSite = FileName::Shown(QFileInfo(strPath).fileName()).toStdString();
         }
         onSite(site);
         return true;

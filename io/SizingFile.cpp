@@ -2,9 +2,11 @@
 
 #include "io/InputFile.h"
 #include "io/JsonNames.h"
+#include "io/JsonSyntax.h"
 #include "io/JsonText.h"
 #include "io/LinkNames.h"
 #include "io/MixFields.h"
+#include "io/NumberText.h"
 #include "io/TrafficNames.h"
 #include "model/Catalogue.h"
 
@@ -30,7 +32,9 @@ constexpr const char* kLanguageCodes[] = {"en", "es"};
 std::pair<int64_t, int64_t> LineAndColumn(const QByteArray& bytes, int64_t nOffset) {
     int64_t nLine = 1, nColumn = 1;
     for (qsizetype i = 0; i < nOffset && i < bytes.size(); ++i) {
-        if (bytes[i] == '\n') {
+        // "\n", "\r\n" and a lone "\r" each end a line.
+        if (bytes[i] == '\n' ||
+            (bytes[i] == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n'))) {
             ++nLine;
             nColumn = 1;
         } else if ((static_cast<unsigned char>(bytes[i]) & 0xC0) != 0x80) {
@@ -93,9 +97,10 @@ public:
         return true;
     }
 
-    // A whole number in nMin .. nMax; an absent field leaves *pOut.
+    // A whole number in nMin .. nMax; an absent field leaves *pOut. allowed: how the message
+    // says the range, where it is not nMin–nMax (a list of values).
     bool Int(const QJsonObject& obj, const QString& path, const char* name, int64_t nMin,
-             int64_t nMax, int32_t* pOut) {
+             int64_t nMax, int32_t* pOut, const char* allowed = nullptr) {
         const QJsonValue v = obj.value(QLatin1String(name));
         if (v.isUndefined()) {
             return true;
@@ -106,7 +111,8 @@ public:
         }
         const double d = v.toDouble();
         if (d < static_cast<double>(nMin) || d > static_cast<double>(nMax)) {
-            return Fail(EProblem::OutOfRange, field, ValueText(v), RangeText(nMin, nMax));
+            return Fail(EProblem::OutOfRange, field, ValueText(v),
+                        allowed != nullptr ? QString::fromUtf8(allowed) : RangeText(nMin, nMax));
         }
         *pOut = static_cast<int32_t>(d);
         return true;
@@ -114,7 +120,7 @@ public:
 
     // A number in dMin .. dMax (bOpen: both ends excluded).
     bool Real(const QJsonObject& obj, const QString& path, const char* name, double dMin,
-              double dMax, bool bOpen, double* pOut) {
+              double dMax, bool bOpen, double* pOut, const char* allowed = nullptr) {
         const QJsonValue v = obj.value(QLatin1String(name));
         if (v.isUndefined()) {
             return true;
@@ -126,9 +132,14 @@ public:
         const double d = v.toDouble();
         const bool bIn = bOpen ? d > dMin && d < dMax : d >= dMin && d <= dMax;
         if (!std::isfinite(d) || !bIn) {
+            // Bounds in plain digits (100000000, not 1e+08).
             const QString range = bOpen ? QStringLiteral("%1 < x < %2") : QStringLiteral("%1–%2");
-            return Fail(EProblem::OutOfRange, field, ValueText(v),
-                        range.arg(QString::number(dMin), QString::number(dMax)));
+            return Fail(
+                EProblem::OutOfRange, field, ValueText(v),
+                allowed != nullptr
+                    ? QString::fromUtf8(allowed)
+                    : range.arg(QString::number(dMin, 'f', QLocale::FloatingPointShortest),
+                                QString::number(dMax, 'f', QLocale::FloatingPointShortest)));
         }
         *pOut = d;
         return true;
@@ -216,8 +227,14 @@ public:
             return QStringLiteral("null");
         case QJsonValue::Bool:
             return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-        case QJsonValue::Double:
-            return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
+        case QJsonValue::Double: {
+            // Whole numbers in plain digits, as a file writes them (10000000, not 1e+07).
+            const double d = v.toDouble();
+            if (std::floor(d) == d && std::fabs(d) < 1e15) {
+                return QString::number(static_cast<qint64>(d));
+            }
+            return QString::number(d, 'g', QLocale::FloatingPointShortest);
+        }
         case QJsonValue::String:
             return QuotedValue(v.toString());
         case QJsonValue::Array:
@@ -320,7 +337,8 @@ bool ReadTraffic(CFieldReader& reader, const QJsonObject& obj, CTrafficInput* pT
         return reader.FailShares(path, pTraffic->dInternalShare, pTraffic->dTrunkShare);
     }
     if (!TrafficInputValid(*pTraffic)) {
-        return reader.Fail(EProblem::BadTraffic, path, QString::number(ErlangsPerUser(*pTraffic)));
+        return reader.Fail(EProblem::BadTraffic, path,
+                           PastLimitText(ErlangsPerUser(*pTraffic), 1.0));
     }
     return true;
 }
@@ -356,18 +374,22 @@ bool ReadLink(CFieldReader& reader, const QJsonObject& obj, CSiteLink* pLink) {
     CSiteLink link;
     CLinkStack& s = link.stack;
     QJsonObject ethernet;
-    // Wider than any valid value: the link's own check below names what is allowed.
+    // Wider than any valid value: the link's own check below names what is allowed, and a
+    // value beyond even this is told in the same words.
     constexpr int64_t kWide = 1000000;
+    auto allowed = [](ELinkProblem problem) { return LinkProblemPlace(problem).allowed; };
     if (!reader.OnlyKnown(obj, path,
                           {"codec", "opus_kbps", "ptime_ms", "ipv6", "crtp", "link", "ethernet",
                            "mpls_labels", "l2_bytes", "tunnel", "nat_t", "gre_key", "gre_checksum",
                            "vad", "uplink_kbps", "downlink_kbps", "voice_share",
                            "sip_trunk_over_link"}) ||
         !LinkName(reader, obj, "codec", CodecFromNameInStack, CodecNames(), &s) ||
-        !reader.Int(obj, path, "opus_kbps", 0, kWide, &s.nOpusKbps) ||
-        !reader.Int(obj, path, "ptime_ms", 0, kWide, &s.nIntervalMs) ||
+        !reader.Int(obj, path, "opus_kbps", 0, kWide, &s.nOpusKbps,
+                    allowed(ELinkProblem::OpusBitrate)) ||
+        !reader.Int(obj, path, "ptime_ms", 0, kWide, &s.nIntervalMs,
+                    allowed(ELinkProblem::Interval)) ||
         !reader.Bool(obj, path, "ipv6", &s.bIpv6) ||
-        !reader.Int(obj, path, "crtp", 0, kWide, &s.nCrtpBytes) ||
+        !reader.Int(obj, path, "crtp", 0, kWide, &s.nCrtpBytes, allowed(ELinkProblem::Crtp)) ||
         !LinkName(reader, obj, "link", LinkLayerFromName, LinkLayerNames(), &s) ||
         !reader.Object(obj, path, "ethernet", &ethernet) ||
         !reader.OnlyKnown(ethernet, ethernetPath, {"fcs", "vlan", "preamble", "gap"}) ||
@@ -375,15 +397,19 @@ bool ReadLink(CFieldReader& reader, const QJsonObject& obj, CSiteLink* pLink) {
         !reader.Bool(ethernet, ethernetPath, "vlan", &s.ethernet.bVlan) ||
         !reader.Bool(ethernet, ethernetPath, "preamble", &s.ethernet.bPreamble) ||
         !reader.Bool(ethernet, ethernetPath, "gap", &s.ethernet.bGap) ||
-        !reader.Int(obj, path, "mpls_labels", 0, kWide, &s.nMplsLabels) ||
-        !reader.Int(obj, path, "l2_bytes", 0, kWide, &s.nLinkBytes) ||
+        !reader.Int(obj, path, "mpls_labels", 0, kWide, &s.nMplsLabels,
+                    allowed(ELinkProblem::MplsLabels)) ||
+        !reader.Int(obj, path, "l2_bytes", 0, kWide, &s.nLinkBytes,
+                    allowed(ELinkProblem::LinkBytes)) ||
         !LinkName(reader, obj, "tunnel", TunnelFromName, TunnelNames(), &s) ||
         !reader.Bool(obj, path, "nat_t", &s.bNatT) ||
         !reader.Bool(obj, path, "gre_key", &s.bGreKey) ||
         !reader.Bool(obj, path, "gre_checksum", &s.bGreChecksum) ||
         !reader.Bool(obj, path, "vad", &s.bVad) ||
-        !reader.Real(obj, path, "uplink_kbps", 0.0, kMaxLinkKbps, false, &link.dUplinkKbps) ||
-        !reader.Real(obj, path, "downlink_kbps", 0.0, kMaxLinkKbps, false, &link.dDownlinkKbps) ||
+        !reader.Real(obj, path, "uplink_kbps", 0.0, kMaxLinkKbps, false, &link.dUplinkKbps,
+                     allowed(ELinkProblem::UplinkSpeed)) ||
+        !reader.Real(obj, path, "downlink_kbps", 0.0, kMaxLinkKbps, false, &link.dDownlinkKbps,
+                     allowed(ELinkProblem::DownlinkSpeed)) ||
         !reader.Real(obj, path, "voice_share", 0.0, 1.0, false, &link.dVoiceShare) ||
         !reader.Bool(obj, path, "sip_trunk_over_link", &link.bSipTrunkOverLink)) {
         return false;
@@ -795,10 +821,22 @@ constexpr CJsonError kJsonErrors[] = {
 bool ParseSizingFile(const QByteArray& bytesIn, const QString& strFile, CSizingFile* pOut,
                      CReadProblem* pProblem) {
     // A byte order mark some editors put first is no part of the document.
-    const QByteArray bytes = bytesIn.startsWith("\xEF\xBB\xBF") ? bytesIn.mid(3) : bytesIn;
+    QByteArray bytes = bytesIn.startsWith("\xEF\xBB\xBF") ? bytesIn.mid(3) : bytesIn;
+    ZeroTinyNumbers(&bytes);
     CFieldReader reader(strFile, bytes, pProblem);
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    // Where Qt took what JSON refuses, or met it only later, the problem as it is.
+    const std::optional<CJsonSyntaxProblem> syntax = JsonSyntaxProblem(bytes);
+    if (syntax && (error.error == QJsonParseError::NoError || syntax->nOffset <= error.offset)) {
+        if (pProblem != nullptr) {
+            const auto [nLine, nColumn] = LineAndColumn(bytes, syntax->nOffset);
+            *pProblem = CReadProblem{
+                EProblem::NotJson, strFile, {},   {}, QString::fromUtf8(syntax->detail), nLine,
+                nColumn,           0,       false};
+        }
+        return false;
+    }
     if (error.error != QJsonParseError::NoError) {
         // Qt stops at the end for a cut-off document; anywhere else it met a syntax error.
         const bool bEnded = error.offset >= bytes.size() ||

@@ -4,96 +4,140 @@
 
 namespace {
 
-constexpr int64_t kHour = 3600;
-// An hour keeps its starts and ends as a list of 2-byte events until the list would outgrow
-// a table of every second (4 bytes a route and second), then as that table.
-constexpr size_t kDenseAt = kCallRouteCount * kHour * 4 / 2;
+constexpr int64_t kHourMs = 3600 * 1000;
+// Every time is counted in milliseconds from the start of year 0, so that it is never
+// negative; that start is a midnight, so hours and days divide evenly from it.
+constexpr int64_t kOriginHour = kMinCallTime / 3600;
 
-int64_t FloorDiv(int64_t a, int64_t b) {
-    const int64_t q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+uint64_t Event(int64_t nMs, int32_t nRoute, bool bEnd) {
+    return (static_cast<uint64_t>(nMs) << 3) | (static_cast<uint64_t>(nRoute) << 1) |
+           (bEnd ? 1u : 0u);
+}
+int64_t EventMs(uint64_t e) {
+    return static_cast<int64_t>(e >> 3);
+}
+int32_t EventRoute(uint64_t e) {
+    return static_cast<int32_t>((e >> 1) & 3);
+}
+bool EventEnds(uint64_t e) {
+    return (e & 1) != 0;
 }
 
-uint16_t Event(int64_t nSecond, int32_t nRoute, bool bEnd) {
-    return static_cast<uint16_t>((nSecond << 3) | (nRoute << 1) | (bEnd ? 1 : 0));
-}
+// The hours and days of a sweep, worked out as they go by: the busiest hour of all, of each
+// day with a start, and the traffic of each clock hour, per route.
+class CHourFigures {
+public:
+    CHourFigures(CCallAnalysis& out, const std::vector<int64_t>& days) : m_out(out), m_days(days) {
+        for (int32_t r = 0; r <= kAllRoutes; ++r) {
+            m_dayBest[r].assign(days.size(), 0);
+            if (out.routes[r].nRecords == 0) {
+                continue;
+            }
+            // Without traffic, an hour is the day's first.
+            out.routes[r].busiest = {(kOriginHour + days.front() * 24) * 3600, 0.0};
+            for (const int64_t day : days) {
+                out.routes[r].busiestByDay.push_back({(kOriginHour + day * 24) * 3600, 0.0});
+            }
+        }
+    }
+
+    // The traffic of the calls now under way, constant from nFrom to nTo.
+    void Occupied(int64_t nFrom, int64_t nTo, const std::array<int64_t, kCallRouteCount>& now) {
+        while (nFrom < nTo) {
+            const int64_t hour = nFrom / kHourMs;
+            const int64_t until = std::min(nTo, (hour + 1) * kHourMs);
+            if (hour != m_nHour) {
+                Flush();
+                m_nHour = hour;
+            }
+            for (int32_t r = 0; r < kCallRouteCount; ++r) {
+                m_hourMs[r] += now[r] * (until - nFrom);
+            }
+            nFrom = until;
+        }
+    }
+
+    void Flush() {
+        if (m_nHour < 0) {
+            return;
+        }
+        m_hourMs[kAllRoutes] = m_hourMs[0] + m_hourMs[1] + m_hourMs[2];
+        const int64_t day = m_nHour / 24;
+        while (m_nDay < m_days.size() && m_days[m_nDay] < day) {
+            ++m_nDay;
+        }
+        const bool bDayWithStarts = m_nDay < m_days.size() && m_days[m_nDay] == day;
+        const int64_t hourStart = (kOriginHour + m_nHour) * 3600;
+        for (int32_t r = 0; r <= kAllRoutes; ++r) {
+            const int64_t ms = m_hourMs[r];
+            m_byClockHour[r][m_nHour % 24] += ms;
+            if (ms > m_best[r]) {
+                m_best[r] = ms;
+                m_out.routes[r].busiest = {hourStart, static_cast<double>(ms) / kHourMs};
+            }
+            if (bDayWithStarts && ms > m_dayBest[r][m_nDay]) {
+                m_dayBest[r][m_nDay] = ms;
+                m_out.routes[r].busiestByDay[m_nDay] = {hourStart,
+                                                        static_cast<double>(ms) / kHourMs};
+            }
+        }
+        m_hourMs = {};
+        m_nHour = -1;
+    }
+
+    void Finish() {
+        Flush();
+        for (int32_t r = 0; r <= kAllRoutes; ++r) {
+            CRouteAnalysis& route = m_out.routes[r];
+            if (route.nRecords == 0) {
+                continue;
+            }
+            for (int32_t h = 0; h < 24; ++h) {
+                route.hourAverages[h] = static_cast<double>(m_byClockHour[r][h]) / kHourMs /
+                                        static_cast<double>(m_days.size());
+                if (route.nConsistentHour < 0 || route.hourAverages[h] > route.dConsistentErlangs) {
+                    route.nConsistentHour = h;
+                    route.dConsistentErlangs = route.hourAverages[h];
+                }
+            }
+        }
+    }
+
+private:
+    CCallAnalysis& m_out;
+    const std::vector<int64_t>& m_days;
+    int64_t m_nHour = -1;
+    std::array<int64_t, kCallRouteCount + 1> m_hourMs{};
+    std::array<int64_t, kCallRouteCount + 1> m_best{};
+    std::array<std::array<int64_t, 24>, kCallRouteCount + 1> m_byClockHour{};
+    std::array<std::vector<int64_t>, kCallRouteCount + 1> m_dayBest;
+    size_t m_nDay = 0;
+};
 
 } // namespace
 
-struct CCallRecordAccumulator::CHour {
-    std::array<int64_t, kCallRouteCount> seconds{}; // call-seconds within the hour
-    int32_t nStarts = 0;
-    std::vector<uint16_t> events; // second << 3 | route << 1 | end
-    // Calls started minus calls ended, per route and second of the hour.
-    std::unique_ptr<std::array<int32_t, kCallRouteCount * kHour>> dense;
-
-    void Densify() {
-        if (dense) {
-            return;
-        }
-        dense = std::make_unique<std::array<int32_t, kCallRouteCount * kHour>>();
-        for (const uint16_t e : events) {
-            (*dense)[((e >> 1) & 3) * kHour + (e >> 3)] += (e & 1) ? -1 : 1;
-        }
-        std::vector<uint16_t>().swap(events);
-    }
-
-    void Change(int64_t nSecond, int32_t nRoute, int32_t nDelta) {
-        if (!dense && (nDelta == 1 || nDelta == -1)) {
-            events.push_back(Event(nSecond, nRoute, nDelta < 0));
-            if (events.size() >= kDenseAt) {
-                Densify();
-            }
-            return;
-        }
-        Densify();
-        (*dense)[nRoute * kHour + nSecond] += nDelta;
-    }
-};
-
-CCallRecordAccumulator::CCallRecordAccumulator() = default;
-CCallRecordAccumulator::~CCallRecordAccumulator() = default;
-CCallRecordAccumulator::CCallRecordAccumulator(CCallRecordAccumulator&&) noexcept = default;
-CCallRecordAccumulator&
-CCallRecordAccumulator::operator=(CCallRecordAccumulator&&) noexcept = default;
-
-CCallRecordAccumulator::CHour& CCallRecordAccumulator::HourAt(int64_t nHour) {
-    std::unique_ptr<CHour>& hour = m_hours[nHour];
-    if (!hour) {
-        hour = std::make_unique<CHour>();
-    }
-    return *hour;
+bool CallInRange(const CCallRecord& record) {
+    const auto route = static_cast<int32_t>(record.eRoute);
+    return record.nDurationMs >= 0 && record.nDurationMs <= kMaxCallMs &&
+           record.nStart >= kMinCallTime && record.nStart <= kMaxCallTime && route >= 0 &&
+           route < kCallRouteCount &&
+           (record.nStart - kMinCallTime) * 1000 + record.nDurationMs <=
+               (kMaxCallTime + 1 - kMinCallTime) * 1000;
 }
 
 bool CCallRecordAccumulator::Add(const CCallRecord& record) {
-    const int64_t start = record.nStart;
-    const int64_t duration = record.nDuration;
-    const auto route = static_cast<int32_t>(record.eRoute);
-    if (duration < 0 || duration > kMaxCallSeconds || start < kMinCallTime ||
-        start > kMaxCallTime || route < 0 || route >= kCallRouteCount) {
+    if (!CallInRange(record) || m_nRecords >= kMaxKeptCalls) {
         return false;
     }
-    const int64_t end = start + duration;
-    m_nFirstStart = m_nRecords == 0 ? start : std::min(m_nFirstStart, start);
-    m_nLastEnd = m_nRecords == 0 ? end : std::max(m_nLastEnd, end);
+    const auto route = static_cast<int32_t>(record.eRoute);
+    const int64_t start = (record.nStart - kMinCallTime) * 1000;
+    const int64_t endSecond = record.nStart + (record.nDurationMs + 999) / 1000;
+    m_nFirstStart = m_nRecords == 0 ? record.nStart : std::min(m_nFirstStart, record.nStart);
+    m_nLastEnd = m_nRecords == 0 ? endSecond : std::max(m_nLastEnd, endSecond);
     ++m_nRecords;
     ++m_nRouteRecords[route];
-
-    const int64_t firstHour = FloorDiv(start, kHour);
-    CHour& first = HourAt(firstHour);
-    ++first.nStarts;
-    if (duration == 0) {
-        return true;
-    }
-    first.Change(start - firstHour * kHour, route, 1);
-    const int64_t endHour = FloorDiv(end, kHour);
-    HourAt(endHour).Change(end - endHour * kHour, route, -1);
-    // Each hour gets the seconds of the call within it.
-    for (int64_t h = firstHour; h * kHour < end; ++h) {
-        const int64_t from = std::max(start, h * kHour);
-        const int64_t to = std::min(end, (h + 1) * kHour);
-        (h == firstHour ? first : HourAt(h)).seconds[route] += to - from;
-    }
+    m_events.push_back(Event(start, route, false));
+    m_events.push_back(Event(start + record.nDurationMs, route, true));
     return true;
 }
 
@@ -108,30 +152,11 @@ void CCallRecordAccumulator::Merge(const CCallRecordAccumulator& other) {
     for (int32_t r = 0; r < kCallRouteCount; ++r) {
         m_nRouteRecords[r] += other.m_nRouteRecords[r];
     }
-    for (const auto& [key, theirs] : other.m_hours) {
-        // Copies, so that merging an accumulator into itself reads what it had.
-        const std::vector<uint16_t> events = theirs->events;
-        const auto seconds = theirs->seconds;
-        const int32_t nStarts = theirs->nStarts;
-        std::vector<std::pair<int64_t, int32_t>> changes; // index, delta
-        if (theirs->dense) {
-            for (int64_t i = 0; i < kCallRouteCount * kHour; ++i) {
-                if ((*theirs->dense)[i] != 0) {
-                    changes.emplace_back(i, (*theirs->dense)[i]);
-                }
-            }
-        }
-        CHour& mine = HourAt(key);
-        for (int32_t r = 0; r < kCallRouteCount; ++r) {
-            mine.seconds[r] += seconds[r];
-        }
-        mine.nStarts += nStarts;
-        for (const uint16_t e : events) {
-            mine.Change(e >> 3, (e >> 1) & 3, (e & 1) ? -1 : 1);
-        }
-        for (const auto& [index, delta] : changes) {
-            mine.Change(index % kHour, static_cast<int32_t>(index / kHour), delta);
-        }
+    // Through a copy's size, so that merging an accumulator into itself reads what it had.
+    const size_t nTheirs = other.m_events.size();
+    m_events.reserve(m_events.size() + nTheirs);
+    for (size_t i = 0; i < nTheirs; ++i) {
+        m_events.push_back(other.m_events[i]);
     }
 }
 
@@ -144,115 +169,49 @@ CCallAnalysis CCallRecordAccumulator::Analyse() const {
         out.routes[r].nRecords = m_nRouteRecords[r];
     }
     out.routes[kAllRoutes].nRecords = m_nRecords;
-
-    std::vector<std::pair<int64_t, const CHour*>> hours;
-    hours.reserve(m_hours.size());
-    for (const auto& [key, hour] : m_hours) {
-        hours.emplace_back(key, hour.get());
+    if (m_nRecords == 0) {
+        return out;
     }
-    std::sort(hours.begin(), hours.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<int64_t> days;
-    for (const auto& [key, hour] : hours) {
-        const int64_t day = FloorDiv(key, 24);
-        if (hour->nStarts > 0 && (days.empty() || days.back() != day)) {
+    std::sort(m_events.begin(), m_events.end());
+    std::vector<int64_t> days; // with a start, from the start of year 0
+    for (const uint64_t e : m_events) {
+        const int64_t day = EventMs(e) / (24 * kHourMs);
+        if (!EventEnds(e) && (days.empty() || days.back() != day)) {
             days.push_back(day);
         }
     }
     out.nDays = static_cast<int32_t>(days.size());
 
-    // The busy hours, each route on its own.
-    for (int32_t r = 0; r <= kAllRoutes; ++r) {
-        CRouteAnalysis& route = out.routes[r];
-        if (route.nRecords == 0) {
-            continue;
+    // One sweep: the traffic between each two instants where calls start or end goes to the
+    // hours it falls in, and the calls at once are counted after all of an instant's starts
+    // and ends (a call ending as another starts is not at once with it).
+    CHourFigures hours(out, days);
+    std::array<int64_t, kCallRouteCount> now{};
+    int64_t nUnderWay = 0;
+    int64_t nLast = 0;
+    for (size_t i = 0; i < m_events.size();) {
+        const int64_t at = EventMs(m_events[i]);
+        if (nUnderWay > 0) {
+            hours.Occupied(nLast, at, now);
         }
-        auto secondsOf = [r](const CHour& hour) {
-            if (r != kAllRoutes) {
-                return hour.seconds[r];
-            }
-            int64_t sum = 0;
-            for (const int64_t s : hour.seconds) {
-                sum += s;
-            }
-            return sum;
-        };
-        // Without traffic, an hour is the day's first.
-        std::array<int64_t, 24> byClockHour{};
-        int64_t busiest = 0;
-        route.busiest = {days.front() * 24 * kHour, 0.0};
-        std::vector<int64_t> dayBest(days.size(), 0);
-        for (const int64_t day : days) {
-            route.busiestByDay.push_back({day * 24 * kHour, 0.0});
+        for (; i < m_events.size() && EventMs(m_events[i]) == at; ++i) {
+            const int64_t delta = EventEnds(m_events[i]) ? -1 : 1;
+            now[EventRoute(m_events[i])] += delta;
+            nUnderWay += delta;
         }
-        size_t d = 0;
-        for (const auto& [key, hour] : hours) {
-            const int64_t seconds = secondsOf(*hour);
-            const int64_t day = FloorDiv(key, 24);
-            byClockHour[key - day * 24] += seconds;
-            if (seconds > busiest) {
-                busiest = seconds;
-                route.busiest = {key * kHour, seconds / double{kHour}};
-            }
-            while (d < days.size() && days[d] < day) {
-                ++d;
-            }
-            if (d < days.size() && days[d] == day && seconds > dayBest[d]) {
-                dayBest[d] = seconds;
-                route.busiestByDay[d] = {key * kHour, seconds / double{kHour}};
-            }
-        }
-        for (int32_t h = 0; h < 24; ++h) {
-            route.hourAverages[h] =
-                byClockHour[h] / double{kHour} / static_cast<double>(days.size());
-            if (route.nConsistentHour < 0 || route.hourAverages[h] > route.dConsistentErlangs) {
-                route.nConsistentHour = h;
-                route.dConsistentErlangs = route.hourAverages[h];
-            }
-        }
-    }
-
-    // The peak: one sweep over the hours with starts or ends, every route at once.
-    std::array<int32_t, kCallRouteCount> now{};
-    auto note = [&out, &now](int64_t nAt) {
-        int32_t all = 0;
+        nLast = at;
+        const int64_t second = at / 1000 + kMinCallTime;
         for (int32_t r = 0; r < kCallRouteCount; ++r) {
-            all += now[r];
             if (now[r] > out.routes[r].nPeakSimultaneous) {
-                out.routes[r].nPeakSimultaneous = now[r];
-                out.routes[r].nPeakAt = nAt;
+                out.routes[r].nPeakSimultaneous = static_cast<int32_t>(now[r]);
+                out.routes[r].nPeakAt = second;
             }
         }
-        if (all > out.routes[kAllRoutes].nPeakSimultaneous) {
-            out.routes[kAllRoutes].nPeakSimultaneous = all;
-            out.routes[kAllRoutes].nPeakAt = nAt;
-        }
-    };
-    std::vector<uint16_t> events;
-    for (const auto& [key, hour] : hours) {
-        if (hour->dense) {
-            const auto& table = *hour->dense;
-            for (int64_t s = 0; s < kHour; ++s) {
-                bool bChanged = false;
-                for (int32_t r = 0; r < kCallRouteCount; ++r) {
-                    now[r] += table[r * kHour + s];
-                    bChanged |= table[r * kHour + s] != 0;
-                }
-                if (bChanged) {
-                    note(key * kHour + s);
-                }
-            }
-            continue;
-        }
-        events = hour->events;
-        std::sort(events.begin(), events.end());
-        for (size_t i = 0; i < events.size();) {
-            const int32_t second = events[i] >> 3;
-            for (; i < events.size() && (events[i] >> 3) == second; ++i) {
-                now[(events[i] >> 1) & 3] += (events[i] & 1) ? -1 : 1;
-            }
-            note(key * kHour + second);
+        if (nUnderWay > out.routes[kAllRoutes].nPeakSimultaneous) {
+            out.routes[kAllRoutes].nPeakSimultaneous = static_cast<int32_t>(nUnderWay);
+            out.routes[kAllRoutes].nPeakAt = second;
         }
     }
+    hours.Finish();
     return out;
 }

@@ -2,15 +2,15 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
-#include <unordered_map>
 #include <vector>
 
 // The busy hours and the observed peak of a set of call records, accumulated one record at a
 // time, in any order, from any number of files. Times are clock times as the phone system
-// wrote them, in seconds from 1970-01-01 00:00 of that clock (no time zone); a call occupies
-// [start, start + duration). Memory grows with the hours the calls cover (at most about
-// 43 KB an hour), not with the number of records.
+// wrote them, in seconds from 1970-01-01 00:00 of that clock (no time zone); durations are in
+// milliseconds, so that a call of 0.4 s is at once with the calls it meets. A call occupies
+// [start, start + duration). Memory grows with the calls kept (16 bytes a call, their starts
+// and ends), never with the hours or years they span: the hours are worked out in one sweep
+// when the analysis is asked for.
 
 enum class ECallRoute : uint8_t { Trunk, Wan, Internal };
 inline constexpr int32_t kCallRouteCount = 3;
@@ -18,15 +18,24 @@ inline constexpr int32_t kCallRouteCount = 3;
 inline constexpr int32_t kAllRoutes = 3;
 
 inline constexpr int64_t kMaxCallSeconds = 24 * 3600;
-// Clock times from the first to the last second of years 0 to 9999.
+inline constexpr int64_t kMaxCallMs = kMaxCallSeconds * 1000;
+// Clock times from the first to the last second of years 0 to 9999; a call ends by the last
+// of them too.
 inline constexpr int64_t kMinCallTime = -719528LL * 86400;
 inline constexpr int64_t kMaxCallTime = 2932897LL * 86400 - 1;
+// The most calls one set keeps (about 160 MB of starts and ends); a file that would pass it
+// is refused whole.
+inline constexpr int64_t kMaxKeptCalls = 10'000'000;
 
 struct CCallRecord {
     int64_t nStart = 0;
-    int64_t nDuration = 0; // seconds, 0 .. kMaxCallSeconds
+    int64_t nDurationMs = 0; // 0 .. kMaxCallMs
     ECallRoute eRoute = ECallRoute::Trunk;
 };
+
+// Whether a call lies in the clock's years: it starts in them, lasts 0 to 24 hours and ends
+// by the last second of year 9999.
+bool CallInRange(const CCallRecord& record);
 
 struct CHourErlangs {
     int64_t nHourStart = 0; // clock time of the hour's start
@@ -57,32 +66,28 @@ struct CCallAnalysis {
     int64_t nRecords = 0;
     int32_t nDays = 0;       // days on which a record starts
     int64_t nFirstStart = 0; // of all records (0 without records)
-    int64_t nLastEnd = 0;
+    int64_t nLastEnd = 0;    // the second the last call has ended by (rounded up)
     bool operator==(const CCallAnalysis&) const = default;
 };
 
 class CCallRecordAccumulator {
 public:
-    CCallRecordAccumulator();
-    ~CCallRecordAccumulator();
-    CCallRecordAccumulator(CCallRecordAccumulator&&) noexcept;
-    CCallRecordAccumulator& operator=(CCallRecordAccumulator&&) noexcept;
-
-    // false (and nothing kept) for a duration outside 0 .. kMaxCallSeconds or a start outside
-    // kMinCallTime .. kMaxCallTime.
+    // false (and nothing kept) for a call out of range (CallInRange), or once kMaxKeptCalls
+    // are kept.
     bool Add(const CCallRecord& record);
-    // The records of another accumulator, as if added here.
+    // The records of another accumulator, as if added here (beyond kMaxKeptCalls as well:
+    // the caller checks Records() first).
     void Merge(const CCallRecordAccumulator& other);
     int64_t Records() const { return m_nRecords; }
-    // The first start and the last end of the records (0 without records).
+    // The first start and the last end (rounded up to the second) of the records (0 without).
     int64_t FirstStart() const { return m_nFirstStart; }
     int64_t LastEnd() const { return m_nLastEnd; }
     CCallAnalysis Analyse() const;
 
 private:
-    struct CHour;
-    CHour& HourAt(int64_t nHour);
-    std::unordered_map<int64_t, std::unique_ptr<CHour>> m_hours;
+    // Each call's start and end: milliseconds from the start of year 0 << 3 | route << 1 |
+    // end. Sorted only by Analyse, which changes no meaning.
+    mutable std::vector<uint64_t> m_events;
     std::array<int64_t, kCallRouteCount> m_nRouteRecords{};
     int64_t m_nRecords = 0;
     int64_t m_nFirstStart = 0;

@@ -10,6 +10,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import time
 
 program = os.path.abspath(sys.argv[1])
 env = {k: v for k, v in os.environ.items()
@@ -443,7 +444,8 @@ with tempfile.TemporaryDirectory() as tmp:
         check(status == 2 and err.count("\n") == 1 and "--help" in err,
               f"calls usage error ({what}): exit {status}, stderr {err!r}")
 
-    # Streamed: ten times the records, about the same peak memory.
+    # Streamed: memory grows with the calls kept (their starts, ends and what tells them
+    # apart), a few dozen bytes a call, never with the rows' text.
     if not sanitized:
         peaks = {}
         # Both files first, row by row: the test's own memory then weighs the same on both.
@@ -456,8 +458,93 @@ with tempfile.TemporaryDirectory() as tmp:
         for n in (20000, 200000):
             status, peaks[n] = peak_rss_kb("--calls", f"c{n}.csv")
             check(status == 0, f"{n} call records: {status}")
-        check(peaks[200000] < peaks[20000] * 1.25,
-              f"peak memory grows with the call records: {peaks} KB")
+        check((peaks[200000] - peaks[20000]) * 1024 < 180000 * 100,
+              f"peak memory grows by more than 100 bytes a call record: {peaks} KB")
+
+    # Hostile and awkward inputs, each with its exit status, the one message (or none) and
+    # whether a table was written.
+    with open("october.csv", "w", encoding="utf-8") as f:
+        f.write("start,duration\n2024-10-31 10:00:00,60\n2024-10-31 23:55:00,900\n")
+    with open("november.csv", "w", encoding="utf-8") as f:
+        f.write("start,duration\n2024-11-01 00:05:00,60\n2024-11-01 00:05:00,60\n")
+    with open("again.csv", "w", encoding="utf-8") as f:
+        f.write("start,duration\n2024-10-31 23:55:00,900.0\n")
+    with open("zero.csv", "w", encoding="utf-8") as f:
+        f.write("start,duration\n2024-10-01 10:00,0\n")
+    with open("ctl.orvane.json", "w", encoding="utf-8") as f:
+        f.write('{"format": "orvane-calc-sizing", "version": 1, "model": "Ivrel",\n'
+                ' "request": {"requirement": {"ip_phones": 10}, "site": "H\tQ"}}')
+    with open("comma.orvane.json", "w", encoding="utf-8") as f:
+        f.write('{"format": "orvane-calc-sizing", "version": 1, "model": "Ivrel",\n'
+                ' "request": {"requirement": {"ip_phones": 10,}, "site": "HQ"}}')
+    with open("tiny.orvane.json", "w", encoding="utf-8") as f:
+        f.write('{"format": "orvane-calc-sizing", "version": 1, "model": "Ivrel",\n'
+                ' "request": {"requirement": {"ip_phones": 10}, "margin_percent": 1e-400}}')
+    with open("tiny.csv", "w", encoding="utf-8") as f:
+        f.write("site,users,erlangs_per_user\nA,10,1e-400\n")
+    with open("minutes.csv", "w", encoding="utf-8") as f:
+        f.write("site,users,minutes_per_day,busy_hour_factor\nA,10,353,0.17\n")
+    # (arguments, exit status, the one line on stderr (or ""), a table on stdout)
+    cases = (
+        (["--fit", "tiny.csv"], 0, "", True),
+        (["--fit", "minutes.csv"], 1, "more than 1 Erlang per user (1.0002 E)", True),
+        (["--calls", "--format", "csv", "october.csv", "november.csv"], 0,
+         "november.csv: rows that repeat another row of the file (the same identifier, or the same "
+         "start, duration and route): 1; they count as calls", True),
+        (["--calls", "october.csv", "again.csv"], 1,
+         "again.csv: its call at 2024-10-31T23:55:00 is in october.csv too", True),
+        (["--calls", "--format", "csv", "none.csv"], 1,
+         "no file of call records was taken; nothing written", False),
+        (["--calls", "--model", "ENGSET", "zero.csv"], 0, "", True),
+        (["--calls", "--recall", "0.3", "zero.csv"], 2,
+         "--recall has an effect only with --model extended-erlang-b", False),
+        (["--fit", "ctl.orvane.json"], 1, "ctl.orvane.json:2:58: is not a valid JSON document: "
+         "a control character inside a text", True),
+        (["--fit", "comma.orvane.json"], 1,
+         'comma.orvane.json:2:45: is not a valid JSON document: a comma before "}"', True),
+        (["--fit", "--format", "summary", "tiny.orvane.json"], 0, "", True),
+    )
+    for args, want_status, want_err, want_out in cases:
+        status, out, err = run(*args)
+        lines = [line for line in err.splitlines() if line]
+        check(status == want_status and (want_err in err if want_err else not err)
+              and (bool(out) == want_out),
+              f"{args}: exit {status} (expected {want_status}), stderr {err!r}, stdout {out[:80]!r}")
+        check(len(lines) <= 2, f"{args}: more than the message: {err!r}")
+    status, out, err = run("--calls", "--format", "text", "zero.csv")
+    check("none: no call lasts any time" in out and "WAN: no calls" in out,
+          f"calls of no length: {out!r}")
+
+    # Piped input arriving in pieces is told by its first bytes: a blank line, then a sizing
+    # file; a byte order mark a byte at a time, then call records.
+    with open("tiny.orvane.json", "rb") as f:
+        sizing = f.read()
+    for pieces, args, want in (
+            ([b"\n", sizing], ["--fit", "--format", "summary", "-"], "carries it"),
+            ([b"\xef", b"\xbb", b"\xbf", b"start,duration\n2024-10-01 10:00,60\n"],
+             ["--calls", "--format", "csv", "-"], "trunk,1,")):
+        p = subprocess.Popen([program, *args], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                             stderr=subprocess.PIPE, env=env)
+        for piece in pieces:
+            p.stdin.write(piece)
+            p.stdin.flush()
+            time.sleep(0.2)
+        p.stdin.close()
+        out = p.stdout.read().decode("utf-8")
+        err = p.stderr.read().decode("utf-8")
+        check(p.wait() == 0 and want in out and not err,
+              f"piped in pieces {args}: {out[:80]!r} {err!r}")
+
+    # A file name that is not UTF-8 is opened and written under its own bytes, and shown
+    # escaped.
+    os.rename("zero.csv", b"caf\xe9.csv")
+    status, out, err = run("--calls", "--format", "csv", os.fsdecode(b"caf\xe9.csv"))
+    check(status == 0 and out, f"a name that is not UTF-8: {status} {err!r}")
+    status, out, err = run("--calls", os.fsdecode(b"n\xe9.csv"))
+    check(status == 1 and "n\\xe9.csv: cannot be read" in err, f"shown escaped: {err!r}")
+    status, out, err = run("--report", os.fsdecode(b"r\xe9.pdf"), "sites.csv")
+    check(os.path.exists(b"r\xe9.pdf") and not os.path.exists("r\ufffd.pdf"),
+          f"--report under a name that is not UTF-8: {status} {err!r} {os.listdir(b'.')}")
 
 if failures:
     print("\n".join(failures), file=sys.stderr)

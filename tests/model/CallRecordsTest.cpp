@@ -22,7 +22,7 @@ CCallAnalysis BruteForce(const std::vector<CCallRecord>& records) {
     int64_t last = first;
     for (const CCallRecord& r : records) {
         first = std::min(first, r.nStart);
-        last = std::max(last, r.nStart + r.nDuration);
+        last = std::max(last, r.nStart + r.nDurationMs / 1000);
     }
     out.nRecords = static_cast<int64_t>(records.size());
     out.nFirstStart = first;
@@ -35,7 +35,7 @@ CCallAnalysis BruteForce(const std::vector<CCallRecord>& records) {
         const auto route = static_cast<size_t>(r.eRoute);
         ++out.routes[route].nRecords;
         days[(r.nStart - origin) / kDay] = true;
-        for (int64_t t = r.nStart; t < r.nStart + r.nDuration; ++t) {
+        for (int64_t t = r.nStart; t < r.nStart + r.nDurationMs / 1000; ++t) {
             ++busy[static_cast<size_t>(t - origin)][route];
             ++busy[static_cast<size_t>(t - origin)][kAllRoutes];
         }
@@ -96,7 +96,7 @@ std::vector<CCallRecord> RandomRecords(std::mt19937_64& rng, int nRecords, int64
     std::uniform_int_distribution<int> route(0, kCallRouteCount - 1);
     std::vector<CCallRecord> records;
     for (int i = 0; i < nRecords; ++i) {
-        records.push_back({start(rng), duration(rng), static_cast<ECallRoute>(route(rng))});
+        records.push_back({start(rng), duration(rng) * 1000, static_cast<ECallRoute>(route(rng))});
     }
     return records;
 }
@@ -119,8 +119,8 @@ TEST(CallRecords, EqualsAPerSecondSweep) {
         int64_t nDays;
         int64_t nMaxDuration;
     };
-    for (const Case c :
-         {Case{1, 1, 600}, Case{300, 3, 900}, Case{2000, 2, 3 * 3600}, Case{30000, 0, 120}}) {
+    for (const Case c : {Case{1, 1, 600}, Case{300, 3, 900}, Case{2000, 2, 3 * 3600},
+                         Case{30000, 0, 120}, Case{60, 30, kMaxCallSeconds}}) {
         const std::vector<CCallRecord> records =
             RandomRecords(rng, c.nRecords, c.nDays, c.nMaxDuration);
         EXPECT_EQ(Analyse(records), BruteForce(records)) << c.nRecords;
@@ -134,7 +134,7 @@ TEST(CallRecords, SplitAndAddedGivesTheSame) {
     std::vector<CCallRecord> records = RandomRecords(rng, 5000, 4, 2400);
     // A dense hour on one side only, merged into an hour kept as events on the other.
     for (int i = 0; i < 12000; ++i) {
-        records.push_back({kBase + 2 * kDay + 10 * 3600 + i % 3000, 60, ECallRoute::Wan});
+        records.push_back({kBase + 2 * kDay + 10 * 3600 + i % 3000, 60000, ECallRoute::Wan});
     }
     std::shuffle(records.begin(), records.end(), rng);
     const CCallAnalysis whole = Analyse(records);
@@ -161,19 +161,60 @@ TEST(CallRecords, SplitAndAddedGivesTheSame) {
               2 * whole.routes[kAllRoutes].nPeakSimultaneous);
 }
 
+// Durations keep their milliseconds: a call of 0.4 s is at once with the long call it
+// starts beside, and one of 125.4 s with the call that starts 125 s after it; their Erlangs
+// count the fractions.
+TEST(CallRecords, CountsMillisecondsOfACall) {
+    CCallRecordAccumulator calls;
+    ASSERT_TRUE(calls.Add({kBase + 3600, 400, ECallRoute::Trunk}));
+    ASSERT_TRUE(calls.Add({kBase + 3600, 600000, ECallRoute::Trunk}));
+    ASSERT_TRUE(calls.Add({kBase + 7200, 125400, ECallRoute::Wan}));
+    ASSERT_TRUE(calls.Add({kBase + 7200 + 125, 1000, ECallRoute::Wan}));
+    // Ending as the next starts is not at once.
+    ASSERT_TRUE(calls.Add({kBase + 7200 + 126, 500, ECallRoute::Wan}));
+    const CCallAnalysis a = calls.Analyse();
+    EXPECT_EQ(a.routes[0].nPeakSimultaneous, 2);
+    EXPECT_EQ(a.routes[0].nPeakAt, kBase + 3600);
+    EXPECT_EQ(a.routes[1].nPeakSimultaneous, 2);
+    EXPECT_EQ(a.routes[1].nPeakAt, kBase + 7200 + 125);
+    EXPECT_EQ(a.routes[0].busiest.dErlangs, 600400 / 3600000.0);
+    EXPECT_EQ(a.routes[1].busiest.dErlangs, 126900 / 3600000.0);
+    EXPECT_EQ(a.nLastEnd, kBase + 7200 + 127); // 126.5 s rounded up
+}
+
+// Calls a day long, 25 hours apart for ten years: every hour of the span holds traffic, yet
+// nothing is kept per hour; each day with a start has its busy hour, and no two calls meet.
+TEST(CallRecords, SpreadCallsGiveEveryDayItsHour) {
+    CCallRecordAccumulator calls;
+    constexpr int64_t kCalls = 3500;
+    for (int64_t i = kCalls - 1; i >= 0; --i) {
+        ASSERT_TRUE(calls.Add({kBase + i * 25 * 3600, kMaxCallMs, ECallRoute::Trunk}));
+    }
+    const CCallAnalysis a = calls.Analyse();
+    EXPECT_EQ(a.nDays, kCalls); // a day in 25 has none
+    EXPECT_EQ(a.routes[0].nPeakSimultaneous, 1);
+    EXPECT_EQ(a.routes[0].busiest, (CHourErlangs{kBase, 1.0}));
+    ASSERT_EQ(a.routes[0].busiestByDay.size(), static_cast<size_t>(a.nDays));
+    for (const CHourErlangs& h : a.routes[0].busiestByDay) {
+        EXPECT_EQ(h.dErlangs, 1.0);
+    }
+}
+
 TEST(CallRecords, RefusesWhatNoCallCanBeAndKeepsNothingOfIt) {
     CCallRecordAccumulator calls;
     EXPECT_FALSE(calls.Add({kBase, -1, ECallRoute::Trunk}));
-    EXPECT_FALSE(calls.Add({kBase, kMaxCallSeconds + 1, ECallRoute::Trunk}));
-    EXPECT_FALSE(calls.Add({kMaxCallTime + 1, 60, ECallRoute::Trunk}));
-    EXPECT_FALSE(calls.Add({kMinCallTime - 1, 60, ECallRoute::Trunk}));
-    EXPECT_FALSE(calls.Add({kBase, 60, static_cast<ECallRoute>(7)}));
+    EXPECT_FALSE(calls.Add({kBase, kMaxCallMs + 1, ECallRoute::Trunk}));
+    EXPECT_FALSE(calls.Add({kMaxCallTime + 1, 60000, ECallRoute::Trunk}));
+    EXPECT_FALSE(calls.Add({kMinCallTime - 1, 60000, ECallRoute::Trunk}));
+    EXPECT_FALSE(calls.Add({kBase, 60000, static_cast<ECallRoute>(7)}));
+    // A call running into year 10000 would give it a busy hour.
+    EXPECT_FALSE(calls.Add({kMaxCallTime - 10, 11001, ECallRoute::Trunk}));
     EXPECT_EQ(calls.Records(), 0);
     EXPECT_EQ(calls.Analyse(), CCallAnalysis{});
-    // The extremes that are allowed: a whole day's call at the last second of year 9999, and
+    // The extremes that are allowed: a whole day's call ending with year 9999, and
     // one before 1970 (days before the epoch count from their own midnight).
-    EXPECT_TRUE(calls.Add({kMaxCallTime, kMaxCallSeconds, ECallRoute::Internal}));
-    EXPECT_TRUE(calls.Add({-kDay + 3600 + 10, 3600, ECallRoute::Trunk}));
+    EXPECT_TRUE(calls.Add({kMaxCallTime - kMaxCallSeconds + 1, kMaxCallMs, ECallRoute::Internal}));
+    EXPECT_TRUE(calls.Add({-kDay + 3600 + 10, 3600000, ECallRoute::Trunk}));
     const CCallAnalysis a = calls.Analyse();
     EXPECT_EQ(a.nDays, 2);
     EXPECT_EQ(a.routes[0].busiest.nHourStart, -kDay + 3600);

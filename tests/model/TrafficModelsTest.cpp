@@ -45,7 +45,7 @@ CRouteAnalysis TwentyFourCalls() {
     CCallRecordAccumulator calls;
     const int64_t tenOClock = 20000LL * 86400 + 10 * 3600;
     for (int i = 0; i < 24; ++i) {
-        calls.Add({tenOClock + i * 137, 300, ECallRoute::Trunk});
+        calls.Add({tenOClock + i * 137, 300000, ECallRoute::Trunk});
     }
     return calls.Analyse().routes[static_cast<int>(ECallRoute::Trunk)];
 }

@@ -237,18 +237,22 @@ TEST(CallRecordsTab, FilesLeftOutAreNamedWithTheirReason) {
         EXPECT_EQ(tab->Summary()->text(),
                   QStringLiteral("27 calls on 1 day, from 1 of 6 files; 1 row rejected"));
         const QStringList lines = tab->Problems()->toPlainText().split(u'\n');
-        ASSERT_EQ(lines.size(), 6) << tab->Problems()->toPlainText().toStdString();
-        // In file order: each one line naming its file; then the rejected row of the file taken.
+        ASSERT_EQ(lines.size(), 7) << tab->Problems()->toPlainText().toStdString();
+        // In file order: the rows the file taken repeats (its three WAN calls alike, counted),
+        // each file left out in one line naming it; then the rejected row of the file taken.
+        EXPECT_TRUE(lines[0].startsWith(good + QStringLiteral(": rows that repeat")) &&
+                    lines[0].contains(QStringLiteral(": 2; they count as calls")))
+            << lines[0].toStdString();
         const QString names[] = {copy, empty, columns, bad, fifo};
         for (int i = 0; i < 5; ++i) {
-            EXPECT_TRUE(lines[i].startsWith(QStringLiteral("Left out: ")) &&
-                        lines[i].contains(names[i]))
-                << lines[i].toStdString();
+            EXPECT_TRUE(lines[i + 1].startsWith(QStringLiteral("Left out: ")) &&
+                        lines[i + 1].contains(names[i]))
+                << lines[i + 1].toStdString();
         }
-        EXPECT_TRUE(lines[0].contains(good)) << "the file it overlaps";
-        EXPECT_TRUE(lines[3].contains(QStringLiteral("no row is a call")))
-            << lines[3].toStdString();
-        EXPECT_TRUE(lines[5].startsWith(good + QStringLiteral(":29:"))) << lines[5].toStdString();
+        EXPECT_TRUE(lines[1].contains(good)) << "the file holding the same calls";
+        EXPECT_TRUE(lines[4].contains(QStringLiteral("no row is a call")))
+            << lines[4].toStdString();
+        EXPECT_TRUE(lines[6].startsWith(good + QStringLiteral(":29:"))) << lines[6].toStdString();
 
         // Nothing taken at all: no channels to use.
         ASSERT_TRUE(ReadAndWait(tab, {empty}));

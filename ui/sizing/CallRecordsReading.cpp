@@ -22,8 +22,8 @@ struct CCallRecordsReading::CJob {
             const size_t nFile = set.files.size();
             std::vector<CReadProblem> problems;
             int64_t nProblems = 0;
-            // One file at a time into the same set: its overlap with earlier files is checked
-            // as in a read of all at once, and the progress knows which file it is in.
+            // One file at a time into the same set: the calls it shares with earlier files are
+            // checked as in a read of all at once, and the progress knows which file it is in.
             ReadCallRecords(
                 QStringList{path}, EInputKinds::RegularFiles, &set,
                 [&](const CReadProblem& p) {
@@ -50,6 +50,7 @@ struct CCallRecordsReading::CJob {
             file.bTaken = done.bTaken;
             file.nRecords = done.nRecords;
             file.nRejected = done.nRejected;
+            file.nRepeated = done.nRepeated;
             // The bad rows were told first; a problem after them stopped or refused the file.
             if (!problems.empty() && nProblems > done.nRejected) {
                 file.bHasReason = true;

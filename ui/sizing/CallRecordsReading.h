@@ -21,6 +21,7 @@ struct CCallRecordsResult {
         bool bTaken = false;
         int64_t nRecords = 0;
         int64_t nRejected = 0;
+        int64_t nRepeated = 0; // rows repeating another row of the file (counted)
         // Why a file was left out: the problem that stopped it, or none where every row was
         // bad (then the first bad row's problem is in firstRow).
         bool bHasReason = false;

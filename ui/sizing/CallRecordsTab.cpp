@@ -258,6 +258,11 @@ void CCallRecordsTab::ShowResult() {
 
     QStringList problems;
     for (const CCallRecordsResult::CFile& f : m_result.files) {
+        if (f.bTaken && f.nRepeated > 0) {
+            CReadProblem repeated{EProblem::RepeatedRows, f.strFile, {}, {}, {}, 0, 0, 0, true};
+            repeated.strValue = QString::number(f.nRepeated);
+            problems << ProblemText(repeated, n);
+        }
         if (f.bTaken) {
             continue;
         }

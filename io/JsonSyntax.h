@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <cstdint>
+#include <optional>
+
+// What Qt's JSON parser takes though JSON refuses it, or names by what it met later, found
+// before it is asked: a control character inside a text (JSON requires it escaped), and a
+// comma before "}" or "]".
+struct CJsonSyntaxProblem {
+    int64_t nOffset = 0; // of the character
+    const char* detail = "";
+};
+std::optional<CJsonSyntaxProblem> JsonSyntaxProblem(const QByteArray& bytes);
+
+// Numbers too small to hold (1e-400), which Qt's parser calls malformed, written as 0 in
+// place: padded with spaces, so that every offset after them stays.
+void ZeroTinyNumbers(QByteArray* pBytes);
