@@ -58,8 +58,9 @@ namespace {
 
 int32_t TrafficGives(const CSizingRequest& request, ECallSource source, int32_t nTyped,
                      int32_t nGiven) {
-    return source == ECallSource::Typed && request.bTrafficEntered && Takeable(nGiven) &&
-                   nGiven != nTyped
+    // A route left at 0 has no number of the user's to set beside the traffic's.
+    return source == ECallSource::Typed && request.bTrafficEntered && nTyped > 0 &&
+                   Takeable(nGiven) && nGiven != nTyped
                ? nGiven
                : -1;
 }

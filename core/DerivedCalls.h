@@ -23,7 +23,7 @@ CSourceCalls SourceCallsOf(const CSizingRequest& request);
 // stay as they are).
 CSizingRequest InStep(CSizingRequest request);
 
-// What the traffic gives for a route whose calls were typed, where the user gave traffic and
-// it gives another number; -1 otherwise.
+// What the traffic gives for a route whose calls were typed (more than 0), where the user
+// gave traffic and it gives another number; -1 otherwise.
 int32_t TrafficGivesTrunk(const CSizingRequest& request);
 int32_t TrafficGivesWan(const CSizingRequest& request);

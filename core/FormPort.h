@@ -25,7 +25,7 @@ public:
     virtual void StepHistory(bool bUndo) = 0;
 
     // The sizing's file and page commands, reachable from every window of the sizing.
-    enum class ECommand { Open, Save, SaveAs, Print, ExportPdf };
+    enum class ECommand { New, Open, Save, SaveAs, Print, ExportPdf };
     virtual void RunCommand(ECommand command) = 0;
 
 protected:

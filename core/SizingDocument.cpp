@@ -16,6 +16,16 @@ constexpr int kRecoveryDelayMs = 300;
 
 } // namespace
 
+CSizingRequest NewSizingRequest(const CMix& mix) {
+    CSizingRequest request;
+    request.requirement = mix;
+    request.traffic.nUsers = mix.nIpPhones + mix.nAnalogPhones;
+    request.traffic.dInternalShare = kDefaultInternalShare;
+    request.traffic.dTrunkShare = 1.0 - kDefaultInternalShare;
+    request.traffic.eModel = ETrafficModelPick::Auto;
+    return request;
+}
+
 CSizingDocument::CSizingDocument(const CCapacityModel& model, const CFormCaptions& labels,
                                  QObject* pParent)
     : QObject(pParent), m_model(model), m_labels(labels) {

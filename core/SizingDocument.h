@@ -13,6 +13,11 @@
 #include <map>
 #include <optional>
 
+// The request a new sizing starts from: the form's mix as its requirement, its phones as the
+// users, a third of the calls internal and the model picked by users per channel. (Files and
+// site lists that say neither keep their old meaning: all outside calls, Erlang B.)
+CSizingRequest NewSizingRequest(const CMix& mix);
+
 // One sizing: beside the form's model and captions (which the form owns, and which this
 // shows read-only), the customer's request, the file the sizing belongs to, what that file
 // holds, and the undo history of the whole. The features (sizing window, report, summary)

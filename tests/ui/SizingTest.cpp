@@ -774,7 +774,8 @@ TEST(Sizing, ButtonSitsInFreeSpaceLastInTabOrderAndMenuEntriesBeforeAbout) {
             (std::vector<unsigned>{
                 CSystemMenu::kMove, CSystemMenu::kClose, 1u, COrvane_CalcDlg::kUndoCommand,
                 COrvane_CalcDlg::kRedoCommand, 1u, COrvane_CalcDlg::kCompareCommand,
-                COrvane_CalcDlg::kCopySummaryCommand, 1u, COrvane_CalcDlg::kOpenCommand,
+                COrvane_CalcDlg::kCopySummaryCommand, 1u, COrvane_CalcDlg::kNewCommand,
+                COrvane_CalcDlg::kOpenCommand,
                 COrvane_CalcDlg::kSaveCommand, COrvane_CalcDlg::kSaveAsCommand, 1u,
                 CReportEntries::kPrintCommand, CReportEntries::kExportPdfCommand, 1u, 0x0010}));
         PickRow(List(dlg, kLanguageId), 1);
@@ -788,7 +789,7 @@ TEST(Sizing, ButtonSitsInFreeSpaceLastInTabOrderAndMenuEntriesBeforeAbout) {
             texts,
             QStringList({"&Mover", "&Cerrar", "", "Des&hacer\tCtrl+Z", "&Rehacer\tCtrl+Y", "",
                          "Dimensionar y comparar mo&delos...\tCtrl+M", "Cop&iar resumen\tCtrl+C",
-                         "", "A&brir...\tCtrl+O", "&Guardar\tCtrl+S",
+                         "", "&Nuevo\tCtrl+N", "A&brir...\tCtrl+O", "&Guardar\tCtrl+S",
                          "G&uardar como...\tCtrl+Shift+S", "", "Im&primir...\tCtrl+P",
                          "&Exportar PDF...", "", "&About Orvane_Calc..."}));
         dlg.EndDialog(CForm::kCancel);

@@ -40,6 +40,7 @@ struct CFileEntry {
 
 const CFileEntry kEntries[] = {
     // Fixed keys: the platform's standard "Save as" is empty outside some desktops.
+    {COrvane_CalcDlg::kNewCommand, &FileTexts::kNewMenu, Qt::CTRL | Qt::Key_N},
     {COrvane_CalcDlg::kOpenCommand, &FileTexts::kOpenMenu, Qt::CTRL | Qt::Key_O},
     {COrvane_CalcDlg::kSaveCommand, &FileTexts::kSaveMenu, Qt::CTRL | Qt::Key_S},
     {COrvane_CalcDlg::kSaveAsCommand, &FileTexts::kSaveAsMenu, Qt::CTRL | Qt::SHIFT | Qt::Key_S},
@@ -129,6 +130,9 @@ void COrvane_CalcDlg::RunCommand(ECommand command) {
         this,
         [this, command, from] {
             switch (command) {
+            case ECommand::New:
+                OnFileCommand(kNewCommand);
+                break;
             case ECommand::Open:
                 OnFileCommand(kOpenCommand);
                 break;
@@ -155,6 +159,9 @@ void COrvane_CalcDlg::RunCommand(ECommand command) {
 
 bool COrvane_CalcDlg::OnFileCommand(unsigned nID) {
     switch (nID & 0xFFF0) {
+    case kNewCommand:
+        NewSizing();
+        return true;
     case kOpenCommand:
         OpenWithDialog();
         return true;
@@ -315,19 +322,46 @@ bool COrvane_CalcDlg::SaveWithDialog() {
     return SaveSizingFile(path);
 }
 
-bool COrvane_CalcDlg::MaySaveChanges(bool bOpening) {
+void COrvane_CalcDlg::NewSizing() {
+    if (!MaySaveChanges(false, true)) {
+        return;
+    }
+    // The form's own Clear, as no step of the new sizing: nothing of the sizing before it
+    // is lowered, it is replaced.
+    const bool bOuter = BeginAction();
+    m_model.OnClear();
+    if (bOuter) {
+        FinishAction(kProductId, false, false);
+    }
+    // The request starts as any new sizing's does: from the cleared form.
+    m_document.FillRequest(NewSizingRequest(MixOf(m_model)));
+    m_document.SetFile(QString(), CSizingFile{});
+    m_document.StartNewHistory();
+    UpdateUndoEntries();
+    UpdateFileTitle();
+    HideNote();
+    m_document.UpdateRecoveryNow();
+}
+
+bool COrvane_CalcDlg::MaySaveChanges(bool bOpening, bool bStartingNew) {
     if (!m_document.HasUnsavedWork()) {
         return true;
     }
     const int nLanguage = LabelLanguage();
     QString question;
     if (!FilePath().isEmpty()) {
-        question = Tr(bOpening ? FileTexts::kAskSaveBeforeOpen : FileTexts::kAskSave, nLanguage)
+        question = Tr(bStartingNew ? FileTexts::kAskSaveBeforeNew
+                      : bOpening   ? FileTexts::kAskSaveBeforeOpen
+                                   : FileTexts::kAskSave,
+                      nLanguage)
                        .arg(DisplayName(FilePath()));
     } else {
         const QString site = QString::fromStdString(SafeText::Escaped(Request().strSite));
         question =
-            Tr(bOpening ? FileTexts::kAskSaveNewBeforeOpen : FileTexts::kAskSaveNew, nLanguage)
+            Tr(bStartingNew ? FileTexts::kAskSaveNewBeforeNew
+               : bOpening   ? FileTexts::kAskSaveNewBeforeOpen
+                            : FileTexts::kAskSaveNew,
+               nLanguage)
                 .arg(site.isEmpty() ? QString() : Tr(FileTexts::kOfSite, nLanguage).arg(site));
     }
     QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), question,

@@ -3,6 +3,7 @@
 namespace FileTexts {
 
 // Access keys beside the menu's others (Move, Close, Compare, Copy, About).
+const Text kNewMenu = {"&New", "&Nuevo"};
 const Text kOpenMenu = {"&Open...", "A&brir..."};
 const Text kSaveMenu = {"&Save", "&Guardar"};
 const Text kSaveAsMenu = {"Sa&ve as...", "G&uardar como..."};
@@ -36,6 +37,12 @@ const Text kAskSaveNew = {"The sizing%1 has not been saved.\nSave it before clos
 const Text kAskSaveNewBeforeOpen = {
     "The sizing%1 has not been saved.\nSave it before opening another?",
     "El dimensionamiento%1 no se ha guardado.\n¿Guardarlo antes de abrir otro?"};
+const Text kAskSaveBeforeNew = {
+    "The sizing in %1 has changed.\nSave the changes before starting a new one?",
+    "El dimensionamiento de %1 ha cambiado.\n¿Guardar los cambios antes de empezar otro?"};
+const Text kAskSaveNewBeforeNew = {
+    "The sizing%1 has not been saved.\nSave it before starting a new one?",
+    "El dimensionamiento%1 no se ha guardado.\n¿Guardarlo antes de empezar otro?"};
 const Text kOfSite = {" for %1", " de %1"};
 const Text kAskRecover = {
     "A sizing%1 was not saved when Orvane_Calc last ended (%2).\nRestore it?",

@@ -8,6 +8,7 @@ namespace FileTexts {
 
 using Text = CBilingualText;
 
+extern const Text kNewMenu;
 extern const Text kOpenMenu;
 extern const Text kSaveMenu;
 extern const Text kSaveAsMenu;
@@ -28,7 +29,9 @@ extern const Text kExternalMemory;
 extern const Text kAskSave;              // %1: the file
 extern const Text kAskSaveBeforeOpen;    // %1: the file
 extern const Text kAskSaveNew;           // %1: kOfSite or empty
-extern const Text kAskSaveNewBeforeOpen; // %1: kOfSite or empty
+extern const Text kAskSaveNewBeforeOpen;
+extern const Text kAskSaveBeforeNew;
+extern const Text kAskSaveNewBeforeNew; // %1: kOfSite or empty
 extern const Text kOfSite;               // %1: the site
 extern const Text kAskRecover;           // %1: kOfFile, kOfSite or empty, %2: when
 extern const Text kOfFile;               // %1: the file

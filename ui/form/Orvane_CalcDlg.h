@@ -36,6 +36,7 @@ public:
     static constexpr unsigned kCompareCommand = 0x0020;
     static constexpr unsigned kCopySummaryCommand = 0x0030;
     // Opening and saving sizing files (FileEntries.cpp).
+    static constexpr unsigned kNewCommand = 0x00F0;
     static constexpr unsigned kOpenCommand = 0x0100;
     static constexpr unsigned kSaveCommand = 0x0110;
     static constexpr unsigned kSaveAsCommand = 0x0120;
@@ -100,7 +101,10 @@ public:
     CSizingFile CurrentSizing() const { return m_document.Current(); }
     // Save, discard or cancel for work that ending or replacing the sizing would lose; true
     // when the caller may go on.
-    bool MaySaveChanges(bool bOpening = false);
+    bool MaySaveChanges(bool bOpening = false, bool bStartingNew = false);
+    // New: after asking about unsaved work, an empty request on a cleared form, no file and
+    // no undo back into the sizing before it.
+    void NewSizing();
 
     // One user action made of several picks (a model applied from elsewhere, a file opened):
     // one undo step for all of it; the picks (PickAsUser calls) show no note of their own;

@@ -19,6 +19,7 @@ const Text kCustomer = {"Cust&omer:", "C&liente:"};
 const Text kPreparedBy = {"Prepared b&y:", "&Preparado por:"};
 const Text kReference = {"R&eference:", "R&eferencia:"};
 const Text kFileButton = {"&File", "Arc&hivo"};
+const Text kFileNew = {"New", "Nuevo"};
 const Text kFileOpen = {"Open...", "Abrir..."};
 const Text kFileSave = {"Save", "Guardar"};
 const Text kFileSaveAs = {"Save as...", "Guardar como..."};

@@ -25,6 +25,7 @@ extern const Text kCustomer;
 extern const Text kPreparedBy;
 extern const Text kReference;
 extern const Text kFileButton;
+extern const Text kFileNew;
 extern const Text kFileOpen;
 extern const Text kFileSave;
 extern const Text kFileSaveAs;

@@ -2,6 +2,8 @@
 // calls go, the loss model that sizes them, and the calls it gives.
 #include "ui/sizing/SizingWindow.h"
 
+#include "core/CallSourceWords.h"
+
 #include "model/TrafficModels.h"
 #include "toolkit/DecimalSpinBox.h"
 #include "core/SizingDocument.h"
@@ -438,6 +440,12 @@ void CSizingWindow::ShowOffered() {
     }
     if (bValid && !bWithin) {
         text += u' ' + Tr(kTrafficBeyond, n).arg(kRequirementMax);
+    }
+    // Where the requirement's calls come from now: taken from here (and following it), from
+    // call records, or typed over what this gives.
+    const QString sources = CallSourceWords::Sources(m_doc.Request(), n);
+    if (!sources.isEmpty()) {
+        text += u'\n' + sources;
     }
     SetText(m_pOffered, text);
     m_pUseCalls->setEnabled(bWithin);

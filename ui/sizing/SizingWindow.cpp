@@ -76,16 +76,7 @@ CSizingWindow::CSizingWindow(CSizingDocument& document, QWidget& form)
     Build();
     // The first time, the requirement starts from the form's mix.
     if (m_doc.Request() == CSizingRequest{}) {
-        CSizingRequest request;
-        request.requirement = MixOf(m_doc.Model());
-        request.traffic.nUsers = request.requirement.nIpPhones + request.requirement.nAnalogPhones;
-        // A new sizing takes a third of the calls as internal ones, which need no channel,
-        // and lets the users per channel pick the model; files and site lists that say
-        // neither keep their old meaning (all outside calls, Erlang B).
-        request.traffic.dInternalShare = kDefaultInternalShare;
-        request.traffic.dTrunkShare = 1.0 - kDefaultInternalShare;
-        request.traffic.eModel = ETrafficModelPick::Auto;
-        m_doc.FillRequest(request);
+        m_doc.FillRequest(NewSizingRequest(MixOf(m_doc.Model())));
     }
     const CSizingRequest& request = m_doc.Request();
     m_bUsersFollow =
@@ -247,6 +238,7 @@ void CSizingWindow::AddFileEntries() {
         QKeySequence key;
     };
     const CEntry entries[] = {
+        {&kFileNew, ECommand::New, QKeySequence(Qt::CTRL | Qt::Key_N)},
         {&kFileOpen, ECommand::Open, QKeySequence(Qt::CTRL | Qt::Key_O)},
         {&kFileSave, ECommand::Save, QKeySequence(Qt::CTRL | Qt::Key_S)},
         {&kFileSaveAs, ECommand::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
