@@ -63,6 +63,41 @@ double ErlangsPerUser(const CTrafficInput& in) {
     return BusyHourErlangs(DemandOf(in).given);
 }
 
+bool GiveAnotherWay(CTrafficInput& in, ETrafficGiven to) {
+    const double dErlangs = ErlangsPerUser(in);
+    in.bByCalls = to == ETrafficGiven::BusyHourCalls;
+    in.eGiven = to;
+    if (!std::isfinite(dErlangs) || dErlangs <= 0.0) {
+        return true; // nothing to keep
+    }
+    const double dBusyMinutes = dErlangs * 60.0;
+    const double dFactor = in.dBusyHourFactor;
+    auto hundredths = [](double d) { return std::round(d * 100.0) / 100.0; };
+    switch (to) {
+    case ETrafficGiven::ErlangsPerUser:
+        in.dErlangsPerUser = dErlangs;
+        return true;
+    case ETrafficGiven::MinutesPerDay:
+    case ETrafficGiven::MinutesPerMonth:
+        if (!(dFactor > 0.0)) {
+            return false;
+        }
+        in.dMinutes = hundredths(dBusyMinutes / dFactor *
+                                 (to == ETrafficGiven::MinutesPerMonth ? in.nWorkingDays : 1));
+        return true;
+    case ETrafficGiven::BusyHourCalls:
+    case ETrafficGiven::BusyHourCallAttempts:
+    case ETrafficGiven::CallsPerDay:
+        if (!(in.dMinutesPerCall > 0.0) || (to == ETrafficGiven::CallsPerDay && !(dFactor > 0.0))) {
+            return false;
+        }
+        in.dCallsPerUser = hundredths(dBusyMinutes / in.dMinutesPerCall /
+                                      (to == ETrafficGiven::CallsPerDay ? dFactor : 1.0));
+        return true;
+    }
+    return false;
+}
+
 CTrafficChannels ChannelsForTraffic(const CTrafficInput& in) {
     CTrafficChannels out;
     if (!TrafficInputValid(in)) {

@@ -74,6 +74,11 @@ CTrafficDemand DemandOf(const CTrafficInput& in);
 // trunk at most 1 (SharesFit), recall 0 .. 1, 0 < grade < 1.
 bool TrafficInputValid(const CTrafficInput& in);
 double ErlangsPerUser(const CTrafficInput& in);
+// The traffic given another way: the figure that way reads (calls or minutes) is set, to
+// hundredths, so that each user's busy-hour Erlangs stay as they were. False where the other
+// figures do not allow it (a way in calls without the minutes a call): the way changes and
+// the figure is kept as it was.
+bool GiveAnotherWay(CTrafficInput& in, ETrafficGiven to);
 // The offered traffic on each side and the channels each needs at the grade, by the model
 // picked or chosen.
 CTrafficChannels ChannelsForTraffic(const CTrafficInput& in);

@@ -125,3 +125,27 @@ TEST(Requirement, BudgetsAndTheirLevels) {
 }
 
 } // namespace
+
+// Another unit for the same users keeps their traffic (to the hundredths the figure is given
+// in); a way in calls without the minutes a call keeps the figure and says so.
+TEST(Requirement, AnotherWayOfGivingTrafficKeepsTheErlangs) {
+    CTrafficInput in;
+    in.nUsers = 25;
+    in.eGiven = ETrafficGiven::MinutesPerDay;
+    in.dMinutes = 60.0; // × 0.17 in the busy hour: 0.17 E
+    in.dMinutesPerCall = 3.0;
+    const double dErlangs = ErlangsPerUser(in);
+    for (const ETrafficGiven to : {ETrafficGiven::MinutesPerMonth, ETrafficGiven::CallsPerDay,
+                                   ETrafficGiven::BusyHourCallAttempts,
+                                   ETrafficGiven::BusyHourCalls, ETrafficGiven::ErlangsPerUser,
+                                   ETrafficGiven::MinutesPerDay}) {
+        ASSERT_TRUE(GiveAnotherWay(in, to)) << static_cast<int>(to);
+        EXPECT_EQ(GivenOf(in), to);
+        EXPECT_NEAR(ErlangsPerUser(in), dErlangs, 0.0005) << static_cast<int>(to);
+    }
+    in.dMinutesPerCall = 0.0;
+    const double dMinutes = in.dMinutes;
+    EXPECT_FALSE(GiveAnotherWay(in, ETrafficGiven::CallsPerDay));
+    EXPECT_EQ(GivenOf(in), ETrafficGiven::CallsPerDay);
+    EXPECT_EQ(in.dMinutes, dMinutes);
+}

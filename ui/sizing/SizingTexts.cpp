@@ -20,6 +20,8 @@ const Text kPreparedBy = {"Prepared b&y:", "&Preparado por:"};
 const Text kReference = {"R&eference:", "R&eferencia:"};
 const Text kFileButton = {"&File", "Arc&hivo"};
 const Text kFileNew = {"New", "Nuevo"};
+const Text kWayKept = {"The figure is kept as it was: give the minutes a call to convert it.",
+                       "La cifra se mantiene: indique los minutos por llamada para convertirla."};
 const Text kFileOpen = {"Open...", "Abrir..."};
 const Text kFileSave = {"Save", "Guardar"};
 const Text kFileSaveAs = {"Save as...", "Guardar como..."};

@@ -26,6 +26,8 @@ extern const Text kPreparedBy;
 extern const Text kReference;
 extern const Text kFileButton;
 extern const Text kFileNew;
+// The per-user unit changed without the figures to convert its value.
+extern const Text kWayKept;
 extern const Text kFileOpen;
 extern const Text kFileSave;
 extern const Text kFileSaveAs;

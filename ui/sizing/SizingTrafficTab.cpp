@@ -189,9 +189,17 @@ void CSizingWindow::BuildTraffic(int numberWidth) {
             pickWay(kOtherWays[static_cast<size_t>(std::max(m_pOtherWay->currentIndex(), 0))]);
         }
     });
-    connect(m_pOtherWay, &QComboBox::activated, this, [pickWay](int n) {
-        if (n >= 0 && n < static_cast<int>(kOtherWays.size())) {
-            pickWay(kOtherWays[static_cast<size_t>(n)]);
+    // Another unit for the same users: the figure is converted, so their traffic stays.
+    connect(m_pOtherWay, &QComboBox::activated, this, [this](int n) {
+        if (n < 0 || n >= static_cast<int>(kOtherWays.size())) {
+            return;
+        }
+        bool bConverted = true;
+        EditRequest([&bConverted, n](CSizingRequest& r) {
+            bConverted = GiveAnotherWay(r.traffic, kOtherWays[static_cast<size_t>(n)]);
+        });
+        if (!bConverted) {
+            ShowStatus(Tr(kWayKept, Language()));
         }
     });
     connect(m_pErlangs, &QDoubleSpinBox::valueChanged, this, [this](double d) {

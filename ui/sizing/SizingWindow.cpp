@@ -459,6 +459,11 @@ void CSizingWindow::UseSelectedModel() {
     CSizingRequest chosen = m_doc.Request();
     chosen.chosen = ConfigurationOf(target);
     m_doc.AmendLastStep(chosen);
+    // The user stays where they chose: this window keeps its place over the form, which has
+    // taken the picks (and says on its product list what they lowered).
+    raise();
+    activateWindow();
+    m_pTable->setFocus(Qt::OtherFocusReason);
     const int n = Language();
     if (notTaken.empty()) {
         ShowStatus(Tr(kApplied, n).arg(SizingModelName(row)));
