@@ -356,7 +356,9 @@ bool COrvane_CalcDlg::MaySaveChanges(bool bOpening, bool bStartingNew) {
                       nLanguage)
                        .arg(DisplayName(FilePath()));
     } else {
-        const QString site = QString::fromStdString(SafeText::Escaped(Request().strSite));
+        // The site, else the customer: whose work it is.
+        const QString site = QString::fromStdString(SafeText::Escaped(
+            !Request().strSite.empty() ? Request().strSite : Request().strCustomer));
         question =
             Tr(bStartingNew ? FileTexts::kAskSaveNewBeforeNew
                : bOpening   ? FileTexts::kAskSaveNewBeforeOpen

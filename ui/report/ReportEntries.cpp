@@ -1,5 +1,9 @@
 #include "ui/report/ReportEntries.h"
 
+#include "core/SoldConfiguration.h"
+#include "core/Verdict.h"
+#include "model/RequirementFit.h"
+
 #include "io/SafeTextQt.h"
 #include "toolkit/Form.h"
 #include "toolkit/MessageBox.h"
@@ -101,10 +105,16 @@ void CReportEntries::Print() {
 
 void CReportEntries::ExportPdf() {
     const int nLanguage = Language();
-    const QString site = QString::fromStdString(m_doc.Request().strSite);
-    QString name =
-        Tr(ReportTexts::kDefaultFileName, nLanguage)
-            .arg(site.isEmpty() ? QString::fromStdString(m_doc.Model().m_strProduct) : site);
+    // Named for whom it is, else for the model it sells (never the form's other model).
+    const CSizingRequest& request = m_doc.Request();
+    QString what = QString::fromStdString(!request.strSite.empty() ? request.strSite
+                                                                   : request.strCustomer);
+    if (what.isEmpty()) {
+        what = request == CSizingRequest{}
+                   ? QString::fromStdString(m_doc.Model().m_strProduct)
+                   : Verdict::ModelName(SoldConfiguration(request, EvaluateRequest(request)).nProduct);
+    }
+    QString name = Tr(ReportTexts::kDefaultFileName, nLanguage).arg(what);
     // A site name may hold characters no file name should.
     for (QChar& ch : name) {
         if (ch == QLatin1Char('/') || ch == QLatin1Char('\\') ||
