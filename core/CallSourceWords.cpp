@@ -12,7 +12,7 @@ using Text = CBilingualText;
 // clang-format off
 const Text kTrunk = {"Trunk calls: %1", "Llamadas troncales: %1"};
 const Text kWan = {"WAN calls: %1", "Llamadas WAN: %1"};
-const Text kFromTraffic = {"%1, from the busy-hour traffic", "%1, según el tráfico de la hora pico"};
+const Text kFromTraffic = {"%1, from the busy-hour traffic", "%1, según el tráfico de la hora cargada"};
 const Text kFromRecords = {"%1, from call records", "%1, según los registros de llamadas"};
 const Text kTypedGives = {"%1, typed; the traffic gives %2", "%1, introducidas a mano; el tráfico da %2"};
 // clang-format on

@@ -98,6 +98,21 @@ bool GiveAnotherWay(CTrafficInput& in, ETrafficGiven to) {
     return false;
 }
 
+bool WayHasFigures(const CTrafficInput& in, ETrafficGiven way) {
+    switch (way) {
+    case ETrafficGiven::ErlangsPerUser:
+        return in.dErlangsPerUser > 0.0;
+    case ETrafficGiven::MinutesPerDay:
+    case ETrafficGiven::MinutesPerMonth:
+        return in.dMinutes > 0.0;
+    case ETrafficGiven::BusyHourCalls:
+    case ETrafficGiven::BusyHourCallAttempts:
+    case ETrafficGiven::CallsPerDay:
+        return in.dCallsPerUser > 0.0 && in.dMinutesPerCall > 0.0;
+    }
+    return false;
+}
+
 CTrafficChannels ChannelsForTraffic(const CTrafficInput& in) {
     CTrafficChannels out;
     if (!TrafficInputValid(in)) {

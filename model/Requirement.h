@@ -79,6 +79,9 @@ double ErlangsPerUser(const CTrafficInput& in);
 // figures do not allow it (a way in calls without the minutes a call): the way changes and
 // the figure is kept as it was.
 bool GiveAnotherWay(CTrafficInput& in, ETrafficGiven to);
+// Whether a way already has the figures it reads (above 0): a way picked without them takes
+// the traffic over from the way before (GiveAnotherWay); one with them keeps them.
+bool WayHasFigures(const CTrafficInput& in, ETrafficGiven way);
 // The offered traffic on each side and the channels each needs at the grade, by the model
 // picked or chosen.
 CTrafficChannels ChannelsForTraffic(const CTrafficInput& in);

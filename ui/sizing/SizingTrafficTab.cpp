@@ -168,10 +168,13 @@ void CSizingWindow::BuildTraffic(int numberWidth) {
     connect(m_pOpenRecords, &QPushButton::clicked, this, &CSizingWindow::OpenCallRecords);
 
     // Choosing a way of giving traffic makes it the input; the figures of the others stay.
+    // A way without figures of its own yet takes the users' traffic over, converted.
     auto pickWay = [this](ETrafficGiven eGiven) {
         EditRequest([eGiven](CSizingRequest& r) {
-            r.traffic.bByCalls = eGiven == ETrafficGiven::BusyHourCalls;
-            r.traffic.eGiven = eGiven;
+            if (WayHasFigures(r.traffic, eGiven) || !GiveAnotherWay(r.traffic, eGiven)) {
+                r.traffic.bByCalls = eGiven == ETrafficGiven::BusyHourCalls;
+                r.traffic.eGiven = eGiven;
+            }
         });
     };
     connect(m_pByErlangs, &QRadioButton::toggled, this, [pickWay](bool bOn) {
