@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/MixFields.h"
+#include "core/SizingTarget.h"
 #include "model/CapacityModel.h"
 #include "model/ModelFit.h"
 #include "io/BilingualText.h"
@@ -9,30 +11,14 @@
 
 #include <array>
 
-// What the sizing window's two halves (its layout and its behaviour) share: which number of
-// the requirement each field edits, and the form's list that offers it (whose caption names
-// the field).
+// What the sizing window's two halves (its layout and its behaviour) share.
 namespace SizingFields {
 
 inline constexpr int kFieldCount = 10;
 
-struct FieldBinding {
-    int32_t CMix::*value;
-    CChoiceList CCapacityModel::*list;
-    const char* name; // as in sizing files
-};
-inline constexpr std::array<FieldBinding, kFieldCount> kFields = {{
-    {&CMix::nIpPhones, &CCapacityModel::m_listIpPhones, "ip_phones"},
-    {&CMix::nAnalogPhones, &CCapacityModel::m_listAnalogPhones, "analog_phones"},
-    {&CMix::nAa, &CCapacityModel::m_listAa, "aa"},
-    {&CMix::nVirtualExt, &CCapacityModel::m_listVirtualExt, "virtual_extensions"},
-    {&CMix::nTrunkCalls, &CCapacityModel::m_listTrunkCalls, "trunk_calls"},
-    {&CMix::nWanCalls, &CCapacityModel::m_listWanCalls, "wan_calls"},
-    {&CMix::nFaxSessions, &CCapacityModel::m_listFaxSessions, "fax_sessions"},
-    {&CMix::nAaCalls, &CCapacityModel::m_listAaCalls, "aa_calls"},
-    {&CMix::nVmSessions, &CCapacityModel::m_listVmSessions, "vm_sessions"},
-    {&CMix::nRecordingSessions, &CCapacityModel::m_listRecordingSessions, "recording_sessions"},
-}};
+// The fields are the mix's numbers, in the order and by the names of its table (kMixFields);
+// the form's list for each (core/SizingTarget's ListOfMixNumber) gives its caption.
+static_assert(kMixFields.size() == kFieldCount);
 inline constexpr CChoiceList CCapacityModel::*kMemoryList = &CCapacityModel::m_listExternalMemory;
 inline constexpr std::array<int, 4> kMarginPresets = {0, 10, 25, 50};
 

@@ -189,7 +189,7 @@ void CSizingWindow::OnStepped(const CStepPlace& place) {
 void CSizingWindow::OnFieldEdited(int nIndex, int nValue) {
     EditRequest(
         [nIndex, nValue](CSizingRequest& r) {
-            const auto value = kFields[static_cast<size_t>(nIndex)].value;
+            const auto value = kMixFields[static_cast<size_t>(nIndex)].value;
             r.requirement.*value = nValue;
             // A number typed over derived calls is the user's from now on.
             if (value == &CMix::nTrunkCalls) {
@@ -316,7 +316,7 @@ void CSizingWindow::ShowRequest() {
     const CSizingRequest& r = m_doc.Request();
     for (int i = 0; i < kFieldCount; ++i) {
         SetQuietly(m_fields[static_cast<size_t>(i)],
-                   static_cast<int>(r.requirement.*(kFields[static_cast<size_t>(i)].value)));
+                   static_cast<int>(r.requirement.*(kMixFields[static_cast<size_t>(i)].value)));
     }
     if (m_pMemory->currentIndex() != r.requirement.nExternalMemoryIndex) {
         const QSignalBlocker blocker(m_pMemory);
@@ -478,9 +478,9 @@ void CSizingWindow::UseSelectedModel() {
                               m_pMemory->itemText(std::max(t.nTaken, 0)));
             continue;
         }
-        for (const FieldBinding& f : kFields) {
-            if (f.list == t.list) {
-                QString name = m_doc.Form() != nullptr ? m_doc.Form()->Caption(f.list) : QString();
+        for (const CMixField& f : kMixFields) {
+            if (ListOfMixNumber(f.value) == t.list) {
+                QString name = m_doc.Form() != nullptr ? m_doc.Form()->Caption(t.list) : QString();
                 items << Tr(kNotTakenItem, n)
                              .arg(name.replace(u'\n', u' '), QString::number(t.nWanted),
                                   QString::number(t.nTaken));

@@ -77,7 +77,7 @@ void CSizingWindow::Build() {
         auto* pCaption = new QLabel(m_pRequirementGroup);
         auto* pField = new QSpinBox(m_pRequirementGroup);
         pField->setObjectName(
-            QStringLiteral("requirement.") + QLatin1String(kFields[static_cast<size_t>(i)].name));
+            QStringLiteral("requirement.") + QLatin1String(kMixFields[static_cast<size_t>(i)].name));
         pField->setRange(0, kRequirementMax);
         pField->setAccelerated(true);
         pField->setFixedWidth(numberWidth);
@@ -328,7 +328,8 @@ void CSizingWindow::Retranslate() {
     // The form's own captions, which follow its language and its model's trunk.
     for (int i = 0; i <= kFieldCount; ++i) {
         const QString text =
-            caption(i < kFieldCount ? kFields[static_cast<size_t>(i)].list : kMemoryList);
+            caption(i < kFieldCount ? ListOfMixNumber(kMixFields[static_cast<size_t>(i)].value)
+                                  : kMemoryList);
         SetText(m_captions[static_cast<size_t>(i)], text + u':');
         QWidget* pField =
             i < kFieldCount ? static_cast<QWidget*>(m_fields[static_cast<size_t>(i)]) : m_pMemory;
