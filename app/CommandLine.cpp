@@ -8,12 +8,12 @@
 #include "io/CallsOutput.h"
 #include "io/FileName.h"
 #include "io/FitOutput.h"
+#include "io/LabelLanguage.h"
 #include "io/SafeTextQt.h"
 #include "io/SiteFiles.h"
 #include "io/SizingFile.h"
 #include "io/TrafficNames.h"
 #include "model/Requirement.h"
-#include "io/LabelLanguage.h"
 #include "ui/report/ReportWriter.h"
 
 #include <QCommandLineParser>

@@ -1,14 +1,14 @@
 #include "app/FitText.h"
 
 #include "app/FitTextTexts.h"
-#include "io/SafeText.h"
-#include "io/SizingFile.h"
-#include "model/Recommendation.h"
-#include "model/TrafficModels.h"
 #include "core/LinkVerdict.h"
 #include "core/TrafficWords.h"
 #include "core/Verdict.h"
 #include "core/VerdictTexts.h"
+#include "io/SafeText.h"
+#include "io/SizingFile.h"
+#include "model/Recommendation.h"
+#include "model/TrafficModels.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 #include "app/ReportCommand.h"
 
+#include "core/SizingFileState.h"
+#include "core/SizingTarget.h"
 #include "io/FitOutput.h"
 #include "model/CapacityModel.h"
 #include "model/Recommendation.h"
-#include "core/SizingFileState.h"
-#include "core/SizingTarget.h"
 
 CReportPage ReportPageForSite(const CSiteInput& site, int32_t nMarginPercent, int nLanguage) {
     CSizingRequest request = site.request;

@@ -1,9 +1,9 @@
 #include "core/CallRecordWords.h"
 
-#include "io/CallRecordFiles.h"
 #include "core/CallRecordWordsTexts.h"
 #include "core/TrafficWords.h"
 #include "core/Verdict.h"
+#include "io/CallRecordFiles.h"
 
 using namespace CallRecordWordsTexts;
 

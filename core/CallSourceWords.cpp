@@ -32,10 +32,10 @@ QString Route(const Text& route, ECallSource source, int32_t nCalls, int32_t nTr
     case ECallSource::Typed:
         break;
     }
-    return nTrafficGives >= 0 ? Tr(route, nLanguage)
-                                    .arg(Tr(kTypedGives, nLanguage)
-                                             .arg(calls, QString::number(nTrafficGives)))
-                              : QString();
+    return nTrafficGives >= 0
+               ? Tr(route, nLanguage)
+                     .arg(Tr(kTypedGives, nLanguage).arg(calls, QString::number(nTrafficGives)))
+               : QString();
 }
 
 } // namespace

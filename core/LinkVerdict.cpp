@@ -1,9 +1,9 @@
 #include "core/LinkVerdict.h"
 
-#include "io/JsonText.h"
-#include "io/LinkText.h"
 #include "core/LinkVerdictTexts.h"
 #include "core/VerdictTexts.h"
+#include "io/JsonText.h"
+#include "io/LinkText.h"
 
 #include <cmath>
 

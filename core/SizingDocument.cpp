@@ -2,9 +2,9 @@
 
 #include "core/DerivedCalls.h"
 
-#include "io/LabelLanguage.h"
 #include "core/RecoveryCopy.h"
 #include "core/SizingFileState.h"
+#include "io/LabelLanguage.h"
 
 #include <utility>
 

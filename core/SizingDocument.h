@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/FormPort.h"
+#include "core/SizingHistory.h"
 #include "io/SizingFile.h"
 #include "model/CapacityModel.h"
 #include "model/Requirement.h"
-#include "core/FormPort.h"
-#include "core/SizingHistory.h"
 
 #include <QObject>
 #include <QString>

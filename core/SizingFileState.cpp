@@ -34,9 +34,10 @@ CSizingFile SizingFileOf(const CCapacityModel& model, const CSizingRequest& requ
 }
 
 CSizingTarget TargetOf(const CSizingFile& file) {
-    CSizingTarget target = TargetOf(CConfiguration{file.nProduct, file.nG729Key, file.nIpPhonesKey,
-                                                   file.nRecordingKey, file.mix.nExternalMemoryIndex},
-                                    file.mix);
+    CSizingTarget target =
+        TargetOf(CConfiguration{file.nProduct, file.nG729Key, file.nIpPhonesKey, file.nRecordingKey,
+                                file.mix.nExternalMemoryIndex},
+                 file.mix);
     target.nLanguage = file.nLanguage;
     return target;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/SizingTarget.h"
 #include "io/SizingFile.h"
 #include "model/CapacityModel.h"
-#include "core/SizingTarget.h"
 
 // Between the form's state and a sizing file: what a file keeps of the model (the keys as
 // the amounts that count, the external memory only where the model counts it), and the

@@ -1,15 +1,15 @@
 #include "core/SummaryContent.h"
 
-#include "io/SafeTextQt.h"
 #include "core/CallSourceWords.h"
+#include "core/LinkVerdict.h"
 #include "core/SoldConfiguration.h"
+#include "core/SummaryTexts.h"
+#include "core/TrafficWords.h"
+#include "core/Verdict.h"
+#include "io/SafeTextQt.h"
 #include "model/Catalogue.h"
 #include "model/Recommendation.h"
 #include "model/RequirementFit.h"
-#include "core/SummaryTexts.h"
-#include "core/LinkVerdict.h"
-#include "core/TrafficWords.h"
-#include "core/Verdict.h"
 
 #include <QLocale>
 
@@ -98,8 +98,7 @@ QString WanCounted(const CCapacityModel& m, int nLanguage) {
     }
     // "3 WAN calls and 1 fax session"; "0 WAN calls" where nothing crosses the WAN.
     const QString last = parts.takeLast();
-    return parts.isEmpty() ? last
-                           : parts.join(QStringLiteral(", ")) + Tr(kAnd, nLanguage) + last;
+    return parts.isEmpty() ? last : parts.join(QStringLiteral(", ")) + Tr(kAnd, nLanguage) + last;
 }
 
 // The capacities of the model sold. With a request, the numbers picked on it are the
@@ -117,7 +116,9 @@ std::vector<CCapacitySection> Capacities(const CCapacityModel& m, int nLanguage,
     auto number = [&](ECapacity id, int32_t n, const Text* pUnit = nullptr) {
         return line(id, pUnit != nullptr ? Tr(*pUnit, nLanguage).arg(n) : QString::number(n));
     };
-    auto chosen = [&](ECapacity id, const CChoiceList& list) { return number(id, list.GetCurSel()); };
+    auto chosen = [&](ECapacity id, const CChoiceList& list) {
+        return number(id, list.GetCurSel());
+    };
     CCapacityLine trunkPorts = number(ECapacity::TrunkPorts, m.m_nTrunkPorts);
     trunkPorts.label = trunkPorts.label.arg(Tr(TrunkKindName(row.trunkKind), nLanguage));
     const QString external = ExternalMemoryInWords(m.m_listExternalMemory.GetCurSel());
@@ -125,35 +126,46 @@ std::vector<CCapacitySection> Capacities(const CCapacityModel& m, int nLanguage,
         {ECapacitySection::Licences,
          Tr(kLicences, nLanguage),
          {number(ECapacity::G729Basic, m.m_nG729Basic),
-          line(ECapacity::G729Licence, Licence(m.m_listG729Key, row.g729KeyAmounts, kUnitChannels, nLanguage)),
-          line(ECapacity::IpPhoneLicence, Licence(m.m_listIpPhonesKey, row.ipPhonesKeyAmounts, kUnitPhones, nLanguage)),
+          line(ECapacity::G729Licence,
+               Licence(m.m_listG729Key, row.g729KeyAmounts, kUnitChannels, nLanguage)),
+          line(ECapacity::IpPhoneLicence,
+               Licence(m.m_listIpPhonesKey, row.ipPhonesKeyAmounts, kUnitPhones, nLanguage)),
           line(ECapacity::RecordingLicence,
                Licence(m.m_listRecordingKey, row.recordingKeyAmounts, kUnitSessions, nLanguage))}},
         {ECapacitySection::PhonesChosen,
          Tr(kPhonesChosen, nLanguage),
-         {chosen(ECapacity::IpPhones, m.m_listIpPhones), chosen(ECapacity::AnalogPhones, m.m_listAnalogPhones),
-          chosen(ECapacity::Aa, m.m_listAa), chosen(ECapacity::VirtualExt, m.m_listVirtualExt)}},
+         {chosen(ECapacity::IpPhones, m.m_listIpPhones),
+          chosen(ECapacity::AnalogPhones, m.m_listAnalogPhones), chosen(ECapacity::Aa, m.m_listAa),
+          chosen(ECapacity::VirtualExt, m.m_listVirtualExt)}},
         {ECapacitySection::CallsChosen,
          Tr(kCallsChosen, nLanguage),
-         {chosen(ECapacity::WanCalls, m.m_listWanCalls), chosen(ECapacity::TrunkCalls, m.m_listTrunkCalls),
-          chosen(ECapacity::FaxSessions, m.m_listFaxSessions), chosen(ECapacity::AaCalls, m.m_listAaCalls),
-          chosen(ECapacity::VmSessions, m.m_listVmSessions), chosen(ECapacity::RecordingSessions, m.m_listRecordingSessions)}},
+         {chosen(ECapacity::WanCalls, m.m_listWanCalls),
+          chosen(ECapacity::TrunkCalls, m.m_listTrunkCalls),
+          chosen(ECapacity::FaxSessions, m.m_listFaxSessions),
+          chosen(ECapacity::AaCalls, m.m_listAaCalls),
+          chosen(ECapacity::VmSessions, m.m_listVmSessions),
+          chosen(ECapacity::RecordingSessions, m.m_listRecordingSessions)}},
         {ECapacitySection::Interfaces,
          Tr(kInterfaces, nLanguage),
-         {trunkPorts, number(ECapacity::FxsPorts, m.m_nFxsPorts), number(ECapacity::IpPhonesBasic, m.m_nIpPhonesBasic),
-          number(ECapacity::VirtualExtMax, m.m_nVirtualExtMax), number(ECapacity::AudioLineIn, m.m_nAudioLineIn),
+         {trunkPorts, number(ECapacity::FxsPorts, m.m_nFxsPorts),
+          number(ECapacity::IpPhonesBasic, m.m_nIpPhonesBasic),
+          number(ECapacity::VirtualExtMax, m.m_nVirtualExtMax),
+          number(ECapacity::AudioLineIn, m.m_nAudioLineIn),
           number(ECapacity::AudioLineOut, m.m_nAudioLineOut)}},
         {ECapacitySection::Maxima,
          Tr(kMaxima, nLanguage),
-         {number(ECapacity::MaxCalls, m.m_nMaxCalls), number(ECapacity::MaxFaxSessions, m.m_nMaxFaxSessions),
-          number(ECapacity::MaxAaCalls, m.m_nMaxAaCalls), number(ECapacity::MaxVmSessions, m.m_nMaxVmSessions),
+         {number(ECapacity::MaxCalls, m.m_nMaxCalls),
+          number(ECapacity::MaxFaxSessions, m.m_nMaxFaxSessions),
+          number(ECapacity::MaxAaCalls, m.m_nMaxAaCalls),
+          number(ECapacity::MaxVmSessions, m.m_nMaxVmSessions),
           number(ECapacity::MaxSubscriptions, m.m_nMaxSubscriptions)}},
         {ECapacitySection::Memory,
          Tr(kMemory, nLanguage),
          {number(ECapacity::OnBoardMemory, m.m_nOnBoardMemoryMB, &kUnitMB),
-          line(ECapacity::ExternalMemory, !m.m_listExternalMemory.IsEnabled() ? Tr(kNotOffered, nLanguage)
-                     : external.isEmpty()                ? Tr(kNone, nLanguage)
-                                                         : external),
+          line(ECapacity::ExternalMemory, !m.m_listExternalMemory.IsEnabled()
+                                              ? Tr(kNotOffered, nLanguage)
+                                          : external.isEmpty() ? Tr(kNone, nLanguage)
+                                                               : external),
           number(ECapacity::AverageUserMemory, m.m_nAvgUserMemoryKB, &kUnitKB)}},
         {ECapacitySection::Traffic,
          Tr(kPeakTraffic, nLanguage),
@@ -215,9 +227,9 @@ CSummaryContent SummaryContent(const CSummaryInput& input) {
     CSummaryContent c;
     c.title = Tr(kTitle, nLanguage);
     // Without a request the form's mix is the requirement: the same answer, said the same way.
-    const CRequirementEvaluation e =
-        pRequest != nullptr ? EvaluateRequest(*pRequest)
-                            : EvaluateRequirement(MixOf(input.model), 0, 0.01);
+    const CRequirementEvaluation e = pRequest != nullptr
+                                         ? EvaluateRequest(*pRequest)
+                                         : EvaluateRequirement(MixOf(input.model), 0, 0.01);
     const CRecommendation r = Recommend(e);
     c.verdict = Verdict::Sentence(e, nLanguage);
 
@@ -275,11 +287,12 @@ CSummaryContent SummaryContent(const CSummaryInput& input) {
     // the figures its headroom is judged on.
     const QString model = Verdict::ModelWithKeys(sold.nProduct, sold.nIpPhonesKey,
                                                  sold.nRecordingKey, nLanguage, sold.nG729Key);
-    c.budgetsTitle = e.grown != e.requirement
-                         ? Tr(kBudgetsOfGrown, nLanguage).arg(model, QString::number(e.nMarginPercent))
-                         : Tr(kBudgetsOf, nLanguage).arg(model);
-    for (const CBudget& budget : BudgetsOf(e.grown, sold.nProduct, sold.nIpPhonesKey,
-                                           sold.nRecordingKey, sold.nG729Key)) {
+    c.budgetsTitle =
+        e.grown != e.requirement
+            ? Tr(kBudgetsOfGrown, nLanguage).arg(model, QString::number(e.nMarginPercent))
+            : Tr(kBudgetsOf, nLanguage).arg(model);
+    for (const CBudget& budget :
+         BudgetsOf(e.grown, sold.nProduct, sold.nIpPhonesKey, sold.nRecordingKey, sold.nG729Key)) {
         // A capacity the model lacks and the requirement does not ask for says nothing; nor
         // do the G.729 channels where the WAN link does not use G.729.
         if ((budget.nAllowed > 0 || budget.nUsed > 0) &&

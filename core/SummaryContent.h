@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/Requirement.h"
 #include "core/CustomerSummary.h"
+#include "model/Requirement.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,7 +32,15 @@ struct CCapacityLine {
 };
 
 // The groups of a model's capacities, as the page sets them apart.
-enum class ECapacitySection { Licences, PhonesChosen, CallsChosen, Interfaces, Maxima, Memory, Traffic };
+enum class ECapacitySection {
+    Licences,
+    PhonesChosen,
+    CallsChosen,
+    Interfaces,
+    Maxima,
+    Memory,
+    Traffic
+};
 
 struct CCapacitySection {
     ECapacitySection section = ECapacitySection::Licences;

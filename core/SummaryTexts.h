@@ -1,8 +1,8 @@
 #pragma once
 
+#include "io/BilingualText.h"
 #include "model/Catalogue.h"
 #include "model/ModelFit.h"
-#include "io/BilingualText.h"
 
 #include <array>
 #include <cstdint>
@@ -57,13 +57,36 @@ extern const Text kMemory;
 extern const Text kPeakTraffic;
 // Each figure of a model's capacities and of the mix chosen on it.
 enum class ECapacity {
-    G729Basic, G729Licence, IpPhoneLicence, RecordingLicence,
-    IpPhones, AnalogPhones, Aa, VirtualExt,
-    WanCalls, TrunkCalls, FaxSessions, AaCalls, VmSessions, RecordingSessions,
-    TrunkPorts, FxsPorts, IpPhonesBasic, VirtualExtMax, AudioLineIn, AudioLineOut,
-    MaxCalls, MaxFaxSessions, MaxAaCalls, MaxVmSessions, MaxSubscriptions,
-    OnBoardMemory, ExternalMemory, AverageUserMemory,
-    TrafficG729, TrafficG711,
+    G729Basic,
+    G729Licence,
+    IpPhoneLicence,
+    RecordingLicence,
+    IpPhones,
+    AnalogPhones,
+    Aa,
+    VirtualExt,
+    WanCalls,
+    TrunkCalls,
+    FaxSessions,
+    AaCalls,
+    VmSessions,
+    RecordingSessions,
+    TrunkPorts,
+    FxsPorts,
+    IpPhonesBasic,
+    VirtualExtMax,
+    AudioLineIn,
+    AudioLineOut,
+    MaxCalls,
+    MaxFaxSessions,
+    MaxAaCalls,
+    MaxVmSessions,
+    MaxSubscriptions,
+    OnBoardMemory,
+    ExternalMemory,
+    AverageUserMemory,
+    TrafficG729,
+    TrafficG711,
 };
 // The name a figure goes by on the page.
 const Text* CapacityName(ECapacity capacity);
@@ -71,12 +94,12 @@ const Text* CapacityName(ECapacity capacity);
 const Text& TrunkKindName(TrunkKind kind);
 extern const Text kNone;
 extern const Text kNotOffered;
-extern const Text kUnitChannels; // %1 amount
-extern const Text kUnitPhones;   // %1 amount
-extern const Text kUnitSessions; // %1 amount
-extern const Text kUnitMB;       // %1 amount
-extern const Text kUnitKB;       // %1 amount
-extern const Text kUnitKbits;    // %1 amount
+extern const Text kUnitChannels;   // %1 amount
+extern const Text kUnitPhones;     // %1 amount
+extern const Text kUnitSessions;   // %1 amount
+extern const Text kUnitMB;         // %1 amount
+extern const Text kUnitKB;         // %1 amount
+extern const Text kUnitKbits;      // %1 amount
 extern const Text kPeakTrafficFor; // %1 the figure's name, %2 what it counts
 // What the peak WAN traffic counts, each in the singular then the plural (%1 the count).
 extern const std::array<Text, 8> kWanCounted;

@@ -1,8 +1,8 @@
 #include "core/TrafficWords.h"
 
-#include "model/TrafficModels.h"
 #include "core/TrafficWordsTexts.h"
 #include "core/Verdict.h"
+#include "model/TrafficModels.h"
 
 #include <cmath>
 

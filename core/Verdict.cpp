@@ -1,7 +1,7 @@
 #include "core/Verdict.h"
 
-#include "model/Catalogue.h"
 #include "core/VerdictTexts.h"
+#include "model/Catalogue.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/ModelFit.h"
 #include "io/BilingualText.h"
+#include "model/ModelFit.h"
 
 #include <array>
 

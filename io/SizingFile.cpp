@@ -286,8 +286,7 @@ bool KeyAmount(CFieldReader& reader, const QJsonObject& keys, const char* name,
         bOffered = bOffered || amount == n;
     }
     if (!bOffered) {
-        return reader.Fail(EProblem::UnknownKey,
-                           CFieldReader::Path(where, QLatin1String(name)),
+        return reader.Fail(EProblem::UnknownKey, CFieldReader::Path(where, QLatin1String(name)),
                            QString::number(n), AmountsText(amounts));
     }
     *pOut = n;
@@ -547,8 +546,10 @@ bool ReadChosen(CFieldReader& reader, const QJsonObject& request, CSizingRequest
     if (!reader.Object(obj, path, "keys", &keys) ||
         !reader.OnlyKnown(keys, keysPath, {"g729", "ip_phones", "recording"}) ||
         !KeyAmount(reader, keys, "g729", row.g729KeyAmounts, &chosen.nG729Key, keysPath) ||
-        !KeyAmount(reader, keys, "ip_phones", row.ipPhonesKeyAmounts, &chosen.nIpPhonesKey, keysPath) ||
-        !KeyAmount(reader, keys, "recording", row.recordingKeyAmounts, &chosen.nRecordingKey, keysPath) ||
+        !KeyAmount(reader, keys, "ip_phones", row.ipPhonesKeyAmounts, &chosen.nIpPhonesKey,
+                   keysPath) ||
+        !KeyAmount(reader, keys, "recording", row.recordingKeyAmounts, &chosen.nRecordingKey,
+                   keysPath) ||
         !reader.Int(obj, path, "external_memory_mb", 0, 1 << 30, &nMemoryMB)) {
         return false;
     }

@@ -1,11 +1,11 @@
 // The command line's text and summary say a site's answer in the very words of the sizing
 // window (Verdict::Sentence), and count the answers right.
 #include "app/FitText.h"
+#include "core/Verdict.h"
+#include "io/LabelLanguage.h"
 #include "model/RequirementFit.h"
 #include "model/SiteLink.h"
 #include "tests/ui/RandomMix.h"
-#include "io/LabelLanguage.h"
-#include "core/Verdict.h"
 
 #include <QString>
 #include <QStringList>

@@ -135,10 +135,10 @@ TEST(Requirement, AnotherWayOfGivingTrafficKeepsTheErlangs) {
     in.dMinutes = 60.0; // × 0.17 in the busy hour: 0.17 E
     in.dMinutesPerCall = 3.0;
     const double dErlangs = ErlangsPerUser(in);
-    for (const ETrafficGiven to : {ETrafficGiven::MinutesPerMonth, ETrafficGiven::CallsPerDay,
-                                   ETrafficGiven::BusyHourCallAttempts,
-                                   ETrafficGiven::BusyHourCalls, ETrafficGiven::ErlangsPerUser,
-                                   ETrafficGiven::MinutesPerDay}) {
+    for (const ETrafficGiven to :
+         {ETrafficGiven::MinutesPerMonth, ETrafficGiven::CallsPerDay,
+          ETrafficGiven::BusyHourCallAttempts, ETrafficGiven::BusyHourCalls,
+          ETrafficGiven::ErlangsPerUser, ETrafficGiven::MinutesPerDay}) {
         ASSERT_TRUE(GiveAnotherWay(in, to)) << static_cast<int>(to);
         EXPECT_EQ(GivenOf(in), to);
         EXPECT_NEAR(ErlangsPerUser(in), dErlangs, 0.0005) << static_cast<int>(to);

@@ -4,10 +4,10 @@
 #include "FormDriver.h"
 #include "ModalRun.h"
 
+#include "core/RecoveryCopy.h"
 #include "io/SizingFile.h"
 #include "toolkit/LimitedTextEdit.h"
 #include "ui/common/LastFolder.h"
-#include "core/RecoveryCopy.h"
 #include "ui/form/MainFormBindings.h"
 #include "ui/form/Orvane_CalcDlg.h"
 #include "ui/sizing/SizingWindow.h"

@@ -4,6 +4,7 @@
 #include "ModalRun.h"
 
 #include "app/FitText.h"
+#include "core/CustomerSummary.h"
 #include "io/SizingFile.h"
 #include "toolkit/DecimalSpinBox.h"
 #include "ui/form/Orvane_CalcDlg.h"
@@ -11,7 +12,6 @@
 #include "ui/report/ReportWriter.h"
 #include "ui/sizing/LinkTab.h"
 #include "ui/sizing/SizingWindow.h"
-#include "core/CustomerSummary.h"
 
 #include <QAbstractButton>
 #include <QApplication>

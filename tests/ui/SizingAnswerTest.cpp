@@ -3,12 +3,12 @@
 // file commands reachable from the window itself.
 #include "ModalRun.h"
 
+#include "core/Verdict.h"
 #include "io/SizingFile.h"
 #include "toolkit/Announcer.h"
 #include "ui/form/MainFormBindings.h"
 #include "ui/form/Orvane_CalcDlg.h"
 #include "ui/sizing/SizingWindow.h"
-#include "core/Verdict.h"
 
 #include <QAccessible>
 #include <QApplication>

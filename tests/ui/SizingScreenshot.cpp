@@ -7,11 +7,11 @@
 // records: the office's requirement, its call records read in their tab and the calls taken.
 // branch: 5 WAN calls over a 384 kbit/s uplink, G.729 at 20 ms over IPsec AES-CBC and
 // Ethernet, 25 % growth, the link tab shown.
+#include "core/CustomerSummary.h"
 #include "ui/form/Orvane_CalcDlg.h"
 #include "ui/sizing/CallRecordsTab.h"
 #include "ui/sizing/LinkTab.h"
 #include "ui/sizing/SizingWindow.h"
-#include "core/CustomerSummary.h"
 
 #include <QApplication>
 #include <QFile>

@@ -704,9 +704,9 @@ TEST(Sizing, SummaryGoesToTheClipboardAsTextAndHtmlAndFieldSelectionsCopyAsUsual
         // The answer first; the capacities in plain names with units below.
         EXPECT_TRUE(text.startsWith(QStringLiteral("Elvar carries it. "))) << text.toStdString();
         for (const char* line :
-             {"\nCapacities of Elvar\n", "  IP phone licence: none\n",
-              "  IP phones: 30\n", "  External memory: 1 GB\n", "  Concurrent calls: 45\n",
-              "  Calls to the AA: 5\n", "  Peak WAN traffic with the G.729 codec: 725 kbit/s\n",
+             {"\nCapacities of Elvar\n", "  IP phone licence: none\n", "  IP phones: 30\n",
+              "  External memory: 1 GB\n", "  Concurrent calls: 45\n", "  Calls to the AA: 5\n",
+              "  Peak WAN traffic with the G.729 codec: 725 kbit/s\n",
               "  MWI/BLF subscriptions (recommended): 650\n",
               "  G.729 licence: not offered on this model\n"}) {
             EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n"
@@ -769,15 +769,14 @@ TEST(Sizing, ButtonSitsInFreeSpaceLastInTabOrderAndMenuEntriesBeforeAbout) {
             }
             return ids;
         };
-        EXPECT_EQ(
-            commands(),
-            (std::vector<unsigned>{
-                CSystemMenu::kMove, CSystemMenu::kClose, 1u, COrvane_CalcDlg::kUndoCommand,
-                COrvane_CalcDlg::kRedoCommand, 1u, COrvane_CalcDlg::kCompareCommand,
-                COrvane_CalcDlg::kCopySummaryCommand, 1u, COrvane_CalcDlg::kNewCommand,
-                COrvane_CalcDlg::kOpenCommand,
-                COrvane_CalcDlg::kSaveCommand, COrvane_CalcDlg::kSaveAsCommand, 1u,
-                CReportEntries::kPrintCommand, CReportEntries::kExportPdfCommand, 1u, 0x0010}));
+        EXPECT_EQ(commands(),
+                  (std::vector<unsigned>{
+                      CSystemMenu::kMove, CSystemMenu::kClose, 1u, COrvane_CalcDlg::kUndoCommand,
+                      COrvane_CalcDlg::kRedoCommand, 1u, COrvane_CalcDlg::kCompareCommand,
+                      COrvane_CalcDlg::kCopySummaryCommand, 1u, COrvane_CalcDlg::kNewCommand,
+                      COrvane_CalcDlg::kOpenCommand, COrvane_CalcDlg::kSaveCommand,
+                      COrvane_CalcDlg::kSaveAsCommand, 1u, CReportEntries::kPrintCommand,
+                      CReportEntries::kExportPdfCommand, 1u, 0x0010}));
         PickRow(List(dlg, kLanguageId), 1);
         EXPECT_EQ(button->text(), QStringLiteral("Comparar mo&delos..."));
         // Every entry but the specified About follows the language.
@@ -817,8 +816,8 @@ TEST(Sizing, UndoAndRedoWhereYouTypeTheTableIncluded) {
         QTest::keyClick(analog, Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(ip->value(), 0);
         EXPECT_EQ(QApplication::focusWidget(), ip);
-        for (const QKeyCombination redo :
-             {Qt::ControlModifier | Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z}) {
+        for (const QKeyCombination redo : {Qt::ControlModifier | Qt::Key_Y,
+                                           Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z}) {
             QTest::keyClick(QApplication::focusWidget(), redo.key(), redo.keyboardModifiers());
         }
         EXPECT_EQ(ip->value(), 10);
@@ -870,8 +869,8 @@ TEST(Sizing, DerivedCallsFollowTheirTrafficUntilTyped) {
         EXPECT_TRUE(text.contains(QStringLiteral("Trunk calls: 5, typed; the traffic gives %1.")
                                       .arg(channels().nTrunkCalls)))
             << text.toStdString();
-        EXPECT_TRUE(text.contains(QStringLiteral("WAN calls: %1, from the busy-hour traffic.")
-                                      .arg(channels().nWanCalls)))
+        EXPECT_TRUE(text.contains(
+            QStringLiteral("WAN calls: %1, from the busy-hour traffic.").arg(channels().nWanCalls)))
             << text.toStdString();
         w->close();
         dlg.EndDialog(CForm::kCancel);

@@ -4,13 +4,13 @@
 #include "ModalRun.h"
 #include "RandomMix.h"
 
+#include "core/CustomerSummary.h"
+#include "core/Verdict.h"
 #include "toolkit/SystemMenu.h"
 #include "ui/form/MainFormBindings.h"
 #include "ui/report/ReportEntries.h"
-#include "ui/report/ReportWriter.h"
 #include "ui/report/ReportPrint.h"
-#include "core/CustomerSummary.h"
-#include "core/Verdict.h"
+#include "ui/report/ReportWriter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -394,9 +394,9 @@ TEST(CustomerSummary, ChosenConfigurationAndOneBandwidthPerPage) {
     office.chosen = CConfiguration{5, 0, 0, 0, 0}; // Fosk
     const CCapacityModel elvar = ModelWith(kElvarMix);
     const QString text = Summary(elvar, 0, &office).text;
-    for (const char* line : {"Budgets in use on Fosk\n", "\nCapacities of Fosk\n",
-                             "  Fosk (chosen)", "  Elvar (recommended)",
-                             "Peak WAN traffic with the G.729 codec, for 5 WAN calls: "}) {
+    for (const char* line :
+         {"Budgets in use on Fosk\n", "\nCapacities of Fosk\n", "  Fosk (chosen)",
+          "  Elvar (recommended)", "Peak WAN traffic with the G.729 codec, for 5 WAN calls: "}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
     }
 

@@ -4,11 +4,11 @@
 //                      [customer|office]
 // customer: 150 IP phones, 4 analog phones and 24 trunk calls at +25 % growth; office: a
 // 25-user office sized from its busy-hour traffic. The form holds what "Use this model" gives.
+#include "core/CustomerSummary.h"
+#include "core/SizingTarget.h"
 #include "model/Recommendation.h"
 #include "model/RequirementFit.h"
-#include "core/SizingTarget.h"
 #include "ui/report/ReportWriter.h"
-#include "core/CustomerSummary.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "io/BilingualText.h"
 #include "model/BoundReason.h"
 #include "model/Choices.h"
-#include "io/BilingualText.h"
 
 #include <array>
 

@@ -3,12 +3,12 @@
 // sizing is closed away. A form never given a file behaves exactly as without these.
 #include "ui/form/Orvane_CalcDlg.h"
 
+#include "core/RecoveryCopy.h"
+#include "core/SizingFileState.h"
 #include "io/SafeText.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/SystemMenu.h"
 #include "ui/common/LastFolder.h"
-#include "core/RecoveryCopy.h"
-#include "core/SizingFileState.h"
 #include "ui/form/FileTexts.h"
 #include "ui/form/MainFormBindings.h"
 #include "ui/report/ReportEntries.h"

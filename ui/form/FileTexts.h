@@ -26,15 +26,15 @@ extern const Text kPartlyTaken; // %1: the file, %2: one line per number
 extern const Text kTakenLine;   // %1: the list, %2: wanted, %3: taken
 extern const Text kExternalMemory;
 
-extern const Text kAskSave;              // %1: the file
-extern const Text kAskSaveBeforeOpen;    // %1: the file
-extern const Text kAskSaveNew;           // %1: kOfSite or empty
+extern const Text kAskSave;           // %1: the file
+extern const Text kAskSaveBeforeOpen; // %1: the file
+extern const Text kAskSaveNew;        // %1: kOfSite or empty
 extern const Text kAskSaveNewBeforeOpen;
 extern const Text kAskSaveBeforeNew;
 extern const Text kAskSaveNewBeforeNew; // %1: kOfSite or empty
-extern const Text kOfSite;               // %1: the site
-extern const Text kAskRecover;           // %1: kOfFile, kOfSite or empty, %2: when
-extern const Text kOfFile;               // %1: the file
+extern const Text kOfSite;              // %1: the site
+extern const Text kAskRecover;          // %1: kOfFile, kOfSite or empty, %2: when
+extern const Text kOfFile;              // %1: the file
 extern const Text kRestoreButton;
 extern const Text kLaterButton;
 extern const Text kRecoveryNotOpened; // %1: the problem, %2: the copy

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "core/FormPort.h"
+#include "core/SizingDocument.h"
+#include "core/SizingTarget.h"
+#include "io/BilingualText.h"
 #include "io/SizingFile.h"
 #include "model/CapacityModel.h"
 #include "model/LoweredChoices.h"
 #include "model/Requirement.h"
 #include "toolkit/Form.h"
-#include "io/BilingualText.h"
-#include "core/FormPort.h"
-#include "core/SizingDocument.h"
 #include "ui/explain/Explanations.h"
-#include "core/SizingTarget.h"
 
 #include <QBrush>
 #include <QIcon>

@@ -3,8 +3,8 @@
 // and the question when the desktop session ends.
 #include "ui/form/Orvane_CalcDlg.h"
 
-#include "io/SafeText.h"
 #include "core/RecoveryCopy.h"
+#include "io/SafeText.h"
 #include "ui/form/FileTexts.h"
 
 #include <QCoreApplication>

@@ -2,11 +2,11 @@
 // space below the traffic group, two system-menu entries, Ctrl+M and Ctrl+C.
 #include "ui/form/Orvane_CalcDlg.h"
 
+#include "core/CustomerSummary.h"
 #include "toolkit/SystemMenu.h"
 #include "ui/form/FormTexts.h"
 #include "ui/sizing/SizingTexts.h"
 #include "ui/sizing/SizingWindow.h"
-#include "core/CustomerSummary.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -4,16 +4,16 @@
 #include "core/Verdict.h"
 #include "model/RequirementFit.h"
 
+#include "core/SizingDocument.h"
+#include "io/LabelLanguage.h"
 #include "io/SafeTextQt.h"
 #include "toolkit/Form.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/SystemMenu.h"
 #include "ui/common/LastFolder.h"
-#include "core/SizingDocument.h"
-#include "io/LabelLanguage.h"
+#include "ui/report/ReportPrint.h"
 #include "ui/report/ReportTexts.h"
 #include "ui/report/ReportWriter.h"
-#include "ui/report/ReportPrint.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -107,12 +107,13 @@ void CReportEntries::ExportPdf() {
     const int nLanguage = Language();
     // Named for whom it is, else for the model it sells (never the form's other model).
     const CSizingRequest& request = m_doc.Request();
-    QString what = QString::fromStdString(!request.strSite.empty() ? request.strSite
-                                                                   : request.strCustomer);
+    QString what =
+        QString::fromStdString(!request.strSite.empty() ? request.strSite : request.strCustomer);
     if (what.isEmpty()) {
-        what = request == CSizingRequest{}
-                   ? QString::fromStdString(m_doc.Model().m_strProduct)
-                   : Verdict::ModelName(SoldConfiguration(request, EvaluateRequest(request)).nProduct);
+        what =
+            request == CSizingRequest{}
+                ? QString::fromStdString(m_doc.Model().m_strProduct)
+                : Verdict::ModelName(SoldConfiguration(request, EvaluateRequest(request)).nProduct);
     }
     QString name = Tr(ReportTexts::kDefaultFileName, nLanguage).arg(what);
     // A site name may hold characters no file name should.

@@ -1,8 +1,8 @@
 #include "ui/report/ReportPage.h"
 
+#include "core/SummaryContent.h"
 #include "ui/common/BudgetColours.h"
 #include "ui/report/ReportTexts.h"
-#include "core/SummaryContent.h"
 
 #include <QLocale>
 #include <QPainter>
@@ -255,8 +255,7 @@ void Header(CPageLayout& page, const CSummaryContent& c) {
 double LayOut(CPageLayout& page, const CReportPage& report) {
     const int nLanguage =
         report.nLanguage == Labels::kSpanish ? Labels::kSpanish : Labels::kEnglish;
-    const CSummaryContent c =
-        SummaryContent({report.model, nLanguage, &report.request});
+    const CSummaryContent c = SummaryContent({report.model, nLanguage, &report.request});
 
     page.Line(Tr(ReportTexts::kReportTitle, nLanguage), page.Font(15, true));
     page.Gap(4);

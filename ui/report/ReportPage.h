@@ -24,7 +24,8 @@ struct CReportPage {
     QDate date;
 };
 
-// A page for model's state in the label language; the copy of the model is cut from any form, so the page can outlive it.
+// A page for model's state in the label language; the copy of the model is cut from any form, so
+// the page can outlive it.
 CReportPage ReportPageFor(const CCapacityModel& model, const CSizingRequest& request, int nLanguage,
                           const QDate& date = QDate::currentDate());
 

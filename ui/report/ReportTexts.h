@@ -16,8 +16,8 @@ extern const Text kPrintTitle;
 extern const Text kExportTitle;
 extern const Text kPdfFilter;
 extern const Text kDefaultFileName; // %1 model
-extern const Text kWriteFailed; // %1 file, %2 why
-extern const Text kExported; // %1 the file
+extern const Text kWriteFailed;     // %1 file, %2 why
+extern const Text kExported;        // %1 the file
 extern const Text kPrintFailed;     // %1 printer, %2 why
 extern const Text kNoPages;
 extern const Text kPrinterNotReady;

@@ -8,7 +8,6 @@
 #include <memory>
 #include <vector>
 
-
 // A PDF of report pages drawn one at a time, as they come: only the page being drawn is held,
 // so a report of many sites takes no more memory than one of a few. The file appears whole or
 // not at all: it is written beside the target and renamed over it by Commit; until then, and
@@ -48,4 +47,3 @@ private:
 // CReportPdf. On failure returns false and says why in *pError (the file is left as it was).
 bool WriteReportPdf(const QString& path, const std::vector<CReportPage>& pages, QString* pError,
                     const QPageSize& pageSize = ReportPageSize(QLocale::system()));
-

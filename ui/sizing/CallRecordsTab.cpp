@@ -1,13 +1,13 @@
 #include "ui/sizing/CallRecordsTab.h"
 
+#include "core/CallRecordWords.h"
+#include "core/SizingDocument.h"
 #include "io/CallsOutput.h"
 #include "toolkit/Announcer.h"
 #include "ui/common/LastFolder.h"
-#include "core/SizingDocument.h"
 #include "ui/sizing/CallRecordsTexts.h"
 #include "ui/sizing/SizingFields.h"
 #include "ui/sizing/SizingRows.h"
-#include "core/CallRecordWords.h"
 
 #include <QFileDialog>
 #include <QGridLayout>

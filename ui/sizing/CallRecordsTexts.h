@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/TrafficModels.h"
 #include "io/BilingualText.h"
+#include "model/TrafficModels.h"
 
 // The call-records tab's texts in the form's two languages (UTF-8). "&" marks an access key;
 // %1, %2 ... are filled in by the tab.

@@ -1,13 +1,13 @@
 #include "ui/sizing/LinkTab.h"
 
+#include "core/LinkVerdict.h"
+#include "core/SizingDocument.h"
 #include "io/LinkNames.h"
 #include "io/LinkText.h"
 #include "model/Requirement.h"
 #include "toolkit/DecimalSpinBox.h"
-#include "core/SizingDocument.h"
 #include "ui/sizing/LinkTabTexts.h"
 #include "ui/sizing/SizingFields.h"
-#include "core/LinkVerdict.h"
 
 #include <QCheckBox>
 #include <QComboBox>

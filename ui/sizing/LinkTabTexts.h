@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/LinkBandwidth.h"
 #include "io/BilingualText.h"
+#include "model/LinkBandwidth.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "io/MixFields.h"
 #include "core/SizingTarget.h"
+#include "io/BilingualText.h"
+#include "io/MixFields.h"
 #include "model/CapacityModel.h"
 #include "model/ModelFit.h"
-#include "io/BilingualText.h"
 
 #include <QLabel>
 #include <QString>

@@ -1,11 +1,11 @@
 #include "ui/sizing/SizingRows.h"
 
-#include "model/TrafficModels.h"
-#include "model/TrafficSizing.h"
-#include "ui/sizing/SizingTexts.h"
 #include "core/TrafficWords.h"
 #include "core/Verdict.h"
 #include "core/VerdictTexts.h"
+#include "model/TrafficModels.h"
+#include "model/TrafficSizing.h"
+#include "ui/sizing/SizingTexts.h"
 
 #include <QStringList>
 

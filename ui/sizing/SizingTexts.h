@@ -1,8 +1,8 @@
 #pragma once
 
+#include "io/BilingualText.h"
 #include "model/ModelFit.h"
 #include "model/Requirement.h"
-#include "io/BilingualText.h"
 
 #include <array>
 

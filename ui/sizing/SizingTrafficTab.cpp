@@ -4,13 +4,13 @@
 
 #include "core/CallSourceWords.h"
 
+#include "core/SizingDocument.h"
+#include "core/TrafficWords.h"
 #include "model/TrafficModels.h"
 #include "toolkit/DecimalSpinBox.h"
-#include "core/SizingDocument.h"
 #include "ui/sizing/SizingFields.h"
 #include "ui/sizing/SizingRows.h"
 #include "ui/sizing/SizingTexts.h"
-#include "core/TrafficWords.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -6,19 +6,19 @@
 
 #include "core/SoldConfiguration.h"
 
+#include "core/CustomerSummary.h"
+#include "core/LinkVerdict.h"
+#include "core/SizingDocument.h"
+#include "io/LabelLanguage.h"
 #include "io/SizingFile.h"
 #include "toolkit/Announcer.h"
 #include "toolkit/DecimalSpinBox.h"
 #include "toolkit/LimitedTextEdit.h"
-#include "io/LabelLanguage.h"
-#include "core/SizingDocument.h"
 #include "ui/sizing/CallRecordsTab.h"
 #include "ui/sizing/LinkTab.h"
 #include "ui/sizing/SizingFields.h"
 #include "ui/sizing/SizingTableModel.h"
 #include "ui/sizing/SizingTexts.h"
-#include "core/CustomerSummary.h"
-#include "core/LinkVerdict.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "model/LoweredChoices.h"
-#include "model/RequirementFit.h"
 #include "core/FormPort.h"
 #include "core/SizingHistory.h"
 #include "core/SizingTarget.h"
+#include "model/LoweredChoices.h"
+#include "model/RequirementFit.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -2,10 +2,10 @@
 // screen beside the form.
 #include "ui/sizing/SizingWindow.h"
 
+#include "core/SizingDocument.h"
 #include "toolkit/Announcer.h"
 #include "toolkit/DecimalSpinBox.h"
 #include "toolkit/LimitedTextEdit.h"
-#include "core/SizingDocument.h"
 #include "ui/sizing/BudgetBarDelegate.h"
 #include "ui/sizing/CallRecordsTab.h"
 #include "ui/sizing/CallRecordsTexts.h"
@@ -76,8 +76,8 @@ void CSizingWindow::Build() {
     for (int i = 0; i < kFieldCount; ++i) {
         auto* pCaption = new QLabel(m_pRequirementGroup);
         auto* pField = new QSpinBox(m_pRequirementGroup);
-        pField->setObjectName(
-            QStringLiteral("requirement.") + QLatin1String(kMixFields[static_cast<size_t>(i)].name));
+        pField->setObjectName(QStringLiteral("requirement.") +
+                              QLatin1String(kMixFields[static_cast<size_t>(i)].name));
         pField->setRange(0, kRequirementMax);
         pField->setAccelerated(true);
         pField->setFixedWidth(numberWidth);
@@ -329,7 +329,7 @@ void CSizingWindow::Retranslate() {
     for (int i = 0; i <= kFieldCount; ++i) {
         const QString text =
             caption(i < kFieldCount ? ListOfMixNumber(kMixFields[static_cast<size_t>(i)].value)
-                                  : kMemoryList);
+                                    : kMemoryList);
         SetText(m_captions[static_cast<size_t>(i)], text + u':');
         QWidget* pField =
             i < kFieldCount ? static_cast<QWidget*>(m_fields[static_cast<size_t>(i)]) : m_pMemory;

@@ -17,7 +17,8 @@ std::optional<bool> StepOf(const QKeyEvent& key) {
         return true;
     }
     if ((combination.key() == Qt::Key_Y && modifiers == Qt::ControlModifier) ||
-        (combination.key() == Qt::Key_Z && modifiers == (Qt::ControlModifier | Qt::ShiftModifier))) {
+        (combination.key() == Qt::Key_Z &&
+         modifiers == (Qt::ControlModifier | Qt::ShiftModifier))) {
         return false;
     }
     return std::nullopt;
