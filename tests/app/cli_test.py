@@ -420,13 +420,6 @@ with tempfile.TemporaryDirectory() as tmp:
                 f.write(f"{d:02d}/09/2024;{9 + k % 8}:{k:02d}:00;{120 + k * 7},5;trunk\n")
         f.write("31/09/2024;10:00;60;trunk\n")
     status, out, err = run("--calls", "month.csv")
-    check(status == 1 and err.startswith('month.csv:1:1: unknown column "Fecha"'),
-          f"calls: the Spanish header is not known: exit {status} {err!r}")
-    with open("month.csv", encoding="utf-8") as f:
-        text = f.read().replace("Fecha;Hora", "Date;Time")
-    with open("month.csv", "w", encoding="utf-8") as f:
-        f.write(text)
-    status, out, err = run("--calls", "month.csv")
     doc = json.loads(out) if out else {}
     check(status == 1 and err.startswith("month.csv:") and err.count("\n") == 1
           and '"31/09/2024" is not a date and time' in err, f"calls: bad row {status} {err!r}")
