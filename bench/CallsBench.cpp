@@ -226,11 +226,13 @@ void BM_CallRecordsRawExportReplayed1M(benchmark::State& state) {
         CCallRecord record;
         CCallRecordCsvReader::ERow row;
         while ((row = reader.Next(&record, &problem)) != CCallRecordCsvReader::ERow::End) {
-            if (row != CCallRecordCsvReader::ERow::Record) {
+            if (row == CCallRecordCsvReader::ERow::Bad || row == CCallRecordCsvReader::ERow::Stop) {
                 state.SkipWithError("a bad row");
                 return;
             }
-            calls.Add(record);
+            if (row == CCallRecordCsvReader::ERow::Record) {
+                calls.Add(record);
+            }
         }
         const CCallAnalysis analysis = calls.Analyse();
         const CCallReplay replay = ReplayCalls(calls);

@@ -566,9 +566,10 @@ CCallRecordCsvReader::ERow CCallRecordCsvReader::Next(CCallRecord* pRecord,
                                     [&](const char* word) { return key == word; });
         }
         bAnswered = bAnswered || billedMs > 0;
+        // Told, not looped past: the caller hears of every row, to answer a cancel.
         if (!bAnswered && !m_bAllCalls) {
             ++m_nNotAnswered;
-            continue;
+            return ERow::Skipped;
         }
         CCallRecord record;
         const int nStart = Field(ECallRole::Start);

@@ -40,10 +40,11 @@ class QIODevice;
 class CCallRecordCsvReader {
 public:
     enum class ERow {
-        Record, // *pRecord holds the next call
-        Bad,    // the row is bad (*pProblem); reading goes on with the next
-        End,    // no more rows
-        Stop,   // the file cannot be read further (*pProblem)
+        Record,  // *pRecord holds the next call
+        Bad,     // the row is bad (*pProblem); reading goes on with the next
+        Skipped, // a call not answered, read past (NotAnswered counts it): no problem
+        End,     // no more rows
+        Stop,    // the file cannot be read further (*pProblem)
     };
 
     static constexpr int64_t kMaxRecordBytes = 64 * 1024;

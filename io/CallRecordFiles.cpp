@@ -80,6 +80,8 @@ bool ReadCallRecords(const QStringList& files, EInputKinds kinds, CCallRecordSet
                     ++done.nRecords;
                 }
                 break;
+            case CCallRecordCsvReader::ERow::Skipped:
+                break;
             case CCallRecordCsvReader::ERow::Bad:
                 onProblem(problem);
                 ++done.nRejected;

@@ -59,7 +59,7 @@ CRead Read(const QByteArray& text, const CCallColumnMapping& mapping = {},
          (row = reader.Next(&record, &problem)) != CCallRecordCsvReader::ERow::End;) {
         if (row == CCallRecordCsvReader::ERow::Record) {
             out.records.push_back(record);
-        } else {
+        } else if (row != CCallRecordCsvReader::ERow::Skipped) {
             out.messages.push_back(ProblemText(problem, 0));
         }
     }

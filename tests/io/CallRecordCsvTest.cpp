@@ -37,6 +37,8 @@ CRecords Read(const QByteArray& text) {
             out.records.push_back(record);
         } else if (row == CCallRecordCsvReader::ERow::End) {
             break;
+        } else if (row == CCallRecordCsvReader::ERow::Skipped) {
+            continue;
         } else {
             out.problems.push_back(ProblemText(problem, 0));
             if (row == CCallRecordCsvReader::ERow::Stop) {
