@@ -3,6 +3,8 @@
 #include "app/CallsTextTexts.h"
 #include "core/CallRecordWords.h"
 #include "io/FileName.h"
+#include "io/RouteRulesCsv.h"
+#include "io/SafeText.h"
 
 #include <QString>
 
@@ -22,7 +24,7 @@ void Line(std::string& out, const QString& text) {
 } // namespace
 
 void AppendCallsText(std::string& out, const CCallRecordSet& set, const CCallAnalysis& a,
-                     const CCallsOptions& options, int nLanguage) {
+                     const CCallsOptions& options, int nLanguage, const CCallReplay* pReplay) {
     int64_t nTaken = 0;
     for (const CCallFileResult& f : set.files) {
         nTaken += f.bTaken ? 1 : 0;
@@ -42,6 +44,23 @@ void AppendCallsText(std::string& out, const CCallRecordSet& set, const CCallAna
             f.bTaken
                 ? Tr(kFileTaken, nLanguage).arg(file, CallRecordWords::Calls(f.nRecords, nLanguage))
                 : Tr(kFileLeft, nLanguage).arg(file));
+    }
+    if (pReplay != nullptr && set.nNotAnswered > 0) {
+        Line(out,
+             Tr(kNotAnswered, nLanguage).arg(CallRecordWords::Calls(set.nNotAnswered, nLanguage)));
+    }
+    if (pReplay != nullptr && !set.rules.empty()) {
+        Line(out, Tr(kRulesHeading, nLanguage));
+        for (size_t k = 0; k < set.rules.size(); ++k) {
+            const std::array<std::string, 3> texts = RouteRulesCsv::TextsOf(set.rules[k]);
+            // A pattern is data: its controls are escaped.
+            out += "  ";
+            Line(out, Tr(kRule, nLanguage)
+                          .arg(QString::fromStdString(texts[0]),
+                               QString::fromStdString(SafeText::Escaped(texts[1])),
+                               QString::fromStdString(texts[2]),
+                               CallRecordWords::Calls(set.ruleHits[k], nLanguage)));
+        }
     }
     for (int32_t r = 0; r <= kAllRoutes; ++r) {
         const CRouteAnalysis& route = a.routes[static_cast<size_t>(r)];
@@ -63,6 +82,23 @@ void AppendCallsText(std::string& out, const CCallRecordSet& set, const CCallAna
             Line(out, Tr(kCell, nLanguage)
                           .arg(CallRecordWords::ColumnName(c, options.dGrade, nLanguage),
                                cells[static_cast<size_t>(c)]));
+        }
+        if (pReplay == nullptr) {
+            continue;
+        }
+        const CRouteReplay& replay = (*pReplay)[static_cast<size_t>(r)];
+        out += "  ";
+        Line(out, Tr(kReplayHeading, nLanguage)
+                      .arg(QString::number(replay.ChannelsWithin(options.dGrade)),
+                           QString::number(options.dGrade * 100.0, 'g', 6) + QStringLiteral(" %")));
+        for (const CReplayRow& row : replay.rows) {
+            const QString hour = IsoClockTime(row.nWorstHourStart).left(13).replace(u'T', u' ') +
+                                 QStringLiteral(":00");
+            out += "    ";
+            Line(out, Tr(kReplayRow, nLanguage)
+                          .arg(QString::number(row.nChannels), QString::number(row.nTurnedAway),
+                               QString::number(row.nWorstHourTurnedAway),
+                               QString::number(row.nWorstHourCalls), hour));
         }
     }
 }

@@ -4,15 +4,18 @@
 #include "app/FitText.h"
 #include "app/ReportCommand.h"
 #include "app/ReportTarget.h"
+#include "io/CallColumns.h"
 #include "io/CallRecordFiles.h"
 #include "io/CallsOutput.h"
 #include "io/FileName.h"
 #include "io/FitOutput.h"
 #include "io/LabelLanguage.h"
+#include "io/RouteRulesCsv.h"
 #include "io/SafeTextQt.h"
 #include "io/SiteFiles.h"
 #include "io/SizingFile.h"
 #include "io/TrafficNames.h"
+#include "model/CallReplay.h"
 #include "model/Requirement.h"
 #include "ui/report/ReportWriter.h"
 
@@ -210,17 +213,40 @@ int RunReport(const QString& outPath, const QStringList& files, int32_t nMarginP
     return bAllRead ? 0 : kExitBadInput;
 }
 
+// How --calls reads the files: --columns, --routes, --all-calls.
+struct CCallsReading {
+    CCallColumnMapping columns;
+    QString strRules;
+    bool bAllCalls = false;
+};
+
 // Every call-record file read as one set; every bad row told (a sizing needs to know what
 // it left out), then the analysis.
 int RunCalls(const QStringList& files, ECallsFormat format, const CCallsOptions& options,
-             int nLanguage) {
+             const CCallsReading& reading, int nLanguage) {
     CCallRecordSet set;
+    set.columns = reading.columns;
+    set.bAllCalls = reading.bAllCalls;
+    bool bRulesRead = true;
+    if (!reading.strRules.isEmpty()) {
+        bRulesRead = RouteRulesCsv::Read(reading.strRules, &set.rules, [](const CReadProblem& p) {
+            PrintMessage(ProblemText(p, 0));
+        });
+    }
     const bool bAllRead =
-        ReadCallRecords(files, EInputKinds::AlsoStreams, &set,
-                        [](const CReadProblem& problem) { PrintMessage(ProblemText(problem, 0)); });
+        ReadCallRecords(
+            files, EInputKinds::AlsoStreams, &set,
+            [](const CReadProblem& problem) { PrintMessage(ProblemText(problem, 0)); }, {},
+            [](const CReadProblem& note) { PrintMessage(ProblemText(note, 0)); }) &&
+        bRulesRead;
     bool bAnyTaken = false;
     for (const CCallFileResult& f : set.files) {
         bAnyTaken = bAnyTaken || f.bTaken;
+        if (f.bTaken && f.nNotAnswered > 0) {
+            CReadProblem skipped{EProblem::NotAnswered, f.strFile, {}, {}, {}, 0, 0, 0, true};
+            skipped.strValue = QString::number(f.nNotAnswered);
+            PrintMessage(ProblemText(skipped, 0));
+        }
         if (f.bTaken && f.nRepeated > 0) {
             CReadProblem repeated{EProblem::RepeatedRows, f.strFile, {}, {}, {}, 0, 0, 0, true};
             repeated.strValue = QString::number(f.nRepeated);
@@ -235,10 +261,11 @@ int RunCalls(const QStringList& files, ECallsFormat format, const CCallsOptions&
     }
     COutput output;
     const CCallAnalysis analysis = set.calls.Analyse();
+    const CCallReplay replay = ReplayCalls(set.calls);
     if (format == ECallsFormat::Text) {
-        AppendCallsText(output.Text(), set, analysis, options, nLanguage);
+        AppendCallsText(output.Text(), set, analysis, options, nLanguage, &replay);
     } else {
-        AppendCallsAnalysis(output.Text(), format, set, analysis, options);
+        AppendCallsAnalysis(output.Text(), format, set, analysis, options, &replay);
     }
     if (!output.Flush()) {
         PrintMessage(QCoreApplication::applicationName() +
@@ -301,10 +328,10 @@ bool CallsOptionsOf(const QCommandLineParser& parser, const QCommandLineOption& 
 }
 
 bool IsCommandLineOption(const char* arg) {
-    static constexpr const char* kOptions[] = {"--fit",      "--report",  "--calls", "--format",
-                                               "--margin",   "--lang",    "--gos",   "--model",
-                                               "--recall",   "--help",    "-h",      "-?",
-                                               "--help-all", "--version", "-v"};
+    static constexpr const char* kOptions[] = {
+        "--fit",  "--report", "--calls",  "--format",   "--margin",  "--lang",
+        "--gos",  "--model",  "--recall", "--columns",  "--routes",  "--all-calls",
+        "--help", "-h",       "-?",       "--help-all", "--version", "-v"};
     for (const char* option : kOptions) {
         const size_t n = std::strlen(option);
         if (std::strncmp(arg, option, n) == 0 && (arg[n] == '\0' || arg[n] == '=')) {
@@ -385,7 +412,24 @@ int RunCommandLine(int argc, char** argv) {
         QStringLiteral("With --calls --model extended-erlang-b: the share of blocked callers "
                        "who retry (0 to 1, or a percentage; default 0.5)."),
         QStringLiteral("R"));
-    parser.addOptions({fit, format, margin, lang, report, calls, gos, model, recall});
+    const QCommandLineOption columns(
+        QStringLiteral("columns"),
+        QStringLiteral("With --calls: which column is which, as ROLE=COLUMN pairs "
+                       "(start=calldate,duration=billsec,route=dstchannel); roles: start, date, "
+                       "time, end, duration, billed, direction, route, disposition, caller, "
+                       "callee, id. The other columns are known by their names."),
+        QStringLiteral("MAPPING"));
+    const QCommandLineOption routes(
+        QStringLiteral("routes"),
+        QStringLiteral("With --calls: the route rules, a CSV file of field,pattern,route rows "
+                       "tried in order (route, number, numbers or direction; trunk, wan or "
+                       "internal)."),
+        QStringLiteral("RULES.csv"));
+    const QCommandLineOption allCalls(
+        QStringLiteral("all-calls"),
+        QStringLiteral("With --calls: count every call, not only the answered ones."));
+    parser.addOptions(
+        {fit, format, margin, lang, report, calls, gos, model, recall, columns, routes, allCalls});
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
         QStringLiteral("A CSV file of sites (- for the standard input) or a sizing file "
@@ -413,13 +457,17 @@ int RunCommandLine(int argc, char** argv) {
     const QStringList files = parser.positionalArguments();
     const int nModes = (parser.isSet(fit) ? 1 : 0) + (parser.isSet(report) ? 1 : 0) +
                        (parser.isSet(calls) ? 1 : 0);
-    const bool bCallOptions = parser.isSet(gos) || parser.isSet(model) || parser.isSet(recall);
+    const bool bCallOptions = parser.isSet(gos) || parser.isSet(model) || parser.isSet(recall) ||
+                              parser.isSet(columns) || parser.isSet(routes) ||
+                              parser.isSet(allCalls);
     if (nModes != 1) {
-        return UsageError(nModes > 1 ? QStringLiteral("--fit, --report and --calls do not combine")
-                          : bCallOptions
-                              ? QStringLiteral("--gos, --model and --recall go with --calls")
-                              : QStringLiteral("--format, --margin and --lang go with --fit or "
-                                               "--report (--format also with --calls)"));
+        return UsageError(
+            nModes > 1 ? QStringLiteral("--fit, --report and --calls do not combine")
+            : bCallOptions
+                ? QStringLiteral("--gos, --model, --recall, --columns, --routes and --all-calls go "
+                                 "with --calls")
+                : QStringLiteral("--format, --margin and --lang go with --fit or "
+                                 "--report (--format also with --calls)"));
     }
     if (files.isEmpty()) {
         return UsageError(parser.isSet(fit) ? QStringLiteral("--fit needs at least one FILE")
@@ -428,7 +476,9 @@ int RunCommandLine(int argc, char** argv) {
                               : QStringLiteral("--calls needs at least one FILE"));
     }
     if (bCallOptions && !parser.isSet(calls)) {
-        return UsageError(QStringLiteral("--gos, --model and --recall go with --calls"));
+        return UsageError(
+            QStringLiteral("--gos, --model, --recall, --columns, --routes and --all-calls go "
+                           "with --calls"));
     }
     int nLanguage = -1;
     if (parser.isSet(lang)) {
@@ -465,10 +515,20 @@ int RunCommandLine(int argc, char** argv) {
         if (parser.isSet(lang) && callsFormat != ECallsFormat::Text) {
             return UsageError(QStringLiteral("--lang goes with --format text (with --calls)"));
         }
+        CCallsReading reading;
+        if (parser.isSet(columns) &&
+            !CallColumns::ParseMapping(parser.value(columns), &reading.columns, &error)) {
+            return UsageError(QStringLiteral("--columns: ") + error);
+        }
+        reading.strRules = parser.value(routes);
+        if (parser.isSet(routes) && reading.strRules.isEmpty()) {
+            return UsageError(QStringLiteral("--routes needs a FILE"));
+        }
+        reading.bAllCalls = parser.isSet(allCalls);
         int qtArgc = 1;
         char* qtArgv[] = {argv[0], nullptr};
         const QCoreApplication app(qtArgc, qtArgv);
-        return RunCalls(files, callsFormat, options, std::max(nLanguage, 0));
+        return RunCalls(files, callsFormat, options, reading, std::max(nLanguage, 0));
     }
     int32_t nMargin = -1;
     if (parser.isSet(margin)) {

@@ -2,9 +2,12 @@
 // busy site, as a logger writes them) from memory, each parsed and accumulated, then the busy
 // hours and the peak. Judged against the same rows only split into fields by the same CSV
 // reader, the least any reading of them does. A second set spreads 1,000,000 calls, some a
-// day long, over ten years: the memory kept is stated beside its time.
+// day long, over ten years: the memory kept is stated beside its time. A third reads a raw
+// PBX export through a mapping and route rules and replays it, against its own floor.
 #include "io/CallRecordCsv.h"
 #include "io/CsvRecords.h"
+#include "io/RouteRulesCsv.h"
+#include "model/CallReplay.h"
 #include "model/SameCalls.h"
 
 #include <QBuffer>
@@ -155,6 +158,113 @@ void BM_CallRecordsSplitOnly1M(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRecords);
 }
 BENCHMARK(BM_CallRecordsSplitOnly1M)->Unit(benchmark::kMillisecond);
+
+// A month of a busy site as a raw PBX export writes it: the talk time beside the whole call,
+// one call in ten not answered, the numbers of both ends and the channels.
+QByteArray RawExportMonth() {
+    std::mt19937_64 rng(28);
+    QByteArray csv = "calldate,src,dst,dcontext,channel,dstchannel,duration,billsec,disposition,"
+                     "accountcode\n";
+    csv.reserve(kRecords * 130);
+    char row[256];
+    for (int i = 0; i < kRecords; ++i) {
+        const int day = 1 + i * 30 / kRecords;
+        const auto second = static_cast<int>(rng() % 36000) + 8 * 3600;
+        const auto src = static_cast<int>(2000 + rng() % 400);
+        const auto kind = static_cast<int>(rng() % 4);
+        // Internal, to a branch's range, or out on the carrier.
+        const int dst = kind == 0   ? static_cast<int>(2000 + rng() % 400)
+                        : kind == 1 ? static_cast<int>(3000 + rng() % 300)
+                                    : static_cast<int>(600000000 + rng() % 1000000);
+        const auto billed = static_cast<int>(rng() % 1200);
+        const bool bAnswered = rng() % 10 != 0;
+        std::snprintf(
+            row, sizeof row,
+            "2024-09-%02d %02d:%02d:%02d,%d,%d,from-internal,SIP/%d-%08x,%s-%08x,%d,%d,%s,"
+            "\n",
+            day, second / 3600, second / 60 % 60, second % 60, src, dst, src, i,
+            kind == 0   ? "SIP/ext"
+            : kind == 1 ? "IAX2/branch"
+                        : "SIP/carrier",
+            i, billed + 15, bAnswered ? billed : 0, bAnswered ? "ANSWERED" : "NO ANSWER");
+        csv += row;
+    }
+    return csv;
+}
+
+// The raw export read with a mapping and route rules, analysed and replayed on every channel
+// count of every route: judged against the same rows only split into fields.
+void BM_CallRecordsRawExportReplayed1M(benchmark::State& state) {
+    QByteArray csv = RawExportMonth();
+    CCallColumnMapping mapping;
+    QString error;
+    CallColumns::ParseMapping(QStringLiteral("start=calldate,billed=billsec,route=dstchannel"),
+                              &mapping, &error);
+    std::vector<CRouteRule> rules;
+    for (const std::array<std::string_view, 3>& text :
+         {std::array<std::string_view, 3>{"numbers", "2000-2999", "internal"},
+          std::array<std::string_view, 3>{"number", "3000-3999", "wan"},
+          std::array<std::string_view, 3>{"route", "SIP/carrier*", "trunk"}}) {
+        CRouteRule rule;
+        int nColumn = 0;
+        RouteRulesCsv::RuleOf(text, &rule, &nColumn, &error);
+        rules.push_back(rule);
+    }
+    int32_t nPeak = 0;
+    for (auto _ : state) {
+        QBuffer buffer(&csv);
+        buffer.open(QIODevice::ReadOnly);
+        CCallRecordCsvReader reader(buffer, QStringLiteral("calls.csv"));
+        reader.SetMapping(mapping);
+        reader.SetRules(&rules);
+        CReadProblem problem;
+        if (!reader.ReadHeader(&problem)) {
+            state.SkipWithError("no header");
+            return;
+        }
+        CCallRecordAccumulator calls;
+        CCallRecord record;
+        CCallRecordCsvReader::ERow row;
+        while ((row = reader.Next(&record, &problem)) != CCallRecordCsvReader::ERow::End) {
+            if (row == CCallRecordCsvReader::ERow::Bad || row == CCallRecordCsvReader::ERow::Stop) {
+                state.SkipWithError("a bad row");
+                return;
+            }
+            if (row == CCallRecordCsvReader::ERow::Record) {
+                calls.Add(record);
+            }
+        }
+        const CCallAnalysis analysis = calls.Analyse();
+        const CCallReplay replay = ReplayCalls(calls);
+        benchmark::DoNotOptimize(replay);
+        nPeak = analysis.routes[kAllRoutes].nPeakSimultaneous;
+        if (calls.Records() + reader.NotAnswered() != kRecords ||
+            replay[kAllRoutes].rows.size() != static_cast<size_t>(nPeak)) {
+            state.SkipWithError("not every record was read");
+            return;
+        }
+    }
+    state.counters["peak"] = nPeak;
+    state.SetItemsProcessed(state.iterations() * kRecords);
+}
+BENCHMARK(BM_CallRecordsRawExportReplayed1M)->Unit(benchmark::kMillisecond);
+
+void BM_CallRecordsRawExportSplitOnly1M(benchmark::State& state) {
+    QByteArray csv = RawExportMonth();
+    for (auto _ : state) {
+        QBuffer buffer(&csv);
+        buffer.open(QIODevice::ReadOnly);
+        CCsvRecords records(buffer, CCallRecordCsvReader::kMaxRecordBytes,
+                            CCallRecordCsvReader::kMaxFileBytes);
+        int64_t n = 0;
+        while (records.Next() == CCsvRecords::ERecord::Record) {
+            n += static_cast<int64_t>(records.Fields().size());
+        }
+        benchmark::DoNotOptimize(n);
+    }
+    state.SetItemsProcessed(state.iterations() * kRecords);
+}
+BENCHMARK(BM_CallRecordsRawExportSplitOnly1M)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

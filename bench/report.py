@@ -91,6 +91,8 @@ def load_gbench(path):
                 row["floor_ns"] = entry["floor"] * 1e9
             if "kept_MB" in entry:
                 row["kept_mb"] = entry["kept_MB"]
+            if "peak" in entry:
+                row["peak"] = entry["peak"]
         elif aggregate == "cv":
             row["cv"] = entry["real_time"]
     return results
@@ -317,6 +319,8 @@ CALLS_FLOOR = "BM_CallRecordsSplitOnly1M"
 CALLS_FLOOR_FACTOR = 8.0
 CALLS_S = 2.0
 CALLS_SPREAD = "BM_CallRecordsTenYears1M"
+CALLS_RAW = "BM_CallRecordsRawExportReplayed1M"
+CALLS_RAW_FLOOR = "BM_CallRecordsRawExportSplitOnly1M"
 
 
 def add_calls(table, results):
@@ -346,6 +350,22 @@ def add_calls(table, results):
               f"{kept:.0f} MB kept)" if kept is not None else
               f"calls: 1,000,000 records over 10 years (budget {CALLS_S:g} s)",
               fmt_time(spread["median_ns"]), cv_text(spread), f"≤ {CALLS_FLOOR_FACTOR:g}× floor",
+              f"{ratio:.2f}×", ratio <= CALLS_FLOOR_FACTOR)
+    # A raw export through a mapping and route rules, replayed on every channel count: against
+    # the same rows only split into fields.
+    raw_floor = results.get(CALLS_RAW_FLOOR, {})
+    raw = results.get(CALLS_RAW, {})
+    if "median_ns" not in raw_floor or "median_ns" not in raw:
+        table.add("calls: 1,000,000 raw export rows mapped, routed and replayed", "ERROR",
+                  raw.get("error", raw_floor.get("error", "no median")), holds=False)
+        return
+    table.add("calls: 1,000,000 raw export rows split into fields (floor)",
+              fmt_time(raw_floor["median_ns"]), cv_text(raw_floor), "baseline")
+    ratio = raw["median_ns"] / raw_floor["median_ns"]
+    peak = raw.get("peak")
+    table.add(f"calls: 1,000,000 raw export rows mapped, routed and replayed (one core; budget "
+              f"{CALLS_S:g} s" + (f"; peak {peak:.0f}" if peak is not None else "") + ")",
+              fmt_time(raw["median_ns"]), cv_text(raw), f"≤ {CALLS_FLOOR_FACTOR:g}× floor",
               f"{ratio:.2f}×", ratio <= CALLS_FLOOR_FACTOR)
 
 

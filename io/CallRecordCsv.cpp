@@ -11,79 +11,30 @@
 
 namespace {
 
-enum EKind : int { kStart, kDate, kTime, kEnd, kDuration, kDirection, kRoute, kId, kIgnored };
-
-struct CName {
-    const char* name;
-    EKind kind;
-};
-
-constexpr CName kNames[] = {
-    {"start", kStart},
-    {"start_time", kStart},
-    {"starttime", kStart},
-    {"call_start", kStart},
-    {"begin", kStart},
-    {"datetime", kStart},
-    {"date_time", kStart},
-    {"date", kDate},
-    {"call_date", kDate},
-    {"time", kTime},
-    {"call_time", kTime},
-    {"end", kEnd},
-    {"end_time", kEnd},
-    {"endtime", kEnd},
-    {"call_end", kEnd},
-    {"duration", kDuration},
-    {"duration_s", kDuration},
-    {"duration_sec", kDuration},
-    {"duration_seconds", kDuration},
-    {"seconds", kDuration},
-    {"length", kDuration},
-    {"direction", kDirection},
-    {"call_direction", kDirection},
-    {"dir", kDirection},
-    {"route", kRoute},
-    {"caller", kIgnored},
-    {"callee", kIgnored},
-    {"called", kIgnored},
-    {"calling", kIgnored},
-    {"from", kIgnored},
-    {"to", kIgnored},
-    {"source", kIgnored},
-    {"destination", kIgnored},
-    {"src", kIgnored},
-    {"dst", kIgnored},
-    {"extension", kIgnored},
-    {"number", kIgnored},
-    {"status", kIgnored},
-    {"disposition", kIgnored},
-    {"id", kId},
-    {"call_id", kId},
-    {"uniqueid", kId},
-    {"account", kIgnored},
-    {"cost", kIgnored},
-    {"user", kIgnored},
-    {"name", kIgnored},
-    {"notes", kIgnored},
-};
-
 struct CValue {
     const char* text;
     int value;
 };
 
-enum EDirection : int { kIn, kOut, kInternalCall };
 constexpr CValue kDirections[] = {
-    {"in", kIn},
-    {"incoming", kIn},
-    {"inbound", kIn},
-    {"out", kOut},
-    {"outgoing", kOut},
-    {"outbound", kOut},
-    {"internal", kInternalCall},
-    {"local", kInternalCall},
+    {"in", static_cast<int>(ECallDirection::In)},
+    {"incoming", static_cast<int>(ECallDirection::In)},
+    {"inbound", static_cast<int>(ECallDirection::In)},
+    {"out", static_cast<int>(ECallDirection::Out)},
+    {"outgoing", static_cast<int>(ECallDirection::Out)},
+    {"outbound", static_cast<int>(ECallDirection::Out)},
+    {"internal", static_cast<int>(ECallDirection::Internal)},
+    {"local", static_cast<int>(ECallDirection::Internal)},
+    {"entrante", static_cast<int>(ECallDirection::In)},
+    {"saliente", static_cast<int>(ECallDirection::Out)},
+    {"interna", static_cast<int>(ECallDirection::Internal)},
+    {"interno", static_cast<int>(ECallDirection::Internal)},
 };
+// What a disposition or status says of an answered call (compared as header names are); any
+// other word is a call not answered.
+constexpr const char* kAnswered[] = {"answered", "answer",   "completed",  "connected",
+                                     "ok",       "success",  "contestada", "contestado",
+                                     "atendida", "atendido", "respondida", "completada"};
 constexpr CValue kRoutes[] = {
     {"trunk", static_cast<int>(ECallRoute::Trunk)},
     {"pstn", static_cast<int>(ECallRoute::Trunk)},
@@ -401,11 +352,7 @@ CCallRecordCsvReader::CCallRecordCsvReader(QIODevice& device, const QString& str
     : m_records(device, kMaxRecordBytes, kMaxFileBytes), m_strFile(strFile) {}
 
 QString CCallRecordCsvReader::KnownColumns() {
-    QStringList names;
-    for (const CName& name : kNames) {
-        names << QLatin1String(name.name);
-    }
-    return names.join(QStringLiteral(", "));
+    return CallColumns::HeaderNamesText();
 }
 
 CCallRecordCsvReader::ERow CCallRecordCsvReader::Problem(CReadProblem* pProblem, EProblem kind,
@@ -432,9 +379,6 @@ bool CCallRecordCsvReader::ReadHeader(CReadProblem* pProblem) {
         if (pProblem != nullptr) {
             *pProblem = CReadProblem{kind,    m_strFile, field, {}, detail, m_records.RecordLine(),
                                      nColumn, nLimit,    true};
-            if (kind == EProblem::UnknownColumn) {
-                pProblem->strDetail = KnownColumns();
-            }
             if (kind == EProblem::NoHeader || kind == EProblem::MissingColumn ||
                 kind == EProblem::CannotOpen) {
                 pProblem->nLine = 0;
@@ -448,59 +392,131 @@ bool CCallRecordCsvReader::ReadHeader(CReadProblem* pProblem) {
     if (const std::optional<CCsvRowProblem> p = RowProblem(r, m_records, true)) {
         return fail(p->kind, {}, p->nColumn, p->nLimit, p->strDetail);
     }
-    m_columns.clear();
     m_names = m_records.Fields();
+    m_nColumns = m_names.size();
+    m_roles.fill(-1);
+    m_nOtherRoute = -1;
+    m_notes.clear();
+    auto name = [&](int c) { return FromUtf8(Trimmed(m_names[static_cast<size_t>(c)])); };
+    auto note = [&](EProblem kind) {
+        m_notes.push_back(
+            CReadProblem{kind, m_strFile, {}, {}, {}, m_records.RecordLine(), 0, 0, true});
+        return &m_notes.back();
+    };
+    std::vector<std::string> keys;
     for (size_t c = 0; c < m_names.size(); ++c) {
-        std::string name = Lower(m_names[c]);
-        for (char& ch : name) {
-            ch = (ch == ' ' || ch == '-') ? '_' : ch;
+        keys.push_back(CallColumns::Key(m_names[c]));
+        if (Trimmed(m_names[c]).empty()) {
+            return fail(EProblem::EmptyColumnName, {}, static_cast<int64_t>(c + 1));
         }
-        const auto nColumn = static_cast<int64_t>(c + 1);
-        if (name.empty()) {
-            return fail(EProblem::EmptyColumnName, {}, nColumn);
-        }
-        int kind = -1;
-        for (const CName& known : kNames) {
-            if (name == known.name) {
-                kind = known.kind;
-            }
-        }
-        if (kind < 0) {
-            return fail(EProblem::UnknownColumn, FromUtf8(Trimmed(m_names[c])), nColumn);
-        }
-        int* pIndex = kind == kStart       ? &m_nStart
-                      : kind == kDate      ? &m_nDate
-                      : kind == kTime      ? &m_nTime
-                      : kind == kEnd       ? &m_nEnd
-                      : kind == kDuration  ? &m_nDuration
-                      : kind == kDirection ? &m_nDirection
-                      : kind == kRoute     ? &m_nRoute
-                      : kind == kId        ? &m_nId
-                                           : nullptr;
-        if (pIndex != nullptr) {
-            if (*pIndex >= 0) {
-                return fail(EProblem::DuplicateColumn, FromUtf8(Trimmed(m_names[c])), nColumn);
-            }
-            *pIndex = static_cast<int>(c);
-        }
-        m_columns.push_back(kind);
     }
-    if (m_nStart < 0 && (m_nDate < 0 || m_nTime < 0)) {
+    // The mapping's columns first; a column it names that is not there is told, and its
+    // role is found by its names as if it had not been given.
+    std::vector<bool> used(m_names.size(), false);
+    std::array<bool, kCallRoleCount> mapped{};
+    for (const CCallColumnMapping::CEntry& entry : m_mapping.entries) {
+        const std::string key = CallColumns::Key(entry.strColumn);
+        const auto found = std::find(keys.begin(), keys.end(), key);
+        if (key.empty() || found == keys.end()) {
+            CReadProblem* p = note(EProblem::MappedColumnMissing);
+            p->strField = FromUtf8(entry.strColumn);
+            p->strDetail = QLatin1String(CallColumns::RoleName(entry.eRole));
+            continue;
+        }
+        const auto c = static_cast<size_t>(found - keys.begin());
+        m_roles[static_cast<size_t>(entry.eRole)] = static_cast<int>(c);
+        mapped[static_cast<size_t>(entry.eRole)] = true;
+        used[c] = true;
+    }
+    // Then each role by its names: of a role's own names one column at most.
+    std::array<int, kCallRoleCount> second;
+    second.fill(-1);
+    for (size_t c = 0; c < m_names.size(); ++c) {
+        ECallRole role = ECallRole::Start;
+        int nRank = 0;
+        if (used[c] || !CallColumns::RoleOfHeader(m_names[c], &role, &nRank) ||
+            mapped[static_cast<size_t>(role)]) {
+            continue;
+        }
+        const auto k = static_cast<size_t>(role);
+        if (nRank > 0) {
+            // A second channel: the route where no column has a route's own name.
+            if (m_nOtherRoute < 0) {
+                m_nOtherRoute = static_cast<int>(c);
+                used[c] = true;
+            }
+            continue;
+        }
+        if (m_roles[k] >= 0) {
+            second[k] = second[k] >= 0 ? second[k] : static_cast<int>(c);
+            continue;
+        }
+        m_roles[k] = static_cast<int>(c);
+        used[c] = true;
+    }
+    for (size_t k = 0; k < second.size(); ++k) {
+        if (second[k] >= 0) {
+            fail(EProblem::RoleInTwoColumns, name(m_roles[k]), second[k] + 1, 0,
+                 QLatin1String(CallColumns::RoleName(static_cast<ECallRole>(k))));
+            if (pProblem != nullptr) {
+                pProblem->strValue = name(second[k]);
+            }
+            return false;
+        }
+    }
+    if (m_roles[static_cast<size_t>(ECallRole::Route)] < 0 && m_nOtherRoute >= 0) {
+        m_roles[static_cast<size_t>(ECallRole::Route)] = m_nOtherRoute;
+        m_nOtherRoute = -1;
+    }
+    int& nStart = m_roles[static_cast<size_t>(ECallRole::Start)];
+    int& nDate = m_roles[static_cast<size_t>(ECallRole::Date)];
+    const int nTime = Field(ECallRole::Time);
+    // A date without a time beside it holds both, as raw exports write "calldate".
+    if (nStart < 0 && nDate >= 0 && nTime < 0) {
+        nStart = nDate;
+        nDate = -1;
+    }
+    if (nStart < 0 && (nDate < 0 || nTime < 0)) {
         return fail(EProblem::MissingColumn,
                     QStringLiteral("\"start\" (or \"date\" and \"time\")"));
     }
-    if (m_nStart >= 0 && (m_nDate >= 0 || m_nTime >= 0)) {
-        return fail(EProblem::DuplicateColumn, QStringLiteral("start"),
-                    (m_nDate >= 0 ? m_nDate : m_nTime) + 1);
+    if (nStart >= 0 && (nDate >= 0 || nTime >= 0)) {
+        const int nOther = nDate >= 0 ? nDate : nTime;
+        if (pProblem != nullptr) {
+            fail(EProblem::RoleInTwoColumns, name(nStart), nOther + 1, 0, QStringLiteral("start"));
+            pProblem->strValue = name(nOther);
+        }
+        return false;
     }
-    if (m_nDuration < 0 && m_nEnd < 0) {
+    if (Field(ECallRole::Duration) < 0 && Field(ECallRole::End) < 0 &&
+        Field(ECallRole::Billed) < 0) {
         return fail(EProblem::MissingColumn, QStringLiteral("\"duration\" or \"end\""));
     }
+    QStringList unused;
+    for (size_t c = 0; c < m_names.size(); ++c) {
+        if (!used[c] && static_cast<int>(c) != nStart) {
+            unused << QuotedValue(name(static_cast<int>(c)));
+        }
+    }
+    if (!unused.isEmpty()) {
+        note(EProblem::UnusedColumns)->strValue = unused.join(QStringLiteral(", "));
+    }
+    m_ruleHits.assign(m_pRules != nullptr ? m_pRules->size() : 0, 0);
+    m_nNotAnswered = 0;
     return true;
 }
 
 CCallRecordCsvReader::ERow CCallRecordCsvReader::Next(CCallRecord* pRecord,
                                                       CReadProblem* pProblem) {
+    auto column = [](int index) { return static_cast<int64_t>(index + 1); };
+    // A length's problem at a column, as a bad row.
+    auto lengthProblem = [&](ELength e, int nColumn) {
+        const char* why = e == ELength::Negative     ? "negative"
+                          : e == ELength::TooLong    ? "over 24 hours"
+                          : e == ELength::PartOver59 ? "minutes and seconds go from 00 to 59"
+                                                     : "not seconds nor H:MM:SS";
+        return Problem(pProblem, EProblem::BadDuration, column(nColumn), QLatin1String(why));
+    };
     for (;;) {
         const CCsvRecords::ERecord read = m_records.Next();
         if (read == CCsvRecords::ERecord::End) {
@@ -520,55 +536,77 @@ CCallRecordCsvReader::ERow CCallRecordCsvReader::Next(CCallRecord* pRecord,
             continue;
         }
         const std::vector<std::string>& fields = m_records.Fields();
-        if (fields.size() != m_columns.size()) {
+        if (fields.size() != m_nColumns) {
             const ERow row = Problem(pProblem, EProblem::FieldCount);
             if (pProblem != nullptr) {
                 pProblem->strValue = QString::number(fields.size());
-                pProblem->nLimit = static_cast<int64_t>(m_columns.size());
+                pProblem->nLimit = static_cast<int64_t>(m_nColumns);
             }
             return row;
         }
-        auto column = [](int index) { return static_cast<int64_t>(index + 1); };
+        auto text = [&](int nColumn) {
+            return nColumn >= 0 ? Trimmed(fields[static_cast<size_t>(nColumn)])
+                                : std::string_view();
+        };
+        // Answered: by the disposition, else by a billed duration above 0; with neither
+        // column, every call.
+        const int nBilled = Field(ECallRole::Billed);
+        int64_t billedMs = -1;
+        if (!text(nBilled).empty()) {
+            const ELength e = ParseDuration(text(nBilled), m_bDecimalComma, &billedMs);
+            if (e != ELength::Ok) {
+                return lengthProblem(e, nBilled);
+            }
+        }
+        const std::string_view disposition = text(Field(ECallRole::Disposition));
+        bool bAnswered = disposition.empty() && nBilled < 0;
+        if (!disposition.empty()) {
+            const std::string key = CallColumns::Key(disposition);
+            bAnswered = std::any_of(std::begin(kAnswered), std::end(kAnswered),
+                                    [&](const char* word) { return key == word; });
+        }
+        bAnswered = bAnswered || billedMs > 0;
+        // Told, not looped past: the caller hears of every row, to answer a cancel.
+        if (!bAnswered && !m_bAllCalls) {
+            ++m_nNotAnswered;
+            return ERow::Skipped;
+        }
         CCallRecord record;
-        if (m_nStart >= 0) {
-            if (ParseStamp(fields[static_cast<size_t>(m_nStart)], &record.nStart, false) ==
-                EStamp::Bad) {
-                return Problem(pProblem, EProblem::BadDateTime, column(m_nStart));
+        const int nStart = Field(ECallRole::Start);
+        if (nStart >= 0) {
+            if (ParseStamp(text(nStart), &record.nStart, false) == EStamp::Bad) {
+                return Problem(pProblem, EProblem::BadDateTime, column(nStart));
             }
         } else {
+            const int nDate = Field(ECallRole::Date);
+            const int nTime = Field(ECallRole::Time);
             int64_t day = 0;
             int64_t time = 0;
-            if (!ParseDateOnly(fields[static_cast<size_t>(m_nDate)], &day)) {
-                return Problem(pProblem, EProblem::BadDateTime, column(m_nDate));
+            if (!ParseDateOnly(text(nDate), &day)) {
+                return Problem(pProblem, EProblem::BadDateTime, column(nDate));
             }
-            if (ParseStamp(fields[static_cast<size_t>(m_nTime)], &time, true) != EStamp::TimeOnly) {
-                return Problem(pProblem, EProblem::BadDateTime, column(m_nTime));
+            if (ParseStamp(text(nTime), &time, true) != EStamp::TimeOnly) {
+                return Problem(pProblem, EProblem::BadDateTime, column(nTime));
             }
             record.nStart = day + time;
         }
-        if (m_nDuration >= 0) {
-            switch (ParseDuration(fields[static_cast<size_t>(m_nDuration)], m_bDecimalComma,
-                                  &record.nDurationMs)) {
-            case ELength::Ok:
-                break;
-            case ELength::NotLength:
-                return Problem(pProblem, EProblem::BadDuration, column(m_nDuration),
-                               QStringLiteral("not seconds nor H:MM:SS"));
-            case ELength::Negative:
-                return Problem(pProblem, EProblem::BadDuration, column(m_nDuration),
-                               QStringLiteral("negative"));
-            case ELength::TooLong:
-                return Problem(pProblem, EProblem::BadDuration, column(m_nDuration),
-                               QStringLiteral("over 24 hours"));
-            case ELength::PartOver59:
-                return Problem(pProblem, EProblem::BadDuration, column(m_nDuration),
-                               QStringLiteral("minutes and seconds go from 00 to 59"));
+        // The whole call, where the row gives it: its duration, else its end.
+        const int nDuration = Field(ECallRole::Duration);
+        const int nEnd = Field(ECallRole::End);
+        int64_t callMs = -1;
+        int nLengthColumn = nBilled;
+        if (nDuration >= 0 && (billedMs < 0 || !text(nDuration).empty())) {
+            nLengthColumn = nDuration;
+            const ELength e = ParseDuration(text(nDuration), m_bDecimalComma, &callMs);
+            if (e != ELength::Ok) {
+                return lengthProblem(e, nDuration);
             }
-        } else {
+        } else if (nEnd >= 0 && (billedMs < 0 || !text(nEnd).empty())) {
+            nLengthColumn = nEnd;
             int64_t end = 0;
-            const EStamp stamp = ParseStamp(fields[static_cast<size_t>(m_nEnd)], &end, true);
+            const EStamp stamp = ParseStamp(text(nEnd), &end, true);
             if (stamp == EStamp::Bad) {
-                return Problem(pProblem, EProblem::BadDateTime, column(m_nEnd));
+                return Problem(pProblem, EProblem::BadDateTime, column(nEnd));
             }
             if (stamp == EStamp::TimeOnly) {
                 // A time alone ends the call on its start's day, or the next if earlier.
@@ -578,38 +616,55 @@ CCallRecordCsvReader::ERow CCallRecordCsvReader::Next(CCallRecord* pRecord,
             }
             const int64_t seconds = end - record.nStart;
             if (seconds < 0 || seconds > kMaxCallSeconds) {
-                return Problem(pProblem, EProblem::BadDuration, column(m_nEnd),
+                return Problem(pProblem, EProblem::BadDuration, column(nEnd),
                                seconds < 0 ? QStringLiteral("it ends before it starts")
                                            : QStringLiteral("over 24 hours"));
             }
-            record.nDurationMs = seconds * 1000;
+            callMs = seconds * 1000;
         }
-        int direction = -1;
-        if (m_nDirection >= 0 && !Trimmed(fields[static_cast<size_t>(m_nDirection)]).empty()) {
-            direction = ValueOf(fields[static_cast<size_t>(m_nDirection)], kDirections,
-                                std::size(kDirections));
-            if (direction < 0) {
-                return Problem(pProblem, EProblem::UnknownValue, column(m_nDirection),
+        if (billedMs >= 0 && callMs >= 0 && billedMs > callMs) {
+            return Problem(pProblem, EProblem::BadDuration, column(nBilled),
+                           QStringLiteral("the billed duration is longer than the call"));
+        }
+        if (billedMs < 0 && callMs < 0) {
+            return lengthProblem(ELength::NotLength, nBilled);
+        }
+        // An answered call lasts its billed time; one not answered (counted with all calls)
+        // holds its channel while it rings.
+        record.nDurationMs =
+            billedMs > 0 || (billedMs == 0 && (bAnswered || callMs < 0)) ? billedMs : callMs;
+        auto direction = ECallDirection::Unknown;
+        const int nDirection = Field(ECallRole::Direction);
+        if (!text(nDirection).empty()) {
+            const int value = ValueOf(text(nDirection), kDirections, std::size(kDirections));
+            if (value < 0) {
+                return Problem(pProblem, EProblem::UnknownValue, column(nDirection),
                                ValuesText(kDirections, std::size(kDirections)));
             }
+            direction = static_cast<ECallDirection>(value);
         }
-        int route = -1;
-        if (m_nRoute >= 0 && !Trimmed(fields[static_cast<size_t>(m_nRoute)]).empty()) {
-            route = ValueOf(fields[static_cast<size_t>(m_nRoute)], kRoutes, std::size(kRoutes));
-            if (route < 0) {
-                return Problem(pProblem, EProblem::UnknownValue, column(m_nRoute),
-                               ValuesText(kRoutes, std::size(kRoutes)));
+        const std::string_view routeText = text(Field(ECallRole::Route));
+        int route = routeText.empty() ? -1 : ValueOf(routeText, kRoutes, std::size(kRoutes));
+        int32_t nRule = -1;
+        if (m_pRules != nullptr && !m_pRules->empty()) {
+            const CRuleInput input{routeText, text(m_nOtherRoute), text(Field(ECallRole::Caller)),
+                                   text(Field(ECallRole::Callee)), direction};
+            nRule = FirstRule(*m_pRules, input);
+            if (nRule >= 0) {
+                route = static_cast<int>((*m_pRules)[static_cast<size_t>(nRule)].eRoute);
             }
         }
-        record.eRoute = route >= 0                   ? static_cast<ECallRoute>(route)
-                        : direction == kInternalCall ? ECallRoute::Internal
-                                                     : ECallRoute::Trunk;
+        record.eRoute = route >= 0                              ? static_cast<ECallRoute>(route)
+                        : direction == ECallDirection::Internal ? ECallRoute::Internal
+                                                                : ECallRoute::Trunk;
         if (!CallInRange(record)) {
-            return Problem(pProblem, EProblem::BadDuration,
-                           column(m_nDuration >= 0 ? m_nDuration : m_nEnd),
+            return Problem(pProblem, EProblem::BadDuration, column(nLengthColumn),
                            QStringLiteral("it ends after the year 9999"));
         }
-        m_id = m_nId >= 0 ? Trimmed(fields[static_cast<size_t>(m_nId)]) : std::string_view();
+        if (nRule >= 0) {
+            ++m_ruleHits[static_cast<size_t>(nRule)];
+        }
+        m_id = text(Field(ECallRole::Id));
         *pRecord = record;
         return ERow::Record;
     }

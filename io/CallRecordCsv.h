@@ -1,11 +1,14 @@
 #pragma once
 
+#include "io/CallColumns.h"
 #include "io/CsvRecords.h"
 #include "io/ReadProblem.h"
 #include "model/CallRecords.h"
+#include "model/RouteRules.h"
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -13,31 +16,35 @@
 class QIODevice;
 
 // Call records as phone systems export them: a CSV file (separated by commas, or by
-// semicolons with the decimal comma) whose header names the columns, in any order and any
-// case, spaces and hyphens read as "_":
-//   start (or start_time, starttime, call_start, begin, datetime, date_time), or a date
-//     (date, call_date) and a time (time, call_time) column;
+// semicolons with the decimal comma) whose header names the columns, in any order. Each
+// column's role is known by its name (CallColumns: English and Spanish, case, accents and
+// separators ignored) or given by a mapping; columns of no role are read past and named once
+// (Notes). The roles:
+//   start (a date and time), or a date and a time column (a date column alone may hold the
+//     date and time, as raw exports write "calldate");
 //   duration in seconds, as 125, 125.4 (kept to the millisecond) or 0:02:05 (minutes and
-//     seconds 00 to 59; duration_s, duration_sec, duration_seconds, seconds, length), or an
-//     end (end_time, endtime, call_end);
-//   optionally direction (call_direction, dir: in/incoming/inbound, out/outgoing/outbound,
-//     internal/local) and route (trunk/pstn/external, wan/site, internal/local);
-//   optionally the call's identifier (id, call_id, uniqueid), by which the same call is
-//     known in two files;
-//   and columns that are read past: caller, callee, called, calling, from, to, source,
-//     destination, src, dst, extension, number, status, disposition, account, cost, user,
-//     name, notes.
-// Date-times are clock times as written, ISO (2024-10-07 09:30:00, 2024-10-07T09:30, a time
-// zone after it is read past) or day/month/year (07/10/2024 09:30:05, 07.10.2024 09:30). A call
-// with a route counts on it; without one, an internal call stays internal and any other goes
-// to the trunk. Read as a stream, one row in memory at a time.
+//     seconds 00 to 59), or an end; or a billed duration (the talk time), which where given is
+//     the call's duration, and no longer than the call;
+//   optionally direction (in/incoming/inbound/entrante, out/outgoing/outbound/saliente,
+//     internal/local/interna) and route (trunk/pstn/external, wan/site, internal/local, or a
+//     trunk or channel name that the route rules read; a second channel column is read by
+//     them too);
+//   optionally disposition (answered ...), caller and callee (the rules' numbers), and the
+//     call's identifier, by which the same call is known in two files.
+// Only answered calls count (an answered disposition, or a billed duration above 0; with
+// neither column every call) unless all calls are asked for. Date-times are clock times as
+// written, ISO (2024-10-07 09:30:00, 2024-10-07T09:30, a time zone after it is read past) or
+// day/month/year (07/10/2024 09:30:05, 07.10.2024 09:30). A call takes the route of the first
+// route rule it matches; else the route its row gives; else an internal call stays internal
+// and any other goes to the trunk. Read as a stream, one row in memory at a time.
 class CCallRecordCsvReader {
 public:
     enum class ERow {
-        Record, // *pRecord holds the next call
-        Bad,    // the row is bad (*pProblem); reading goes on with the next
-        End,    // no more rows
-        Stop,   // the file cannot be read further (*pProblem)
+        Record,  // *pRecord holds the next call
+        Bad,     // the row is bad (*pProblem); reading goes on with the next
+        Skipped, // a call not answered, read past (NotAnswered counts it): no problem
+        End,     // no more rows
+        Stop,    // the file cannot be read further (*pProblem)
     };
 
     static constexpr int64_t kMaxRecordBytes = 64 * 1024;
@@ -46,7 +53,23 @@ public:
 
     CCallRecordCsvReader(QIODevice& device, const QString& strFile);
 
+    // Before ReadHeader: the columns given by role (the others known by their names), the
+    // route rules (kept by reference, to outlive the reading), and whether every call counts
+    // or only the answered ones.
+    void SetMapping(const CCallColumnMapping& mapping) { m_mapping = mapping; }
+    void SetRules(const std::vector<CRouteRule>* pRules) { m_pRules = pRules; }
+    void SetAllCalls(bool bAll) { m_bAllCalls = bAll; }
+
     bool ReadHeader(CReadProblem* pProblem);
+    // What the header told besides a refusal: the columns of no role (UnusedColumns), a
+    // mapped column the header does not have (MappedColumnMissing).
+    const std::vector<CReadProblem>& Notes() const { return m_notes; }
+    // The column of a role (0-based), or -1.
+    int ColumnOf(ECallRole role) const { return m_roles[static_cast<size_t>(role)]; }
+    // Rows read past as calls not answered (so far).
+    int64_t NotAnswered() const { return m_nNotAnswered; }
+    // The calls each rule took (so far), in the rules' order.
+    const std::vector<int64_t>& RuleHits() const { return m_ruleHits; }
     ERow Next(CCallRecord* pRecord, CReadProblem* pProblem);
     // The identifier of the call Next gave last (empty where the file has none), valid until
     // the next call of Next.
@@ -63,10 +86,18 @@ private:
 
     CCsvRecords m_records;
     QString m_strFile;
-    std::vector<int> m_columns;       // the kind of each header column
+    int Field(ECallRole role) const { return m_roles[static_cast<size_t>(role)]; }
+
+    CCallColumnMapping m_mapping;
+    const std::vector<CRouteRule>* m_pRules = nullptr;
+    bool m_bAllCalls = false;
+    size_t m_nColumns = 0;
     std::vector<std::string> m_names; // each header column's name as written
-    int m_nStart = -1, m_nDate = -1, m_nTime = -1, m_nEnd = -1, m_nDuration = -1;
-    int m_nDirection = -1, m_nRoute = -1, m_nId = -1;
+    std::array<int, kCallRoleCount> m_roles{};
+    int m_nOtherRoute = -1; // a second channel column, for the rules
+    std::vector<CReadProblem> m_notes;
+    std::vector<int64_t> m_ruleHits;
+    int64_t m_nNotAnswered = 0;
     std::string_view m_id;
     bool m_bDecimalComma = false;
 };

@@ -19,8 +19,10 @@ QString IsoClockTime(int64_t nSeconds) {
 
 bool ReadCallRecords(const QStringList& files, EInputKinds kinds, CCallRecordSet* pSet,
                      const std::function<void(const CReadProblem&)>& onProblem,
-                     const std::function<bool(int64_t)>& onProgress) {
+                     const std::function<bool(int64_t)>& onProgress,
+                     const std::function<void(const CReadProblem&)>& onNote) {
     constexpr int64_t kRowsPerProgress = 4096;
+    pSet->ruleHits.resize(pSet->rules.size(), 0);
     bool bAllRead = true;
     for (const QString& path : files) {
         CCallFileResult result;
@@ -41,10 +43,20 @@ bool ReadCallRecords(const QStringList& files, EInputKinds kinds, CCallRecordSet
             continue;
         }
         CCallRecordCsvReader reader(f, path);
+        reader.SetMapping(pSet->columns);
+        reader.SetRules(&pSet->rules);
+        reader.SetAllCalls(pSet->bAllCalls);
         if (!reader.ReadHeader(&problem)) {
             onProblem(problem);
             bAllRead = false;
             continue;
+        }
+        done.notes = reader.Notes();
+        for (const CReadProblem& note : done.notes) {
+            bAllRead = bAllRead && note.kind != EProblem::MappedColumnMissing;
+            if (onNote) {
+                onNote(note);
+            }
         }
         // A file of its own first, so that nothing of a file left out is counted.
         CCallRecordAccumulator calls;
@@ -68,6 +80,8 @@ bool ReadCallRecords(const QStringList& files, EInputKinds kinds, CCallRecordSet
                     ++done.nRecords;
                 }
                 break;
+            case CCallRecordCsvReader::ERow::Skipped:
+                break;
             case CCallRecordCsvReader::ERow::Bad:
                 onProblem(problem);
                 ++done.nRejected;
@@ -88,6 +102,7 @@ bool ReadCallRecords(const QStringList& files, EInputKinds kinds, CCallRecordSet
             }
         }
         bAllRead = bAllRead && done.nRejected == 0 && !bStopped;
+        done.nNotAnswered = reader.NotAnswered();
         if (bStopped) {
             continue;
         }
@@ -125,6 +140,11 @@ bool ReadCallRecords(const QStringList& files, EInputKinds kinds, CCallRecordSet
         done.nFirstStart = calls.FirstStart();
         done.nLastEnd = calls.LastEnd();
         pSet->nRejected += done.nRejected;
+        pSet->nNotAnswered += done.nNotAnswered;
+        pSet->ruleHits.resize(pSet->rules.size(), 0);
+        for (size_t k = 0; k < reader.RuleHits().size() && k < pSet->ruleHits.size(); ++k) {
+            pSet->ruleHits[k] += reader.RuleHits()[k];
+        }
         // The first file taken is moved in whole: no second copy of its calls at once.
         if (pSet->calls.Records() == 0) {
             pSet->calls = std::move(calls);

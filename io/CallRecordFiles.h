@@ -1,8 +1,10 @@
 #pragma once
 
+#include "io/CallColumns.h"
 #include "io/InputFile.h"
 #include "io/ReadProblem.h"
 #include "model/CallRecords.h"
+#include "model/RouteRules.h"
 #include "model/SameCalls.h"
 
 #include <QString>
@@ -22,16 +24,28 @@
 // counted as calls (a phone system may log two at one second) and told as a number.
 struct CCallFileResult {
     QString strFile;
-    int64_t nRecords = 0;  // rows read as calls
-    int64_t nRejected = 0; // bad rows
-    int64_t nRepeated = 0; // rows that repeat another row of the file, counted in nRecords
+    int64_t nRecords = 0;     // rows read as calls
+    int64_t nRejected = 0;    // bad rows
+    int64_t nRepeated = 0;    // rows that repeat another row of the file, counted in nRecords
+    int64_t nNotAnswered = 0; // rows of calls not answered, read past
+    // What its header told besides a refusal: the columns not used, a mapped column missing.
+    std::vector<CReadProblem> notes;
     bool bTaken = false;
     int64_t nFirstStart = 0; // the period of its calls, where taken
     int64_t nLastEnd = 0;
 };
 
 struct CCallRecordSet {
+    // How the files are read, set before reading: the columns given by role, the route
+    // rules, and every call or only the answered ones.
+    CCallColumnMapping columns;
+    std::vector<CRouteRule> rules;
+    bool bAllCalls = false;
+
     CCallRecordAccumulator calls;
+    // The calls each rule took, of the files taken (in the rules' order).
+    std::vector<int64_t> ruleHits;
+    int64_t nNotAnswered = 0; // of the files taken
     // What tells each taken file's calls apart, for the files after it (in files' order,
     // for the taken ones).
     std::vector<CCallIdentities> takenCalls;
@@ -42,12 +56,16 @@ struct CCallRecordSet {
     int64_t nMostCalls = kMaxKeptCalls;
 };
 
-// "-" is the standard input. onProgress (optional) hears the bytes read of the current file
-// every few thousand rows; false from it stops reading, with bCancelled set and nothing of
-// the file at hand taken. Returns true when every file was read and taken without a problem.
+// "-" is the standard input. A mapped column that a file's header does not have makes the
+// result false (the rest of the file is read). onProgress (optional) hears the bytes read of the
+// current file every few thousand rows; false from it stops reading, with bCancelled set and
+// nothing of the file at hand taken. onNote (optional) hears each file's header notes
+// (CCallFileResult:: notes) as soon as its header is read. Returns true when every file was read
+// and taken without a problem.
 bool ReadCallRecords(const QStringList& files, EInputKinds kinds, CCallRecordSet* pSet,
                      const std::function<void(const CReadProblem&)>& onProblem,
-                     const std::function<bool(int64_t)>& onProgress = {});
+                     const std::function<bool(int64_t)>& onProgress = {},
+                     const std::function<void(const CReadProblem&)>& onNote = {});
 
 // "2024-10-07T09:30:00", the clock time as call records write it.
 QString IsoClockTime(int64_t nSeconds);

@@ -2,6 +2,7 @@
 
 #include "io/FileName.h"
 #include "io/JsonText.h"
+#include "io/RouteRulesCsv.h"
 #include "io/SafeText.h"
 #include "io/TrafficNames.h"
 #include "model/TrafficSizing.h"
@@ -24,7 +25,33 @@ std::string Erlangs(double d) {
     return text;
 }
 
-void JsonRoute(std::string& out, const CRouteAnalysis& r, const CCallsOptions& options) {
+void JsonReplay(std::string& out, const CRouteAnalysis& r, const CRouteReplay& replay,
+                double dGrade) {
+    out += ",\n   \"replay\": [";
+    for (size_t i = 0; i < replay.rows.size(); ++i) {
+        const CReplayRow& row = replay.rows[i];
+        out += i == 0 ? "{\"channels\": " : ", {\"channels\": ";
+        JsonText::AppendInt(out, row.nChannels);
+        out += ", \"turned_away\": ";
+        JsonText::AppendInt(out, row.nTurnedAway);
+        out += ", \"worst_hour\": ";
+        JsonText::AppendString(out, Iso(row.nWorstHourStart).substr(0, 13) + ":00");
+        out += ", \"worst_hour_turned_away\": ";
+        JsonText::AppendInt(out, row.nWorstHourTurnedAway);
+        out += ", \"worst_hour_calls\": ";
+        JsonText::AppendInt(out, row.nWorstHourCalls);
+        out += '}';
+    }
+    out += "], \"channels_by_replay\": ";
+    if (r.nRecords > 0) {
+        JsonText::AppendInt(out, replay.ChannelsWithin(dGrade));
+    } else {
+        out += "null";
+    }
+}
+
+void JsonRoute(std::string& out, const CRouteAnalysis& r, const CCallsOptions& options,
+               const CRouteReplay* pReplay) {
     const bool bAny = r.nRecords > 0;
     const CRouteChannels channels = ChannelsForRoute(r, options);
     out += "{\"records\": ";
@@ -67,11 +94,15 @@ void JsonRoute(std::string& out, const CRouteAnalysis& r, const CCallsOptions& o
         JsonText::AppendDouble(out, r.busiestByDay[i].dErlangs);
         out += '}';
     }
-    out += "]}";
+    out += ']';
+    if (pReplay != nullptr) {
+        JsonReplay(out, r, *pReplay, options.dGrade);
+    }
+    out += '}';
 }
 
 void Json(std::string& out, const CCallRecordSet& set, const CCallAnalysis& a,
-          const CCallsOptions& options) {
+          const CCallsOptions& options, const CCallReplay* pReplay) {
     out += "{\"format\": \"";
     out += kCallsFormatName;
     out += "\", \"version\": ";
@@ -105,9 +136,28 @@ void Json(std::string& out, const CCallRecordSet& set, const CCallAnalysis& a,
         out += r == 0 ? "\n  \"" : ",\n  \"";
         out += kRouteNames[r];
         out += "\": ";
-        JsonRoute(out, a.routes[r], options);
+        JsonRoute(out, a.routes[r], options, pReplay != nullptr ? &(*pReplay)[r] : nullptr);
     }
-    out += "}}\n";
+    out += '}';
+    if (pReplay != nullptr) {
+        out += ",\n \"not_answered\": ";
+        JsonText::AppendInt(out, set.nNotAnswered);
+        out += ", \"rules\": [";
+        for (size_t k = 0; k < set.rules.size(); ++k) {
+            const std::array<std::string, 3> texts = RouteRulesCsv::TextsOf(set.rules[k]);
+            out += k == 0 ? "{\"field\": " : ", {\"field\": ";
+            JsonText::AppendString(out, texts[0]);
+            out += ", \"pattern\": ";
+            JsonText::AppendString(out, texts[1]);
+            out += ", \"route\": ";
+            JsonText::AppendString(out, texts[2]);
+            out += ", \"calls\": ";
+            JsonText::AppendInt(out, k < set.ruleHits.size() ? set.ruleHits[k] : 0);
+            out += '}';
+        }
+        out += ']';
+    }
+    out += "}\n";
 }
 
 void Csv(std::string& out, const CCallAnalysis& a, const CCallsOptions& options) {
@@ -144,10 +194,11 @@ CRouteChannels ChannelsForRoute(const CRouteAnalysis& route, const CCallsOptions
 }
 
 void AppendCallsAnalysis(std::string& out, ECallsFormat format, const CCallRecordSet& set,
-                         const CCallAnalysis& analysis, const CCallsOptions& options) {
+                         const CCallAnalysis& analysis, const CCallsOptions& options,
+                         const CCallReplay* pReplay) {
     switch (format) {
     case ECallsFormat::Json:
-        Json(out, set, analysis, options);
+        Json(out, set, analysis, options, pReplay);
         break;
     case ECallsFormat::Csv:
         Csv(out, analysis, options);

@@ -2,6 +2,7 @@
 
 #include "io/CallRecordFiles.h"
 #include "model/CallRecords.h"
+#include "model/CallReplay.h"
 #include "model/ModelChoice.h"
 
 #include <cstdint>
@@ -18,7 +19,11 @@
 // "internal", "all": {"records", "busiest_hour" (ISO start or null), "busiest_hour_erlangs",
 // "time_consistent_hour" (0-23 or null), "time_consistent_erlangs", "peak_simultaneous",
 // "peak_at" (ISO or null), "model", "model_reason", "channels", "busiest_by_day": [{"hour",
-// "erlangs"}]}}}.
+// "erlangs"}]}}}. With the replay, each route gains "replay": [{"channels", "turned_away",
+// "worst_hour" ("YYYY-MM-DDTHH:00"), "worst_hour_turned_away", "worst_hour_calls"}] (N from 1
+// to the peak) and "channels_by_replay" (the smallest N whose worst hour turns away no more
+// than the grade; null without records), and the document "not_answered" and "rules":
+// [{"field", "pattern", "route", "calls"}] (the calls each route rule took).
 
 inline constexpr const char* kCallsFormatName = "orvane-calc-calls";
 inline constexpr int32_t kCallsFormatVersion = 1;
@@ -41,4 +46,5 @@ struct CRouteChannels {
 CRouteChannels ChannelsForRoute(const CRouteAnalysis& route, const CCallsOptions& options);
 
 void AppendCallsAnalysis(std::string& out, ECallsFormat format, const CCallRecordSet& set,
-                         const CCallAnalysis& analysis, const CCallsOptions& options);
+                         const CCallAnalysis& analysis, const CCallsOptions& options,
+                         const CCallReplay* pReplay = nullptr);

@@ -56,6 +56,11 @@ enum class EProblem {
                       // (detail) gives a call too
     TooManyRecords,   // limit: the most calls one reading keeps in all
     RepeatedRows,     // value: rows that repeat another row of the file (a note: they count)
+    UnusedColumns,    // value: the columns of no role, as a list (a note: read past)
+    MappedColumnMissing, // line; field: the column a mapping names; detail: its role (a note)
+    RoleInTwoColumns, // line, column of the second; field, value: the two columns; detail: the role
+    NotAnswered,      // value: rows read past as calls not answered (a note)
+    BadRule,          // line, column, field, value; detail: why the route rule is not one
     // A site's link.
     NotFlag,           // field, value: not 0 or 1
     LinkConflict,      // field, value; detail: why the value does not go with the others

@@ -136,8 +136,10 @@ bool CCallRecordAccumulator::Add(const CCallRecord& record) {
     m_nLastEnd = m_nRecords == 0 ? endSecond : std::max(m_nLastEnd, endSecond);
     ++m_nRecords;
     ++m_nRouteRecords[route];
-    m_events.push_back(Event(start, route, false));
-    m_events.push_back(Event(start + record.nDurationMs, route, true));
+    const CKeptCall call{(static_cast<uint64_t>(start) << 2) | static_cast<uint64_t>(route),
+                         static_cast<uint32_t>(record.nDurationMs)};
+    m_bSorted = m_calls.empty() || (m_bSorted && !CallsByStartLess(call, m_calls.back()));
+    m_calls.push_back(call);
     return true;
 }
 
@@ -153,11 +155,31 @@ void CCallRecordAccumulator::Merge(const CCallRecordAccumulator& other) {
         m_nRouteRecords[r] += other.m_nRouteRecords[r];
     }
     // Through a copy's size, so that merging an accumulator into itself reads what it had.
-    const size_t nTheirs = other.m_events.size();
-    m_events.reserve(m_events.size() + nTheirs);
+    const size_t nTheirs = other.m_calls.size();
+    m_calls.reserve(m_calls.size() + nTheirs);
     for (size_t i = 0; i < nTheirs; ++i) {
-        m_events.push_back(other.m_events[i]);
+        m_calls.push_back(other.m_calls[i]);
     }
+    m_bSorted = false;
+}
+
+bool CallsByStartLess(const CKeptCall& a, const CKeptCall& b) {
+    if (a.StartMs() != b.StartMs()) {
+        return a.StartMs() < b.StartMs();
+    }
+    return a.nDurationMs != b.nDurationMs ? a.nDurationMs < b.nDurationMs : a.nKey < b.nKey;
+}
+
+int64_t ClockSecondOfMs(int64_t nMs) {
+    return nMs / 1000 + kMinCallTime;
+}
+
+const std::vector<CKeptCall>& CCallRecordAccumulator::CallsByStart() const {
+    if (!m_bSorted) {
+        std::sort(m_calls.begin(), m_calls.end(), CallsByStartLess);
+        m_bSorted = true;
+    }
+    return m_calls;
 }
 
 CCallAnalysis CCallRecordAccumulator::Analyse() const {
@@ -172,14 +194,37 @@ CCallAnalysis CCallRecordAccumulator::Analyse() const {
     if (m_nRecords == 0) {
         return out;
     }
-    std::sort(m_events.begin(), m_events.end());
+    const std::vector<CKeptCall>& calls = CallsByStart();
     std::vector<int64_t> days; // with a start, from the start of year 0
-    for (const uint64_t e : m_events) {
-        const int64_t day = EventMs(e) / (24 * kHourMs);
-        if (!EventEnds(e) && (days.empty() || days.back() != day)) {
+    for (const CKeptCall& c : calls) {
+        const int64_t day = c.StartMs() / (24 * kHourMs);
+        if (days.empty() || days.back() != day) {
             days.push_back(day);
         }
     }
+    // The ends apart (8 bytes a call while analysed); the starts are the calls' own order.
+    std::vector<uint64_t> ends;
+    ends.reserve(calls.size());
+    for (const CKeptCall& c : calls) {
+        ends.push_back(Event(c.EndMs(), c.Route(), true));
+    }
+    std::sort(ends.begin(), ends.end());
+    size_t nStart = 0;
+    size_t nEnd = 0;
+    // The next start or end, whichever comes first.
+    auto next = [&](uint64_t* pEvent) {
+        const bool bStart = nStart < calls.size();
+        const bool bEnd = nEnd < ends.size();
+        if (!bStart && !bEnd) {
+            return false;
+        }
+        const uint64_t s =
+            bStart ? Event(calls[nStart].StartMs(), calls[nStart].Route(), false) : ~uint64_t{0};
+        const uint64_t e = bEnd ? ends[nEnd] : ~uint64_t{0};
+        *pEvent = s < e ? s : e;
+        ++(s < e ? nStart : nEnd);
+        return true;
+    };
     out.nDays = static_cast<int32_t>(days.size());
 
     // One sweep: the traffic between each two instants where calls start or end goes to the
@@ -189,14 +234,15 @@ CCallAnalysis CCallRecordAccumulator::Analyse() const {
     std::array<int64_t, kCallRouteCount> now{};
     int64_t nUnderWay = 0;
     int64_t nLast = 0;
-    for (size_t i = 0; i < m_events.size();) {
-        const int64_t at = EventMs(m_events[i]);
+    uint64_t event = 0;
+    for (bool bMore = next(&event); bMore;) {
+        const int64_t at = EventMs(event);
         if (nUnderWay > 0) {
             hours.Occupied(nLast, at, now);
         }
-        for (; i < m_events.size() && EventMs(m_events[i]) == at; ++i) {
-            const int64_t delta = EventEnds(m_events[i]) ? -1 : 1;
-            now[EventRoute(m_events[i])] += delta;
+        for (; bMore && EventMs(event) == at; bMore = next(&event)) {
+            const int64_t delta = EventEnds(event) ? -1 : 1;
+            now[EventRoute(event)] += delta;
             nUnderWay += delta;
         }
         nLast = at;

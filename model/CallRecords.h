@@ -70,6 +70,21 @@ struct CCallAnalysis {
     bool operator==(const CCallAnalysis&) const = default;
 };
 
+// A call as kept: its start in milliseconds from the start of year 0 with its route, and its
+// length (16 bytes).
+struct CKeptCall {
+    uint64_t nKey = 0; // start << 2 | route
+    uint32_t nDurationMs = 0;
+    int64_t StartMs() const { return static_cast<int64_t>(nKey >> 2); }
+    int64_t EndMs() const { return StartMs() + nDurationMs; }
+    int32_t Route() const { return static_cast<int32_t>(nKey & 3); }
+};
+// The order calls are replayed in: by start; of calls starting together, the shorter first
+// (then by route), so that the order is the records' own, not the files'.
+bool CallsByStartLess(const CKeptCall& a, const CKeptCall& b);
+// The clock time (seconds) of a kept call's milliseconds.
+int64_t ClockSecondOfMs(int64_t nMs);
+
 class CCallRecordAccumulator {
 public:
     // false (and nothing kept) for a call out of range (CallInRange), or once kMaxKeptCalls
@@ -83,11 +98,12 @@ public:
     int64_t FirstStart() const { return m_nFirstStart; }
     int64_t LastEnd() const { return m_nLastEnd; }
     CCallAnalysis Analyse() const;
+    // The calls in CallsByStartLess order (sorted on the first call, which changes no meaning).
+    const std::vector<CKeptCall>& CallsByStart() const;
 
 private:
-    // Each call's start and end: milliseconds from the start of year 0 << 3 | route << 1 |
-    // end. Sorted only by Analyse, which changes no meaning.
-    mutable std::vector<uint64_t> m_events;
+    mutable std::vector<CKeptCall> m_calls;
+    mutable bool m_bSorted = true;
     std::array<int64_t, kCallRouteCount> m_nRouteRecords{};
     int64_t m_nRecords = 0;
     int64_t m_nFirstStart = 0;

@@ -420,18 +420,42 @@ with tempfile.TemporaryDirectory() as tmp:
                 f.write(f"{d:02d}/09/2024;{9 + k % 8}:{k:02d}:00;{120 + k * 7},5;trunk\n")
         f.write("31/09/2024;10:00;60;trunk\n")
     status, out, err = run("--calls", "month.csv")
-    check(status == 1 and err.startswith('month.csv:1:1: unknown column "Fecha"'),
-          f"calls: the Spanish header is not known: exit {status} {err!r}")
-    with open("month.csv", encoding="utf-8") as f:
-        text = f.read().replace("Fecha;Hora", "Date;Time")
-    with open("month.csv", "w", encoding="utf-8") as f:
-        f.write(text)
-    status, out, err = run("--calls", "month.csv")
     doc = json.loads(out) if out else {}
     check(status == 1 and err.startswith("month.csv:") and err.count("\n") == 1
           and '"31/09/2024" is not a date and time' in err, f"calls: bad row {status} {err!r}")
     check(doc.get("days") == day and doc.get("rejected") == 1
           and doc["routes"]["trunk"]["records"] == 40 * day, f"calls: month {doc.get('days')}")
+
+    # A raw PBX export read as it is, its routes by rule: the branch's range goes to the WAN,
+    # two extensions stay internal; a bad rule and a mapped column that is not there are told
+    # and the rest read. Each route is replayed on every channel count.
+    with open("raw.csv", "w", encoding="utf-8") as f:
+        f.write("calldate,clid,src,dst,dcontext,channel,dstchannel,lastapp,lastdata,duration,"
+                "billsec,disposition,amaflags,accountcode,uniqueid,userfield\n")
+        for k, (dst, disposition, billsec) in enumerate(
+                [("600123", "ANSWERED", 300), ("600124", "ANSWERED", 300),
+                 ("600125", "ANSWERED", 300), ("3001", "ANSWERED", 100),
+                 ("2002", "ANSWERED", 100), ("600126", "NO ANSWER", 0)]):
+            f.write(f'2026-10-01 10:0{k}:00,"""A"" <2001>",2001,{dst},from-internal,SIP/2001-{k},'
+                    f"SIP/carrier-{k},Dial,,320,{billsec},{disposition},3,,{k}.1,\n")
+    with open("rules.csv", "w", encoding="utf-8") as f:
+        f.write("field,pattern,route\nnumbers,2000-2999,internal\nnumber,3000-3999,wan\n"
+                "number,2999-2000,wan\n")
+    status, out, err = run("--calls", "--routes", "rules.csv", "--columns", "id=callid", "raw.csv")
+    doc = json.loads(out) if out else {}
+    trunk = doc.get("routes", {}).get("trunk", {})
+    check(status == 1 and err.splitlines() == [
+              'rules.csv:4:2: column "pattern": "2999-2000": the range\'s first number is above its last',
+              'raw.csv:1: the header has no column "callid" to read as id; that role is found by its names instead',
+              'raw.csv:1: columns not used: "clid", "dcontext", "lastapp", "lastdata", "amaflags", "accountcode", "userfield"',
+              "raw.csv: rows of calls not answered, read past: 1"], f"calls raw export: {err!r}")
+    check(trunk.get("records") == 3 and doc["routes"]["wan"]["records"] == 1
+          and doc["routes"]["internal"]["records"] == 1 and doc.get("not_answered") == 1
+          and [r["calls"] for r in doc.get("rules", [])] == [1, 1], f"calls raw routes: {doc}")
+    check(trunk.get("replay") == [
+              {"channels": n, "turned_away": 3 - n, "worst_hour": "2026-10-01T10:00",
+               "worst_hour_turned_away": 3 - n, "worst_hour_calls": 3} for n in (1, 2, 3)]
+          and trunk.get("channels_by_replay") == 3, f"calls replay: {trunk.get('replay')}")
 
     for args, what in ((["--calls", "--gos", "2", "hour.csv"], "gos"),
                        (["--calls", "--model", "erlang-c", "hour.csv"], "model"),
@@ -439,6 +463,8 @@ with tempfile.TemporaryDirectory() as tmp:
                        (["--fit", "--gos", "0.01", "sites.csv"], "gos with --fit"),
                        (["--calls", "--margin", "5", "hour.csv"], "margin with --calls"),
                        (["--calls", "--fit", "hour.csv"], "two modes"),
+                       (["--calls", "--columns", "begin=calldate", "hour.csv"], "columns"),
+                       (["--fit", "--all-calls", "sites.csv"], "all calls with --fit"),
                        (["--calls"], "no file")):
         status, out, err = run(*args)
         check(status == 2 and err.count("\n") == 1 and "--help" in err,

@@ -37,6 +37,8 @@ CRecords Read(const QByteArray& text) {
             out.records.push_back(record);
         } else if (row == CCallRecordCsvReader::ERow::End) {
             break;
+        } else if (row == CCallRecordCsvReader::ERow::Skipped) {
+            continue;
         } else {
             out.problems.push_back(ProblemText(problem, 0));
             if (row == CCallRecordCsvReader::ERow::Stop) {
@@ -127,7 +129,7 @@ TEST(CallRecordCsv, BadRowsAreNamedAndSkipped) {
         {"9999-12-31 23:59:00,61,out", "calls.csv:2:2: column \"Duration\": \"61\" is not a call's length: it ends after the year 9999"},
         {"2024-10-07 10:00,1e999,out", "calls.csv:2:2: column \"Duration\": \"1e999\" is not a call's length: not seconds nor H:MM:SS"},
         {"2024-10-07 10:00,,out", "calls.csv:2:2: column \"Duration\": \"\" is not a call's length: not seconds nor H:MM:SS"},
-        {"2024-10-07 10:00,60,sideways", "calls.csv:2:3: column \"Direction\": \"sideways\" is not one of in, incoming, inbound, out, outgoing, outbound, internal, local"},
+        {"2024-10-07 10:00,60,sideways", "calls.csv:2:3: column \"Direction\": \"sideways\" is not one of in, incoming, inbound, out, outgoing, outbound, internal, local, entrante, saliente, interna, interno"},
         {"2024-10-07 10:00,60", "calls.csv:2: the row has 2 fields, the header 3"},
         {"2024-10-07 10:00,60,\"out\"x", "calls.csv:2:3: a quote inside a field that is not quoted, or text after a closing quote"},
     };
@@ -169,11 +171,11 @@ TEST(CallRecordCsv, AHeaderThatCannotBeCallRecordsIsOneMessage) {
     const Case kCases[] = {
         {"", "calls.csv: has no header row"},
         {"\n\n", "calls.csv: has no header row"},
-        {"start,duration,tariff\n", "calls.csv:1:3: unknown column \"tariff\""},
         {"start,direction\n", "calls.csv: the header names no column \"duration\" or \"end\""},
         {"duration,route\n", "calls.csv: the header names no column \"start\" (or \"date\" and \"time\")"},
-        {"date,duration\n", "calls.csv: the header names no column \"start\" (or \"date\" and \"time\")"},
-        {"start,Start Time,duration\n", "calls.csv:1:2: column \"Start Time\" appears twice"},
+        {"time,duration\n", "calls.csv: the header names no column \"start\" (or \"date\" and \"time\")"},
+        {"start,Start Time,duration\n", "calls.csv:1:2: columns \"start\" and \"Start Time\" both give the start"},
+        {"date,time,datetime,duration\n", "calls.csv:1:1: columns \"datetime\" and \"date\" both give the start"},
         {"start,,duration\n", "calls.csv:1:2: a column of the header has no name"},
     };
     // clang-format on

@@ -225,7 +225,8 @@ TEST(CallRecordsTab, FilesLeftOutAreNamedWithTheirReason) {
     Write(good, OneHour());
     Write(copy, OneHour());
     Write(empty, "");
-    Write(columns, "start,duration,colour\n2026-03-02 10:00:00,60,red\n");
+    // A column of no role is read past; one role in two columns cannot be told apart.
+    Write(columns, "start,duration,length\n2026-03-02 10:00:00,60,60\n");
     Write(bad, "start,duration\n2026-03-02 10:00:00,-5\nyesterday,60\n");
     ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
     COrvane_CalcDlg dlg;
