@@ -50,6 +50,8 @@ struct CCallRecordsReading::CJob {
             file.bTaken = done.bTaken;
             file.nRecords = done.nRecords;
             file.nRejected = done.nRejected;
+            file.nNotAnswered = done.nNotAnswered;
+            file.notes = done.notes;
             file.nRepeated = done.nRepeated;
             // The bad rows were told first; a problem after them stopped or refused the file.
             if (!problems.empty() && nProblems > done.nRejected) {

@@ -22,6 +22,9 @@ struct CCallRecordsResult {
         int64_t nRecords = 0;
         int64_t nRejected = 0;
         int64_t nRepeated = 0; // rows repeating another row of the file (counted)
+        int64_t nNotAnswered = 0; // rows of calls not answered, read past
+        // What its header said beside the roles it found (columns not used, a mapping).
+        std::vector<CReadProblem> notes;
         // Why a file was left out: the problem that stopped it, or none where every row was
         // bad (then the first bad row's problem is in firstRow).
         bool bHasReason = false;

@@ -258,6 +258,15 @@ void CCallRecordsTab::ShowResult() {
 
     QStringList problems;
     for (const CCallRecordsResult::CFile& f : m_result.files) {
+        // What the export held beside the calls: columns read past, calls not answered.
+        for (const CReadProblem& note : f.notes) {
+            problems << ProblemText(note, n);
+        }
+        if (f.bTaken && f.nNotAnswered > 0) {
+            CReadProblem skipped{EProblem::NotAnswered, f.strFile, {}, {}, {}, 0, 0, 0, true};
+            skipped.strValue = QString::number(f.nNotAnswered);
+            problems << ProblemText(skipped, n);
+        }
         if (f.bTaken && f.nRepeated > 0) {
             CReadProblem repeated{EProblem::RepeatedRows, f.strFile, {}, {}, {}, 0, 0, 0, true};
             repeated.strValue = QString::number(f.nRepeated);
