@@ -58,10 +58,11 @@ TEST(FormWalk, FormAlwaysShowsTheModelsWholeState) {
                       QString::fromUtf8(Labels::kCloseButton.Text(language)));
             // Every explanation is current (a lowered note may stand before it).
             for (const Explain::CExplanation& e : Explain::ExplainAll(reference, language)) {
-                const QString shown = dlg.Item(e.id)->accessibleDescription();
+                const int nControl = ControlOfSubject(e.nSubject);
+                const QString shown = dlg.Item(nControl)->accessibleDescription();
                 ASSERT_TRUE(shown == e.text || shown.endsWith(u'\n' + e.text))
-                    << "step " << step << " control " << e.id << ": " << shown.toStdString();
-                ASSERT_EQ(dlg.Item(e.id)->toolTip(), CForm::ExplanationToolTip(shown))
+                    << "step " << step << " control " << nControl << ": " << shown.toStdString();
+                ASSERT_EQ(dlg.Item(nControl)->toolTip(), CForm::ExplanationToolTip(shown))
                     << "step " << step;
             }
         }

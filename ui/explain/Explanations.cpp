@@ -5,7 +5,6 @@
 #include "model/ErlangB.h"
 #include "model/TrafficWeights.h"
 #include "ui/explain/ExplanationTexts.h"
-#include "ui/form/MainFormBindings.h"
 
 #include <QStringList>
 
@@ -14,8 +13,6 @@
 
 namespace Explain {
 namespace {
-
-using MainFormBindings::kChoiceControls;
 
 // One language's way of writing things.
 class CWriter {
@@ -374,33 +371,45 @@ constexpr uint16_t Bits(std::initializer_list<EChoice> choices) {
 // The controls explained besides the mix lists, what they say and the choices they read;
 // everything else they read follows from the model and the language.
 struct CExplained {
-    int id;
+    EExplained what;
     uint16_t mixRead;
     QString (*says)(const CCapacityModel&, const CWriter&);
     QString (*rowSays)(const CCapacityModel&, const CWriter&, const ProductRow&);
 };
 
-const std::array<CExplained, 14> kExplained = {{
-    {MainFormBindings::kProductId, 0, ProductSays, nullptr},
-    {1010, 0, nullptr, IpPhonesKeySays},
-    {1009, 0, nullptr, RecordingKeySays},
-    {1007, 0, nullptr, G729KeySays},
-    {MainFormBindings::kExternalMemoryId, 0, nullptr, ExternalMemorySays},
-    {1006, Bits({E::IpPhones, E::AnalogPhones, E::Aa, E::VirtualExt}), PoolSays, nullptr},
-    {1019,
+constexpr std::array<CExplained, kExplainedCount> kExplained = {{
+    {EExplained::Product, 0, ProductSays, nullptr},
+    {EExplained::IpPhonesKey, 0, nullptr, IpPhonesKeySays},
+    {EExplained::RecordingKey, 0, nullptr, RecordingKeySays},
+    {EExplained::G729Key, 0, nullptr, G729KeySays},
+    {EExplained::ExternalMemory, 0, nullptr, ExternalMemorySays},
+    {EExplained::VirtualExtMax, Bits({E::IpPhones, E::AnalogPhones, E::Aa, E::VirtualExt}),
+     PoolSays, nullptr},
+    {EExplained::MaxCalls,
      Bits({E::TrunkCalls, E::WanCalls, E::FaxSessions, E::AaCalls, E::VmSessions,
            E::RecordingSessions}),
      MaxCallsSays, nullptr},
-    {1021, Bits({E::FaxSessions}), MaxFaxSays, nullptr},
-    {1023, Bits({E::AaCalls}), MaxAaCallsSays, nullptr},
-    {1024, Bits({E::VmSessions}), MaxVmSays, nullptr},
-    {1005, Bits({E::IpPhones}), IpPhonesBasicSays, nullptr},
-    {1003, Bits({E::AnalogPhones}), FxsPortsSay, nullptr},
-    {1026, Bits({E::WanCalls, E::AaCalls, E::VmSessions, E::FaxSessions}), G729TrafficSays,
-     nullptr},
-    {1036, Bits({E::WanCalls, E::AaCalls, E::VmSessions, E::FaxSessions}), G711TrafficSays,
-     nullptr},
+    {EExplained::MaxFaxSessions, Bits({E::FaxSessions}), MaxFaxSays, nullptr},
+    {EExplained::MaxAaCalls, Bits({E::AaCalls}), MaxAaCallsSays, nullptr},
+    {EExplained::MaxVmSessions, Bits({E::VmSessions}), MaxVmSays, nullptr},
+    {EExplained::IpPhonesBasic, Bits({E::IpPhones}), IpPhonesBasicSays, nullptr},
+    {EExplained::FxsPorts, Bits({E::AnalogPhones}), FxsPortsSay, nullptr},
+    {EExplained::TrafficG729, Bits({E::WanCalls, E::AaCalls, E::VmSessions, E::FaxSessions}),
+     G729TrafficSays, nullptr},
+    {EExplained::TrafficG711, Bits({E::WanCalls, E::AaCalls, E::VmSessions, E::FaxSessions}),
+     G711TrafficSays, nullptr},
 }};
+
+// In EExplained's order, so that an explanation's subject is its place here.
+constexpr bool InSubjectOrder() {
+    for (size_t k = 0; k < kExplained.size(); ++k) {
+        if (static_cast<size_t>(kExplained[k].what) != k) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(InSubjectOrder());
 
 CMixChoices Masked(const CMixChoices& mix, uint16_t bits) {
     CMixChoices masked;
@@ -466,12 +475,12 @@ const std::vector<CExplanation>& CExplanationCache::Explain(const CCapacityModel
     const ProductRow* row = FindProduct(common.nProduct);
 
     // Formats an entry again only where its inputs changed.
-    const auto update = [&](size_t i, int id, const CInputs& inputs, auto&& format) {
-        if (m_out[i].id == id && m_inputs[i] == inputs) {
+    const auto update = [&](size_t i, int nSubject, const CInputs& inputs, auto&& format) {
+        if (m_out[i].nSubject == nSubject && !m_out[i].text.isNull() && m_inputs[i] == inputs) {
             return;
         }
         m_inputs[i] = inputs;
-        m_out[i] = {id, format()};
+        m_out[i] = {nSubject, format()};
     };
 
     for (int slot = 0; slot < kMixListCount; ++slot) {
@@ -483,14 +492,13 @@ const std::vector<CExplanation>& CExplanationCache::Explain(const CCapacityModel
         inputs.bNarrow = m.WouldWiden(list);
         // Only a narrow range's note reads the current choices, to say what dropped.
         inputs.mix = inputs.bNarrow ? mix : CMixChoices{};
-        update(static_cast<size_t>(slot), kChoiceControls[static_cast<size_t>(slot)], inputs,
-               [&] { return ExplainMixList(m, list, w); });
+        update(static_cast<size_t>(slot), slot, inputs, [&] { return ExplainMixList(m, list, w); });
     }
     for (size_t k = 0; k < kExplained.size(); ++k) {
         const CExplained& e = kExplained[k];
         CInputs inputs = common;
         inputs.mix = Masked(mix, e.mixRead);
-        update(kMixListCount + k, e.id, inputs, [&] {
+        update(kMixListCount + k, SubjectOf(e.what), inputs, [&] {
             if (e.says != nullptr) {
                 return e.says(m, w);
             }

@@ -94,6 +94,19 @@ inline constexpr std::array<int, kChoiceCount> kChoiceControls = {
 };
 inline constexpr int kExternalMemoryId = 1014;
 
+// The control that shows each of the rest that is explained, by Explain::EExplained.
+inline constexpr std::array<int, 14> kExplainedControls = {
+    kProductId, 1010, 1009, 1007, kExternalMemoryId, 1006, 1019, 1021, 1023, 1024,
+    1005,       1003, 1026, 1036,
+};
+
+// The control an explanation's subject is shown on (see Explain::CExplanation).
+inline int ControlOfSubject(int nSubject) {
+    return nSubject < kMixListCount
+               ? kChoiceControls[static_cast<size_t>(nSubject)]
+               : kExplainedControls[static_cast<size_t>(nSubject - kMixListCount)];
+}
+
 // Each drop-down list and number field with the label that names it, for screen readers.
 struct NamedBy {
     int control;

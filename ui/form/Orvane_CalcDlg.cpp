@@ -182,8 +182,9 @@ void COrvane_CalcDlg::RefreshExplanations() {
     const int nLanguage = m_model.m_listLanguage.GetCurSel();
     const QString note = LoweredNote();
     for (const Explain::CExplanation& e : m_explanations.Explain(m_model, nLanguage)) {
-        SetItemExplanation(e.id, !note.isEmpty() && e.id == m_nLoweredBy ? note + u'\n' + e.text
-                                                                         : e.text);
+        const int nControl = ControlOfSubject(e.nSubject);
+        SetItemExplanation(
+            nControl, !note.isEmpty() && nControl == m_nLoweredBy ? note + u'\n' + e.text : e.text);
     }
     m_document.NotifyChoicesChanged();
 }

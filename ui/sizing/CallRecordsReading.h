@@ -21,7 +21,7 @@ struct CCallRecordsResult {
         bool bTaken = false;
         int64_t nRecords = 0;
         int64_t nRejected = 0;
-        int64_t nRepeated = 0; // rows repeating another row of the file (counted)
+        int64_t nRepeated = 0;    // rows repeating another row of the file (counted)
         int64_t nNotAnswered = 0; // rows of calls not answered, read past
         // What its header said beside the roles it found (columns not used, a mapping).
         std::vector<CReadProblem> notes;
