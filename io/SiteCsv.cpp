@@ -481,11 +481,14 @@ CSiteCsvReader::ERow CSiteCsvReader::Next(CSiteInput* pSite, CReadProblem* pProb
                 }
             }
             site.traffic = channels;
+            // Calls the row leaves to its traffic come from it, and say so on the page.
             if (emptyCalls[0]) {
                 request.requirement.nTrunkCalls = channels.nTrunkCalls;
+                request.eTrunkCallsFrom = ECallSource::Traffic;
             }
             if (emptyCalls[1]) {
                 request.requirement.nWanCalls = channels.nWanCalls;
+                request.eWanCallsFrom = ECallSource::Traffic;
             }
             site.bCallsFromTraffic = true;
             // The traffic sized the site: an input of its sizing, as typed in the window, so
