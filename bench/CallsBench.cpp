@@ -142,8 +142,8 @@ void BM_CallRecordsTenYears1M(benchmark::State& state) {
 }
 BENCHMARK(BM_CallRecordsTenYears1M)->Unit(benchmark::kMillisecond);
 
-void BM_CallRecordsSplitOnly1M(benchmark::State& state) {
-    QByteArray csv = MonthOfRecords();
+// The floor of a read: the file split into fields and nothing more.
+void SplitOnly(benchmark::State& state, QByteArray csv) {
     for (auto _ : state) {
         QBuffer buffer(&csv);
         buffer.open(QIODevice::ReadOnly);
@@ -156,6 +156,10 @@ void BM_CallRecordsSplitOnly1M(benchmark::State& state) {
         benchmark::DoNotOptimize(n);
     }
     state.SetItemsProcessed(state.iterations() * kRecords);
+}
+
+void BM_CallRecordsSplitOnly1M(benchmark::State& state) {
+    SplitOnly(state, MonthOfRecords());
 }
 BENCHMARK(BM_CallRecordsSplitOnly1M)->Unit(benchmark::kMillisecond);
 
@@ -250,19 +254,7 @@ void BM_CallRecordsRawExportReplayed1M(benchmark::State& state) {
 BENCHMARK(BM_CallRecordsRawExportReplayed1M)->Unit(benchmark::kMillisecond);
 
 void BM_CallRecordsRawExportSplitOnly1M(benchmark::State& state) {
-    QByteArray csv = RawExportMonth();
-    for (auto _ : state) {
-        QBuffer buffer(&csv);
-        buffer.open(QIODevice::ReadOnly);
-        CCsvRecords records(buffer, CCallRecordCsvReader::kMaxRecordBytes,
-                            CCallRecordCsvReader::kMaxFileBytes);
-        int64_t n = 0;
-        while (records.Next() == CCsvRecords::ERecord::Record) {
-            n += static_cast<int64_t>(records.Fields().size());
-        }
-        benchmark::DoNotOptimize(n);
-    }
-    state.SetItemsProcessed(state.iterations() * kRecords);
+    SplitOnly(state, RawExportMonth());
 }
 BENCHMARK(BM_CallRecordsRawExportSplitOnly1M)->Unit(benchmark::kMillisecond);
 
