@@ -4,6 +4,7 @@
 #include "app/FitText.h"
 #include "app/ReportCommand.h"
 #include "app/ReportTarget.h"
+#include "core/DerivedCalls.h"
 #include "io/CallColumns.h"
 #include "io/CallRecordFiles.h"
 #include "io/CallsOutput.h"
@@ -66,9 +67,21 @@ int UsageError(const QString& message) {
 // at most kProblemsShownPerFile a file. True when every input was read without a problem.
 bool ForEachSite(const QStringList& files, const std::function<void(const CSiteInput&)>& onSite) {
     bool bAllRead = true;
+    // A sizing file's derived calls are brought in step with their source, as the window
+    // does when it opens one (a CSV row's are derived as it is read).
+    const auto inStep = [&onSite](const CSiteInput& site) {
+        if (!site.saved || (site.request.eTrunkCallsFrom == ECallSource::Typed &&
+                            site.request.eWanCallsFrom == ECallSource::Typed)) {
+            onSite(site);
+            return;
+        }
+        CSiteInput followed = site;
+        followed.request = InStep(site.request);
+        onSite(followed);
+    };
     for (const QString& file : files) {
         int nProblems = 0;
-        ReadSites(file, onSite, [&](const CReadProblem& problem) {
+        ReadSites(file, inStep, [&](const CReadProblem& problem) {
             if (++nProblems <= kProblemsShownPerFile) {
                 PrintMessage(ProblemText(problem, 0));
             }

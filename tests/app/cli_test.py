@@ -212,6 +212,16 @@ with tempfile.TemporaryDirectory() as tmp:
         check(status == 0 and f"Capacities of {model}" in text and "form" not in text,
               f"--report of a kept sizing: {status} {err!r} {text[:300]!r}")
 
+    # Calls a file says come from its traffic follow it, as in the window: 25 users at 0.15 E,
+    # 70 % on the trunk, need 8 trunk calls whatever number the file kept.
+    with open("derived.orvane.json", "w", encoding="utf-8") as f:
+        f.write('{"format": "orvane-calc-sizing", "version": 3, "model": "Elvar", "request":'
+                ' {"requirement": {"ip_phones": 25, "trunk_calls": 7}, "traffic": {"users": 25,'
+                ' "erlangs_per_user": 0.15, "trunk_share": 0.7}, "calls_from": {"trunk":'
+                ' "traffic"}}}')
+    status, out, err = run("--fit", "--format", "text", "derived.orvane.json")
+    check(status == 0 and "8 trunk calls" in out, f"derived calls follow: {status} {out!r}")
+
     # --report never destroys: an output that is an input under another name, a device behind a
     # link, a FIFO, a directory or no .pdf name is refused before anything is written; an
     # existing PDF is replaced whole, and left whole when the new one cannot be finished.
