@@ -1,6 +1,7 @@
 #include "core/CallSourceWords.h"
 
 #include "core/DerivedCalls.h"
+#include "core/RecordsTraceWords.h"
 #include "io/BilingualText.h"
 
 #include <QStringList>
@@ -14,6 +15,7 @@ const Text kTrunk = {"Trunk calls: %1", "Llamadas troncales: %1"};
 const Text kWan = {"WAN calls: %1", "Llamadas WAN: %1"};
 const Text kFromTraffic = {"%1, from the busy-hour traffic", "%1, según el tráfico de la hora cargada"};
 const Text kFromRecords = {"%1, from call records", "%1, según los registros de llamadas"};
+const Text kFromRecordsBy = {"%1, from call records: %2", "%1, según los registros de llamadas: %2"};
 const Text kTypedGives = {"%1, typed; the traffic gives %2", "%1, introducidas a mano; el tráfico da %2"};
 // clang-format on
 
@@ -21,14 +23,21 @@ QString Tr(const Text& text, int nLanguage) {
     return QString::fromUtf8(text.In(nLanguage));
 }
 
-QString Route(const Text& route, ECallSource source, int32_t nCalls, int32_t nTrafficGives,
-              int nLanguage) {
+QString Route(const CSizingRequest& request, const Text& route, ECallSource source, int32_t nCalls,
+              int32_t nTrafficGives, int nLanguage) {
     const QString calls = QString::number(nCalls);
     switch (source) {
     case ECallSource::Traffic:
         return Tr(route, nLanguage).arg(Tr(kFromTraffic, nLanguage).arg(calls));
     case ECallSource::Records:
-        return Tr(route, nLanguage).arg(Tr(kFromRecords, nLanguage).arg(calls));
+        // Which of the records' figures was taken, and so why this many.
+        return request.recordsTrace
+                   ? Tr(route, nLanguage)
+                         .arg(Tr(kFromRecordsBy, nLanguage)
+                                  .arg(calls, RecordsTraceWords::ChoiceName(
+                                                  request.recordsTrace->eChoice,
+                                                  request.traffic.dGrade, nLanguage)))
+                   : Tr(route, nLanguage).arg(Tr(kFromRecords, nLanguage).arg(calls));
     case ECallSource::Typed:
         break;
     }
@@ -45,9 +54,9 @@ namespace CallSourceWords {
 QString Sources(const CSizingRequest& request, int nLanguage) {
     QStringList parts;
     for (const QString& part :
-         {Route(kTrunk, request.eTrunkCallsFrom, request.requirement.nTrunkCalls,
+         {Route(request, kTrunk, request.eTrunkCallsFrom, request.requirement.nTrunkCalls,
                 TrafficGivesTrunk(request), nLanguage),
-          Route(kWan, request.eWanCallsFrom, request.requirement.nWanCalls,
+          Route(request, kWan, request.eWanCallsFrom, request.requirement.nWanCalls,
                 TrafficGivesWan(request), nLanguage)}) {
         if (!part.isEmpty()) {
             parts << part + u'.';

@@ -67,6 +67,7 @@ QString SummaryText(const CSummaryContent& c) {
     AddBlock(text, c.notes);
     AddLine(text, c.requirement);
     AddLine(text, c.callSources);
+    AddLine(text, c.recordsTrace);
     AddLine(text, c.traffic);
     for (const QString& line : c.link) {
         AddLine(text, line);
@@ -123,7 +124,8 @@ QString SummaryHtml(const CSummaryContent& c) {
                 Escaped(c.notes).replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
                 QStringLiteral("</p>\n");
     }
-    html += Paragraph(QStringList{c.requirement, c.callSources, c.traffic} + c.link);
+    html +=
+        Paragraph(QStringList{c.requirement, c.callSources, c.recordsTrace, c.traffic} + c.link);
 
     if (!c.budgets.empty()) {
         html += Heading(c.budgetsTitle);

@@ -16,7 +16,26 @@ int32_t RecordsChannels(double dErlangs, const CTrafficInput& traffic) {
         .nChannels;
 }
 
+int32_t RouteChannels(const CRouteTrace& route, ERecordsChoice eChoice,
+                      const CTrafficInput& traffic) {
+    switch (eChoice) {
+    case ERecordsChoice::Replay:
+        return route.replay.ChannelsWithin(traffic.dGrade);
+    case ERecordsChoice::Peak:
+        return route.nPeak;
+    case ERecordsChoice::Model:
+        break;
+    }
+    return RecordsChannels(route.dBusyErlangs, traffic);
+}
+
 } // namespace
+
+CRecordsCalls RecordsCalls(const CRecordsTrace& trace, ERecordsChoice eChoice,
+                           const CTrafficInput& traffic) {
+    return {RouteChannels(trace.trunk, eChoice, traffic),
+            RouteChannels(trace.wan, eChoice, traffic)};
+}
 
 CSourceCalls SourceCallsOf(const CSizingRequest& request) {
     CSourceCalls out;
@@ -27,8 +46,15 @@ CSourceCalls SourceCallsOf(const CSizingRequest& request) {
     }
     if (request.eTrunkCallsFrom == ECallSource::Records ||
         request.eWanCallsFrom == ECallSource::Records) {
-        out.nRecordsTrunk = RecordsChannels(request.dRecordsTrunkErlangs, request.traffic);
-        out.nRecordsWan = RecordsChannels(request.dRecordsWanErlangs, request.traffic);
+        if (request.recordsTrace) {
+            const CRecordsCalls calls =
+                RecordsCalls(*request.recordsTrace, request.recordsTrace->eChoice, request.traffic);
+            out.nRecordsTrunk = calls.nTrunk;
+            out.nRecordsWan = calls.nWan;
+        } else {
+            out.nRecordsTrunk = RecordsChannels(request.dRecordsTrunkErlangs, request.traffic);
+            out.nRecordsWan = RecordsChannels(request.dRecordsWanErlangs, request.traffic);
+        }
     }
     return out;
 }

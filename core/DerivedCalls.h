@@ -19,6 +19,16 @@ struct CSourceCalls {
 };
 CSourceCalls SourceCallsOf(const CSizingRequest& request);
 
+// The trunk and WAN channels call records give by a choice, at the traffic's model and
+// grade (the loss model's for their busy hour, the replay's fewest within the grade, or the
+// peak).
+struct CRecordsCalls {
+    int32_t nTrunk = -1;
+    int32_t nWan = -1;
+};
+CRecordsCalls RecordsCalls(const CRecordsTrace& trace, ERecordsChoice eChoice,
+                           const CTrafficInput& traffic);
+
 // The request with its derived calls set from their sources (calls a source cannot give
 // stay as they are).
 CSizingRequest InStep(CSizingRequest request);

@@ -2,6 +2,7 @@
 
 #include "core/CallSourceWords.h"
 #include "core/LinkVerdict.h"
+#include "core/RecordsTraceWords.h"
 #include "core/SoldConfiguration.h"
 #include "core/SummaryTexts.h"
 #include "core/TrafficWords.h"
@@ -266,6 +267,7 @@ CSummaryContent SummaryContent(const CSummaryInput& input) {
                       .arg(QString::number(e.nMarginPercent), RequirementInWords(e, nLanguage))
                 : Tr(kRequirement, nLanguage).arg(RequirementInWords(e, nLanguage));
         c.callSources = CallSourceWords::Sources(*pRequest, nLanguage);
+        c.recordsTrace = RecordsTraceWords::Trace(*pRequest, nLanguage);
         // Only what the user gave: the traffic tab's defaults are no input of theirs.
         if (pRequest->bTrafficEntered) {
             c.traffic = TrafficWords::BusyHour(pRequest->traffic, nLanguage);

@@ -56,11 +56,12 @@ struct CSummaryContent {
     QString customer; // a line each, empty when not given
     QString preparedBy;
     QString reference;
-    QString site;        // a line, empty without a site
-    QString notes;       // "Notes: " and the notes' lines joined by '\n', empty without notes
-    QString requirement; // a line, empty without a request
-    QString callSources; // where derived or typed calls come from, empty when all were typed
-    QString traffic;     // a line, only when the user gave busy-hour traffic
+    QString site;         // a line, empty without a site
+    QString notes;        // "Notes: " and the notes' lines joined by '\n', empty without notes
+    QString requirement;  // a line, empty without a request
+    QString callSources;  // where derived or typed calls come from, empty when all were typed
+    QString recordsTrace; // what the call records said, empty where no call came from them
+    QString traffic;      // a line, only when the user gave busy-hour traffic
     // The site's WAN link where it has one (core/LinkVerdict, as the window and the
     // command line say it): its verdict with the calls it carries, the verdict at the margin
     // where one applies, and what the per-call figure counts. Empty without a link.

@@ -175,7 +175,13 @@ bool Read(const QString& strPath, std::vector<CRouteRule>* pRules,
         onProblem(problem);
         return false;
     }
-    CCsvRecords records(f, kMaxRuleBytes, kMaxRulesFileBytes);
+    return ReadFrom(f, strPath, pRules, onProblem);
+}
+
+bool ReadFrom(QIODevice& device, const QString& strPath, std::vector<CRouteRule>* pRules,
+              const std::function<void(const CReadProblem&)>& onProblem,
+              std::vector<int64_t>* pLines) {
+    CCsvRecords records(device, kMaxRuleBytes, kMaxRulesFileBytes);
     records.DetectSeparator();
     bool bAll = true;
     bool bFirst = true;
@@ -243,6 +249,9 @@ bool Read(const QString& strPath, std::vector<CRouteRule>* pRules,
             continue;
         }
         pRules->push_back(rule);
+        if (pLines != nullptr) {
+            pLines->push_back(records.RecordLine());
+        }
     }
     return bAll;
 }

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QIODevice;
+
 #include <array>
 #include <functional>
 #include <string>
@@ -24,6 +26,11 @@ namespace RouteRulesCsv {
 // True when every rule was read.
 bool Read(const QString& strPath, std::vector<CRouteRule>* pRules,
           const std::function<void(const CReadProblem&)>& onProblem);
+// The same from an open device (the window's rules as typed), strPath naming it in problems;
+// pLines (optional) gets each rule's line.
+bool ReadFrom(QIODevice& device, const QString& strPath, std::vector<CRouteRule>* pRules,
+              const std::function<void(const CReadProblem&)>& onProblem,
+              std::vector<int64_t>* pLines = nullptr);
 // One rule of three texts; false with the 0-based column and the reason (in English, as
 // ProblemTexts translates it) of a bad one.
 bool RuleOf(const std::array<std::string_view, 3>& texts, CRouteRule* pRule, int* pColumn,

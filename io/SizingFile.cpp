@@ -1,5 +1,6 @@
 #include "io/SizingFile.h"
 
+#include "io/CallColumns.h"
 #include "io/InputFile.h"
 #include "io/JsonNames.h"
 #include "io/JsonSyntax.h"
@@ -7,6 +8,7 @@
 #include "io/LinkNames.h"
 #include "io/MixFields.h"
 #include "io/NumberText.h"
+#include "io/RouteRulesCsv.h"
 #include "io/TrafficNames.h"
 #include "model/Catalogue.h"
 
@@ -562,13 +564,192 @@ bool ReadChosen(CFieldReader& reader, const QJsonObject& request, CSizingRequest
     return true;
 }
 
+constexpr const char* kRecordsChoiceNames[] = {"model", "replay", "peak"};
+static_assert(std::size(kRecordsChoiceNames) == kRecordsChoiceCount);
+
+// An array of arrays of texts or numbers, each of nWidth.
+bool Rows(CFieldReader& reader, const QJsonObject& obj, const QString& path, const char* name,
+          int nWidth, int64_t nMaxRows, QJsonArray* pOut) {
+    const QJsonValue v = obj.value(QLatin1String(name));
+    if (v.isUndefined()) {
+        return true;
+    }
+    const QString field = CFieldReader::Path(path, QLatin1String(name));
+    if (!v.isArray()) {
+        return reader.Fail(EProblem::WrongType, field, CFieldReader::ValueText(v),
+                           QStringLiteral("a list"));
+    }
+    const QJsonArray rows = v.toArray();
+    if (rows.size() > nMaxRows) {
+        return reader.Fail(EProblem::OutOfRange, field, QString::number(rows.size()),
+                           CFieldReader::RangeText(0, nMaxRows));
+    }
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (!rows[i].isArray() || rows[i].toArray().size() != nWidth) {
+            return reader.Fail(EProblem::WrongType, field + QStringLiteral("[%1]").arg(i + 1),
+                               CFieldReader::ValueText(rows[i]),
+                               QStringLiteral("a list of %1").arg(nWidth));
+        }
+    }
+    *pOut = rows;
+    return true;
+}
+
+bool RowText(CFieldReader& reader, const QJsonValue& v, const QString& field, std::string* pOut) {
+    if (!v.isString() || v.toString().size() > kSiteMaxChars) {
+        return reader.Fail(EProblem::WrongType, field, CFieldReader::ValueText(v),
+                           QStringLiteral("text"));
+    }
+    *pOut = v.toString().toStdString();
+    return true;
+}
+
+bool RowCount(CFieldReader& reader, const QJsonValue& v, const QString& field, int64_t nMax,
+              int64_t* pOut) {
+    const double d = v.toDouble(-1.0);
+    if (!v.isDouble() || std::floor(d) != d || d < 0.0 || d > static_cast<double>(nMax)) {
+        return reader.Fail(EProblem::OutOfRange, field, CFieldReader::ValueText(v),
+                           CFieldReader::RangeText(0, nMax));
+    }
+    *pOut = static_cast<int64_t>(d);
+    return true;
+}
+
+constexpr int64_t kMostRecordCalls = int64_t{1} << 40;
+constexpr int64_t kLastClockSecond = int64_t{1} << 40;
+
+bool ReadRouteTrace(CFieldReader& reader, const QJsonObject& trace, const QString& tracePath,
+                    const char* name, CRouteTrace* pOut) {
+    QJsonObject obj;
+    QJsonArray rows;
+    const QString path = CFieldReader::Path(tracePath, QLatin1String(name));
+    int32_t nCalls = 0;
+    if (!reader.Object(trace, tracePath, name, &obj) ||
+        !reader.OnlyKnown(obj, path, {"calls", "busy_hour", "busy_erlangs", "peak", "replay"}) ||
+        !reader.Int(obj, path, "calls", 0, INT32_MAX, &nCalls) ||
+        !reader.Int(obj, path, "busy_hour", -1, 23, &pOut->nBusyHour) ||
+        !reader.Real(obj, path, "busy_erlangs", 0.0, 1e6, false, &pOut->dBusyErlangs) ||
+        !reader.Int(obj, path, "peak", 0, INT32_MAX, &pOut->nPeak) ||
+        !Rows(reader, obj, path, "replay", 4, kTraceRowsMax, &rows)) {
+        return false;
+    }
+    pOut->nCalls = nCalls;
+    const QString rowsPath = CFieldReader::Path(path, QStringLiteral("replay"));
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QJsonArray row = rows[i].toArray();
+        const QString at = rowsPath + QStringLiteral("[%1]").arg(i + 1);
+        CReplayRow r;
+        r.nChannels = static_cast<int32_t>(i + 1);
+        if (!RowCount(reader, row[0], at, pOut->nCalls, &r.nTurnedAway) ||
+            !RowCount(reader, row[1], at, kLastClockSecond, &r.nWorstHourStart) ||
+            !RowCount(reader, row[3], at, pOut->nCalls, &r.nWorstHourCalls) ||
+            !RowCount(reader, row[2], at, r.nWorstHourCalls, &r.nWorstHourTurnedAway)) {
+            return false;
+        }
+        pOut->replay.rows.push_back(r);
+    }
+    return true;
+}
+
+bool ReadRecordsTrace(CFieldReader& reader, const QJsonObject& records, CRecordsTrace* pTrace) {
+    QJsonObject obj;
+    const QString path = QStringLiteral("request.records.trace");
+    std::string choice = kRecordsChoiceNames[0];
+    int32_t nCalls = 0;
+    double dFirst = 0.0, dLast = 0.0;
+    if (!reader.Object(records, QStringLiteral("request.records"), "trace", &obj) ||
+        !reader.OnlyKnown(obj, path,
+                          {"calls", "days", "first_start", "last_end", "choice", "trunk", "wan"}) ||
+        !reader.Int(obj, path, "calls", 0, INT32_MAX, &nCalls) ||
+        !reader.Int(obj, path, "days", 0, 100000, &pTrace->nDays) ||
+        !reader.Real(obj, path, "first_start", 0.0, static_cast<double>(kLastClockSecond), false,
+                     &dFirst) ||
+        !reader.Real(obj, path, "last_end", 0.0, static_cast<double>(kLastClockSecond), false,
+                     &dLast) ||
+        !reader.Text(obj, path, "choice", 20, &choice) ||
+        !ReadRouteTrace(reader, obj, path, "trunk", &pTrace->trunk) ||
+        !ReadRouteTrace(reader, obj, path, "wan", &pTrace->wan)) {
+        return false;
+    }
+    pTrace->nCalls = nCalls;
+    pTrace->nFirstStart = static_cast<int64_t>(dFirst);
+    pTrace->nLastEnd = static_cast<int64_t>(dLast);
+    for (int32_t i = 0; i < kRecordsChoiceCount; ++i) {
+        if (choice == kRecordsChoiceNames[i]) {
+            pTrace->eChoice = static_cast<ERecordsChoice>(i);
+            return true;
+        }
+    }
+    return reader.Fail(EProblem::UnknownValue, path + QStringLiteral(".choice"),
+                       QuotedValue(QString::fromStdString(choice)),
+                       QStringLiteral("model, replay, peak"));
+}
+
+bool ReadRecords(CFieldReader& reader, const QJsonObject& request, CSizingRequest* pRequest) {
+    if (!request.contains(QLatin1String("records"))) {
+        return true;
+    }
+    QJsonObject obj;
+    QJsonArray columns, rules;
+    const QString path = QStringLiteral("request.records");
+    if (!reader.Object(request, QStringLiteral("request"), "records", &obj) ||
+        !reader.OnlyKnown(obj, path, {"columns", "rules", "all_calls", "trace"}) ||
+        !Rows(reader, obj, path, "columns", 2, kRecordsColumnsMax, &columns) ||
+        !Rows(reader, obj, path, "rules", 3, kRecordsRulesMax, &rules) ||
+        !reader.Bool(obj, path, "all_calls", &pRequest->records.bAllCalls)) {
+        return false;
+    }
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        const QString at = path + QStringLiteral(".columns[%1]").arg(i + 1);
+        std::string role, column;
+        CCallColumnMapping::CEntry entry;
+        if (!RowText(reader, columns[i].toArray()[0], at, &role) ||
+            !RowText(reader, columns[i].toArray()[1], at, &column)) {
+            return false;
+        }
+        if (!CallColumns::RoleOf(role, &entry.eRole)) {
+            return reader.Fail(EProblem::UnknownValue, at,
+                               QuotedValue(QString::fromStdString(role)));
+        }
+        entry.strColumn = column;
+        pRequest->records.columns.entries.push_back(entry);
+    }
+    for (qsizetype i = 0; i < rules.size(); ++i) {
+        const QString at = path + QStringLiteral(".rules[%1]").arg(i + 1);
+        std::array<std::string, 3> texts;
+        for (size_t k = 0; k < texts.size(); ++k) {
+            if (!RowText(reader, rules[i].toArray()[static_cast<qsizetype>(k)], at, &texts[k])) {
+                return false;
+            }
+        }
+        CRouteRule rule;
+        int nColumn = 0;
+        QString why;
+        if (!RouteRulesCsv::RuleOf({texts[0], texts[1], texts[2]}, &rule, &nColumn, &why)) {
+            return reader.Fail(EProblem::BadRule, at,
+                               QuotedValue(QString::fromStdString(
+                                   texts[static_cast<size_t>(std::clamp(nColumn, 0, 2))])),
+                               why);
+        }
+        pRequest->records.rules.push_back(rule);
+    }
+    if (obj.contains(QLatin1String("trace"))) {
+        CRecordsTrace trace;
+        if (!ReadRecordsTrace(reader, obj, &trace)) {
+            return false;
+        }
+        pRequest->recordsTrace = trace;
+    }
+    return true;
+}
+
 bool ReadRequest(CFieldReader& reader, const QJsonObject& obj, CSizingRequest* pRequest) {
     const QString path = QStringLiteral("request");
     QJsonObject requirement, traffic, link;
     if (!reader.OnlyKnown(obj, path,
                           {"requirement", "margin_percent", "traffic", "traffic_entered", "site",
                            "notes", "customer", "prepared_by", "reference", "link", "calls_from",
-                           "chosen"}) ||
+                           "chosen", "records"}) ||
         !reader.Object(obj, path, "requirement", &requirement) ||
         !reader.Mix(requirement, QStringLiteral("request.requirement"), &pRequest->requirement) ||
         !reader.Int(obj, path, "margin_percent", 0, kMarginMaxPercent, &pRequest->nMarginPercent) ||
@@ -589,7 +770,8 @@ bool ReadRequest(CFieldReader& reader, const QJsonObject& obj, CSizingRequest* p
         }
         pRequest->link = siteLink;
     }
-    if (!ReadCallSources(reader, obj, pRequest) || !ReadChosen(reader, obj, pRequest)) {
+    if (!ReadCallSources(reader, obj, pRequest) || !ReadChosen(reader, obj, pRequest) ||
+        !ReadRecords(reader, obj, pRequest)) {
         return false;
     }
     // Files from before the mark: traffic other than the defaults was given by the user.
@@ -647,7 +829,14 @@ QString ExternalMemorySizesText() {
 
 namespace {
 
+bool HasRecords(const CSizingRequest& request) {
+    return request.records != CRecordsSetup{} || request.recordsTrace.has_value();
+}
+
 int32_t VersionNeeded(const CSizingRequest& request) {
+    if (HasRecords(request)) {
+        return 4;
+    }
     if (request.chosen || request.eTrunkCallsFrom != ECallSource::Typed ||
         request.eWanCallsFrom != ECallSource::Typed) {
         return 3;
@@ -668,6 +857,86 @@ void AppendCallSources(std::string& out, const CSizingRequest& request) {
     JsonText::AppendDouble(out, request.dRecordsTrunkErlangs);
     out += ", \"records_wan_erlangs\": ";
     JsonText::AppendDouble(out, request.dRecordsWanErlangs);
+    out += '}';
+}
+
+void AppendRouteTrace(std::string& out, const char* name, const CRouteTrace& route) {
+    out += ",\n                \"";
+    out += name;
+    out += "\": {\"calls\": ";
+    JsonText::AppendInt(out, route.nCalls);
+    out += ", \"busy_hour\": ";
+    JsonText::AppendInt(out, route.nBusyHour);
+    out += ", \"busy_erlangs\": ";
+    JsonText::AppendDouble(out, route.dBusyErlangs);
+    out += ", \"peak\": ";
+    JsonText::AppendInt(out, route.nPeak);
+    // Each row: turned away, the worst hour's start, turned away in it, its calls.
+    out += ",\n                  \"replay\": [";
+    const char* sep = "";
+    for (const CReplayRow& row : route.replay.rows) {
+        out += sep;
+        out += '[';
+        JsonText::AppendInt(out, row.nTurnedAway);
+        out += ", ";
+        JsonText::AppendInt(out, row.nWorstHourStart);
+        out += ", ";
+        JsonText::AppendInt(out, row.nWorstHourTurnedAway);
+        out += ", ";
+        JsonText::AppendInt(out, row.nWorstHourCalls);
+        out += ']';
+        sep = ", ";
+    }
+    out += "]}";
+}
+
+void AppendRecords(std::string& out, const CSizingRequest& request) {
+    if (!HasRecords(request)) {
+        return;
+    }
+    const CRecordsSetup& setup = request.records;
+    out += ",\n    \"records\": {\"columns\": [";
+    const char* sep = "";
+    for (const CCallColumnMapping::CEntry& entry : setup.columns.entries) {
+        out += sep;
+        out += '[';
+        JsonText::AppendString(out, CallColumns::RoleName(entry.eRole));
+        out += ", ";
+        JsonText::AppendString(out, entry.strColumn);
+        out += ']';
+        sep = ", ";
+    }
+    out += "],\n                \"rules\": [";
+    sep = "";
+    for (const CRouteRule& rule : setup.rules) {
+        const std::array<std::string, 3> texts = RouteRulesCsv::TextsOf(rule);
+        out += sep;
+        out += '[';
+        for (size_t k = 0; k < texts.size(); ++k) {
+            out += k > 0 ? ", " : "";
+            JsonText::AppendString(out, texts[k]);
+        }
+        out += ']';
+        sep = ", ";
+    }
+    out += setup.bAllCalls ? "],\n                \"all_calls\": true"
+                           : "],\n                \"all_calls\": false";
+    if (request.recordsTrace) {
+        const CRecordsTrace& t = *request.recordsTrace;
+        out += ",\n                \"trace\": {\"calls\": ";
+        JsonText::AppendInt(out, t.nCalls);
+        out += ", \"days\": ";
+        JsonText::AppendInt(out, t.nDays);
+        out += ", \"first_start\": ";
+        JsonText::AppendInt(out, t.nFirstStart);
+        out += ", \"last_end\": ";
+        JsonText::AppendInt(out, t.nLastEnd);
+        out += ", \"choice\": ";
+        JsonText::AppendString(out, kRecordsChoiceNames[static_cast<int>(t.eChoice)]);
+        AppendRouteTrace(out, "trunk", t.trunk);
+        AppendRouteTrace(out, "wan", t.wan);
+        out += '}';
+    }
     out += '}';
 }
 
@@ -786,6 +1055,7 @@ QByteArray SizingFileJson(const CSizingFile& file) {
     if (request.chosen) {
         AppendChosen(out, *request.chosen);
     }
+    AppendRecords(out, request);
     out += "\n  }\n}\n";
     return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
 }

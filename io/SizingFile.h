@@ -30,14 +30,22 @@ class QIODevice;
 //                         "sip_trunk_over_link"}}}
 //                "calls_from": {"trunk", "wan": "typed" | "traffic" | "records",
 //                               "records_trunk_erlangs", "records_wan_erlangs"},
-//                "chosen": {"model", "keys": {as above}, "external_memory_mb"}}}
-// A file is written in the lowest version that holds it: 3 with derived calls or a chosen
-// configuration, 2 with a link, else 1; so a program older than a field calls it newer.
+//                "chosen": {"model", "keys": {as above}, "external_memory_mb"},
+//                "records": {"columns": [[role, column], …], "rules": [[field, pattern,
+//                            route], …], "all_calls", "trace": {"calls", "days",
+//                            "first_start", "last_end" (clock seconds), "choice": "model" |
+//                            "replay" | "peak", "trunk", "wan": {"calls", "busy_hour",
+//                            "busy_erlangs", "peak", "replay": [[turned_away,
+//                            worst_hour_start, worst_hour_turned_away, worst_hour_calls],
+//                            … for 1, 2 … channels]}}}}}
+// A file is written in the lowest version that holds it: 4 with call records' settings or
+// trace, 3 with derived calls or a chosen configuration, 2 with a link, else 1; so a program
+// older than a field calls it newer.
 // Reading checks everything and names the first problem; only format, version and model
 // are required (a missing block takes the defaults), and an unknown field is a problem.
 
 inline constexpr const char* kSizingFormatName = "orvane-calc-sizing";
-inline constexpr int32_t kSizingFormatVersion = 3;
+inline constexpr int32_t kSizingFormatVersion = 4;
 inline constexpr const char* kSizingFileSuffix = ".orvane.json";
 
 struct CSizingFile {

@@ -11,14 +11,23 @@
 // one, as a person counts it.
 inline constexpr int32_t kSiteMaxChars = 200;
 inline constexpr int32_t kNotesMaxChars = 100000;
-// Checked before parsing. The largest sizing the limits allow is about 600 KB: notes and
-// site of control characters, which JSON writes as six bytes each (\u0001), plus a few KB of
-// fields; any other character takes at most four bytes.
-inline constexpr int64_t kSizingFileMaxBytes = 1 << 20;
+// The call records' route rules and column names a sizing keeps, and the replay rows of
+// each route (N = 1 .. 1,000 channels).
+inline constexpr int32_t kRecordsRulesMax = 100;
+inline constexpr int32_t kRecordsColumnsMax = 24;
+inline constexpr int64_t kRecordsRowBytes = 64;
+inline constexpr int64_t kRecordsTraceRows = 2 * 1000;
+// Checked before parsing. The largest sizing the limits allow is about 1.1 MB: notes, site,
+// rules and column names of control characters, which JSON writes as six bytes each
+// (\u0001), the replay rows, plus a few KB of fields; any other character takes at most four
+// bytes.
+inline constexpr int64_t kSizingFileMaxBytes = 2 << 20;
 inline constexpr int64_t kSizingFileFixedBytes = 16 * 1024; // every field but the two texts
 static_assert(kSizingFileMaxBytes >=
-                  int64_t{6} * (kSiteMaxChars + kNotesMaxChars) + kSizingFileFixedBytes,
-              "the largest sizing the text limits allow must fit in a sizing file");
+                  int64_t{6} * (kSiteMaxChars + kNotesMaxChars +
+                                kSiteMaxChars * (3 * kRecordsRulesMax + 2 * kRecordsColumnsMax)) +
+                      kRecordsRowBytes * kRecordsTraceRows + kSizingFileFixedBytes,
+              "the largest sizing the limits allow must fit in a sizing file");
 
 // The characters of a text: a pair of UTF-16 surrogates counts one.
 int64_t CharCount(QStringView text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ModelFit.h"
+#include "model/RecordsTrace.h"
 #include "model/SiteLink.h"
 #include "model/TrafficSizing.h"
 
@@ -147,5 +148,9 @@ struct CSizingRequest {
     ECallSource eWanCallsFrom = ECallSource::Typed;
     double dRecordsTrunkErlangs = 0.0;
     double dRecordsWanErlangs = 0.0;
+    // How the customer's call records are read, and what they said when their calls were
+    // taken (its choice says which channels the routes from records take).
+    CRecordsSetup records;
+    std::optional<CRecordsTrace> recordsTrace;
     bool operator==(const CSizingRequest&) const = default;
 };

@@ -182,8 +182,8 @@ TEST(SizingFile, EachBadFileNamesItsFirstProblem) {
         {R"({"format": "orvane-calc-fit", "version": 1})", EProblem::WrongFormat,
          ":1:12: is not an Orvane_Calc sizing file (\"format\" is \"orvane-calc-fit\")"},
         {R"({"version": 1})", EProblem::Missing, ": field \"format\" is missing"},
-        {R"({"format": "orvane-calc-sizing", "version": 4, "model": "Elvar"})", EProblem::NewerVersion,
-         ":1:45: was written by a newer Orvane_Calc (file version 4; this one reads version 3)"},
+        {R"({"format": "orvane-calc-sizing", "version": 5, "model": "Elvar"})", EProblem::NewerVersion,
+         ":1:45: was written by a newer Orvane_Calc (file version 5; this one reads version 4)"},
         {R"({"format": "orvane-calc-sizing", "version": "1"})", EProblem::BadVersion,
          ":1:45: field \"version\": \"1\" is not a version number"},
         {R"({"format": "orvane-calc-sizing", "version": 1})", EProblem::Missing,
@@ -255,7 +255,7 @@ TEST(SizingFile, SizeIsCheckedBeforeReading) {
     EXPECT_FALSE(ReadSizingFile(path, &file, &problem));
     EXPECT_EQ(
         ProblemText(problem, 0),
-        path + QStringLiteral(": is too large (more than 1048576 bytes); reading stopped there"));
+        path + QStringLiteral(": is too large (more than 2097152 bytes); reading stopped there"));
     // A device without a size, where streams are taken, is read no further than the limit.
     EXPECT_FALSE(
         ReadSizingFile(QStringLiteral("/dev/zero"), &file, &problem, EInputKinds::AlsoStreams));

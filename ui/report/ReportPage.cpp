@@ -266,6 +266,7 @@ double LayOut(CPageLayout& page, const CReportPage& report) {
     const QFont small = page.Font(9);
     page.Line(c.requirement, small);
     page.Line(c.callSources, small);
+    page.Line(c.recordsTrace, small);
     page.Line(c.traffic, small);
     for (const QString& line : c.link) {
         page.Line(line, small);

@@ -7,6 +7,7 @@
 
 struct CCallRecordsReading::CJob {
     QStringList files;
+    CRecordsSetup setup;
     std::atomic<bool> bCancel = false;
     std::atomic<int64_t> nBytesDone = 0;
     int64_t nBytesTotal = 0;
@@ -14,6 +15,9 @@ struct CCallRecordsReading::CJob {
 
     void Run() {
         CCallRecordSet set;
+        set.columns = setup.columns;
+        set.rules = setup.rules;
+        set.bAllCalls = setup.bAllCalls;
         int64_t nBefore = 0;
         for (const QString& path : files) {
             if (bCancel) {
@@ -79,6 +83,18 @@ struct CCallRecordsReading::CJob {
         }
         result.analysis = set.calls.Analyse();
         result.nRecords = result.analysis.nRecords;
+        const CCallReplay replay = ReplayCalls(set.calls);
+        CRecordsTrace& trace = result.trace;
+        trace.nCalls = result.analysis.nRecords;
+        trace.nDays = result.analysis.nDays;
+        trace.nFirstStart = result.analysis.nFirstStart;
+        trace.nLastEnd = result.analysis.nLastEnd;
+        for (const ECallRoute route : {ECallRoute::Trunk, ECallRoute::Wan}) {
+            const auto r = static_cast<size_t>(route);
+            (route == ECallRoute::Trunk ? trace.trunk : trace.wan) =
+                RouteTraceOf(result.analysis.routes[r], replay[r]);
+        }
+        result.ruleHits = set.ruleHits;
         result.nRejected = set.nRejected;
         result.nRejectedNotShown =
             set.nRejected - static_cast<int64_t>(result.rejectedShown.size());
@@ -102,10 +118,11 @@ void CCallRecordsReading::StopThread() {
     m_pJob.reset();
 }
 
-void CCallRecordsReading::Start(const QStringList& files) {
+void CCallRecordsReading::Start(const QStringList& files, const CRecordsSetup& setup) {
     StopThread();
     m_pJob = std::make_shared<CJob>();
     m_pJob->files = files;
+    m_pJob->setup = setup;
     for (const QString& path : files) {
         m_pJob->nBytesTotal += std::max<int64_t>(QFileInfo(path).size(), 0);
     }

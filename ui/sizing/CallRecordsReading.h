@@ -3,6 +3,7 @@
 #include "io/CallRecordFiles.h"
 #include "io/ReadProblem.h"
 #include "model/CallRecords.h"
+#include "model/RecordsTrace.h"
 
 #include <QObject>
 #include <QStringList>
@@ -39,6 +40,11 @@ struct CCallRecordsResult {
     // The first bad rows of the files taken, in file order; the rest only counted.
     std::vector<CReadProblem> rejectedShown;
     int64_t nRejectedNotShown = 0;
+    // What the sizing keeps of the records: the period, each route's busy hour and peak, and
+    // the calls replayed against each channel count.
+    CRecordsTrace trace;
+    // The calls each route rule took, in the rules' order.
+    std::vector<int64_t> ruleHits;
     bool bCancelled = false;
 };
 
@@ -56,8 +62,9 @@ public:
     explicit CCallRecordsReading(QObject* pParent = nullptr);
     ~CCallRecordsReading() override;
 
-    // Starts reading files (a read under way is cancelled first). Finished follows.
-    void Start(const QStringList& files);
+    // Starts reading files with the columns, rules and calls setup says (a read under way is
+    // cancelled first). Finished follows.
+    void Start(const QStringList& files, const CRecordsSetup& setup);
     void Cancel();
     bool IsRunning() const { return m_pThread != nullptr; }
     // How far the read is, 0 .. kProgressMax, by bytes.

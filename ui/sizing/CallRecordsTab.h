@@ -11,10 +11,13 @@
 struct CSizingRequest;
 class CAnnouncer;
 class CSizingDocument;
+class QCheckBox;
+class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
+class QTabWidget;
 class QTableWidget;
 
 // The sizing window's tab of call records: the customer's own exports read off the GUI
@@ -35,12 +38,17 @@ public:
     void Retranslate();
     // Reads the files in the background; ReadingDone follows.
     void ReadFiles(const QStringList& files);
-    // The trunk and WAN channels into the requirement, as one undo step.
+    // The trunk and WAN channels of the choice picked into the requirement, as one undo step.
     void UseCalls();
     bool IsReading() const { return m_reading.IsRunning(); }
-    // The channels the records need by the chosen model (-1 without records taken).
+    // The channels the records give by the choice picked (-1 without records read).
     int TrunkChannels() const;
     int WanChannels() const;
+    // The mapping step for the files read (the first one a column problem left out, else
+    // the first); false where there is no file or the user cancelled.
+    bool AskColumns();
+    // The route rules' editor; its rules go into the sizing and the files are read again.
+    bool AskRules();
     // The tab's controls in the order Tab visits them.
     std::vector<QWidget*> TabChain() const;
 
@@ -50,6 +58,10 @@ public:
     QProgressBar* ProgressBar() const { return m_pProgress; }
     QLabel* Summary() const { return m_pSummary; }
     QTableWidget* Table() const { return m_pTable; }
+    QTableWidget* Replay() const { return m_pReplay; }
+    QComboBox* Take() const { return m_pTake; }
+    QTabWidget* Views() const { return m_pViews; }
+    QCheckBox* AllCalls() const { return m_pAllCalls; }
     QPlainTextEdit* Problems() const { return m_pProblems; }
     QLabel* IntoRequirement() const { return m_pInto; }
     CAnnouncer* Announcer() const { return m_pAnnouncer; }
@@ -69,8 +81,14 @@ private:
     void ShowReading();
     void ShowResult();
     void ShowChannels();
+    void ShowReplay();
+    void ShowTake();
+    void OnRequestChanged();
+    void OfferMapping();
+    void SetSetup(const CRecordsSetup& setup);
     QString SummaryText() const;
-    int ChannelsOf(int nRoute) const;
+    ERecordsChoice Choice() const;
+    bool HaveCalls() const;
 
     CSizingDocument& m_doc;
     EditRequestFn m_editRequest;
@@ -81,12 +99,25 @@ private:
     bool m_bHaveResult = false;
     bool m_bLastCancelled = false;
     int m_nLanguage = -1;
+    // The files of the last read, and how they were read: a change of the sizing's columns,
+    // rules or calls counted reads them again (undo included).
+    QStringList m_files;
+    CRecordsSetup m_readSetup;
+    // The user opened the files: a header that cannot tell its columns gets the mapping step.
+    bool m_bOfferMapping = false;
 
     QPushButton* m_pOpen = nullptr;
     QProgressBar* m_pProgress = nullptr;
     QPushButton* m_pCancel = nullptr;
     QLabel* m_pSummary = nullptr;
+    QPushButton* m_pColumns = nullptr;
+    QPushButton* m_pRules = nullptr;
+    QCheckBox* m_pAllCalls = nullptr;
     QTableWidget* m_pTable = nullptr;
+    QTableWidget* m_pReplay = nullptr;
+    QTabWidget* m_pViews = nullptr;
+    QLabel* m_pTakeLabel = nullptr;
+    QComboBox* m_pTake = nullptr;
     QPlainTextEdit* m_pProblems = nullptr;
     QLabel* m_pInto = nullptr;
     QPushButton* m_pUse = nullptr;

@@ -35,6 +35,78 @@ const Text kBeyond = {"More calls than the requirement holds (at most %1): not t
                       "Más llamadas de las que admiten los requisitos (como máximo %1): no se toman."};
 const Text kUse = {"Use these ca&lls", "Usar estas &llamadas"};
 const Text kRead = {"Call records read: %1. %2", "Registros de llamadas leídos: %1. %2"};
+const Text kColumns = {"Colu&mns...", "Colu&mnas..."};
+const Text kRules = {"Route r&ules...", "Reglas de r&uta..."};
+const Text kAllCalls = {"Cou&nt unanswered calls", "Co&ntar las no contestadas"};
+const Text kAllCallsTip = {"Off: only answered calls count (by their disposition, or a billed time above 0).",
+                           "Desactivado: solo cuentan las llamadas contestadas (por su estado, o un tiempo facturado mayor que 0)."};
+const Text kReplayName = {"The calls replayed against each channel count", "Las llamadas repetidas con cada número de canales"};
+const Text kReplayChannels = {"Channels", "Canales"};
+const Text kReplayTurnedAway = {"%1: turned away", "%1: rechazadas"};
+const Text kReplayWorstHour = {"%1: worst hour", "%1: peor hora"};
+const Text kReplayCell = {"%1 (%2)", "%1 (%2)"};
+const Text kReplayHourCell = {"%1 of %2 (%3), %4", "%1 de %2 (%3), %4"};
+const Text kReplayNone = {"none", "ninguna"};
+const std::array<Text, 3> kReplayMarks = {{
+    {"the model's", "el modelo"},
+    {"within the grade", "dentro del grado"},
+    {"the peak", "el máximo"},
+}};
+const Text kTake = {"&Take:", "&Tomar:"};
+const Text kChoiceItem = {"%1: %2 trunk, %3 WAN", "%1: %2 troncales, %3 WAN"};
+const std::array<Text, 3> kChoiceShort = {{
+    {"The model's channels", "Los canales del modelo"},
+    {"The fewest within %1 in the worst hour", "Los menos con no más del %1 en la peor hora"},
+    {"The most at once", "El máximo simultáneo"},
+}};
+const Text kMappingTitle = {"Which column is which", "Qué columna es cada una"};
+const Text kMappingIntro = {"The header of %1 does not tell every role. Pick each column's role; the first rows show what it holds. The choice is kept with the sizing and remembered for files with this header.",
+                            "La cabecera de %1 no indica todos los papeles. Elija el papel de cada columna; las primeras filas muestran lo que contiene. La elección se guarda con el dimensionamiento y se recuerda para archivos con esta cabecera."};
+const Text kMappingColumn = {"Column", "Columna"};
+const Text kMappingRole = {"Role", "Papel"};
+const Text kMappingSample = {"First rows", "Primeras filas"};
+const Text kMappingNone = {"not used", "sin usar"};
+const Text kMappingByName = {"%1 (by its name)", "%1 (por su nombre)"};
+const std::array<Text, 12> kRoleNames = {{
+    {"start (date and time)", "inicio (fecha y hora)"},
+    {"date", "fecha"},
+    {"time", "hora"},
+    {"end", "fin"},
+    {"duration", "duración"},
+    {"billed duration", "duración facturada"},
+    {"direction", "dirección"},
+    {"route, trunk or channel", "ruta, troncal o canal"},
+    {"disposition", "estado"},
+    {"caller", "origen"},
+    {"callee", "destino"},
+    {"call identifier", "identificador de llamada"},
+}};
+const Text kMappingNeedsStart = {"A start (or a date) and a duration, billed duration or end are needed.",
+                                 "Hacen falta un inicio (o una fecha) y una duración, duración facturada o fin."};
+const Text kMappingTwice = {"The role \u201c%1\u201d is picked for two columns: pick it for one.",
+                             "El papel \u00ab%1\u00bb está elegido para dos columnas: elíjalo para una."};
+const Text kRulesTitle = {"Route rules", "Reglas de ruta"};
+const Text kRulesIntro = {"One rule a line, tried in order: field, pattern, route. The first rule a call matches gives its route; calls no rule matches keep their own (else the trunk).\n"
+                          "route,SIP/carrier*,trunk   a route or channel (\"*\" at the end: by its start)\n"
+                          "numbers,2000-2999,internal   both parties in the range\n"
+                          "number,3000-3999,wan   the other party in the range\n"
+                          "direction,internal,internal   a direction (in, out, internal)",
+                          "Una regla por línea, probadas en orden: campo, patrón, ruta. La primera regla que cumple una llamada le da su ruta; las que no cumplen ninguna conservan la suya (si no, la troncal).\n"
+                          "ruta,SIP/operador*,troncal   una ruta o canal (\"*\" al final: por su comienzo)\n"
+                          "numeros,2000-2999,interna   ambas partes en el rango\n"
+                          "numero,3000-3999,wan   la otra parte en el rango\n"
+                          "direccion,interna,interna   una dirección (entrante, saliente, interna)"};
+const Text kRulesName = {"Route rules, one a line", "Reglas de ruta, una por línea"};
+const Text kRulesHits = {"Line %1: %2 took %3", "Línea %1: %2 tomó %3"};
+const Text kRulesNotRead = {"Line %1: %2 (not read yet)", "Línea %1: %2 (aún sin leer)"};
+const Text kRulesNoHits = {"No rules: each call keeps the route its row gives, else the trunk.",
+                           "Sin reglas: cada llamada conserva la ruta de su fila o, si no, la troncal."};
+const Text kRulesTooMany = {"At most %1 rules: remove some.", "Como máximo %1 reglas: quite algunas."};
+const Text kViewsName = {"What the records say", "Lo que dicen los registros"};
+const Text kViewRoutes = {"Busy hours and channels", "Horas cargadas y canales"};
+const Text kViewReplay = {"Replay by channel count", "Repetición por número de canales"};
+const Text kViewNotes = {"Notes and problems", "Notas y problemas"};
+const Text kRulesChecked = {"Rules checked", "Reglas comprobadas"};
 
 // clang-format on
 
