@@ -125,6 +125,14 @@ QString RouteTrace(const CRouteTrace& route, const CCountedText& channels, int32
 
 namespace RecordsTraceWords {
 
+QString Hour(int64_t nSeconds, int nLanguage) {
+    const CClockTime t = ClockTimeOf(nSeconds);
+    return QStringLiteral("%1 %2 %3:00")
+        .arg(t.nDay)
+        .arg(Tr(kMonths[static_cast<size_t>(std::clamp(t.nMonth, 1, 12) - 1)], nLanguage),
+             TwoDigits(t.nHour));
+}
+
 QString Grouped(int64_t n, int nLanguage) {
     QString digits = QString::number(n < 0 ? -n : n);
     const QChar mark = nLanguage == Labels::kSpanish ? u'.' : u',';

@@ -19,6 +19,8 @@ QString ChoiceName(ERecordsChoice eChoice, double dGrade, int nLanguage);
 QString Share(int64_t nPart, int64_t nWhole, int nLanguage);
 // The grade as a percentage: "1 %", "0,5 %".
 QString Grade(double dGrade, int nLanguage);
+// A clock hour, short: "9 Mar 10:00" ("9 mar 10:00").
+QString Hour(int64_t nSeconds, int nLanguage);
 // "8,914" ("8.914" in Spanish).
 QString Grouped(int64_t n, int nLanguage);
 

@@ -107,6 +107,41 @@ CSizingFile RandomFile(std::mt19937_64& rng) {
         }
         r.link = link;
     }
+    // A third with call records' settings and what they said.
+    if (rng() % 3 == 0) {
+        r.records.columns.entries = {{ECallRole::Start, kTexts[rng() % 5]},
+                                     {ECallRole::Billed, "billsec"}};
+        CRouteRule numbers;
+        numbers.eField = ERuleField::Numbers;
+        numbers.nLow = 2000;
+        numbers.nHigh = 2000 + static_cast<uint64_t>(Pick(rng, 999));
+        numbers.eRoute = ECallRoute::Internal;
+        CRouteRule route;
+        route.strValue = "SIP/carrier";
+        route.bPrefix = rng() % 2 == 0;
+        route.eRoute = ECallRoute::Wan;
+        r.records.rules = {numbers, route};
+        r.records.bAllCalls = rng() % 2 == 0;
+        CRecordsTrace trace;
+        trace.nCalls = 8914;
+        trace.nDays = 23;
+        trace.nFirstStart = 63900000000 + Pick(rng, 100000);
+        trace.nLastEnd = trace.nFirstStart + 86400 * 30;
+        trace.eChoice = static_cast<ERecordsChoice>(Pick(rng, kRecordsChoiceCount - 1));
+        trace.trunk.nCalls = 6000;
+        trace.trunk.nBusyHour = Pick(rng, 23);
+        trace.trunk.dBusyErlangs = unit(rng) * 5;
+        trace.trunk.nPeak = 1 + Pick(rng, 20);
+        for (int32_t n = 1; n <= trace.trunk.nPeak; ++n) {
+            const int64_t nCalls = 40 + Pick(rng, 10);
+            trace.trunk.replay.rows.push_back(
+                {n, (trace.trunk.nPeak - n) * 7, trace.nFirstStart + 3600 * n,
+                 std::min<int64_t>(nCalls, trace.trunk.nPeak - n), nCalls});
+        }
+        if (rng() % 2 == 0) {
+            r.recordsTrace = trace;
+        }
+    }
     return file;
 }
 
@@ -184,6 +219,12 @@ TEST(SizingFile, EachBadFileNamesItsFirstProblem) {
         {R"({"version": 1})", EProblem::Missing, ": field \"format\" is missing"},
         {R"({"format": "orvane-calc-sizing", "version": 5, "model": "Elvar"})", EProblem::NewerVersion,
          ":1:45: was written by a newer Orvane_Calc (file version 5; this one reads version 4)"},
+        // What call records said, checked like the rest: a rule that is none, a replay row
+        // turning away more calls than its hour had.
+        {R"({"format": "orvane-calc-sizing", "version": 4, "model": "Elvar", "request": {"records": {"rules": [["number", "3999-3000", "wan"]]}}})",
+         EProblem::BadRule, ": field \"request.records.rules[1]\": \"3999-3000\": the range's first number is above its last"},
+        {R"({"format": "orvane-calc-sizing", "version": 4, "model": "Elvar", "request": {"records": {"trace": {"calls": 10, "trunk": {"calls": 10, "peak": 2, "replay": [[1, 0, 5, 4]]}}}}})",
+         EProblem::OutOfRange, ": field \"request.records.trace.trunk.replay[1]\": 5 is out of range (0–4)"},
         {R"({"format": "orvane-calc-sizing", "version": "1"})", EProblem::BadVersion,
          ":1:45: field \"version\": \"1\" is not a version number"},
         {R"({"format": "orvane-calc-sizing", "version": 1})", EProblem::Missing,
@@ -455,6 +496,24 @@ TEST(SizingFile, LimitsCountCharactersAndTheLargestSizingFits) {
         mix->nExternalMemoryIndex = 10;
     }
     largest.request.traffic.dErlangsPerUser = 0.123456789012345678;
+    // As many rules and columns as a sizing keeps, of control characters, and the replay's
+    // longest rows.
+    CRouteRule rule;
+    rule.strValue = Repeated("\x01", kSiteMaxChars);
+    largest.request.records.rules.assign(kRecordsRulesMax, rule);
+    largest.request.records.columns.entries.assign(
+        kRecordsColumnsMax, {ECallRole::Caller, Repeated("\x01", kSiteMaxChars)});
+    CRecordsTrace trace;
+    trace.nCalls = trace.trunk.nCalls = trace.wan.nCalls = INT32_MAX;
+    for (CRouteTrace* route : {&trace.trunk, &trace.wan}) {
+        route->nPeak = kTraceRowsMax;
+        route->dBusyErlangs = 1234.56789012345678;
+        for (int32_t n = 1; n <= kTraceRowsMax; ++n) {
+            route->replay.rows.push_back(
+                {n, INT32_MAX - 1, int64_t{1} << 39, INT32_MAX - 2, INT32_MAX - 1});
+        }
+    }
+    largest.request.recordsTrace = trace;
     EXPECT_LE(SizingFileJson(largest).size(), kSizingFileMaxBytes);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("largest.orvane.json"));

@@ -3,6 +3,7 @@
 #include "FormDriver.h"
 #include "ModalRun.h"
 
+#include "core/CustomerSummary.h"
 #include "io/CallsOutput.h"
 #include "toolkit/Announcer.h"
 #include "ui/form/MainFormBindings.h"
@@ -12,6 +13,7 @@
 #include "ui/sizing/SizingWindow.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QFile>
@@ -366,6 +368,122 @@ TEST(CallRecordsTab, OpenFromTheTrafficTabPicksSeveralFilesAtOnce) {
         EXPECT_EQ(w->Sections()->currentWidget(), tab);
         EXPECT_EQ(tab->Summary()->text(),
                   QStringLiteral("29 calls on 2 days, from 2 files; 1 row rejected"));
+        w->close();
+        dlg.EndDialog(CForm::kCancel);
+    });
+}
+
+namespace {
+
+// A raw export a phone system writes: 24 calls out through the carrier, five minutes each and
+// two minutes apart (2 E, at most 3 at once; on 2 channels every third is turned away), two
+// calls to a branch's extension at once, one between two extensions and one not answered.
+QByteArray RawExport() {
+    QByteArray text = "calldate,src,dst,dcontext,channel,dstchannel,duration,billsec,"
+                      "disposition,accountcode\n";
+    for (int i = 0; i < 24; ++i) {
+        text += QStringLiteral("2026-10-05 10:%1:00,2001,0034911000%2,out,SIP/2001-a,"
+                               "SIP/carrier-%2,310,300,ANSWERED,sales\n")
+                    .arg(2 * i, 2, 10, QLatin1Char('0'))
+                    .arg(i, 2, 10, QLatin1Char('0'))
+                    .toLatin1();
+    }
+    text += "2026-10-05 10:10:00,2002,3005,out,SIP/2002-b,SIP/3005-c,1210,1200,ANSWERED,sales\n"
+            "2026-10-05 10:10:00,2003,3006,out,SIP/2003-b,SIP/3006-c,1210,1200,ANSWERED,sales\n"
+            "2026-10-05 11:00:00,2001,2002,in,SIP/2001-d,SIP/2002-e,65,60,ANSWERED,sales\n"
+            "2026-10-05 11:30:00,2001,0034911000,out,SIP/2001-f,SIP/carrier-f,20,0,NO ANSWER,\n";
+    return text;
+}
+
+// Answers the route rules' editor with these lines.
+void AnswerRules(const QString& lines) {
+    QTimer::singleShot(0, [lines] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_EQ(dialog->objectName(), QStringLiteral("routeRules"));
+        dialog->findChild<QPlainTextEdit*>(QStringLiteral("routeRulesText"))->setPlainText(lines);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+}
+
+} // namespace
+
+// A raw export: its columns known by their names, routes set by number ranges, the calls
+// replayed against each channel count, and the choice taken named on the summary; the rules
+// and the records' figures are one undo step each, and the rules read the files again.
+TEST(CallRecordsTab, RawExportByRulesReplayedAndTheChoiceTakenNamed) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("cdr.csv"));
+    Write(file, RawExport());
+    COrvane_CalcDlg dlg;
+    RunModal(dlg, [&] {
+        CSizingWindow* w = OpenWindow(dlg);
+        ASSERT_NE(w, nullptr);
+        CCallRecordsTab* tab = w->CallRecords();
+        w->Sections()->setCurrentWidget(tab);
+        ASSERT_TRUE(ReadAndWait(tab, {file}));
+        // Without rules every answered call is on the trunk: 24 + 2 + 1.
+        EXPECT_EQ(tab->Summary()->text(), QStringLiteral("27 calls on 1 day, from 1 file"));
+        EXPECT_TRUE(tab->Problems()->toPlainText().contains(QStringLiteral("dcontext")));
+
+        QSignalSpy done(tab, &CCallRecordsTab::ReadingDone);
+        AnswerRules(QStringLiteral("numbers,2000-2999,internal\nnumber,3000-3999,wan\n"
+                                   "route,SIP/carrier*,trunk"));
+        ASSERT_TRUE(tab->AskRules());
+        ASSERT_TRUE(done.count() > 0 || done.wait(20000));
+        EXPECT_EQ(dlg.Request().records.rules.size(), 3u);
+        EXPECT_EQ(Cell(tab, 0, 2), QStringLiteral("3, first at 2026-10-05 10:04:00"));
+        EXPECT_EQ(Cell(tab, 1, 2), QStringLiteral("2, first at 2026-10-05 10:10:00"));
+
+        // The replay: on 2 trunk channels every third call is turned away.
+        QTableWidget* replay = tab->Replay();
+        ASSERT_EQ(replay->rowCount(), 3);
+        EXPECT_EQ(replay->item(1, 1)->text(), QStringLiteral("8 (33.3 %)"));
+        EXPECT_EQ(replay->item(1, 2)->text(), QStringLiteral("8 of 24 (33.3 %), 5 Oct 10:00"));
+        EXPECT_EQ(replay->item(2, 0)->text(),
+                  QStringLiteral("3 (Trunk: within the grade, the peak)"));
+        // The three choices: the model's 7, and the replay's and the peak's 3.
+        ASSERT_EQ(tab->Take()->count(), 3);
+        EXPECT_EQ(tab->Take()->itemText(0), QStringLiteral("The model's channels: 7 trunk, 4 WAN"));
+        EXPECT_EQ(tab->Take()->itemText(1),
+                  QStringLiteral("The fewest within 1 % in the worst hour: 3 trunk, 2 WAN"));
+        EXPECT_EQ(tab->Take()->itemText(2), QStringLiteral("The most at once: 3 trunk, 2 WAN"));
+
+        const CSizingRequest before = dlg.Request();
+        tab->Take()->setCurrentIndex(1);
+        QTest::mouseClick(tab->UseButton(), Qt::LeftButton);
+        EXPECT_EQ(dlg.Request().requirement.nTrunkCalls, 3);
+        EXPECT_EQ(dlg.Request().requirement.nWanCalls, 2);
+        ASSERT_TRUE(dlg.Request().recordsTrace.has_value());
+        EXPECT_EQ(dlg.Request().recordsTrace->eChoice, ERecordsChoice::Replay);
+        auto summary = [&](int nLanguage) {
+            return CustomerSummary(CSummaryInput{dlg.Model(), nLanguage, &dlg.Request()}).text;
+        };
+        EXPECT_TRUE(summary(0).contains(
+            QStringLiteral("Trunk calls: 3, from call records: the fewest channels whose worst "
+                           "hour turned away no more than 1 %.")))
+            << summary(0).toStdString();
+        EXPECT_TRUE(summary(0).contains(QStringLiteral(
+            "From call records: 27 calls over 1 day (5 Oct 2026); busy hour 10:00, 2 E; most at "
+            "once 3; 3 trunk channels would have turned none away; WAN: busy hour 10:00, 0.667 "
+            "E; most at once 2; 2 WAN channels would have turned none away.")))
+            << summary(0).toStdString();
+        // Fewer channels typed over the records': the trace says what they would have done.
+        w->RequirementField(4)->setValue(2);
+        EXPECT_EQ(dlg.Request().eTrunkCallsFrom, ECallSource::Typed);
+        EXPECT_TRUE(summary(0).contains(QStringLiteral(
+            "most at once 3; 2 trunk channels would have turned away 8 calls (33.3 %), 8 of 24 "
+            "in the worst hour; WAN:")))
+            << summary(0).toStdString();
+        EXPECT_TRUE(summary(1).contains(QStringLiteral(
+            "Según los registros de llamadas: 27 llamadas en 1 día (5 oct 2026); hora cargada "
+            "10:00, 2 E; como máximo 3 a la vez; 2 canales troncales habrían rechazado 8 "
+            "llamadas (33,3 %), 8 de 24 en la peor hora; WAN: hora cargada 10:00, 0,667 E; como "
+            "máximo 2 a la vez; 2 canales WAN no habrían rechazado ninguna.")))
+            << summary(1).toStdString();
+        dlg.Undo();
+        dlg.Undo();
+        EXPECT_EQ(dlg.Request(), before);
         w->close();
         dlg.EndDialog(CForm::kCancel);
     });

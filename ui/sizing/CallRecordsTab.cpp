@@ -56,7 +56,7 @@ CCallsOptions OptionsOf(const CSizingRequest& request) {
 }
 
 // The replay's rows shown at once; the rest scroll.
-constexpr int kReplayRowsShown = 3;
+constexpr int kReplayRowsShown = 2;
 enum EReplayColumn { kReplayN, kTrunkAway, kTrunkHour, kWanAway, kWanHour, kReplayColumns };
 
 // A mapping the user gave for a header, remembered for files with the same header.
@@ -98,10 +98,6 @@ bool ColumnsLeftOut(const CCallRecordsResult::CFile& file) {
     return !file.bTaken && file.bHasReason &&
            (file.reason.kind == EProblem::MissingColumn ||
             file.reason.kind == EProblem::RoleInTwoColumns);
-}
-
-QString HourText(int64_t nSeconds) {
-    return IsoClockTime(nSeconds).left(16).replace(u'T', u' ');
 }
 
 } // namespace
@@ -185,10 +181,13 @@ void CCallRecordsTab::Build() {
     m_pReplay->verticalHeader()->hide();
     m_pReplay->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_pReplay->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_pReplay->horizontalHeader()->setSectionResizeMode(kReplayN, QHeaderView::ResizeToContents);
     m_pReplay->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_pReplay->verticalHeader()->setDefaultSectionSize(nRow);
-    m_pReplay->setFixedHeight(m_pReplay->horizontalHeader()->sizeHint().height() +
-                              kReplayRowsShown * nRow + 2 * m_pReplay->frameWidth());
+    // At least a few rows; all the tab's height the window gives it.
+    m_pReplay->setMinimumHeight(m_pReplay->horizontalHeader()->sizeHint().height() +
+                                kReplayRowsShown * nRow + 2 * m_pReplay->frameWidth());
+    m_pReplay->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_pReplay->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     m_pProblems = new QPlainTextEdit(this);
@@ -196,7 +195,7 @@ void CCallRecordsTab::Build() {
     m_pProblems->setReadOnly(true);
     m_pProblems->setTabChangesFocus(true);
     m_pProblems->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_pProblems->setFixedHeight(m_pProblems->fontMetrics().lineSpacing() * 3 + 10);
+    m_pProblems->setMinimumHeight(m_pProblems->fontMetrics().lineSpacing() * 3 + 10);
 
     m_pInto = new QLabel(this);
     m_pInto->setObjectName(QStringLiteral("callRecordsInto"));
@@ -204,6 +203,7 @@ void CCallRecordsTab::Build() {
     m_pTakeLabel = new QLabel(this);
     m_pTake = new QComboBox(this);
     m_pTake->setObjectName(QStringLiteral("callRecordsTake"));
+    m_pTake->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_pTakeLabel->setBuddy(m_pTake);
     connect(m_pTake, &QComboBox::currentIndexChanged, this, &CCallRecordsTab::ShowChannels);
     m_pUse = MakeButton(this);
@@ -230,14 +230,13 @@ void CCallRecordsTab::Build() {
     m_pViews->addTab(m_pTable, QString());
     m_pViews->addTab(m_pReplay, QString());
     m_pViews->addTab(m_pProblems, QString());
-    pLayout->addWidget(m_pViews);
+    pLayout->addWidget(m_pViews, 1);
     auto* pBottom = new QHBoxLayout;
     pBottom->addWidget(m_pInto, 1);
     pBottom->addWidget(m_pTakeLabel);
     pBottom->addWidget(m_pTake);
     pBottom->addWidget(m_pUse);
     pLayout->addLayout(pBottom);
-    pLayout->addStretch(1);
     m_pProgress->hide();
     m_pCancel->hide();
 }
@@ -622,15 +621,23 @@ void CCallRecordsTab::ShowReplay() {
                               RecordsTraceWords::Grouped(row.nWorstHourCalls, n),
                               RecordsTraceWords::Share(row.nWorstHourTurnedAway,
                                                        row.nWorstHourCalls, n),
-                              HourText(row.nWorstHourStart));
+                              RecordsTraceWords::Hour(row.nWorstHourStart, n));
     };
     for (int r = 0; r < nRows; ++r) {
         const int nChannels = r + 1;
+        // Which choice gives this count, route by route: "trunk: the model's; WAN: the peak".
         QStringList marked;
-        for (int c = 0; c < kRecordsChoiceCount; ++c) {
-            const CRecordsCalls& m = marks[static_cast<size_t>(c)];
-            if (m.nTrunk == nChannels || m.nWan == nChannels) {
-                marked << Tr(kReplayMarks[static_cast<size_t>(c)], n);
+        for (int route = 0; route < kRoutes; ++route) {
+            QStringList choices;
+            for (int c = 0; c < kRecordsChoiceCount; ++c) {
+                const CRecordsCalls& m = marks[static_cast<size_t>(c)];
+                if ((route == 0 ? m.nTrunk : m.nWan) == nChannels) {
+                    choices << Tr(kReplayMarks[static_cast<size_t>(c)], n);
+                }
+            }
+            if (!choices.isEmpty()) {
+                marked << CallRecordWords::RouteName(route, n) + QStringLiteral(": ") +
+                              choices.join(QStringLiteral(", "));
             }
         }
         const CReplayRow trunk = ReplayAt(trace.trunk, nChannels);

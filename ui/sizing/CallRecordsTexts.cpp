@@ -106,6 +106,7 @@ const Text kViewsName = {"What the records say", "Lo que dicen los registros"};
 const Text kViewRoutes = {"Busy hours and channels", "Horas cargadas y canales"};
 const Text kViewReplay = {"Replay by channel count", "Repetición por número de canales"};
 const Text kViewNotes = {"Notes and problems", "Notas y problemas"};
+const Text kRulesFile = {"Rules", "Reglas"};
 const Text kRulesChecked = {"Rules checked", "Reglas comprobadas"};
 
 // clang-format on

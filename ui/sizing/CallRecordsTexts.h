@@ -70,6 +70,7 @@ extern const Text kRulesHits; // %1 line, %2 rule, %3 calls
 extern const Text kRulesNotRead;
 extern const Text kRulesNoHits;
 extern const Text kRulesChecked;
+extern const Text kRulesFile; // the rules as problems name them
 extern const Text kViewsName;
 extern const Text kViewRoutes;
 extern const Text kViewReplay;

@@ -89,7 +89,7 @@ bool Ask(QWidget* pParent, const std::vector<CRouteRule>& current, const std::ve
 
     CChecked checked;
     auto check = [&] {
-        checked = Check(pEdit->toPlainText(), Tr(kRulesName, n), n);
+        checked = Check(pEdit->toPlainText(), Tr(kRulesFile, n), n);
         QStringList out = checked.problems;
         const bool bSame = checked.rules == current && hits.size() == current.size();
         for (size_t i = 0; i < checked.rules.size(); ++i) {
