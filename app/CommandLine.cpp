@@ -242,28 +242,33 @@ int RunCalls(const QStringList& files, ECallsFormat format, const CCallsOptions&
     set.bAllCalls = reading.bAllCalls;
     bool bRulesRead = true;
     if (!reading.strRules.isEmpty()) {
-        bRulesRead = RouteRulesCsv::Read(reading.strRules, &set.rules, [](const CReadProblem& p) {
-            PrintMessage(ProblemText(p, 0));
-        });
+        bRulesRead =
+            RouteRulesCsv::Read(reading.strRules, &set.rules, [nLanguage](const CReadProblem& p) {
+                PrintMessage(ProblemText(p, nLanguage));
+            });
     }
-    const bool bAllRead =
-        ReadCallRecords(
-            files, EInputKinds::AlsoStreams, &set,
-            [](const CReadProblem& problem) { PrintMessage(ProblemText(problem, 0)); }, {},
-            [](const CReadProblem& note) { PrintMessage(ProblemText(note, 0)); }) &&
-        bRulesRead;
+    const bool bAllRead = ReadCallRecords(
+                              files, EInputKinds::AlsoStreams, &set,
+                              [nLanguage](const CReadProblem& problem) {
+                                  PrintMessage(ProblemText(problem, nLanguage));
+                              },
+                              {},
+                              [nLanguage](const CReadProblem& note) {
+                                  PrintMessage(ProblemText(note, nLanguage));
+                              }) &&
+                          bRulesRead;
     bool bAnyTaken = false;
     for (const CCallFileResult& f : set.files) {
         bAnyTaken = bAnyTaken || f.bTaken;
         if (f.bTaken && f.nNotAnswered > 0) {
             CReadProblem skipped{EProblem::NotAnswered, f.strFile, {}, {}, {}, 0, 0, 0, true};
             skipped.strValue = QString::number(f.nNotAnswered);
-            PrintMessage(ProblemText(skipped, 0));
+            PrintMessage(ProblemText(skipped, nLanguage));
         }
         if (f.bTaken && f.nRepeated > 0) {
             CReadProblem repeated{EProblem::RepeatedRows, f.strFile, {}, {}, {}, 0, 0, 0, true};
             repeated.strValue = QString::number(f.nRepeated);
-            PrintMessage(ProblemText(repeated, 0));
+            PrintMessage(ProblemText(repeated, nLanguage));
         }
     }
     // A table of no records would read as calls that need no channel.

@@ -1,5 +1,8 @@
 #include "app/FitText.h"
 
+#include "core/CallSourceWords.h"
+#include "core/RecordsTraceWords.h"
+
 #include "app/FitTextTexts.h"
 #include "core/LinkVerdict.h"
 #include "core/TrafficWords.h"
@@ -86,6 +89,14 @@ void CFitTextWriter::SiteText(std::string& out, const CSiteInput& site,
     }
     out += "\n  ";
     Append(out, Tr(kRequirement, n).arg(requirement.isEmpty() ? Tr(kNothing, n) : requirement));
+    // Where the calls come from, and what the call records said, as the summary says it.
+    for (const QString& line :
+         {CallSourceWords::Sources(site.request, n), RecordsTraceWords::Trace(site.request, n)}) {
+        if (!line.isEmpty()) {
+            out += "\n  ";
+            Append(out, line);
+        }
+    }
     if (HasTrafficInput(site)) {
         // The same paragraph as the summary's and the report's.
         const QString busyHour = TrafficWords::BusyHour(site.request.traffic, n);

@@ -520,6 +520,8 @@ void CCallRecordsTab::ShowResult() {
                : QStringLiteral("%1 (%2)").arg(Tr(kViewNotes, n)).arg(problems.size()));
     if (m_bHaveResult && m_result.nRecords == 0 && !problems.isEmpty()) {
         m_pViews->setCurrentWidget(m_pProblems);
+    } else if (HaveCalls() && m_pViews->currentWidget() == m_pProblems && !m_bLastCancelled) {
+        m_pViews->setCurrentWidget(m_pTable); // calls at last: what they measure
     }
     // Before any read the empty box says what a file of call records holds.
     m_pProblems->setPlaceholderText(Tr(m_bHaveResult ? kNoProblems : kNothingRead, n));
