@@ -21,7 +21,7 @@ const Text kWanLead = {"WAN: ", "WAN: "};
 const CCountedText kTrunkChannels = {{"1 trunk channel", "1 canal troncal"}, {"%1 trunk channels", "%1 canales troncales"}};
 const CCountedText kWanChannels = {{"1 WAN channel", "1 canal WAN"}, {"%1 WAN channels", "%1 canales WAN"}};
 const CCountedText kTurnedAway = {
-    {"%1 would have turned away 1 call (%2), %3 in the worst hour", "%1 habrían rechazado 1 llamada (%2), %3 en la peor hora"},
+    {"%1 would have turned away %4 call (%2), %3 in the worst hour", "%1 habrían rechazado %4 llamada (%2), %3 en la peor hora"},
     {"%1 would have turned away %4 calls (%2), %3 in the worst hour", "%1 habrían rechazado %4 llamadas (%2), %3 en la peor hora"}};
 const Text kWorstHour = {"%1 of %2", "%1 de %2"};
 const Text kNoneTurnedAway = {"%1 would have turned none away", "%1 no habrían rechazado ninguna"};
@@ -44,7 +44,9 @@ QString Tr(const Text& text, int nLanguage) {
 }
 
 QString Counted(const CCountedText& counted, int64_t n, int nLanguage) {
-    return Tr(counted.For(n), nLanguage).arg(RecordsTraceWords::Grouped(n, nLanguage));
+    // The singular holds no number to fill in.
+    return n == 1 ? Tr(counted.one, nLanguage)
+                  : Tr(counted.many, nLanguage).arg(RecordsTraceWords::Grouped(n, nLanguage));
 }
 
 QString Decimal(double d, int nDecimals, int nLanguage) {

@@ -114,6 +114,7 @@ void CSizingDocument::StartNewHistory() {
     m_filled = m_request;
     m_bDiscarded = false;
     Changed();
+    emit NewSizing();
 }
 
 CSizingSnapshot CSizingDocument::Snapshot() const {

@@ -101,6 +101,9 @@ signals:
     void StateChanged();
     void Told(const QString& text);
     void Stepped(const CStepPlace& place);
+    // Another sizing took this one's place (New, a file opened): nothing read for the one
+    // before belongs to it.
+    void NewSizing();
 
 private:
     void Changed();

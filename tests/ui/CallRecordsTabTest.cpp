@@ -22,6 +22,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -484,6 +485,22 @@ TEST(CallRecordsTab, RawExportByRulesReplayedAndTheChoiceTakenNamed) {
         dlg.Undo();
         dlg.Undo();
         EXPECT_EQ(dlg.Request(), before);
+        // The next customer: nothing read for this one is offered to the next.
+        QTimer discard;
+        discard.setInterval(1);
+        QObject::connect(&discard, &QTimer::timeout, [] {
+            auto* pBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (pBox != nullptr && pBox->isVisible() && pBox->button(QMessageBox::Discard)) {
+                pBox->button(QMessageBox::Discard)->click();
+            }
+        });
+        discard.start();
+        dlg.NewSizing();
+        discard.stop();
+        EXPECT_TRUE(tab->Summary()->text().isEmpty());
+        EXPECT_EQ(tab->Replay()->rowCount(), 0);
+        EXPECT_FALSE(tab->UseButton()->isEnabled());
+        EXPECT_FALSE(tab->Take()->isEnabled());
         w->close();
         dlg.EndDialog(CForm::kCancel);
     });

@@ -113,6 +113,8 @@ CCallRecordsTab::CCallRecordsTab(CSizingDocument& document, EditRequestFn editRe
             [this] { m_pProgress->setValue(m_reading.Progress()); });
     // The grade, model and recall of the traffic tab size the channels.
     connect(&m_doc, &CSizingDocument::RequestChanged, this, &CCallRecordsTab::OnRequestChanged);
+    // Another customer's sizing: the records read for the one before are not its own.
+    connect(&m_doc, &CSizingDocument::NewSizing, this, &CCallRecordsTab::Forget);
     Retranslate();
 }
 
@@ -358,6 +360,11 @@ void CCallRecordsTab::OnReadFinished() {
     m_pAnnouncer->AnnounceNow(m_bLastCancelled ? Tr(kCancelled, n)
                                                : Tr(kRead, n).arg(SummaryText(), m_pInto->text()));
     emit ReadingDone();
+    // The sizing's columns or rules changed while this read was under way.
+    ReadAgainIfChanged();
+    if (IsReading()) {
+        return;
+    }
     if (m_bOfferMapping && !m_bLastCancelled) {
         m_bOfferMapping = false;
         // After the read's own signals: the step is a dialog of its own.
@@ -386,6 +393,19 @@ void CCallRecordsTab::OfferMapping() {
     }
 }
 
+void CCallRecordsTab::Forget() {
+    m_reading.Cancel();
+    m_files.clear();
+    m_readSetup = CRecordsSetup{};
+    m_result = CCallRecordsResult{};
+    m_bHaveResult = false;
+    m_bLastCancelled = false;
+    m_bOfferMapping = false;
+    if (!IsReading()) {
+        ShowResult();
+    }
+}
+
 void CCallRecordsTab::SetSetup(const CRecordsSetup& setup) {
     if (setup == m_doc.Request().records) {
         return;
@@ -398,12 +418,18 @@ void CCallRecordsTab::OnRequestChanged() {
     if (m_pAllCalls->isChecked() != setup.bAllCalls) {
         m_pAllCalls->setChecked(setup.bAllCalls);
     }
-    // Other columns, rules or calls counted: the same files read again (undo included).
+    // Other columns, rules or calls counted: the same files read again (undo included), once
+    // the action is over: a new sizing's request drops the files instead (Forget).
     if (!m_files.isEmpty() && setup != m_readSetup) {
-        ReadFiles(m_files);
-        return;
+        QTimer::singleShot(0, this, &CCallRecordsTab::ReadAgainIfChanged);
     }
     ShowChannels();
+}
+
+void CCallRecordsTab::ReadAgainIfChanged() {
+    if (!m_files.isEmpty() && !IsReading() && m_doc.Request().records != m_readSetup) {
+        ReadFiles(m_files);
+    }
 }
 
 bool CCallRecordsTab::AskColumns() {

@@ -85,6 +85,9 @@ private:
     void ShowTake();
     void OnRequestChanged();
     void OfferMapping();
+    // Drops what was read (a read under way included): another sizing starts.
+    void Forget();
+    void ReadAgainIfChanged();
     void SetSetup(const CRecordsSetup& setup);
     QString SummaryText() const;
     ERecordsChoice Choice() const;
