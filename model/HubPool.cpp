@@ -222,3 +222,26 @@ CLinkVerdict EvaluateHubLink(const CSiteLink& link, const CMix& linkMix,
     }
     return EvaluateSiteLink(link, linkMix, figures.call);
 }
+
+CLinkVerdicts LinkVerdictsOf(const CSizingRequest& request, const CRequirementEvaluation& e,
+                             const CHubFigures* pHub) {
+    CLinkVerdicts out;
+    if (!request.link) {
+        return out;
+    }
+    const bool bMargin = e.nMarginPercent > 0;
+    if (pHub != nullptr && pHub->bHub) {
+        const CMix mix = HubLinkMix(e.requirement, *pHub);
+        out.today = EvaluateHubLink(*request.link, mix, *pHub);
+        if (bMargin) {
+            out.withMargin =
+                EvaluateHubLink(*request.link, WithMargin(mix, e.nMarginPercent), *pHub);
+        }
+        return out;
+    }
+    out.today = EvaluateSiteLink(*request.link, e.requirement);
+    if (bMargin) {
+        out.withMargin = EvaluateSiteLink(*request.link, e.grown);
+    }
+    return out;
+}
