@@ -194,6 +194,7 @@ CHubFigures CHubPool::Figures(const CSizingRequest& hub) const {
         if (m_bHubStream) {
             consider(hubStack);
         }
+        f.bOnlyHubStream = m_bHubStream && m_streams.empty();
         for (const uint64_t key : m_streams) {
             consider(StreamOnHubLink(StreamOf(key), hubStack));
         }

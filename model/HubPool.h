@@ -72,6 +72,7 @@ struct CHubFigures {
     // The largest stream, on the hub's link layer, where the hub has a link and some branch
     // sends calls; a branch without a link of its own counts with the hub's stream.
     bool bStream = false;
+    bool bOnlyHubStream = false; // no branch that sends calls has a link of its own
     CLinkStack stream;
     CCallBandwidth call;
 };
