@@ -136,7 +136,7 @@ CInputScan ScanInput(const QString& strPath) {
         if (!ReadAtMost(*file, strPath, kProjectFileMaxBytes, &bytes, &problem)) {
             return scan; // told when read again
         }
-        if (bOnce) {
+        if (bOnce || strPath == QLatin1String("-")) {
             // Kept for the second reading: the document is held in memory anyway.
             auto buffer = std::make_shared<QBuffer>();
             buffer->setData(bytes);
@@ -151,6 +151,10 @@ CInputScan ScanInput(const QString& strPath) {
     }
     if (!bOnce) {
         ScanCsv(*file, strPath, &scan);
+        // The standard input cannot be opened again: it is read again from this file.
+        if (strPath == QLatin1String("-")) {
+            scan.device = file;
+        }
         return scan;
     }
     // A pipe: its header, peeked, says whether it can be a project; only then is it copied
