@@ -79,6 +79,10 @@ void CFitTextWriter::SiteText(std::string& out, const CSiteInput& site,
     Append(out, Tr(kSite, n).arg(name));
     out += "\n  ";
     Append(out, Answer(site, e, n));
+    if (site.bInProject) {
+        out += "\n  ";
+        Append(out, ProjectWords::Role(site.role, n));
+    }
 
     QString requirement = Verdict::Requirement(e, n);
     const int32_t nMemory = ExternalMemoryMB(e.requirement.nExternalMemoryIndex);
@@ -128,10 +132,7 @@ void CFitTextWriter::LinkText(std::string& out, const CSiteInput& site,
     const int n = m_nLanguage;
     // A hub's calls count at the largest stream of its branches: its per-call line says that
     // stream's parts.
-    CSiteLink link = *site.request.link;
-    if (site.hub && site.hub->bStream) {
-        link.stack = site.hub->stream;
-    }
+    const CSiteLink link = ShownLink(site);
     const CLinkVerdict& v = *verdicts.today;
     out += "  ";
     Append(out, LinkVerdict::Line(link, v, n));
