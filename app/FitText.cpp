@@ -50,7 +50,9 @@ void CFitTextWriter::Begin(std::string&) {}
 
 void CFitTextWriter::Site(std::string& out, const CSiteInput& site) {
     const CRequirementEvaluation e = EvaluateSite(site, m_nMarginPercent);
-    Sized(site, e, EvaluateLinkOfSite(site, e));
+    if (onSized) {
+        Sized(site, e, EvaluateLinkOfSite(site, e));
+    }
     if (m_format == EFitText::Text) {
         SiteText(out, site, e);
     } else {
