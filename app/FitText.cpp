@@ -5,9 +5,12 @@
 
 #include "app/FitTextTexts.h"
 #include "core/LinkVerdict.h"
+#include "core/ProjectWords.h"
+#include "core/ProjectWordsTexts.h"
 #include "core/TrafficWords.h"
 #include "core/Verdict.h"
 #include "core/VerdictTexts.h"
+#include "io/ProjectOutput.h"
 #include "io/SafeText.h"
 #include "io/SizingFile.h"
 #include "model/Recommendation.h"
@@ -50,6 +53,9 @@ void CFitTextWriter::Begin(std::string&) {}
 
 void CFitTextWriter::Site(std::string& out, const CSiteInput& site) {
     const CRequirementEvaluation e = EvaluateSite(site, m_nMarginPercent);
+    if (onSized) {
+        Sized(site, e, EvaluateLinkOfSite(site, e));
+    }
     if (m_format == EFitText::Text) {
         SiteText(out, site, e);
     } else {
@@ -78,6 +84,10 @@ void CFitTextWriter::SiteText(std::string& out, const CSiteInput& site,
     Append(out, Tr(kSite, n).arg(name));
     out += "\n  ";
     Append(out, Answer(site, e, n));
+    if (site.bInProject) {
+        out += "\n  ";
+        Append(out, ProjectWords::Role(site.role, n));
+    }
 
     QString requirement = Verdict::Requirement(e, n);
     const int32_t nMemory = ExternalMemoryMB(e.requirement.nExternalMemoryIndex);
@@ -115,6 +125,15 @@ void CFitTextWriter::SiteText(std::string& out, const CSiteInput& site,
     }
     out += '\n';
     LinkText(out, site, e);
+    if (site.hub) {
+        // The hub's pooled figures, which its trunk calls and its link's verdict count.
+        for (const QString& line : {ProjectWords::HubTrunk(*site.hub, site.request.traffic, n),
+                                    ProjectWords::HubUplink(*site.hub, site.request.traffic, n)}) {
+            out += "  ";
+            Append(out, line);
+            out += '\n';
+        }
+    }
 }
 
 void CFitTextWriter::LinkText(std::string& out, const CSiteInput& site,
@@ -124,7 +143,9 @@ void CFitTextWriter::LinkText(std::string& out, const CSiteInput& site,
         return;
     }
     const int n = m_nLanguage;
-    const CSiteLink& link = *site.request.link;
+    // A hub's calls count at the largest stream of its branches: its per-call line says that
+    // stream's parts.
+    const CSiteLink link = ShownLink(site);
     const CLinkVerdict& v = *verdicts.today;
     out += "  ";
     Append(out, LinkVerdict::Line(link, v, n));
@@ -159,5 +180,14 @@ void CFitTextWriter::End(std::string& out) {
         out += "  ";
         Append(out, Tr(kTotalNone, n).arg(m_nNone));
         out += '\n';
+    }
+    if (m_pProject != nullptr) {
+        Append(out, Tr(ProjectWordsTexts::kBill, n));
+        out += '\n';
+        for (const QString& line : ProjectWords::BillLines(m_pProject->totals, n)) {
+            out += "  ";
+            Append(out, line);
+            out += '\n';
+        }
     }
 }

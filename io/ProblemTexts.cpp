@@ -7,6 +7,8 @@
 #include "io/FileName.h"
 #include "io/SafeText.h"
 
+#include <QRegularExpression>
+
 #include <array>
 #include <cstring>
 
@@ -120,6 +122,10 @@ constexpr CProblemText kTexts[] = {
                               "{what} \"{field}\": {value}: {detail}"}},
     {EProblem::LinkWithoutUplink, {"{what} \"{field}\": {value} describes a WAN link, but uplink_kbps is not given",
                                    "{what} \"{field}\": {value} describe un enlace WAN, pero falta uplink_kbps"}},
+    {EProblem::SecondHub, {"{what} \"{field}\": {value} would make a second hub; the project's hub is \"{detail}\"",
+                           "{what} \"{field}\": {value} crearía una segunda sede central; la del proyecto es \"{detail}\""}},
+    {EProblem::BreakoutOnHub, {"{what} \"{field}\": {value}: the hub's calls to the public network are its own trunk calls; a breakout share is a branch's",
+                               "{what} \"{field}\": {value}: las llamadas de la sede central a la red pública son sus propias llamadas de troncal; la cuota de salida es de una sucursal"}},
 };
 
 // The messages whose {value} counts a noun, for a count of exactly 1.
@@ -136,6 +142,8 @@ constexpr CText kDetails[] = {
     {"a whole number", "un número entero"},
     {"a number", "un número"},
     {"text", "texto"},
+    {"a list", "una lista"},
+    {"hub, branch or empty", "hub, branch o vacío"},
     {"an object", "un objeto"},
     {"true or false", "true o false"},
     {"it ends too early", "termina antes de tiempo"},
@@ -222,6 +230,15 @@ QString CutName(const QString& name) {
     return name.left(nShown) + QChar(0x2026);
 }
 
+// A project's site as its place before the field's own path ("sites[12].sizing."), which
+// the program writes itself: the name's own 40 characters come after it.
+QString CutField(const QString& field) {
+    static const QRegularExpression site(QStringLiteral("^sites\\[[0-9]{1,9}\\](\\.sizing)?\\.?"));
+    const QRegularExpressionMatch m = site.match(field);
+    const qsizetype nPlace = m.hasMatch() ? m.capturedLength() : 0;
+    return field.left(nPlace) + CutName(field.mid(nPlace));
+}
+
 } // namespace
 
 QString TranslatedDetail(const QString& detail, int nLanguage) {
@@ -305,7 +322,7 @@ QString ProblemDescription(const CReadProblem& problem, int nLanguage) {
     };
     const std::array<std::pair<QLatin1String, QString>, 6> values = {{
         {QLatin1String("{what}"), QLatin1String(what)},
-        {QLatin1String("{field}"), Escaped(CutName(problem.strField))},
+        {QLatin1String("{field}"), Escaped(CutField(problem.strField))},
         {QLatin1String("{value}"), figure(problem.strValue)},
         {QLatin1String("{detail}"), figure(TranslatedDetail(problem.strDetail, nLanguage))},
         // The sum of the two figures shown, so that the message adds up.
