@@ -2,6 +2,8 @@
 
 #include "core/SizingTarget.h"
 
+struct CProjectState;
+
 #include <QString>
 
 #include <vector>
@@ -16,6 +18,11 @@ public:
     // Says on the form, beside what the last action lowered, how it went (what the lists
     // could not take), so it is read where the user now is.
     virtual void ShowOutcome(const QString& text) = 0;
+
+    // The project as next says, as one undoable step: where the site shown becomes another,
+    // that site's saved sizing comes to the form whole, through the user's own picks, and
+    // the site shown before keeps its sizing as it is now.
+    virtual void ShowProject(const CProjectState& next) = 0;
 
     // The form's caption of the label that names list, as the form shows it now.
     virtual QString Caption(ChoiceListMember list) const = 0;

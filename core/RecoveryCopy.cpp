@@ -60,7 +60,7 @@ QString Directory() {
     return base + QStringLiteral("/orvane-calc");
 }
 
-bool Write(const CSizingFile& sizing, const QString& strSourcePath, QString* pError) {
+bool Write(const CProjectFile& project, const QString& strSourcePath, QString* pError) {
     if (!QDir().mkpath(Directory())) {
         *pError = QStringLiteral("cannot make %1").arg(Directory());
         return false;
@@ -73,7 +73,7 @@ bool Write(const CSizingFile& sizing, const QString& strSourcePath, QString* pEr
         *pError = source.errorString();
         return false;
     }
-    return WriteSizingFile(CopyPath(nPid), sizing, pError);
+    return WriteProjectFile(CopyPath(nPid), project, pError);
 }
 
 void Remove() {

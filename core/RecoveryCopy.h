@@ -1,6 +1,6 @@
 #pragma once
 
-#include "io/SizingFile.h"
+#include "io/ProjectFile.h"
 
 #include <QDateTime>
 #include <QString>
@@ -15,8 +15,9 @@ namespace RecoveryCopy {
 
 QString Directory();
 
-// Writes this run's copy atomically; false (and the reason) when it could not.
-bool Write(const CSizingFile& sizing, const QString& strSourcePath, QString* pError);
+// Writes this run's copy atomically (a one-site project as a sizing file); false (and the
+// reason) when it could not.
+bool Write(const CProjectFile& project, const QString& strSourcePath, QString* pError);
 // Removes this run's copy, if there is one.
 void Remove();
 

@@ -28,7 +28,8 @@ CSizingRequest NewSizingRequest(const CMix& mix) {
 
 CSizingDocument::CSizingDocument(const CCapacityModel& model, const CFormCaptions& labels,
                                  QObject* pParent)
-    : QObject(pParent), m_model(model), m_labels(labels) {
+    : QObject(pParent), m_model(model), m_labels(labels),
+      m_pProject(std::make_shared<const CProjectState>(ProjectState::OneSite(CSizingFile{}))) {
     m_recoveryTimer.setSingleShot(true);
     m_recoveryTimer.setInterval(kRecoveryDelayMs);
     connect(&m_recoveryTimer, &QTimer::timeout, this, &CSizingDocument::UpdateRecoveryNow);
@@ -91,20 +92,77 @@ CSizingFile CSizingDocument::Current() const {
     return SizingFileOf(m_model, m_request);
 }
 
+CProjectState CSizingDocument::ProjectNow() const {
+    return ProjectState::Now(*m_pProject, Current());
+}
+
+void CSizingDocument::EditProject(const CProjectState& next, int nPlace) {
+    if (next == *m_pProject) {
+        return;
+    }
+    m_history.Record(Snapshot(), CStepPlace{0, nPlace});
+    m_nLastMergeKey = 0;
+    m_pProject = std::make_shared<const CProjectState>(next);
+    emit ProjectChanged();
+    Changed();
+}
+
+void CSizingDocument::SetProjectInAction(const CProjectState& next) {
+    m_pProject = std::make_shared<const CProjectState>(next);
+    emit ProjectChanged();
+}
+
+void CSizingDocument::SetRequestInAction(const CSizingRequest& request) {
+    m_nLastMergeKey = 0;
+    if (request != m_request) {
+        m_request = request;
+        emit RequestChanged();
+    }
+}
+
+void CSizingDocument::ResetProject(const CProjectState& project) {
+    m_pProject = std::make_shared<const CProjectState>(project);
+    emit ProjectChanged();
+    Changed();
+}
+
+void CSizingDocument::RestoreProject(const std::shared_ptr<const CProjectState>& project) {
+    if (project != nullptr && project != m_pProject) {
+        m_pProject = project;
+        emit ProjectChanged();
+    }
+}
+
 bool CSizingDocument::IsModifiedSinceFile() const {
-    return !m_strFilePath.isEmpty() && Current() != m_saved;
+    if (m_strFilePath.isEmpty()) {
+        return false;
+    }
+    if (m_savedProject) {
+        return ProjectState::FileOf(ProjectNow()) != *m_savedProject;
+    }
+    return Current() != m_saved || m_pProject->sites.size() > 1;
 }
 
 bool CSizingDocument::HasUnsavedWork() const {
     if (!m_strFilePath.isEmpty()) {
         return IsModifiedSinceFile();
     }
-    return m_request != m_filled && m_request != CSizingRequest{};
+    return (m_request != m_filled && m_request != CSizingRequest{}) ||
+           m_pProject->sites.size() > 1;
 }
 
 void CSizingDocument::SetFile(const QString& strPath, const CSizingFile& saved) {
     m_strFilePath = strPath;
     m_saved = saved;
+    m_savedProject.reset();
+    Changed();
+}
+
+void CSizingDocument::SetProjectFile(const QString& strPath,
+                                     const std::optional<CProjectFile>& saved) {
+    m_strFilePath = strPath;
+    m_saved = Current();
+    m_savedProject = saved ? *saved : ProjectState::FileOf(ProjectNow());
     Changed();
 }
 
@@ -118,7 +176,7 @@ void CSizingDocument::StartNewHistory() {
 }
 
 CSizingSnapshot CSizingDocument::Snapshot() const {
-    return {{m_model, m_labels}, m_request};
+    return {{m_model, m_labels}, m_request, m_pProject};
 }
 
 void CSizingDocument::Record(CSizingSnapshot before, int nFormPlace) {
@@ -130,6 +188,7 @@ void CSizingDocument::Record(CSizingSnapshot before, int nFormPlace) {
 std::optional<CSizingHistory::CEntry> CSizingDocument::Undo() {
     std::optional<CSizingHistory::CEntry> entry = m_history.Undo(Snapshot());
     if (entry) {
+        RestoreProject(entry->state.project);
         RestoreRequest(entry->state.request);
     }
     return entry;
@@ -138,6 +197,7 @@ std::optional<CSizingHistory::CEntry> CSizingDocument::Undo() {
 std::optional<CSizingHistory::CEntry> CSizingDocument::Redo() {
     std::optional<CSizingHistory::CEntry> entry = m_history.Redo(Snapshot());
     if (entry) {
+        RestoreProject(entry->state.project);
         RestoreRequest(entry->state.request);
     }
     return entry;
@@ -181,7 +241,8 @@ void CSizingDocument::UpdateRecoveryNow() {
         // A copy that cannot be written leaves the sizing as it is; the user's own save
         // still tells its reason.
         m_bRecoveryWritten =
-            RecoveryCopy::Write(Current(), m_strFilePath, &error) || m_bRecoveryWritten;
+            RecoveryCopy::Write(ProjectState::FileOf(ProjectNow()), m_strFilePath, &error) ||
+            m_bRecoveryWritten;
     } else if (m_bRecoveryWritten) {
         RecoveryCopy::Remove();
         m_bRecoveryWritten = false;

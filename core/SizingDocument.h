@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/FormPort.h"
+#include "core/ProjectState.h"
 #include "core/SizingHistory.h"
 #include "io/SizingFile.h"
 #include "model/CapacityModel.h"
@@ -51,6 +52,22 @@ public:
     // The file the sizing belongs to (empty: never saved) and what it holds.
     const QString& FilePath() const { return m_strFilePath; }
     CSizingFile Current() const;
+    // The customer's project: its sites, the one the form shows among them (Project's entry
+    // for it is as it was when another site was last shown; ProjectNow's is the form's).
+    const CProjectState& Project() const { return *m_pProject; }
+    // The same as shared by the undo steps: another pointer, another project.
+    const std::shared_ptr<const CProjectState>& ProjectShared() const { return m_pProject; }
+    CProjectState ProjectNow() const;
+    // An edit of the project that leaves the form on its site (a site renamed, moved, given a
+    // role): one undo step.
+    void EditProject(const CProjectState& next, int nPlace = 0);
+    // Inside one of the form's actions, which records the step: the project, and the request
+    // of the site the form now shows.
+    void SetProjectInAction(const CProjectState& next);
+    void SetRequestInAction(const CSizingRequest& request);
+    // Another project (a file opened, a new sizing): no step.
+    void ResetProject(const CProjectState& project);
+
     // The sizing differs from its file.
     bool IsModifiedSinceFile() const;
     // Work that ending or replacing the sizing would lose: a change since the file was
@@ -58,6 +75,9 @@ public:
     bool HasUnsavedWork() const;
     // The sizing is now what strPath holds (opened or saved there).
     void SetFile(const QString& strPath, const CSizingFile& saved);
+    // The same for a project file: what it holds is saved, else the project as it is now.
+    void SetProjectFile(const QString& strPath,
+                        const std::optional<CProjectFile>& saved = std::nullopt);
     // A new sizing starts (a file opened): no undo across it.
     void StartNewHistory();
     // The request counts as the user's work from now on (a recovered sizing).
@@ -104,10 +124,13 @@ signals:
     // Another sizing took this one's place (New, a file opened): nothing read for the one
     // before belongs to it.
     void NewSizing();
+    // Sites added, removed, moved, chosen or given a role (undo included).
+    void ProjectChanged();
 
 private:
     void Changed();
     void RestoreRequest(const CSizingRequest& request);
+    void RestoreProject(const std::shared_ptr<const CProjectState>& project);
 
     const CCapacityModel& m_model;
     const CFormCaptions& m_labels;
@@ -117,6 +140,9 @@ private:
     CSizingRequest m_filled;
     QString m_strFilePath;
     CSizingFile m_saved;
+    std::shared_ptr<const CProjectState> m_pProject;
+    // What the file holds as a project (its sites beside the one shown); empty: m_saved's.
+    std::optional<CProjectFile> m_savedProject;
     CSizingHistory m_history;
     int m_nLastMergeKey = 0;
     bool m_bRecovery = false;

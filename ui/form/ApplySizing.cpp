@@ -4,6 +4,9 @@
 
 #include "ui/form/MainFormBindings.h"
 
+#include "core/ProjectState.h"
+#include "core/SizingFileState.h"
+
 using namespace MainFormBindings;
 
 std::vector<CNotTaken> COrvane_CalcDlg::ApplySizing(const CSizingTarget& target) {
@@ -18,6 +21,25 @@ std::vector<CNotTaken> COrvane_CalcDlg::ApplyAsOneAction(const CSizingTarget& ta
     std::vector<CNotTaken> notTaken;
     RunAsOneAction(kProductId, [&] { notTaken = ApplySizing(target); });
     return notTaken;
+}
+
+void COrvane_CalcDlg::ShowProject(const CProjectState& next) {
+    const CProjectState& now = m_document.Project();
+    const int64_t nShownId = now.sites[static_cast<size_t>(now.nCurrent)].nId;
+    const CProjectSiteState& shown = next.sites[static_cast<size_t>(next.nCurrent)];
+    if (shown.nId == nShownId) {
+        m_document.EditProject(next); // the same site stays on the form
+        return;
+    }
+    // Another site: its whole saved sizing, as a file opened is, in the same step as the
+    // project's change; the one shown before keeps its state.
+    const bool bOuter = BeginAction();
+    m_document.SetProjectInAction(next);
+    ApplySizing(TargetOf(shown.file));
+    m_document.SetRequestInAction(shown.file.request);
+    if (bOuter) {
+        FinishAction(kProductId, false, false);
+    }
 }
 
 void COrvane_CalcDlg::ShowOutcome(const QString& text) {

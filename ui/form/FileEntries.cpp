@@ -3,6 +3,9 @@
 // sizing is closed away. A form never given a file behaves exactly as without these.
 #include "ui/form/Orvane_CalcDlg.h"
 
+#include "core/ProjectState.h"
+#include "io/ProjectFile.h"
+
 #include "core/RecoveryCopy.h"
 #include "core/SizingFileState.h"
 #include "io/SafeText.h"
@@ -203,14 +206,16 @@ void COrvane_CalcDlg::UpdateFileTitle() {
 
 bool COrvane_CalcDlg::OpenSizingFile(const QString& strPath) {
     const int nLanguage = LabelLanguage();
-    CSizingFile file;
+    CProjectFile project;
     CReadProblem problem;
-    if (!ReadSizingFile(strPath, &file, &problem)) {
+    if (!ReadProjectFile(strPath, &project, &problem)) {
         problem.strFile = DisplayName(strPath);
         ShowMessage(this, Tr(FileTexts::kNotOpened, nLanguage).arg(ProblemText(problem, nLanguage)),
                     MessageIcon::Exclamation);
         return false;
     }
+    // A project's first site comes to the form; a sizing file is a project of one.
+    const CSizingFile file = project.sites.front().file;
     // A new sizing: its picks make no undo step and no note (nothing of the sizing before it
     // is lowered; it is replaced), and there is no undo back into the sizing before it, so
     // no choice of one customer ever comes back under another's request or file.
@@ -221,7 +226,8 @@ bool COrvane_CalcDlg::OpenSizingFile(const QString& strPath) {
     if (bOuter) {
         FinishAction(kProductId, false, false);
     }
-    m_document.SetFile(QFileInfo(strPath).absoluteFilePath(), CurrentSizing());
+    m_document.ResetProject(ProjectState::FromFile(project));
+    m_document.SetProjectFile(QFileInfo(strPath).absoluteFilePath());
     m_document.StartNewHistory();
     UpdateUndoEntries();
     UpdateFileTitle();
@@ -261,15 +267,16 @@ bool COrvane_CalcDlg::OpenSizingFile(const QString& strPath) {
 }
 
 bool COrvane_CalcDlg::SaveSizingFile(const QString& strPath) {
-    const CSizingFile file = CurrentSizing();
     QString error;
-    if (!WriteSizingFile(strPath, file, &error, LabelLanguage())) {
+    // One site is written as a sizing file, as before projects; more as a project.
+    if (!WriteProjectFile(strPath, ProjectState::FileOf(m_document.ProjectNow()), &error,
+                          LabelLanguage())) {
         ShowMessage(this,
                     Tr(FileTexts::kNotSaved, LabelLanguage()).arg(DisplayName(strPath), error),
                     MessageIcon::Exclamation);
         return false;
     }
-    m_document.SetFile(QFileInfo(strPath).absoluteFilePath(), file);
+    m_document.SetProjectFile(QFileInfo(strPath).absoluteFilePath());
     LastFolder::SetFromFile(strPath);
     UpdateFileTitle();
     m_document.UpdateRecoveryNow();
@@ -336,6 +343,7 @@ void COrvane_CalcDlg::NewSizing() {
     // The request starts as any new sizing's does: from the cleared form.
     m_document.FillRequest(NewSizingRequest(MixOf(m_model)));
     m_document.SetFile(QString(), CSizingFile{});
+    m_document.ResetProject(ProjectState::OneSite(CurrentSizing()));
     m_document.StartNewHistory();
     UpdateUndoEntries();
     UpdateFileTitle();
@@ -391,9 +399,9 @@ bool COrvane_CalcDlg::MaySaveChanges(bool bOpening, bool bStartingNew) {
 bool COrvane_CalcDlg::RestoreRecoveryCopy(const QString& strCopyPath,
                                           const QString& strSourcePath) {
     const int nLanguage = LabelLanguage();
-    CSizingFile file;
+    CProjectFile project;
     CReadProblem problem;
-    if (!ReadSizingFile(strCopyPath, &file, &problem)) {
+    if (!ReadProjectFile(strCopyPath, &project, &problem)) {
         problem.strFile = DisplayName(strCopyPath);
         ShowMessage(this,
                     Tr(FileTexts::kRecoveryNotOpened, nLanguage)
@@ -401,18 +409,25 @@ bool COrvane_CalcDlg::RestoreRecoveryCopy(const QString& strCopyPath,
                     MessageIcon::Exclamation);
         return false;
     }
+    const CSizingFile file = project.sites.front().file;
     const bool bOuter = BeginAction();
     ApplySizing(TargetOf(file));
     m_document.FillRequest(file.request);
     if (bOuter) {
         FinishAction(kProductId, false, false);
     }
+    m_document.ResetProject(ProjectState::FromFile(project));
     // Unsaved work of the file it came from: what that file holds now is what a change is
     // measured against; a file that is gone or unreadable leaves the sizing without one.
-    CSizingFile saved;
+    CProjectFile saved;
     CReadProblem ignored;
-    if (!strSourcePath.isEmpty() && ReadSizingFile(strSourcePath, &saved, &ignored)) {
-        m_document.SetFile(strSourcePath, saved);
+    if (!strSourcePath.isEmpty() && ReadProjectFile(strSourcePath, &saved, &ignored)) {
+        if (saved.sites.size() == 1) {
+            m_document.SetFile(strSourcePath, saved.sites.front().file);
+        } else {
+            // Changes are measured against what the file holds, not the copy.
+            m_document.SetProjectFile(strSourcePath, saved);
+        }
     } else {
         m_document.SetFile(QString(), CSizingFile{});
     }

@@ -72,7 +72,8 @@ void COrvane_CalcDlg::FinishAction(int nControl, bool bNoteLowered, bool bFocus)
     m_nActionDepth = 0;
     // One copy of the model per action (taken at its start); the end only compares.
     if (!SameChoicesAndTexts(m_actionStart.form, m_model, m_strLabels) ||
-        m_actionStart.request != m_document.Request()) {
+        m_actionStart.request != m_document.Request() ||
+        m_actionStart.project != m_document.ProjectShared()) {
         m_document.Record(std::move(m_actionStart), nControl);
         UpdateUndoEntries();
     }

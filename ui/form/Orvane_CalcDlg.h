@@ -69,6 +69,7 @@ public:
     // CFormPort: "Use this model" and the like, as one undoable action.
     std::vector<CNotTaken> ApplyAsOneAction(const CSizingTarget& target) override;
     void ShowOutcome(const QString& text) override;
+    void ShowProject(const CProjectState& next) override;
     QString Caption(ChoiceListMember list) const override;
     void StepHistory(bool bUndo) override;
     void RunCommand(ECommand command) override;

@@ -1,0 +1,160 @@
+#include "core/ProjectState.h"
+
+#include "io/BilingualText.h"
+
+#include <algorithm>
+
+namespace {
+
+const CBilingualText kSiteN = {"Site %1", "Sitio %1"};
+
+// The site shown, as it is now, kept in its entry before another is shown.
+CProjectState Kept(CProjectState state, const CSizingFile& current) {
+    state.sites[static_cast<size_t>(state.nCurrent)].file = current;
+    return state;
+}
+
+} // namespace
+
+namespace ProjectState {
+
+CProjectState OneSite(const CSizingFile& file) {
+    CProjectState state;
+    state.sites.push_back({1, file, {}});
+    return state;
+}
+
+CProjectState FromFile(const CProjectFile& file) {
+    CProjectState state;
+    state.info = file.info;
+    for (const CProjectFileSite& site : file.sites) {
+        state.sites.push_back({state.nNextId - 1, site.file, site.role});
+        ++state.nNextId;
+    }
+    if (state.sites.empty()) {
+        state.sites.push_back({state.nNextId++, CSizingFile{}, {}});
+    }
+    return state;
+}
+
+CProjectState Now(const CProjectState& state, const CSizingFile& current) {
+    CProjectState now = Kept(state, current);
+    // Who the project is for and by is what the site shown says.
+    now.info.strCustomer = current.request.strCustomer;
+    now.info.strPreparedBy = current.request.strPreparedBy;
+    now.info.strReference = current.request.strReference;
+    return now;
+}
+
+CProjectFile FileOf(const CProjectState& state) {
+    CProjectFile file;
+    file.info = state.info;
+    for (const CProjectSiteState& site : state.sites) {
+        file.sites.push_back({site.file, site.role});
+    }
+    return file;
+}
+
+CProject ProjectOf(const CProjectState& state) {
+    CProject project;
+    project.info = state.info;
+    project.sites.reserve(state.sites.size());
+    for (const CProjectSiteState& site : state.sites) {
+        project.sites.push_back({site.file.request, site.role});
+    }
+    return project;
+}
+
+QString SiteName(const CProjectState& state, int32_t nSite, int nLanguage) {
+    const std::string& name = state.sites[static_cast<size_t>(nSite)].file.request.strSite;
+    return name.empty() ? QString::fromUtf8(kSiteN.In(nLanguage)).arg(nSite + 1)
+                        : QString::fromStdString(name);
+}
+
+CProjectState Added(const CProjectState& state, const CSizingFile& current, CSizingFile fresh) {
+    CProjectState next = Kept(state, current);
+    const CSizingRequest& shown = current.request;
+    fresh.request.strCustomer = shown.strCustomer;
+    fresh.request.strPreparedBy = shown.strPreparedBy;
+    fresh.request.strReference = shown.strReference;
+    fresh.nLanguage = current.nLanguage;
+    const auto at = next.sites.begin() + next.nCurrent + 1;
+    next.sites.insert(at, {next.nNextId++, std::move(fresh), {}});
+    ++next.nCurrent;
+    return next;
+}
+
+CProjectState Duplicated(const CProjectState& state, const CSizingFile& current) {
+    CProjectState next = Kept(state, current);
+    CProjectSiteState copy = next.sites[static_cast<size_t>(next.nCurrent)];
+    copy.nId = next.nNextId++;
+    // A copy of the hub is a branch: a project has one hub.
+    copy.role.eRole = ESiteRole::Branch;
+    next.sites.insert(next.sites.begin() + next.nCurrent + 1, std::move(copy));
+    ++next.nCurrent;
+    return next;
+}
+
+CProjectState Removed(const CProjectState& state, const CSizingFile& current, int32_t nSite) {
+    CProjectState next = Kept(state, current);
+    if (next.sites.size() <= 1 || nSite < 0 || nSite >= static_cast<int32_t>(next.sites.size())) {
+        return next;
+    }
+    next.sites.erase(next.sites.begin() + nSite);
+    if (nSite < next.nCurrent) {
+        --next.nCurrent;
+    }
+    next.nCurrent = std::min(next.nCurrent, static_cast<int32_t>(next.sites.size()) - 1);
+    return next;
+}
+
+CProjectState Moved(const CProjectState& state, int32_t nSite, int32_t nBy) {
+    CProjectState next = state;
+    const int32_t nTo = nSite + nBy;
+    const auto nCount = static_cast<int32_t>(next.sites.size());
+    if (nSite < 0 || nSite >= nCount || nTo < 0 || nTo >= nCount) {
+        return next;
+    }
+    std::swap(next.sites[static_cast<size_t>(nSite)], next.sites[static_cast<size_t>(nTo)]);
+    if (next.nCurrent == nSite) {
+        next.nCurrent = nTo;
+    } else if (next.nCurrent == nTo) {
+        next.nCurrent = nSite;
+    }
+    return next;
+}
+
+CProjectState WithHub(const CProjectState& state, int32_t nSite, bool bHub) {
+    CProjectState next = state;
+    for (size_t i = 0; i < next.sites.size(); ++i) {
+        CSiteRole& role = next.sites[i].role;
+        if (static_cast<int32_t>(i) == nSite) {
+            role.eRole = bHub ? ESiteRole::Hub : ESiteRole::Branch;
+            if (bHub) {
+                role.dBreakoutShare = 0.0; // a hub breaks out its own calls
+            }
+        } else if (bHub && role.eRole == ESiteRole::Hub) {
+            role.eRole = ESiteRole::Branch;
+        }
+    }
+    return next;
+}
+
+CProjectState WithBreakout(const CProjectState& state, int32_t nSite, double dShare) {
+    CProjectState next = state;
+    if (nSite >= 0 && nSite < static_cast<int32_t>(next.sites.size()) &&
+        BreakoutShareValid(dShare)) {
+        next.sites[static_cast<size_t>(nSite)].role.dBreakoutShare = dShare;
+    }
+    return next;
+}
+
+CProjectState Chosen(const CProjectState& state, const CSizingFile& current, int32_t nSite) {
+    CProjectState next = Kept(state, current);
+    if (nSite >= 0 && nSite < static_cast<int32_t>(next.sites.size())) {
+        next.nCurrent = nSite;
+    }
+    return next;
+}
+
+} // namespace ProjectState
