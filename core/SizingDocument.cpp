@@ -147,8 +147,7 @@ bool CSizingDocument::HasUnsavedWork() const {
     if (!m_strFilePath.isEmpty()) {
         return IsModifiedSinceFile();
     }
-    return (m_request != m_filled && m_request != CSizingRequest{}) ||
-           m_pProject->sites.size() > 1;
+    return (m_request != m_filled && m_request != CSizingRequest{}) || m_pProject->sites.size() > 1;
 }
 
 void CSizingDocument::SetFile(const QString& strPath, const CSizingFile& saved) {

@@ -1,5 +1,9 @@
 #include "ui/sizing/SizingWindow.h"
 
+#include "core/ProjectSizing.h"
+#include "ui/sizing/ProjectTab.h"
+#include "ui/sizing/SiteStrip.h"
+
 #include "ui/sizing/UndoKeys.h"
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -39,6 +43,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -86,6 +91,14 @@ CSizingWindow::CSizingWindow(CSizingDocument& document, QWidget& form)
     connect(&m_doc, &CSizingDocument::LabelsChanged, this, &CSizingWindow::Retranslate);
     connect(&m_doc, &CSizingDocument::ChoicesChanged, this, &CSizingWindow::OnFormChoicesChanged);
     connect(&m_doc, &CSizingDocument::Stepped, this, &CSizingWindow::OnStepped);
+    m_pProjectTimer = new QTimer(this);
+    m_pProjectTimer->setSingleShot(true);
+    m_pProjectTimer->setInterval(0);
+    connect(m_pProjectTimer, &QTimer::timeout, this, &CSizingWindow::UpdateProject);
+    for (auto signal : {&CSizingDocument::ProjectChanged, &CSizingDocument::RequestChanged,
+                        &CSizingDocument::LabelsChanged}) {
+        connect(&m_doc, signal, m_pProjectTimer, qOverload<>(&QTimer::start));
+    }
     new CUndoKeys(this, [this](bool bUndo) {
         if (m_doc.Form() != nullptr) {
             m_doc.Form()->StepHistory(bUndo);
@@ -98,6 +111,7 @@ CSizingWindow::CSizingWindow(CSizingDocument& document, QWidget& form)
     });
     Retranslate();
     OnRequestChanged();
+    UpdateProject();
     const int first = m_evaluation.nSmallestWithMargin >= 0 ? m_evaluation.nSmallestWithMargin
                       : m_evaluation.nSmallestToday >= 0    ? m_evaluation.nSmallestToday
                                                             : m_evaluation.nNearest;
@@ -299,6 +313,13 @@ void CSizingWindow::OnMarginEdited(const QString& text) {
     }
     const int32_t margin = std::clamp<int32_t>(n, 0, kMarginMaxPercent);
     EditRequest([margin](CSizingRequest& r) { r.nMarginPercent = margin; }, kMergeMargin);
+}
+
+void CSizingWindow::UpdateProject() {
+    m_pProjectTimer->stop();
+    const CProjectSizing sizing = SizeProject(ProjectState::ProjectOf(m_doc.ProjectNow()));
+    m_pSiteStrip->Show(sizing);
+    m_pProjectTab->Show(sizing);
 }
 
 void CSizingWindow::OnRequestChanged() {

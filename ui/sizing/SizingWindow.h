@@ -15,7 +15,10 @@
 #include <vector>
 
 class CSizingDocument;
+class QTimer;
 class CLinkTab;
+class CProjectTab;
+class CSiteStrip;
 class CLimitedTextEdit;
 class CDecimalSpinBox;
 class CAnnouncer;
@@ -88,6 +91,11 @@ public:
     CCallRecordsTab* CallRecords() const { return m_pCallRecords; }
     // The site's WAN link.
     CLinkTab* LinkTab() const { return m_pLinkTab; }
+    CSiteStrip* SiteStrip() const { return m_pSiteStrip; }
+    CProjectTab* ProjectTab() const { return m_pProjectTab; }
+    // The project's sites and totals as they are now (before the next event, where a change
+    // is still to be shown).
+    void UpdateProject();
     QPlainTextEdit* Notes() const;
     // Whether the window is too small for its content (on a screen smaller than it needs):
     // the table or a tab then scrolls.
@@ -219,6 +227,10 @@ private:
 
     CCallRecordsTab* m_pCallRecords = nullptr;
     CLinkTab* m_pLinkTab = nullptr;
+    CSiteStrip* m_pSiteStrip = nullptr;
+    CProjectTab* m_pProjectTab = nullptr;
+    // The project's figures follow every change once per burst of changes.
+    QTimer* m_pProjectTimer = nullptr;
 
     QLabel* m_pAnswer = nullptr;
     QLabel* m_pTableLabel = nullptr;

@@ -11,6 +11,9 @@
 #include "ui/sizing/CallRecordsTexts.h"
 #include "ui/sizing/LinkTab.h"
 #include "ui/sizing/LinkTabTexts.h"
+#include "ui/sizing/ProjectTab.h"
+#include "ui/sizing/ProjectTexts.h"
+#include "ui/sizing/SiteStrip.h"
 #include "ui/sizing/SizingFields.h"
 #include "ui/sizing/SizingTableModel.h"
 #include "ui/sizing/SizingTexts.h"
@@ -37,6 +40,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -193,6 +197,12 @@ void CSizingWindow::Build() {
         },
         this);
 
+    // The customer's sites, which one the form shows, and the project as a whole.
+    m_pSiteStrip = new CSiteStrip(m_doc, this);
+    m_pProjectTab = new CProjectTab(m_doc, m_pSiteStrip->RoleRow(), this);
+    connect(m_pProjectTab, &CProjectTab::Told, this,
+            [this](const QString& text) { m_pStatus->setText(text); });
+
     // The answer and the nine models.
     m_pAnswer = new QLabel(this);
     m_pAnswer->setObjectName(QStringLiteral("answer"));
@@ -260,6 +270,7 @@ void CSizingWindow::Build() {
     m_pTabs->addTab(m_pTrafficPage, QString());
     m_pTabs->addTab(m_pCallRecords, QString());
     m_pTabs->addTab(m_pLinkTab, QString());
+    m_pTabs->addTab(m_pProjectTab, QString());
     auto* pButtons = new QHBoxLayout;
     pButtons->addWidget(m_pTakeForm);
     pButtons->addWidget(m_pStatus, 1);
@@ -268,6 +279,7 @@ void CSizingWindow::Build() {
     pButtons->addWidget(m_pFile);
     pButtons->addWidget(m_pClose);
     auto* pLayout = new QVBoxLayout(this);
+    pLayout->addWidget(m_pSiteStrip);
     pLayout->addWidget(m_pTabs);
     auto* pAnswerRow = new QHBoxLayout;
     pAnswerRow->addWidget(m_pTableLabel);
@@ -297,6 +309,9 @@ void CSizingWindow::Build() {
         }
         pPrevious = pNext;
     };
+    for (QWidget* pNext : m_pSiteStrip->TabChain()) {
+        chain(pNext);
+    }
     for (QSpinBox* pField : m_fields) {
         chain(pField);
     }
@@ -311,6 +326,9 @@ void CSizingWindow::Build() {
         chain(pNext);
     }
     for (QWidget* pNext : m_pLinkTab->TabChain()) {
+        chain(pNext);
+    }
+    for (QWidget* pNext : m_pProjectTab->TabChain()) {
         chain(pNext);
     }
     for (QWidget* pNext : std::initializer_list<QWidget*>{m_pTable, m_pDetails, m_pTakeForm, m_pUse,
@@ -372,6 +390,11 @@ void CSizingWindow::Retranslate() {
     m_pTabs->setTabText(nLinkTab, Tr(LinkTabTexts::kTab, n));
     m_pTabs->setTabToolTip(nLinkTab, Tr(LinkTabTexts::kTabHint, n));
     m_pLinkTab->Retranslate(n);
+    const int nProjectTab = m_pTabs->indexOf(m_pProjectTab);
+    m_pTabs->setTabText(nProjectTab, Tr(ProjectTexts::kTab, n));
+    m_pTabs->setTabToolTip(nProjectTab, Tr(ProjectTexts::kTabHint, n));
+    m_pProjectTab->Retranslate();
+    m_pSiteStrip->Retranslate();
     m_pTableLabel->setText(Tr(kModelsCaption, n) + u':');
     m_pTable->setAccessibleName(QString(Tr(kModelsCaption, n)).remove(u'&'));
     m_pDetails->setAccessibleName(Tr(kDetailsName, n));

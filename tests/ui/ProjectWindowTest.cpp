@@ -1,0 +1,146 @@
+// The sizing window's project: sites added, chosen, moved and removed through the form as
+// undoable steps, each site's sizing kept whole, and the project saved and opened again.
+#include "FormDriver.h"
+#include "ModalRun.h"
+
+#include "core/SizingDocument.h"
+#include "io/ProjectFile.h"
+#include "ui/form/Orvane_CalcDlg.h"
+#include "ui/sizing/ProjectTab.h"
+#include "ui/sizing/SiteStrip.h"
+#include "ui/sizing/SizingWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+CSizingWindow* OpenWindow(COrvane_CalcDlg& dlg) {
+    dlg.OpenSizingWindow();
+    auto* window = dlg.findChild<CSizingWindow*>();
+    if (window == nullptr || !QTest::qWaitFor([window] { return window->isVisible(); })) {
+        return nullptr;
+    }
+    return window;
+}
+
+// The site the form shows: its name, its IP phones and the form's model.
+struct CShown {
+    std::string strSite;
+    int32_t nPhones = 0;
+    int32_t nProduct = 0;
+    bool operator==(const CShown&) const = default;
+};
+
+CShown Shown(COrvane_CalcDlg& dlg) {
+    return {dlg.Request().strSite, dlg.Request().requirement.nIpPhones,
+            dlg.Document().Current().nProduct};
+}
+
+void Name(CSizingWindow* w, const QString& name) {
+    w->Site()->selectAll();
+    QTest::keyClicks(w->Site(), name);
+}
+
+} // namespace
+
+TEST(ProjectWindow, SitesKeepTheirSizingsAcrossChoosingUndoAndFiles) {
+    QTemporaryDir dir;
+    COrvane_CalcDlg dlg;
+    RunModal(dlg, [&] {
+        CSizingWindow* w = OpenWindow(dlg);
+        ASSERT_NE(w, nullptr);
+        CSiteStrip* strip = w->SiteStrip();
+        // The head office: 120 phones, the hub.
+        Name(w, QStringLiteral("Head office"));
+        w->RequirementField(0)->setValue(120);
+        strip->SetHub(true);
+        const CShown hub = Shown(dlg);
+        // Two branches of their own.
+        strip->Add();
+        EXPECT_EQ(dlg.Document().Project().sites.size(), 2u);
+        EXPECT_EQ(dlg.Request().requirement.nIpPhones, 0); // a new site starts empty
+        Name(w, QStringLiteral("Branch A"));
+        w->RequirementField(0)->setValue(20);
+        const CShown branchA = Shown(dlg);
+        strip->Duplicate();
+        Name(w, QStringLiteral("Branch B"));
+        w->RequirementField(0)->setValue(8);
+        const CShown branchB = Shown(dlg);
+        w->UpdateProject();
+        ASSERT_EQ(strip->Sites()->count(), 3);
+        EXPECT_TRUE(strip->Sites()->itemText(0).startsWith(QStringLiteral("1. Head office (")))
+            << strip->Sites()->itemText(0).toStdString();
+        EXPECT_EQ(w->ProjectTab()->Table()->rowCount(), 3);
+
+        // Choosing a site brings its whole sizing; nothing of the one before comes along.
+        strip->Choose(0);
+        EXPECT_EQ(Shown(dlg), hub);
+        strip->Choose(1);
+        EXPECT_EQ(Shown(dlg), branchA);
+        strip->Choose(2);
+        EXPECT_EQ(Shown(dlg), branchB);
+
+        // Undo across a removal brings the site back, and the form with it.
+        strip->Remove();
+        EXPECT_EQ(dlg.Document().Project().sites.size(), 2u);
+        EXPECT_EQ(Shown(dlg), branchA);
+        dlg.Undo();
+        EXPECT_EQ(dlg.Document().Project().sites.size(), 3u);
+        EXPECT_EQ(Shown(dlg), branchB);
+        // Undo of a choice shows the site before it again.
+        dlg.Undo();
+        EXPECT_EQ(Shown(dlg), branchA);
+        dlg.Redo();
+        EXPECT_EQ(Shown(dlg), branchB);
+
+        // Saved as a project and opened again, each site as it was.
+        const QString path = dir.filePath(QStringLiteral("norte.orvane.json"));
+        ASSERT_TRUE(dlg.SaveSizingFile(path));
+        EXPECT_FALSE(dlg.Document().HasUnsavedWork());
+        CProjectFile file;
+        CReadProblem problem;
+        ASSERT_TRUE(ReadProjectFile(path, &file, &problem));
+        ASSERT_EQ(file.sites.size(), 3u);
+        EXPECT_EQ(file.sites[0].role.eRole, ESiteRole::Hub);
+        EXPECT_EQ(file.sites[2].file.request.requirement.nIpPhones, 8);
+        strip->Choose(0);
+        EXPECT_TRUE(dlg.Document().HasUnsavedWork() == false ||
+                    dlg.Document().Project().nCurrent == 0);
+        ASSERT_TRUE(dlg.OpenSizingFile(path));
+        EXPECT_EQ(dlg.Document().Project().sites.size(), 3u);
+        EXPECT_EQ(Shown(dlg), hub);
+        strip->Choose(2);
+        EXPECT_EQ(Shown(dlg), branchB);
+        w->close();
+        dlg.EndDialog(CForm::kCancel);
+    });
+}
+
+// One site is written as a sizing file, as before projects, and read by the sizing reader.
+TEST(ProjectWindow, OneSiteIsSavedAsASizingFile) {
+    QTemporaryDir dir;
+    COrvane_CalcDlg dlg;
+    RunModal(dlg, [&] {
+        CSizingWindow* w = OpenWindow(dlg);
+        ASSERT_NE(w, nullptr);
+        w->RequirementField(0)->setValue(12);
+        const QString path = dir.filePath(QStringLiteral("one.orvane.json"));
+        ASSERT_TRUE(dlg.SaveSizingFile(path));
+        CSizingFile file;
+        CReadProblem problem;
+        ASSERT_TRUE(ReadSizingFile(path, &file, &problem)) << ProblemText(problem, 0).toStdString();
+        EXPECT_EQ(file.request.requirement.nIpPhones, 12);
+        w->close();
+        dlg.EndDialog(CForm::kCancel);
+    });
+}

@@ -1,0 +1,170 @@
+#include "ui/sizing/ProjectTab.h"
+
+#include "core/ProjectWords.h"
+#include "core/SizingDocument.h"
+#include "io/SafeTextQt.h"
+#include "ui/sizing/ProjectCells.h"
+#include "ui/sizing/ProjectTexts.h"
+#include "ui/sizing/SizingFields.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace ProjectTexts;
+using SizingFields::Tr;
+
+namespace {
+
+constexpr int kColumnCount = 6;
+
+} // namespace
+
+CProjectTab::CProjectTab(CSizingDocument& document, QWidget* pRoleRow, QWidget* pParent)
+    : QWidget(pParent), m_doc(document), m_pRoleRow(pRoleRow) {
+    setObjectName(QStringLiteral("projectTab"));
+    m_pTable = new QTableWidget(0, kColumnCount, this);
+    m_pTable->setObjectName(QStringLiteral("projectTable"));
+    m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pTable->setTabKeyNavigation(false);
+    m_pTable->setWordWrap(false);
+    m_pTable->verticalHeader()->hide();
+    m_pTable->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_pTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    const int nRow = m_pTable->fontMetrics().height() + 4;
+    m_pTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_pTable->verticalHeader()->setDefaultSectionSize(nRow);
+    m_pTable->setMinimumHeight(m_pTable->horizontalHeader()->sizeHint().height() + 2 * nRow +
+                               2 * m_pTable->frameWidth());
+    connect(m_pTable, &QTableWidget::cellActivated, this, [this] { ShowSite(); });
+
+    m_pTotals = new QLabel(this);
+    m_pTotals->setObjectName(QStringLiteral("projectTotals"));
+    m_pTotals->setWordWrap(true);
+    m_pTotals->setTextFormat(Qt::PlainText);
+    m_pTotals->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_pTotals->setFocusPolicy(Qt::StrongFocus);
+    m_pTotals->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_pShow = new QPushButton(this);
+    m_pShow->setObjectName(QStringLiteral("projectShowSite"));
+    m_pShow->setAutoDefault(false);
+    connect(m_pShow, &QPushButton::clicked, this, &CProjectTab::ShowSite);
+    m_pXlsx = new QPushButton(this);
+    m_pXlsx->setObjectName(QStringLiteral("projectSpreadsheet"));
+    m_pXlsx->setAutoDefault(false);
+    connect(m_pXlsx, &QPushButton::clicked, this, &CProjectTab::ExportSpreadsheet);
+
+    auto* pLayout = new QHBoxLayout(this);
+    pLayout->addWidget(m_pTable, 3);
+    auto* pSide = new QVBoxLayout;
+    pSide->addWidget(m_pRoleRow);
+    pSide->addWidget(m_pTotals, 1);
+    auto* pButtons = new QHBoxLayout;
+    pButtons->addWidget(m_pShow);
+    pButtons->addWidget(m_pXlsx);
+    pButtons->addStretch(1);
+    pSide->addLayout(pButtons);
+    pLayout->addLayout(pSide, 2);
+    Retranslate();
+}
+
+std::vector<QWidget*> CProjectTab::TabChain() const {
+    std::vector<QWidget*> chain = {m_pTable};
+    for (QWidget* pChild :
+         m_pRoleRow->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (pChild->focusPolicy() != Qt::NoFocus) {
+            chain.push_back(pChild);
+        }
+    }
+    chain.insert(chain.end(), {m_pTotals, m_pShow, m_pXlsx});
+    return chain;
+}
+
+void CProjectTab::Retranslate() {
+    const int n = m_doc.Language();
+    QStringList headers;
+    for (const CBilingualText& column : kColumns) {
+        headers << Tr(column, n);
+    }
+    m_pTable->setHorizontalHeaderLabels(headers);
+    m_pTable->setAccessibleName(Tr(kTableName, n));
+    m_pTotals->setAccessibleName(Tr(kTotalsName, n));
+    m_pShow->setText(Tr(kShow, n));
+    m_pXlsx->setText(Tr(kXlsx, n));
+    m_pShow->setAccessibleName(Tr(kShow, n));
+    m_pXlsx->setAccessibleName(QString(Tr(kXlsx, n)).remove(QStringLiteral("...")));
+    Show(m_sizing);
+}
+
+void CProjectTab::Show(const CProjectSizing& sizing) {
+    m_sizing = sizing;
+    const int n = m_doc.Language();
+    const CProjectState& project = m_doc.Project();
+    const auto nRows = static_cast<int>(sizing.sites.size());
+    if (m_pTable->rowCount() != nRows) {
+        m_pTable->setRowCount(nRows);
+    }
+    for (int r = 0; r < nRows; ++r) {
+        const CSiteBill& bill = sizing.sites[static_cast<size_t>(r)];
+        const QString name =
+            SafeText::Escaped(r < static_cast<int>(project.sites.size()) && bill.strSite.empty()
+                                  ? ProjectState::SiteName(project, r, n)
+                                  : QString::fromStdString(bill.strSite));
+        const QStringList cells = {name,
+                                   ProjectWords::Role(bill.role, n),
+                                   ProjectCells::Model(bill, n),
+                                   ProjectCells::Licences(bill, n),
+                                   ProjectCells::Link(bill, n),
+                                   ProjectCells::Fullest(bill, n)};
+        for (int c = 0; c < kColumnCount; ++c) {
+            QTableWidgetItem* pItem = m_pTable->item(r, c);
+            if (pItem == nullptr) {
+                pItem = new QTableWidgetItem;
+                m_pTable->setItem(r, c, pItem);
+            }
+            if (pItem->text() != cells[c]) {
+                pItem->setText(cells[c]);
+            }
+            QFont font = pItem->font();
+            if (font.bold() != (r == project.nCurrent)) {
+                font.setBold(r == project.nCurrent); // the site the form shows
+                pItem->setFont(font);
+            }
+        }
+    }
+    QStringList lines;
+    if (sizing.nHub >= 0 && sizing.nHub < static_cast<int32_t>(project.sites.size())) {
+        // The hub's traffic as it is now, where the form shows the hub.
+        const CTrafficInput& hubTraffic =
+            sizing.nHub == project.nCurrent
+                ? m_doc.Request().traffic
+                : project.sites[static_cast<size_t>(sizing.nHub)].file.request.traffic;
+        lines << ProjectWords::HubTrunk(sizing.hub, hubTraffic, n)
+              << ProjectWords::HubUplink(sizing.hub, hubTraffic, n);
+    } else if (nRows > 1) {
+        lines << Tr(kIndependent, n);
+    }
+    lines << Tr(kModelsLine, n).arg(ProjectCells::Models(sizing.totals));
+    lines << ProjectWords::BillLines(sizing.totals, n);
+    const QString text = lines.join(u'\n');
+    if (m_pTotals->text() != text) {
+        m_pTotals->setText(text);
+    }
+}
+
+void CProjectTab::ShowSite() {
+    const int nRow = m_pTable->currentRow();
+    if (nRow < 0 || nRow == m_doc.Project().nCurrent || m_doc.Form() == nullptr) {
+        return;
+    }
+    m_doc.Form()->ShowProject(ProjectState::Chosen(m_doc.Project(), m_doc.Current(), nRow));
+}
+
+void CProjectTab::ExportSpreadsheet() {
+    // Written once the workbook writer is in.
+}

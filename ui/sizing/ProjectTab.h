@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/ProjectSizing.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class CSizingDocument;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+// The sizing window's project tab: every site of the customer with its role, the model and
+// licences it is sold, its link's verdict and its fullest budget; the hub's pooled trunk and
+// uplink; and the bill of materials, with its spreadsheet.
+class CProjectTab : public QWidget {
+    Q_OBJECT
+
+public:
+    // pRoleRow: the site's role (CSiteStrip's), laid out beside the totals.
+    CProjectTab(CSizingDocument& document, QWidget* pRoleRow, QWidget* pParent);
+
+    void Retranslate();
+    void Show(const CProjectSizing& sizing);
+    std::vector<QWidget*> TabChain() const;
+    // The site of the table's current row to the form.
+    void ShowSite();
+    // The spreadsheet of the project (file dialog first).
+    void ExportSpreadsheet();
+
+    QTableWidget* Table() const { return m_pTable; }
+    QLabel* Totals() const { return m_pTotals; }
+
+signals:
+    // What to tell the user (a file written or not).
+    void Told(const QString& text);
+
+private:
+    CSizingDocument& m_doc;
+    QTableWidget* m_pTable = nullptr;
+    QLabel* m_pTotals = nullptr;
+    QPushButton* m_pShow = nullptr;
+    QPushButton* m_pXlsx = nullptr;
+    QWidget* m_pRoleRow = nullptr;
+    CProjectSizing m_sizing;
+};

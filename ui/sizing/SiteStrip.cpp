@@ -1,0 +1,210 @@
+#include "ui/sizing/SiteStrip.h"
+
+#include "core/ProjectWords.h"
+#include "core/SizingDocument.h"
+#include "ui/sizing/ProjectCells.h"
+#include "ui/sizing/ProjectTexts.h"
+#include "ui/sizing/SizingFields.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+using namespace ProjectTexts;
+using SizingFields::Tr;
+
+namespace {
+
+QPushButton* MakeButton(QWidget* pParent, const char* name) {
+    auto* pButton = new QPushButton(pParent);
+    pButton->setObjectName(QLatin1String(name));
+    pButton->setAutoDefault(false);
+    return pButton;
+}
+
+} // namespace
+
+CSiteStrip::CSiteStrip(CSizingDocument& document, QWidget* pParent)
+    : QWidget(pParent), m_doc(document) {
+    setObjectName(QStringLiteral("siteStrip"));
+    m_pLabel = new QLabel(this);
+    m_pSites = new QComboBox(this);
+    m_pSites->setObjectName(QStringLiteral("sites"));
+    m_pSites->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_pSites->setMinimumContentsLength(12);
+    m_pLabel->setBuddy(m_pSites);
+    m_pAdd = MakeButton(this, "addSite");
+    m_pDuplicate = MakeButton(this, "duplicateSite");
+    m_pRemove = MakeButton(this, "removeSite");
+    m_pUp = MakeButton(this, "siteUp");
+    m_pDown = MakeButton(this, "siteDown");
+    m_pHub = new QCheckBox(this);
+    m_pHub->setObjectName(QStringLiteral("siteHub"));
+    m_pBreakoutLabel = new QLabel(this);
+    m_pBreakout = new QDoubleSpinBox(this);
+    m_pBreakout->setObjectName(QStringLiteral("siteBreakout"));
+    m_pBreakout->setRange(0.0, 100.0);
+    m_pBreakout->setDecimals(1);
+    m_pBreakout->setSuffix(QStringLiteral(" %"));
+    m_pBreakout->setKeyboardTracking(false);
+    m_pBreakoutLabel->setBuddy(m_pBreakout);
+
+    connect(m_pSites, &QComboBox::activated, this, &CSiteStrip::Choose);
+    connect(m_pAdd, &QPushButton::clicked, this, &CSiteStrip::Add);
+    connect(m_pDuplicate, &QPushButton::clicked, this, &CSiteStrip::Duplicate);
+    connect(m_pRemove, &QPushButton::clicked, this, &CSiteStrip::Remove);
+    connect(m_pUp, &QPushButton::clicked, this, [this] { Move(-1); });
+    connect(m_pDown, &QPushButton::clicked, this, [this] { Move(1); });
+    connect(m_pHub, &QCheckBox::clicked, this, &CSiteStrip::SetHub);
+    connect(m_pBreakout, &QDoubleSpinBox::valueChanged, this, &CSiteStrip::SetBreakout);
+
+    auto* pLayout = new QHBoxLayout(this);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    pLayout->addWidget(m_pLabel);
+    pLayout->addWidget(m_pSites, 1);
+    pLayout->addWidget(m_pUp);
+    pLayout->addWidget(m_pDown);
+    pLayout->addWidget(m_pAdd);
+    pLayout->addWidget(m_pDuplicate);
+    pLayout->addWidget(m_pRemove);
+
+    // The site's role: shown in the project tab, kept here with the other site commands.
+    m_pRoleRow = new QWidget(this);
+    auto* pRole = new QHBoxLayout(m_pRoleRow);
+    pRole->setContentsMargins(0, 0, 0, 0);
+    m_pHub->setParent(m_pRoleRow);
+    m_pBreakoutLabel->setParent(m_pRoleRow);
+    m_pBreakout->setParent(m_pRoleRow);
+    pRole->addWidget(m_pHub);
+    pRole->addWidget(m_pBreakoutLabel);
+    pRole->addWidget(m_pBreakout);
+    pRole->addStretch(1);
+    const int nSquare = m_pUp->sizeHint().height();
+    m_pUp->setFixedWidth(nSquare + 8);
+    m_pDown->setFixedWidth(nSquare + 8);
+    Retranslate();
+}
+
+std::vector<QWidget*> CSiteStrip::TabChain() const {
+    return {m_pSites, m_pUp, m_pDown, m_pAdd, m_pDuplicate, m_pRemove};
+}
+
+void CSiteStrip::Retranslate() {
+    const int n = m_doc.Language();
+    m_pLabel->setText(Tr(kSite, n));
+    m_pSites->setAccessibleName(Tr(kSitesName, n));
+    m_pAdd->setText(Tr(kAdd, n));
+    m_pDuplicate->setText(Tr(kDuplicate, n));
+    m_pRemove->setText(Tr(kRemove, n));
+    m_pUp->setText(Tr(kUp, n));
+    m_pDown->setText(Tr(kDown, n));
+    m_pUp->setAccessibleName(Tr(kUpName, n));
+    m_pDown->setAccessibleName(Tr(kDownName, n));
+    m_pUp->setToolTip(Tr(kUpName, n));
+    m_pDown->setToolTip(Tr(kDownName, n));
+    m_pHub->setText(Tr(kHub, n));
+    m_pHub->setToolTip(Tr(kHubTip, n));
+    m_pBreakoutLabel->setText(Tr(kBreakout, n));
+    m_pBreakout->setAccessibleName(QString(Tr(kBreakout, n)).remove(u':'));
+    m_pBreakout->setToolTip(Tr(kBreakoutTip, n));
+    for (QWidget* pWidget : std::initializer_list<QWidget*>{m_pAdd, m_pDuplicate, m_pRemove}) {
+        pWidget->setAccessibleName(static_cast<QPushButton*>(pWidget)->text());
+    }
+    m_pHub->setAccessibleName(Tr(kHub, n));
+    Show(m_sizing);
+}
+
+void CSiteStrip::Show(const CProjectSizing& sizing) {
+    m_sizing = sizing;
+    const int n = m_doc.Language();
+    const CProjectState& project = m_doc.Project();
+    const auto nSites = static_cast<int>(project.sites.size());
+    QStringList items;
+    items.reserve(nSites);
+    for (int i = 0; i < nSites; ++i) {
+        const CSiteRole& role = project.sites[static_cast<size_t>(i)].role;
+        QString name = i == project.nCurrent && !m_doc.Request().strSite.empty()
+                           ? QString::fromStdString(m_doc.Request().strSite)
+                           : ProjectState::SiteName(project, i, n);
+        name.replace(u'\n', u' ');
+        if (i < static_cast<int>(sizing.sites.size())) {
+            const CSiteBill& bill = sizing.sites[static_cast<size_t>(i)];
+            items << Tr(kSiteItem, n)
+                         .arg(QString::number(i + 1), name, ProjectWords::Role(role, n),
+                              ProjectCells::Model(bill, n), ProjectCells::Link(bill, n));
+        } else {
+            items << QStringLiteral("%1. %2").arg(i + 1).arg(name);
+        }
+    }
+    {
+        const QSignalBlocker block(m_pSites);
+        if (m_pSites->count() != nSites) {
+            m_pSites->clear();
+            m_pSites->addItems(items);
+        } else {
+            for (int i = 0; i < nSites; ++i) {
+                if (m_pSites->itemText(i) != items[i]) {
+                    m_pSites->setItemText(i, items[i]);
+                }
+            }
+        }
+        m_pSites->setCurrentIndex(project.nCurrent);
+    }
+    const CSiteRole& role = project.sites[static_cast<size_t>(project.nCurrent)].role;
+    const bool bHub = role.eRole == ESiteRole::Hub;
+    {
+        const QSignalBlocker blockHub(m_pHub);
+        m_pHub->setChecked(bHub);
+        const QSignalBlocker blockShare(m_pBreakout);
+        m_pBreakout->setValue(role.dBreakoutShare * 100.0);
+    }
+    m_pBreakout->setEnabled(!bHub);
+    m_pRemove->setEnabled(nSites > 1);
+    m_pUp->setEnabled(project.nCurrent > 0);
+    m_pDown->setEnabled(project.nCurrent + 1 < nSites);
+}
+
+void CSiteStrip::ShowProject(const CProjectState& next) {
+    if (m_doc.Form() != nullptr) {
+        m_doc.Form()->ShowProject(next);
+    }
+}
+
+void CSiteStrip::Choose(int nSite) {
+    if (nSite != m_doc.Project().nCurrent) {
+        ShowProject(ProjectState::Chosen(m_doc.Project(), m_doc.Current(), nSite));
+    }
+}
+
+void CSiteStrip::Add() {
+    CSizingFile fresh;
+    fresh.request = NewSizingRequest(CMix{});
+    ShowProject(ProjectState::Added(m_doc.Project(), m_doc.Current(), fresh));
+}
+
+void CSiteStrip::Duplicate() {
+    ShowProject(ProjectState::Duplicated(m_doc.Project(), m_doc.Current()));
+}
+
+void CSiteStrip::Remove() {
+    ShowProject(ProjectState::Removed(m_doc.Project(), m_doc.Current(), m_doc.Project().nCurrent));
+}
+
+void CSiteStrip::Move(int nBy) {
+    ShowProject(ProjectState::Moved(ProjectState::Now(m_doc.Project(), m_doc.Current()),
+                                    m_doc.Project().nCurrent, nBy));
+}
+
+void CSiteStrip::SetHub(bool bHub) {
+    ShowProject(ProjectState::WithHub(ProjectState::Now(m_doc.Project(), m_doc.Current()),
+                                      m_doc.Project().nCurrent, bHub));
+}
+
+void CSiteStrip::SetBreakout(double dPercent) {
+    ShowProject(ProjectState::WithBreakout(ProjectState::Now(m_doc.Project(), m_doc.Current()),
+                                           m_doc.Project().nCurrent, dPercent / 100.0));
+}
