@@ -1,6 +1,6 @@
 #include "ui/sizing/SizingWindow.h"
 
-#include "core/ProjectSizing.h"
+#include "core/ProjectSizer.h"
 #include "ui/sizing/ProjectTab.h"
 #include "ui/sizing/SiteStrip.h"
 
@@ -317,7 +317,7 @@ void CSizingWindow::OnMarginEdited(const QString& text) {
 
 void CSizingWindow::UpdateProject() {
     m_pProjectTimer->stop();
-    const CProjectSizing sizing = SizeProject(ProjectState::ProjectOf(m_doc.ProjectNow()));
+    const CProjectSizing sizing = m_projectSizer.Size(m_doc.ProjectNow());
     m_pSiteStrip->Show(sizing);
     m_pProjectTab->Show(sizing);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/FormPort.h"
+#include "core/ProjectSizer.h"
 #include "core/SizingHistory.h"
 #include "core/SizingTarget.h"
 #include "model/LoweredChoices.h"
@@ -231,6 +232,7 @@ private:
     CProjectTab* m_pProjectTab = nullptr;
     // The project's figures follow every change once per burst of changes.
     QTimer* m_pProjectTimer = nullptr;
+    CProjectSizer m_projectSizer;
 
     QLabel* m_pAnswer = nullptr;
     QLabel* m_pTableLabel = nullptr;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/ProjectSizing.h"
+#include "core/ProjectState.h"
+
+#include <cstdint>
+#include <unordered_map>
+
+// A project sized again at every edit, as SizeProject does, but keeping each site's figures
+// while its request and role stay as they were: an edit of one site re-sizes that site and
+// the hub only, so a project of a thousand sites still answers at once.
+class CProjectSizer {
+public:
+    CProjectSizing Size(const CProjectState& now);
+
+private:
+    struct CCached {
+        CSizingRequest request;
+        CSiteRole role;
+        CSiteCalls calls;
+        CSiteBill bill;
+        bool bHub = false;
+    };
+    std::unordered_map<int64_t, CCached> m_cache;
+};
