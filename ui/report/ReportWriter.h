@@ -3,10 +3,13 @@
 #include "ui/report/ReportPage.h"
 
 #include <QPageSize>
+#include <QSizeF>
 #include <QString>
 
 #include <memory>
 #include <vector>
+
+class QPainter;
 
 // A PDF of report pages drawn one at a time, as they come: only the page being drawn is held,
 // so a report of many sites takes no more memory than one of a few. The file appears whole or
@@ -24,6 +27,11 @@ public:
     // Draws page on a sheet of its own; the file is started at the first. False once
     // anything has failed (Error says why); later pages are then dropped.
     bool Add(const CReportPage& page);
+    // A sheet of its own for a page the caller draws (the file is started at the first): its
+    // painter, with the paint area's size in *pArea; nullptr once anything has failed. The
+    // sheet is checked as the next one starts and at Commit. nLanguage: the title's, at the
+    // first sheet.
+    QPainter* NewSheet(int nLanguage, QSizeF* pArea);
     // Ends the file and puts it in place. False, with the reason in *pError, when there is
     // no page or anything failed.
     bool Commit(QString* pError);
