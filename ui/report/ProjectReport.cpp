@@ -18,8 +18,8 @@ namespace {
 
 // The sites table's columns as shares of the page's width: site, role, model, licences, WAN
 // link, fullest budget (known before any row, since rows are drawn as they come).
-constexpr std::array<double, ProjectContentTexts::kColumnCount> kColumnShares = {0.20, 0.18, 0.16,
-                                                                                 0.20, 0.17, 0.09};
+constexpr std::array<double, ProjectContentTexts::kColumnCount> kColumnShares = {0.18, 0.16, 0.16,
+                                                                                 0.20, 0.17, 0.13};
 constexpr double kPad = 3.0, kTableFont = 8.0, kTextFont = 9.0;
 
 } // namespace
