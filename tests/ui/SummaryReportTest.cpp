@@ -500,6 +500,15 @@ TEST(Report, ProjectPageFirstThenEachSite) {
                 hub.contains(QStringLiteral("Page 2")))
         << hub.toStdString();
     EXPECT_TRUE(Words(PdfText(path, 5)).contains(QStringLiteral("Site: B3")));
+    // Printed, the same pages in the same order.
+    const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printed);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    ASSERT_TRUE(PrintProjectReport(printer, project, 0, &error)) << error.toStdString();
+    EXPECT_EQ(PdfPages(printed), 5);
+    EXPECT_EQ(Words(PdfText(printed, 1)), first);
 
     CProject many = project;
     for (int i = 1; i <= 70; ++i) {

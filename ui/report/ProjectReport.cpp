@@ -24,8 +24,9 @@ constexpr double kPad = 3.0, kTableFont = 8.0, kTextFont = 9.0;
 
 } // namespace
 
-CProjectPages::CProjectPages(CReportPdf& pdf, CProjectContent frame, int nLanguage, QDate date)
-    : m_pdf(pdf), m_frame(std::move(frame)),
+CProjectPages::CProjectPages(CReportSheets& sheets, CProjectContent frame, int nLanguage,
+                             QDate date)
+    : m_sheets(sheets), m_frame(std::move(frame)),
       m_nLanguage(nLanguage == Labels::kSpanish ? Labels::kSpanish : Labels::kEnglish),
       m_date(date) {}
 
@@ -35,7 +36,7 @@ bool CProjectPages::NextSheet() {
     if (m_pPage != nullptr) {
         EndSheet();
     }
-    m_pPainter = m_pdf.NewSheet(m_nLanguage, &m_area);
+    m_pPainter = m_sheets.NewSheet(m_nLanguage, &m_area);
     if (m_pPainter == nullptr) {
         m_bFailed = true;
         return false;
@@ -48,7 +49,7 @@ bool CProjectPages::NextSheet() {
 }
 
 void CProjectPages::EndSheet() {
-    PaintPageFooter(*m_pPainter, m_area, m_nLanguage, m_date, m_pdf.Pages());
+    PaintPageFooter(*m_pPainter, m_area, m_nLanguage, m_date, m_sheets.Pages());
     m_pPage.reset();
 }
 
@@ -160,10 +161,8 @@ bool CProjectPages::End(const QStringList& totals, const QStringList& hub) {
     return true;
 }
 
-bool WriteProjectReport(const QString& pdfPath, const CProject& project, int nLanguage,
-                        QString* pError, const QPageSize& pageSize) {
+bool AddProjectReport(CReportSheets& sheets, const CProject& project, int nLanguage) {
     const int n = nLanguage == Labels::kSpanish ? Labels::kSpanish : Labels::kEnglish;
-    CReportPdf pdf(pdfPath, pageSize);
     const int32_t nHub = HubIndex(project);
     const bool bProject = nHub >= 0;
     const CHubFigures hub =
@@ -174,7 +173,7 @@ bool WriteProjectReport(const QString& pdfPath, const CProject& project, int nLa
         bProject ? &project.sites[static_cast<size_t>(nHub)].request : nullptr;
 
     // The project's pages, a row at a time.
-    CProjectPages pages(pdf,
+    CProjectPages pages(sheets,
                         ProjectFrame(project.info, nSites, pHub != nullptr ? pHub->strSite : "",
                                      bProject ? nSites - 1 : 0, n),
                         n);
@@ -188,10 +187,12 @@ bool WriteProjectReport(const QString& pdfPath, const CProject& project, int nLa
             hubLines = ProjectHubLines(hub, sized.request.traffic, sized.bill, n);
         }
         if (!pages.Row(ProjectRow(sized.bill, bProject, n))) {
-            break;
+            return false;
         }
     }
-    pages.End(ProjectTotals(totals, n), hubLines);
+    if (!pages.End(ProjectTotals(totals, n), hubLines)) {
+        return false;
+    }
 
     // Then each site's page, as the command line draws a project file's.
     for (size_t i = 0; i < project.sites.size(); ++i) {
@@ -205,9 +206,16 @@ bool WriteProjectReport(const QString& pdfPath, const CProject& project, int nLa
         if (bHub) {
             input.hub = hub;
         }
-        if (!pdf.Add(ReportPageForSite(input, -1, n))) {
-            break;
+        if (!sheets.Add(ReportPageForSite(input, -1, n))) {
+            return false;
         }
     }
+    return true;
+}
+
+bool WriteProjectReport(const QString& pdfPath, const CProject& project, int nLanguage,
+                        QString* pError, const QPageSize& pageSize) {
+    CReportPdf pdf(pdfPath, pageSize);
+    AddProjectReport(pdf, project, nLanguage);
     return pdf.Commit(pError);
 }

@@ -11,7 +11,7 @@
 
 #include <memory>
 
-class CReportPdf;
+class CReportSheets;
 class CPageLayout;
 class QPainter;
 
@@ -22,7 +22,7 @@ class QPainter;
 class CProjectPages {
 public:
     // frame: ProjectFrame's (no rows, totals or hub lines).
-    CProjectPages(CReportPdf& pdf, CProjectContent frame, int nLanguage,
+    CProjectPages(CReportSheets& sheets, CProjectContent frame, int nLanguage,
                   QDate date = QDate::currentDate());
     ~CProjectPages();
     CProjectPages(const CProjectPages&) = delete;
@@ -43,7 +43,7 @@ private:
     bool Paragraph(const QString& text, double dPt, bool bBold, double dKeepWith = 0.0);
     bool Section(const QString& title, const QStringList& lines);
 
-    CReportPdf& m_pdf;
+    CReportSheets& m_sheets;
     CProjectContent m_frame;
     int m_nLanguage;
     QDate m_date;
@@ -56,9 +56,12 @@ private:
 
 // The report of a whole project, as the window holds it: the project's pages (ProjectContent),
 // then one page per site in the project's order (a hub's on its pooled figures, its trunk
-// calls with the breakout), all in nLanguage, each drawn and let go. Written as CReportPdf
-// writes: the file appears whole or not at all; on failure false with the reason in *pError.
-// Needs a QGuiApplication.
+// calls with the breakout), all in nLanguage, each drawn and let go. False once the sheets
+// have failed.
+bool AddProjectReport(CReportSheets& sheets, const CProject& project, int nLanguage);
+
+// AddProjectReport as a PDF, written as CReportPdf writes: the file appears whole or not at
+// all; on failure false with the reason in *pError. Needs a QGuiApplication.
 bool WriteProjectReport(const QString& pdfPath, const CProject& project, int nLanguage,
                         QString* pError,
                         const QPageSize& pageSize = ReportPageSize(QLocale::system()));

@@ -67,6 +67,16 @@ bool CReportPdf::Fail(const QString& why) {
     return false;
 }
 
+bool CReportSheets::Add(const CReportPage& page) {
+    QSizeF area;
+    QPainter* pPainter = NewSheet(page.nLanguage, &area);
+    if (pPainter == nullptr) {
+        return false;
+    }
+    PaintReportPage(*pPainter, area, page, Pages());
+    return true;
+}
+
 QPainter* CReportPdf::NewSheet(int nLanguage, QSizeF* pArea) {
     if (!m_error.isEmpty()) {
         return nullptr;
@@ -109,12 +119,9 @@ QPainter* CReportPdf::NewSheet(int nLanguage, QSizeF* pArea) {
 }
 
 bool CReportPdf::Add(const CReportPage& page) {
-    QSizeF area;
-    QPainter* pPainter = NewSheet(page.nLanguage, &area);
-    if (pPainter == nullptr) {
+    if (!CReportSheets::Add(page)) {
         return false;
     }
-    PaintReportPage(*pPainter, area, page, m_nPages);
     if (m_pState->file.error() != QFileDevice::NoError) {
         return Fail(WriteError(m_pState->file));
     }
