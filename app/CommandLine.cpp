@@ -2,9 +2,9 @@
 
 #include "app/CallsText.h"
 #include "app/FitText.h"
-#include "app/ReportCommand.h"
 #include "app/ReportTarget.h"
 #include "core/DerivedCalls.h"
+#include "core/ProjectContent.h"
 #include "core/ProjectSizing.h"
 #include "io/CallColumns.h"
 #include "io/CallRecordFiles.h"
@@ -20,7 +20,9 @@
 #include "io/TrafficNames.h"
 #include "model/CallReplay.h"
 #include "model/Requirement.h"
+#include "ui/report/ProjectReport.h"
 #include "ui/report/ReportWriter.h"
+#include "ui/report/SiteReportPage.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -68,9 +70,9 @@ int UsageError(const QString& message) {
 // Reads every site of every file, handing each to onSite; tells each problem on stderr,
 // at most kProblemsShownPerFile a file. True when every input was read without a problem.
 // scans: ScanInput's for each file (a project's hub then carries its branches' traffic),
-// or empty.
+// or empty. bTell false: an earlier or later reading of the same files tells the problems.
 bool ForEachSite(const QStringList& files, const std::vector<CInputScan>& scans,
-                 const std::function<void(const CSiteInput&)>& onSite) {
+                 const std::function<void(const CSiteInput&)>& onSite, bool bTell = true) {
     bool bAllRead = true;
     // A sizing file's derived calls are brought in step with their source, as the window
     // does when it opens one (a CSV row's are derived as it is read); a hub's trunk then
@@ -97,12 +99,12 @@ bool ForEachSite(const QStringList& files, const std::vector<CInputScan>& scans,
         ReadSites(
             file, inStep,
             [&](const CReadProblem& problem) {
-                if (++nProblems <= kProblemsShownPerFile) {
+                if (++nProblems <= kProblemsShownPerFile && bTell) {
                     PrintMessage(ProblemText(problem, 0));
                 }
             },
             static_cast<size_t>(i) < scans.size() ? &scans[static_cast<size_t>(i)] : nullptr);
-        if (nProblems > kProblemsShownPerFile) {
+        if (nProblems > kProblemsShownPerFile && bTell) {
             CReadProblem more;
             more.kind = EProblem::TooManyBadRows;
             more.strFile = file;
@@ -222,6 +224,43 @@ void QuietStartup(QtMsgType type, const QMessageLogContext&, const QString& text
     }
 }
 
+// The project pages of one input (a CSV with a hub, a project file): its sites sized as --fit
+// sizes them, in the label language asked, else the first site's own. Problems are told when
+// the sites' pages are read.
+void ProjectPages(CReportPdf& pdf, const QString& file, const CInputScan& scan,
+                  int32_t nMarginPercent, int nLanguage) {
+    std::unique_ptr<CProjectPages> pPages;
+    const auto frame = [&](int n) {
+        return ProjectFrame(scan.info, scan.hub.nBranches + 1, scan.strHub, scan.hub.nBranches, n);
+    };
+    int nPageLanguage = nLanguage;
+    CBillTotals totals;
+    QStringList hubLines;
+    ForEachSite(
+        {file}, {scan},
+        [&](const CSiteInput& site) {
+            if (pPages == nullptr) {
+                nPageLanguage = nLanguage >= 0        ? nLanguage
+                                : site.nLanguage >= 0 ? site.nLanguage
+                                                      : Labels::kEnglish;
+                pPages = std::make_unique<CProjectPages>(pdf, frame(nPageLanguage), nPageLanguage);
+            }
+            const CRequirementEvaluation e = EvaluateSite(site, nMarginPercent);
+            const CSiteLinkEvaluation link = EvaluateLinkOfSite(site, e);
+            const CSiteBill bill =
+                SiteBillOf(site.request, e, link.today ? &*link.today : nullptr, site.role);
+            totals.Add(bill);
+            if (site.hub) {
+                hubLines = ProjectHubLines(*site.hub, site.request.traffic, bill, nPageLanguage);
+            }
+            pPages->Row(ProjectRow(bill, site.bInProject, nPageLanguage));
+        },
+        false);
+    if (pPages != nullptr) {
+        pPages->End(ProjectTotals(totals, nPageLanguage), hubLines);
+    }
+}
+
 int RunReport(const QString& outPath, const QStringList& files, int32_t nMarginPercent,
               int nLanguage, char* programName) {
     const QString name = QCoreApplication::applicationName();
@@ -272,11 +311,22 @@ int RunReport(const QString& outPath, const QStringList& files, int32_t nMarginP
             ::close(nFolder);
         }
     };
-    // Each page is drawn as its site is read and then let go.
+    // Each page is drawn as its site is read and then let go; a project's pages come before
+    // its sites', its table drawn a row at a time from a reading of its own.
     CReportPdf pdf(writePath);
-    const bool bAllRead = ForEachSite(files, ScanInputs(files), [&](const CSiteInput& site) {
-        pdf.Add(ReportPageForSite(site, nMarginPercent, nLanguage));
-    });
+    const std::vector<CInputScan> scans = ScanInputs(files);
+    bool bAllRead = true;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const CInputScan& scan = scans[static_cast<size_t>(i)];
+        if (scan.bProject) {
+            ProjectPages(pdf, files[i], scan, nMarginPercent, nLanguage);
+        }
+        bAllRead = ForEachSite({files[i]}, {scan},
+                               [&](const CSiteInput& site) {
+                                   pdf.Add(ReportPageForSite(site, nMarginPercent, nLanguage));
+                               }) &&
+                   bAllRead;
+    }
     if (pdf.Pages() == 0 && pdf.Error().isEmpty()) {
         closeFolder();
         return notWritten(QStringLiteral("no site to report"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/CapacityModel.h"
+#include "model/HubPool.h"
 #include "model/Requirement.h"
 
 #include <QString>
@@ -13,6 +14,9 @@ struct CSummaryInput {
     const CCapacityModel& model;
     int nLanguage;
     const CSizingRequest* pRequest = nullptr; // nullptr: the form's choices alone
+    // A project's hub: its pooled figures, on which its link is judged (the branches' calls
+    // at the largest stream). The request's trunk calls then hold the breakout (HubRequest).
+    const CHubFigures* pHub = nullptr;
 };
 
 // A summary of a sizing to take into a quote or an e-mail: the answer first (its first line is

@@ -48,6 +48,15 @@ CHubPool PoolOf(const CProject& project) {
     return pool;
 }
 
+CSizedSite SizeSite(const CProjectSite& site, bool bHub, const CHubFigures& hub) {
+    CSizedSite out;
+    out.request = bHub ? HubRequest(site.request, hub) : site.request;
+    out.e = EvaluateRequest(out.request);
+    const CLinkVerdicts link = LinkVerdictsOf(out.request, out.e, bHub ? &hub : nullptr);
+    out.bill = SiteBillOf(out.request, out.e, link.today ? &*link.today : nullptr, site.role);
+    return out;
+}
+
 CProjectSizing SizeProject(const CProject& project) {
     CProjectSizing out;
     out.nHub = HubIndex(project);
@@ -56,12 +65,8 @@ CProjectSizing SizeProject(const CProject& project) {
     }
     out.sites.reserve(project.sites.size());
     for (size_t i = 0; i < project.sites.size(); ++i) {
-        const CProjectSite& site = project.sites[i];
         const bool bHub = static_cast<int32_t>(i) == out.nHub;
-        const CSizingRequest request = bHub ? HubRequest(site.request, out.hub) : site.request;
-        const CRequirementEvaluation e = EvaluateRequest(request);
-        const CLinkVerdicts link = LinkVerdictsOf(request, e, bHub ? &out.hub : nullptr);
-        out.sites.push_back(SiteBillOf(request, e, link.today ? &*link.today : nullptr, site.role));
+        out.sites.push_back(SizeSite(project.sites[i], bHub, out.hub).bill);
         out.totals.Add(out.sites.back());
     }
     return out;

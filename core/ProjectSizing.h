@@ -22,6 +22,15 @@ CSizingRequest HubRequest(const CSizingRequest& hub, const CHubFigures& figures)
 CSiteBill SiteBillOf(const CSizingRequest& request, const CRequirementEvaluation& e,
                      const CLinkVerdict* pLink, const CSiteRole& role);
 
+// One site of a project as SizeProject sizes it: its request (a hub's with the breakout), the
+// evaluation at its own margin and its line of the bill (a hub's link on the pooled figures).
+struct CSizedSite {
+    CSizingRequest request;
+    CRequirementEvaluation e;
+    CSiteBill bill;
+};
+CSizedSite SizeSite(const CProjectSite& site, bool bHub, const CHubFigures& hub);
+
 // The pool of a project's branches (every site but the hub), in one pass.
 CHubPool PoolOf(const CProject& project);
 

@@ -26,13 +26,13 @@ QString Site(const std::string& strSite) {
     return QString::fromStdString(SafeText::Escaped(strSite));
 }
 
-QString Kbps(double dKbps, int nLanguage) {
-    return LinkVerdict::Speed(std::round(dKbps * 10.0) / 10.0, nLanguage);
-}
-
 } // namespace
 
 namespace ProjectWords {
+
+QString Kbps(double dKbps, int nLanguage) {
+    return LinkVerdict::Speed(std::round(dKbps * 10.0) / 10.0, nLanguage);
+}
 
 QString Role(const CSiteRole& role, int nLanguage) {
     return role.eRole == ESiteRole::Hub
@@ -84,7 +84,20 @@ QString HubUplink(const CHubFigures& f, const CTrafficInput& hub, int nLanguage)
     return text;
 }
 
-QStringList BillLines(const CBillTotals& t, int nLanguage) {
+QStringList BillLines(const CBillTotals& t, int nLanguage, size_t nMostNamed) {
+    // "a; b; c" and, beyond nMostNamed, how many more.
+    const auto named = [&](const auto& sites, const Text& list, auto&& one) {
+        QStringList parts;
+        for (size_t i = 0; i < sites.size() && i < nMostNamed; ++i) {
+            parts << one(sites[i]);
+        }
+        QString text = Tr(list, nLanguage).arg(parts.join(Tr(kListSeparator, nLanguage)));
+        if (sites.size() > nMostNamed) {
+            const auto nMore = static_cast<long long>(sites.size() - nMostNamed);
+            text += Tr(kBillMoreSites.For(nMore), nLanguage).arg(nMore);
+        }
+        return text;
+    };
     QStringList lines;
     const std::pair<const CCountedText*, const std::map<int32_t, int64_t>*> kLicences[] = {
         {&kBillIpPhoneLicence, &t.ipPhoneLicences},
@@ -102,22 +115,17 @@ QStringList BillLines(const CBillTotals& t, int nLanguage) {
         lines << Tr(kBillMemory.For(nSites), nLanguage).arg(ExternalMemoryMB(nIndex)).arg(nSites);
     }
     if (!t.notCarried.empty()) {
-        QStringList sites;
-        for (const CBillNotCarried& site : t.notCarried) {
-            sites << Tr(kBillNearest, nLanguage)
-                         .arg(Site(site.strSite), site.nNearest >= 0
-                                                      ? Verdict::ModelName(site.nNearest)
-                                                      : QStringLiteral("—"));
-        }
-        lines << Tr(kBillNotCarried, nLanguage).arg(sites.join(Tr(kListSeparator, nLanguage)));
+        lines << named(t.notCarried, kBillNotCarried, [&](const CBillNotCarried& site) {
+            return Tr(kBillNearest, nLanguage)
+                .arg(Site(site.strSite),
+                     site.nNearest >= 0 ? Verdict::ModelName(site.nNearest) : QStringLiteral("—"));
+        });
     }
     if (!t.linksMissing.empty()) {
-        QStringList sites;
-        for (const CBillLinkMissing& site : t.linksMissing) {
-            sites << Tr(kBillShortBy, nLanguage)
-                         .arg(Site(site.strSite), Kbps(site.dShortfallKbps, nLanguage));
-        }
-        lines << Tr(kBillLinksMissing, nLanguage).arg(sites.join(Tr(kListSeparator, nLanguage)));
+        lines << named(t.linksMissing, kBillLinksMissing, [&](const CBillLinkMissing& site) {
+            return Tr(kBillShortBy, nLanguage)
+                .arg(Site(site.strSite), Kbps(site.dShortfallKbps, nLanguage));
+        });
     }
     if (t.notCarried.empty() && t.linksMissing.empty()) {
         lines << Tr(kBillAllCarried, nLanguage);

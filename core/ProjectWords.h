@@ -6,10 +6,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+
 // The one way of saying a project's hub figures and its bill of materials, in either label
 // language, for the command line, the summary and the report.
 namespace ProjectWords {
 
+// A link figure in kbit/s to a tenth, with the language's decimal mark.
+QString Kbps(double dKbps, int nLanguage);
 // The site's place in its project: the hub, or a branch with its breakout share.
 QString Role(const CSiteRole& role, int nLanguage);
 // The hub's trunk: its own traffic (or typed calls) and the branches' breakout, the calls at
@@ -19,7 +23,8 @@ QString HubTrunk(const CHubFigures& figures, const CTrafficInput& hub, int nLang
 // the typed calls, and the per-call figure (the largest stream, said to be conservative).
 QString HubUplink(const CHubFigures& figures, const CTrafficInput& hub, int nLanguage);
 // The bill's lines after its heading: licences per size, external memory, the sites no model
-// carries (with the nearest) and the links that miss.
-QStringList BillLines(const CBillTotals& totals, int nLanguage);
+// carries (with the nearest) and the links that miss, each list naming at most nMostNamed sites
+// and then how many more (a page cannot hold thousands of names in one paragraph).
+QStringList BillLines(const CBillTotals& totals, int nLanguage, size_t nMostNamed = SIZE_MAX);
 
 } // namespace ProjectWords

@@ -63,6 +63,9 @@ const Text kBillLinksMissing = {"Links that miss: %1.", "Enlaces que no bastan: 
 const Text kBillShortBy = {"%1 by %2 kbit/s", "%1 por %2 kbit/s"};
 const Text kBillAllCarried = {"Every site is carried and every link fits.",
                               "Todos los sitios caben y todos los enlaces bastan."};
+const CCountedText kBillMoreSites = {
+    {" And %1 more site.", " Y %1 sitio más."},
+    {" And %1 more sites.", " Y %1 sitios más."}};
 const Text kListSeparator = {"; ", "; "};
 // clang-format on
 

@@ -37,6 +37,7 @@ extern const Text kBillNearest;                  // %1 site, %2 nearest model
 extern const Text kBillLinksMissing;             // %1 the sites with their shortfall
 extern const Text kBillShortBy;                  // %1 site, %2 kbit/s
 extern const Text kBillAllCarried;               // every site carried, every link fits
+extern const CCountedText kBillMoreSites;        // %1 sites beyond those named
 extern const Text kListSeparator;
 
 } // namespace ProjectWordsTexts

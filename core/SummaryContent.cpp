@@ -272,16 +272,26 @@ CSummaryContent SummaryContent(const CSummaryInput& input) {
         if (pRequest->bTrafficEntered) {
             c.traffic = TrafficWords::BusyHour(pRequest->traffic, nLanguage);
         }
-        if (const LinkVerdict::CVerdicts link = LinkVerdict::OfRequest(pRequest->link, e);
-            link.today) {
+        LinkVerdict::CVerdicts link = LinkVerdict::OfRequest(pRequest->link, e);
+        // A hub's link carries its branches' calls, pooled, at their largest stream.
+        CSiteLink shown = pRequest->link.value_or(CSiteLink{});
+        if (link.today && input.pHub != nullptr && input.pHub->bHub) {
+            const CLinkVerdicts pooled = LinkVerdictsOf(*pRequest, e, input.pHub);
+            link.today = pooled.today;
+            link.withMargin = pooled.withMargin;
+            if (input.pHub->bStream) {
+                shown.stack = input.pHub->stream;
+            }
+        }
+        if (link.today) {
             c.verdict +=
                 LinkVerdict::AfterAnswer(*link.today, link.withMargin ? &*link.withMargin : nullptr,
                                          e.nMarginPercent, nLanguage);
-            c.link << LinkVerdict::Line(*pRequest->link, *link.today, nLanguage);
+            c.link << LinkVerdict::Line(shown, *link.today, nLanguage);
             if (link.withMargin) {
                 c.link << LinkVerdict::WithMargin(e.nMarginPercent, *link.withMargin, nLanguage);
             }
-            c.link << LinkVerdict::PerCall(*pRequest->link, *link.today, nLanguage);
+            c.link << LinkVerdict::PerCall(shown, *link.today, nLanguage);
         }
     }
 

@@ -631,6 +631,32 @@ with tempfile.TemporaryDirectory() as tmp:
     check(status == 0 and "project" not in json.loads(out) and
           json.loads(out)["sites"][0]["requirement"]["trunk_calls"] == 18,
           f"without a hub: no project {out[-80:]!r}")
+    # --report of a project: the project's page first (its sites table, totals and the hub's
+    # pooled figures), then a page per site; the hub's page judges its link on the 7 calls
+    # pooled there. Its table is drawn a row at a time: a project ten times larger, about the
+    # same peak memory.
+    status, out, err = run("--report", "project.pdf", "project.csv")
+    first = " ".join(subprocess.run(["pdftotext", "-l", "1", "project.pdf", "-"],
+                                    capture_output=True, text=True).stdout.split())
+    hub_page = " ".join(subprocess.run(["pdftotext", "-f", "2", "-l", "2", "project.pdf", "-"],
+                                       capture_output=True, text=True).stdout.split())
+    check(status == 0 and not err and pages("project.pdf") == 5 and
+          "4 sites: the hub HQ and 3 branches." in first and "Links that miss: B2" in first and
+          "need 7 calls (13 if each branch counted its own)" in first and
+          "Hub link: fits: 7 calls" in first and hub_page.startswith(
+              "Orvane_Calc sizing report Site: HQ") and "WAN link: fits: 7 calls" in hub_page,
+          f"--report of a project: {status} {err!r} {first[:300]!r} {hub_page[:200]!r}")
+    if not sanitized:
+        peaks = {}
+        for n in (100, 1000):
+            with open(f"p{n}.csv", "w", encoding="utf-8") as f:
+                f.write(project_csv.split("\n", 2)[0] + "\n" + project_csv.split("\n")[1] +
+                        "\n" + "".join(f"B{i},{i % 150},100,0.0094,0,,0.5,g711,atm-llc,1024\n"
+                                       for i in range(n - 1)))
+            status, peaks[n] = peak_rss_kb("--report", f"p{n}.pdf", f"p{n}.csv")
+            check(status == 0 and pages(f"p{n}.pdf") > n, f"a project of {n} sites: {status}")
+        check(peaks[1000] < peaks[100] * 1.25,
+              f"peak memory grows with a project's sites: {peaks} KB")
     # The same project piped in is read twice from its copy.
     status, out, err = run("--fit", "-", stdin=project_csv.encode("utf-8"))
     check(status == 0 and json.loads(out).get("project", {}).get("hub_link", {}).get("calls") == 7,

@@ -6,8 +6,10 @@
 
 #include "core/CustomerSummary.h"
 #include "core/Verdict.h"
+#include "tests/app/ProjectFixture.h"
 #include "toolkit/SystemMenu.h"
 #include "ui/form/MainFormBindings.h"
+#include "ui/report/ProjectReport.h"
 #include "ui/report/ReportEntries.h"
 #include "ui/report/ReportPrint.h"
 #include "ui/report/ReportWriter.h"
@@ -464,6 +466,70 @@ TEST(Report, OnePagePerSiteWithSelectableTextInBothLanguages) {
     // The Spanish page's own words, never the form's unaccented captions.
     EXPECT_FALSE(second.contains(QStringLiteral("Entrada de Linea de Audio")))
         << second.toStdString();
+}
+
+// A project's report: its page first (who it is for, the sites table, the totals, the hub's
+// pooled trunk and uplink), then a page per site in the project's order; the hub's page
+// judges its link on the branches' 7 pooled calls. A table longer than a page carries on under
+// its headers again, and every site still has its page.
+TEST(Report, ProjectPageFirstThenEachSite) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("project.pdf"));
+    const CProject project = HubWithThreeBranches();
+    ASSERT_EQ(project.sites.size(), 4U);
+    QString error;
+    ASSERT_TRUE(WriteProjectReport(path, project, 0, &error, QPageSize(QPageSize::A4)))
+        << error.toStdString();
+    ASSERT_EQ(PdfPages(path), 5);
+    const QString first = Words(PdfText(path, 1));
+    for (const QString& words :
+         {QStringLiteral("Project of sites"), QStringLiteral("Customer: ACME"),
+          QStringLiteral("Reference: Q-7"), QStringLiteral("4 sites: the hub HQ and 3 branches."),
+          QStringLiteral("Totals Elvar: 3 sites Ivrel: 1 site"),
+          QStringLiteral("Links that miss: B2 by 76.8 kbit/s."),
+          QStringLiteral("need 7 calls (13 if each branch counted its own)"),
+          QStringLiteral("Hub link: fits: 7 calls need 610.4 of 1536 kbit/s up."),
+          QStringLiteral("Page 1")}) {
+        EXPECT_TRUE(first.contains(words)) << words.toStdString() << "\n" << first.toStdString();
+    }
+    const QString hub = Words(PdfText(path, 2));
+    EXPECT_TRUE(hub.contains(QStringLiteral("Site: HQ")) &&
+                hub.contains(QStringLiteral("WAN link: fits: 7 calls need 610 of 1536 kbit/s")) &&
+                hub.contains(QStringLiteral("The project's hub")) &&
+                hub.contains(QStringLiteral("Page 2")))
+        << hub.toStdString();
+    EXPECT_TRUE(Words(PdfText(path, 5)).contains(QStringLiteral("Site: B3")));
+    // Printed, the same pages in the same order.
+    const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printed);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    ASSERT_TRUE(PrintProjectReport(printer, project, 0, &error)) << error.toStdString();
+    EXPECT_EQ(PdfPages(printed), 5);
+    EXPECT_EQ(Words(PdfText(printed, 1)), first);
+
+    CProject many = project;
+    for (int i = 1; i <= 70; ++i) {
+        CProjectSite branch = project.sites[1];
+        branch.request.strSite = "Sucursal " + std::to_string(i);
+        many.sites.push_back(branch);
+    }
+    const QString manyPath = dir.filePath(QStringLiteral("many.pdf"));
+    ASSERT_TRUE(WriteProjectReport(manyPath, many, 1, &error, QPageSize(QPageSize::A4)))
+        << error.toStdString();
+    const int nPages = PdfPages(manyPath);
+    const int nProjectPages = nPages - 74;
+    ASSERT_GE(nProjectPages, 2);
+    EXPECT_TRUE(Words(PdfText(manyPath, 2)).contains(QString::fromUtf8("Sitios (continuación)")));
+    const QString last = Words(PdfText(manyPath, nProjectPages));
+    EXPECT_TRUE(last.contains(QStringLiteral("Sucursal 70")) &&
+                last.contains(QStringLiteral("Totales")) &&
+                last.contains(QStringLiteral("Enlace de la sede central: no basta por")))
+        << last.toStdString();
+    EXPECT_TRUE(Words(PdfText(manyPath, nProjectPages + 1)).contains(QStringLiteral("Sitio: HQ")));
+    EXPECT_TRUE(Words(PdfText(manyPath, nPages)).contains(QStringLiteral("Sitio: Sucursal 70")));
 }
 
 namespace {

@@ -1,7 +1,9 @@
 #include "ui/report/ReportPage.h"
 
+#include "core/ProjectWords.h"
 #include "core/SummaryContent.h"
 #include "ui/common/BudgetColours.h"
+#include "ui/report/PageLayout.h"
 #include "ui/report/ReportTexts.h"
 
 #include <QLocale>
@@ -17,120 +19,10 @@ QString Tr(const ReportTexts::Text& text, int nLanguage) {
     return QString::fromUtf8(text.In(nLanguage));
 }
 
-// Free notes can be any length; the page keeps its one page and shows the start.
-constexpr qsizetype kNotesShown = 600;
-constexpr qsizetype kNoteLinesShown = 12;
-
 // Column positions of the budget rows and the capacities, in points.
 constexpr double kBarX = 200.0, kBarWidth = 120.0, kBarHeight = 8.0, kFiguresX = 328.0;
-// The footer's band at the foot of the paint area, in points, with the gap above it.
-constexpr double kFooterHeight = 12.0, kFooterGap = 8.0;
 // The margins of every report page, printed or exported: ample for a hole punch or a binder.
 constexpr QMarginsF kMarginsMm(18, 17, 18, 17);
-
-// Lays the page out top to bottom in points; draws only when asked, so the same pass first
-// measures the page.
-class CPageLayout {
-public:
-    // Words wrap between words, and a word longer than the line (a pasted link) anywhere.
-    static QTextOption Wrapping(Qt::Alignment align) {
-        QTextOption option(align | Qt::AlignTop);
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        return option;
-    }
-
-    CPageLayout(QPainter& painter, double dPxPerPt, double dWidthPt, bool bDraw)
-        : m_painter(painter), m_dPx(dPxPerPt), m_dWidth(dWidthPt), m_bDraw(bDraw) {}
-
-    double Y() const { return m_dY; }
-    double Width() const { return m_dWidth; }
-    void Gap(double dPt) { m_dY += dPt; }
-
-    QFont Font(double dPt, bool bBold = false) const {
-        QFont font(QStringLiteral("Sans Serif"));
-        font.setPointSizeF(dPt * m_dPx / m_dPxAtFullSize);
-        font.setBold(bBold);
-        // Latin text unshaped has no ligatures: "fi" stays two letters that a search in the
-        // PDF finds (shaped, it becomes one glyph that reads as U+FB01).
-        font.setStyleStrategy(QFont::PreferNoShaping);
-        return font;
-    }
-    void SetFullSize(double dPx) { m_dPxAtFullSize = dPx; }
-
-    // Draws text into x .. x + w at y (points, relative to the cursor) and returns its height.
-    double TextAt(double x, double dy, double w, const QString& text, const QFont& font,
-                  const QColor& colour = Qt::black, Qt::Alignment align = Qt::AlignLeft) {
-        m_painter.setFont(font);
-        const QRectF box(x * m_dPx, (m_dY + dy) * m_dPx, w * m_dPx, 100000.0);
-        const QTextOption option = Wrapping(align);
-        const QRectF used = m_painter.boundingRect(box, text, option);
-        if (m_bDraw && !text.isEmpty()) {
-            m_painter.setPen(colour);
-            m_painter.drawText(box, text, option);
-        }
-        return used.height() / m_dPx;
-    }
-
-    void Line(const QString& text, const QFont& font, const QColor& colour = Qt::black) {
-        if (!text.isEmpty()) {
-            m_dY += TextAt(0, 0, m_dWidth, text, font, colour);
-        }
-    }
-
-    double TextHeight(double w, const QString& text, const QFont& font) const {
-        m_painter.setFont(font);
-        return m_painter.boundingRect(QRectF(0, 0, w * m_dPx, 100000.0), text, Wrapping({}))
-                   .height() /
-               m_dPx;
-    }
-
-    double TextWidth(const QString& text, const QFont& font) const {
-        m_painter.setFont(font);
-        return m_painter.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignLeft, text).width() / m_dPx;
-    }
-
-    void Rect(double x, double dy, double w, double h, const QColor& fill, const QColor& line) {
-        if (!m_bDraw) {
-            return;
-        }
-        m_painter.setPen(line.isValid() ? QPen(line, 0.5 * m_dPx) : QPen(Qt::NoPen));
-        m_painter.setBrush(fill.isValid() ? QBrush(fill) : QBrush(Qt::NoBrush));
-        m_painter.drawRect(QRectF(x * m_dPx, (m_dY + dy) * m_dPx, w * m_dPx, h * m_dPx));
-    }
-
-private:
-    QPainter& m_painter;
-    double m_dPx;
-    double m_dPxAtFullSize = 1.0;
-    double m_dWidth;
-    bool m_bDraw;
-    double m_dY = 0.0;
-};
-
-void Heading(CPageLayout& page, const QString& text) {
-    page.Gap(10);
-    page.Line(text, page.Font(11, true));
-    page.Gap(3);
-}
-
-// The notes keep their lines, inside a box of their own: no line of theirs can pass for a
-// line of the report.
-void Notes(CPageLayout& page, const QString& text, const QFont& font) {
-    if (text.isEmpty()) {
-        return;
-    }
-    QStringList lines = text.split(QLatin1Char('\n'));
-    QString shown = lines.mid(0, kNoteLinesShown).join(QLatin1Char('\n'));
-    if (lines.size() > kNoteLinesShown || shown.size() > kNotesShown) {
-        shown = shown.left(kNotesShown) + QChar(0x2026);
-    }
-    constexpr double kPad = 3.0;
-    page.Gap(2);
-    const double h = page.TextHeight(page.Width() - 2 * kPad, shown, font) + 2 * kPad;
-    page.Rect(0, 0, page.Width(), h, QColor(), QColor(0xa0, 0xa0, 0xa0));
-    page.TextAt(kPad, kPad, page.Width() - 2 * kPad, shown, font);
-    page.Gap(h);
-}
 
 void Budgets(CPageLayout& page, const CSummaryContent& c) {
     Heading(page, c.budgetsTitle);
@@ -255,11 +147,15 @@ void Header(CPageLayout& page, const CSummaryContent& c) {
 double LayOut(CPageLayout& page, const CReportPage& report) {
     const int nLanguage =
         report.nLanguage == Labels::kSpanish ? Labels::kSpanish : Labels::kEnglish;
-    const CSummaryContent c = SummaryContent({report.model, nLanguage, &report.request});
+    const CHubFigures* pHub = report.hub ? &*report.hub : nullptr;
+    const CSummaryContent c = SummaryContent({report.model, nLanguage, &report.request, pHub});
 
     page.Line(Tr(ReportTexts::kReportTitle, nLanguage), page.Font(15, true));
     page.Gap(4);
     Header(page, c);
+    if (report.role) {
+        page.Line(ProjectWords::Role(*report.role, nLanguage), page.Font(9));
+    }
     page.Gap(8);
     page.Line(c.verdict, page.Font(11, true));
     page.Gap(4);
@@ -271,6 +167,13 @@ double LayOut(CPageLayout& page, const CReportPage& report) {
     for (const QString& line : c.link) {
         page.Line(line, small);
     }
+    if (pHub != nullptr) {
+        for (const QString& line :
+             {ProjectWords::HubTrunk(*pHub, report.request.traffic, nLanguage),
+              ProjectWords::HubUplink(*pHub, report.request.traffic, nLanguage)}) {
+            page.Line(line, small);
+        }
+    }
     Notes(page, c.notes, small);
     if (!c.budgets.empty()) {
         Budgets(page, c);
@@ -279,24 +182,6 @@ double LayOut(CPageLayout& page, const CReportPage& report) {
     ModelTable(page, c);
     Capacities(page, c);
     return page.Y();
-}
-
-// The date the report was made on and the page's number, at the foot of the page.
-void Footer(QPainter& painter, const QSizeF& area, double dPxPerPt, const CReportPage& report,
-            int nPageNumber) {
-    const int nLanguage =
-        report.nLanguage == Labels::kSpanish ? Labels::kSpanish : Labels::kEnglish;
-    const QLocale locale(nLanguage == Labels::kSpanish ? QLocale::Spanish : QLocale::English);
-    CPageLayout footer(painter, dPxPerPt, area.width() / dPxPerPt, true);
-    footer.SetFullSize(dPxPerPt);
-    footer.Gap(area.height() / dPxPerPt - kFooterHeight);
-    const QFont font = footer.Font(8);
-    const QColor grey(0x40, 0x40, 0x40);
-    footer.TextAt(0, 0, footer.Width() / 2, locale.toString(report.date, QLocale::LongFormat), font,
-                  grey);
-    footer.TextAt(footer.Width() / 2, 0, footer.Width() / 2,
-                  Tr(ReportTexts::kPageNumber, nLanguage).arg(nPageNumber), font, grey,
-                  Qt::AlignRight);
 }
 
 } // namespace
@@ -344,7 +229,8 @@ QMarginsF ReportMarginsMm() {
 
 QString ReportHeadline(const CReportPage& page) {
     const int nLanguage = page.nLanguage == Labels::kSpanish ? Labels::kSpanish : Labels::kEnglish;
-    return SummaryContent({page.model, nLanguage, &page.request}).verdict;
+    return SummaryContent({page.model, nLanguage, &page.request, page.hub ? &*page.hub : nullptr})
+        .verdict;
 }
 
 void PaintReportPage(QPainter& painter, const QSizeF& area, const CReportPage& page,
@@ -360,5 +246,5 @@ void PaintReportPage(QPainter& painter, const QSizeF& area, const CReportPage& p
     CPageLayout draw(painter, dPxPerPt * dShrink, dWidthPt / dShrink, true);
     draw.SetFullSize(dPxPerPt);
     LayOut(draw, page);
-    Footer(painter, area, dPxPerPt, page, nPageNumber);
+    PaintPageFooter(painter, area, page.nLanguage, page.date, nPageNumber);
 }

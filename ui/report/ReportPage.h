@@ -1,6 +1,8 @@
 #pragma once
 
 #include "model/CapacityModel.h"
+#include "model/HubPool.h"
+#include "model/Project.h"
 #include "model/Requirement.h"
 
 #include <QDate>
@@ -10,18 +12,22 @@
 #include <QString>
 
 #include <map>
+#include <optional>
 
 class QLocale;
 class QPainter;
 
 // One page of the sizing report: a model state (with the picks applied, no form needed), the
 // customer's request (empty: the form's choices alone), the label language and captions, and
-// the date it is made on.
+// the date it is made on. A site of a project says its role; a hub's page its pooled figures,
+// on which its link is judged (its request's trunk calls then hold the breakout).
 struct CReportPage {
     CCapacityModel model;
     CSizingRequest request;
     int nLanguage = 0;
     QDate date;
+    std::optional<CSiteRole> role = std::nullopt;
+    std::optional<CHubFigures> hub = std::nullopt;
 };
 
 // A page for model's state in the label language; the copy of the model is cut from any form, so

@@ -1,9 +1,74 @@
 #include "ui/report/ReportPrint.h"
 
+#include "ui/report/ProjectReport.h"
 #include "ui/report/ReportTexts.h"
+#include "ui/report/ReportWriter.h"
 
 #include <QPainter>
 #include <QPrinter>
+
+namespace {
+
+// The paper and the printer are the user's; the page's margins are the report's, as when it
+// is exported, whatever the printer's own defaults.
+void SetReportLayout(QPrinter& printer) {
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setFullPage(false);
+    printer.setPageMargins(ReportMarginsMm(), QPageLayout::Millimeter);
+}
+
+// The printer's pages, begun at the first sheet.
+class CPrinterSheets : public CReportSheets {
+public:
+    explicit CPrinterSheets(QPrinter& printer) : m_printer(printer) {}
+    QPainter* NewSheet(int nLanguage, QSizeF* pArea) override {
+        if (m_bFailed) {
+            return nullptr;
+        }
+        if (m_nPages == 0) {
+            m_nLanguage = nLanguage;
+            if (!m_painter.begin(&m_printer)) {
+                m_bFailed = true;
+                return nullptr;
+            }
+        } else if (!m_printer.newPage()) {
+            m_bFailed = true;
+            return nullptr;
+        }
+        ++m_nPages;
+        *pArea = QSizeF(m_printer.width(), m_printer.height());
+        return &m_painter;
+    }
+    int Pages() const override { return m_nPages; }
+    // Ends the print job; false with why in *pError where it could not be done.
+    bool End(QString* pError) {
+        const bool bEnded = m_nPages > 0 && !m_bFailed && m_painter.end();
+        if (!bEnded && pError != nullptr) {
+            *pError = QString::fromUtf8(ReportTexts::kPrinterNotReady.In(m_nLanguage));
+        }
+        if (m_painter.isActive()) {
+            m_painter.end();
+        }
+        return bEnded;
+    }
+
+private:
+    QPrinter& m_printer;
+    QPainter m_painter;
+    int m_nPages = 0;
+    int m_nLanguage = 0;
+    bool m_bFailed = false;
+};
+
+} // namespace
+
+bool PrintProjectReport(QPrinter& printer, const CProject& project, int nLanguage,
+                        QString* pError) {
+    SetReportLayout(printer);
+    CPrinterSheets sheets(printer);
+    AddProjectReport(sheets, project, nLanguage);
+    return sheets.End(pError);
+}
 
 bool PrintReport(QPrinter& printer, const std::vector<CReportPage>& pages, QString* pError) {
     if (pages.empty()) {
@@ -12,11 +77,7 @@ bool PrintReport(QPrinter& printer, const std::vector<CReportPage>& pages, QStri
         }
         return false;
     }
-    // The paper and the printer are the user's; the page's margins are the report's, as
-    // when it is exported, whatever the printer's own defaults.
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setFullPage(false);
-    printer.setPageMargins(ReportMarginsMm(), QPageLayout::Millimeter);
+    SetReportLayout(printer);
     QPainter painter;
     if (!painter.begin(&printer)) {
         if (pError != nullptr) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Project.h"
 #include "ui/report/ReportPage.h"
 
 #include <QString>
@@ -10,3 +11,6 @@ class QPrinter;
 
 // The report's pages onto a printer the user has set up, in the report's own margins.
 bool PrintReport(QPrinter& printer, const std::vector<CReportPage>& pages, QString* pError);
+
+// A whole project's report (AddProjectReport) onto the printer, each page drawn and let go.
+bool PrintProjectReport(QPrinter& printer, const CProject& project, int nLanguage, QString* pError);

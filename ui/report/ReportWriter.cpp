@@ -67,40 +67,61 @@ bool CReportPdf::Fail(const QString& why) {
     return false;
 }
 
-bool CReportPdf::Add(const CReportPage& page) {
-    if (!m_error.isEmpty()) {
+bool CReportSheets::Add(const CReportPage& page) {
+    QSizeF area;
+    QPainter* pPainter = NewSheet(page.nLanguage, &area);
+    if (pPainter == nullptr) {
         return false;
+    }
+    PaintReportPage(*pPainter, area, page, Pages());
+    return true;
+}
+
+QPainter* CReportPdf::NewSheet(int nLanguage, QSizeF* pArea) {
+    if (!m_error.isEmpty()) {
+        return nullptr;
     }
     if (m_pState == nullptr) {
         // Fonts need the GUI application; without one Qt aborts in the font database.
         if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
-            return Fail(
-                QStringLiteral("a PDF needs a QGuiApplication (the offscreen platform will do)"));
+            Fail(QStringLiteral("a PDF needs a QGuiApplication (the offscreen platform will do)"));
+            return nullptr;
         }
-        m_nLanguage = page.nLanguage;
+        m_nLanguage = nLanguage;
         m_pState = std::make_unique<CState>(m_path);
         if (!m_pState->file.open(QIODevice::WriteOnly)) {
-            return Fail(WriteError(m_pState->file));
+            Fail(WriteError(m_pState->file));
+            return nullptr;
         }
         m_pState->pWriter = std::make_unique<QPdfWriter>(&m_pState->file);
         QPdfWriter& writer = *m_pState->pWriter;
         writer.setCreator(QCoreApplication::applicationName());
-        writer.setTitle(QString::fromUtf8(ReportTexts::kReportTitle.In(page.nLanguage)));
+        writer.setTitle(QString::fromUtf8(ReportTexts::kReportTitle.In(nLanguage)));
         writer.setPageLayout(ReportPageLayout(m_pageSize));
         // As a printer set to high resolution prints to a file: the same page, word for word
         // in the same places.
         writer.setResolution(1200);
         if (!m_pState->painter.begin(&writer)) {
-            return Fail(WriteError(m_pState->file));
+            Fail(WriteError(m_pState->file));
+            return nullptr;
         }
-    } else if (!m_pState->pWriter->newPage()) {
-        return Fail(WriteError(m_pState->file));
+    } else {
+        // The writer does not look at what its writes return; the file keeps the first error
+        // (a full disk, say), and drawing more pages into it would be wasted.
+        if (m_pState->file.error() != QFileDevice::NoError || !m_pState->pWriter->newPage()) {
+            Fail(WriteError(m_pState->file));
+            return nullptr;
+        }
     }
-    QPdfWriter& writer = *m_pState->pWriter;
-    PaintReportPage(m_pState->painter, QSizeF(writer.width(), writer.height()), page, m_nPages + 1);
     ++m_nPages;
-    // The writer does not look at what its writes return; the file keeps the first error (a
-    // full disk, say), and drawing more pages into it would be wasted.
+    *pArea = QSizeF(m_pState->pWriter->width(), m_pState->pWriter->height());
+    return &m_pState->painter;
+}
+
+bool CReportPdf::Add(const CReportPage& page) {
+    if (!CReportSheets::Add(page)) {
+        return false;
+    }
     if (m_pState->file.error() != QFileDevice::NoError) {
         return Fail(WriteError(m_pState->file));
     }

@@ -1,4 +1,4 @@
-#include "app/ReportCommand.h"
+#include "ui/report/SiteReportPage.h"
 
 #include "core/SizingFileState.h"
 #include "core/SizingTarget.h"
@@ -21,5 +21,10 @@ CReportPage ReportPageForSite(const CSiteInput& site, int32_t nMarginPercent, in
     const int nPageLanguage = site.nLanguage >= 0 ? site.nLanguage
                               : nLanguage >= 0    ? nLanguage
                                                   : model.m_listLanguage.GetCurSel();
-    return ReportPageFor(model, request, nPageLanguage);
+    CReportPage page = ReportPageFor(model, request, nPageLanguage);
+    if (site.bInProject) {
+        page.role = site.role;
+        page.hub = site.hub;
+    }
+    return page;
 }

@@ -1,0 +1,182 @@
+#include "core/ProjectContent.h"
+
+#include "core/ProjectContentTexts.h"
+#include "core/ProjectWords.h"
+#include "core/SummaryTexts.h"
+#include "core/TrafficWords.h"
+#include "core/Verdict.h"
+#include "io/SafeTextQt.h"
+#include "io/SizingFile.h"
+
+using namespace ProjectContentTexts;
+
+namespace {
+
+QString Tr(const CBilingualText& text, int nLanguage) {
+    return QString::fromUtf8(text.In(nLanguage));
+}
+
+// A user's field is one line whatever it holds.
+QString OneLine(const std::string& text) {
+    return SafeText::Escaped(QString::fromStdString(text));
+}
+
+QString RoleCell(const CSiteRole& role, bool bProject, int nLanguage) {
+    if (!bProject) {
+        return Tr(kRoleAlone, nLanguage);
+    }
+    return role.eRole == ESiteRole::Hub
+               ? Tr(kRoleHub, nLanguage)
+               : Tr(kRoleBranch, nLanguage)
+                     .arg(TrafficWords::Percent(role.dBreakoutShare, nLanguage));
+}
+
+QString ModelCell(const CSiteBill& site, int nLanguage) {
+    if (!site.bCarried && !site.bChosen) {
+        return Tr(kNoModel, nLanguage)
+            .arg(site.nNearest >= 0 ? Verdict::ModelName(site.nNearest) : QStringLiteral("—"));
+    }
+    const QString name = Verdict::ModelName(site.configuration.nProduct);
+    return site.bChosen ? Tr(kChosenMark, nLanguage).arg(name) : name;
+}
+
+QString LicencesCell(const CSiteBill& site, int nLanguage) {
+    const CConfiguration& c = site.configuration;
+    QString keys =
+        Verdict::Keys(c.nProduct, c.nIpPhonesKey, c.nRecordingKey, nLanguage, c.nG729Key);
+    const int32_t nMemory = ExternalMemoryMB(c.nExternalMemoryIndex);
+    if (nMemory > 0) {
+        const QString memory = Tr(kMemory, nLanguage).arg(nMemory);
+        keys = keys.isEmpty() ? memory : keys + QStringLiteral(", ") + memory;
+    }
+    return keys.isEmpty() ? Tr(kNoLicence, nLanguage) : keys;
+}
+
+bool LinkJudged(const CSiteBill& site) {
+    // A link that cannot be judged neither fits nor falls short of anything.
+    return site.bLink && (site.bLinkFits || site.dShortfallKbps > 0.0);
+}
+
+QString LinkCell(const CSiteBill& site, int nLanguage) {
+    if (!site.bLink) {
+        return Tr(kNoLink, nLanguage);
+    }
+    if (!LinkJudged(site)) {
+        return Tr(kLinkNotJudged, nLanguage);
+    }
+    return site.bLinkFits ? Tr(kLinkFits.For(site.nLinkCalls), nLanguage).arg(site.nLinkCalls)
+                          : Tr(kLinkMisses.For(site.nLinkCalls), nLanguage)
+                                .arg(ProjectWords::Kbps(site.dShortfallKbps, nLanguage))
+                                .arg(site.nLinkCalls);
+}
+
+} // namespace
+
+QStringList ProjectHeaders(int nLanguage) {
+    QStringList headers;
+    for (const CBilingualText& header : kHeaders) {
+        headers << Tr(header, nLanguage);
+    }
+    return headers;
+}
+
+CProjectRow ProjectRow(const CSiteBill& site, bool bProject, int nLanguage) {
+    CProjectRow row;
+    row.bHub = bProject && site.role.eRole == ESiteRole::Hub;
+    row.bCarried = site.bCarried;
+    row.bLinkMisses = LinkJudged(site) && !site.bLinkFits;
+    row.cells << OneLine(site.strSite) << RoleCell(site.role, bProject, nLanguage)
+              << ModelCell(site, nLanguage) << LicencesCell(site, nLanguage)
+              << LinkCell(site, nLanguage)
+              << (site.nFullestPercent >= 0 ? Tr(kPercent, nLanguage).arg(site.nFullestPercent)
+                                            : QStringLiteral("—"));
+    return row;
+}
+
+QStringList ProjectTotals(const CBillTotals& totals, int nLanguage) {
+    QStringList lines;
+    for (int32_t n = 0; n < kProductCount; ++n) {
+        const int64_t nSites = totals.sitesPerModel[static_cast<size_t>(n)];
+        if (nSites > 0) {
+            lines << Tr(kModelSites.For(nSites), nLanguage).arg(Verdict::ModelName(n)).arg(nSites);
+        }
+    }
+    lines << ProjectWords::BillLines(totals, nLanguage, kTotalsNamed);
+    return lines;
+}
+
+QStringList ProjectHubLines(const CHubFigures& hub, const CTrafficInput& hubTraffic,
+                            const CSiteBill& hubBill, int nLanguage) {
+    QStringList lines{ProjectWords::HubTrunk(hub, hubTraffic, nLanguage),
+                      ProjectWords::HubUplink(hub, hubTraffic, nLanguage)};
+    if (!hubBill.bLink) {
+        lines << Tr(kHubNoLink, nLanguage);
+    } else if (!LinkJudged(hubBill)) {
+        lines << Tr(kHubLinkNotJudged, nLanguage);
+    } else {
+        const QString needed = ProjectWords::Kbps(hubBill.dNeededKbps, nLanguage);
+        const QString allowed = ProjectWords::Kbps(hubBill.dAllowedKbps, nLanguage);
+        const int32_t nCalls = hubBill.nLinkCalls;
+        lines << (hubBill.bLinkFits
+                      ? Tr(kHubLinkFits.For(nCalls), nLanguage)
+                            .arg(QString::number(nCalls), needed, allowed)
+                      : Tr(kHubLinkMisses.For(nCalls), nLanguage)
+                            .arg(ProjectWords::Kbps(hubBill.dShortfallKbps, nLanguage),
+                                 QString::number(nCalls), needed, allowed));
+    }
+    return lines;
+}
+
+CProjectContent ProjectFrame(const CProjectInfo& info, int64_t nSites, const std::string& strHub,
+                             int64_t nBranches, int nLanguage) {
+    CProjectContent c;
+    c.title = Tr(ProjectContentTexts::kTitle, nLanguage);
+    const std::pair<const std::string*, std::pair<QString*, const CBilingualText*>> fields[] = {
+        {&info.strCustomer, {&c.customer, &SummaryTexts::kCustomer}},
+        {&info.strPreparedBy, {&c.preparedBy, &SummaryTexts::kPreparedBy}},
+        {&info.strReference, {&c.reference, &SummaryTexts::kReference}},
+    };
+    for (const auto& [pText, out] : fields) {
+        if (!pText->empty()) {
+            *out.first = Tr(*out.second, nLanguage).arg(OneLine(*pText));
+        }
+    }
+    const QStringList notes = SafeText::EscapedLines(QString::fromStdString(info.strNotes));
+    if (!notes.isEmpty()) {
+        c.notes = Tr(SummaryTexts::kNotes, nLanguage).arg(notes.join(QLatin1Char('\n')));
+    }
+    if (strHub.empty()) {
+        c.overview = Tr(kOverview.For(nSites), nLanguage).arg(nSites);
+    } else {
+        const QString branches =
+            nBranches == 1 ? Tr(kOneBranch, nLanguage) : Tr(kBranchCount, nLanguage).arg(nBranches);
+        c.overview = Tr(kOverviewHub.For(nSites), nLanguage)
+                         .arg(QString::number(nSites), OneLine(strHub),
+                              nBranches > 0 ? branches : QString());
+        c.hubTitle = Tr(kHubTitle, nLanguage).arg(OneLine(strHub));
+    }
+    c.sitesTitle = Tr(ProjectContentTexts::kSitesTitle, nLanguage);
+    c.headers = ProjectHeaders(nLanguage);
+    c.totalsTitle = Tr(kTotalsTitle, nLanguage);
+    return c;
+}
+
+CProjectContent ProjectContent(const CProject& project, const CProjectSizing& sizing,
+                               int nLanguage) {
+    const bool bHub = sizing.nHub >= 0 && static_cast<size_t>(sizing.nHub) < project.sites.size();
+    const auto nSites = static_cast<int64_t>(project.sites.size());
+    const CSizingRequest* pHub =
+        bHub ? &project.sites[static_cast<size_t>(sizing.nHub)].request : nullptr;
+    CProjectContent c = ProjectFrame(project.info, nSites, pHub != nullptr ? pHub->strSite : "",
+                                     bHub ? nSites - 1 : 0, nLanguage);
+    c.rows.reserve(sizing.sites.size());
+    for (const CSiteBill& site : sizing.sites) {
+        c.rows.push_back(ProjectRow(site, bHub, nLanguage));
+    }
+    c.totals = ProjectTotals(sizing.totals, nLanguage);
+    if (pHub != nullptr && static_cast<size_t>(sizing.nHub) < sizing.sites.size()) {
+        c.hub = ProjectHubLines(sizing.hub, pHub->traffic,
+                                sizing.sites[static_cast<size_t>(sizing.nHub)], nLanguage);
+    }
+    return c;
+}

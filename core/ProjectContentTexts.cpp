@@ -1,0 +1,68 @@
+#include "core/ProjectContentTexts.h"
+
+namespace ProjectContentTexts {
+
+// clang-format off
+const Text kTitle = {"Project of sites", "Proyecto de sitios"};
+const CCountedText kOverviewHub = {
+    {"%1 site: the hub %2%3.", "%1 sitio: la sede central %2%3."},
+    {"%1 sites: the hub %2%3.", "%1 sitios: la sede central %2%3."}};
+const CCountedText kOverview = {
+    {"%1 site, sized on its own (the project has no hub).",
+     "%1 sitio, dimensionado por separado (el proyecto no tiene sede central)."},
+    {"%1 sites, each sized on its own (the project has no hub).",
+     "%1 sitios, cada uno dimensionado por separado (el proyecto no tiene sede central)."}};
+const Text kBranchCount = {" and %1 branches", " y %1 sucursales"};
+const Text kOneBranch = {" and 1 branch", " y 1 sucursal"};
+
+const Text kSitesTitle = {"Sites", "Sitios"};
+const Text kHeaders[kColumnCount] = {
+    {"Site", "Sitio"},
+    {"Role", "Función"},
+    {"Model", "Modelo"},
+    {"Licences", "Licencias"},
+    {"WAN link", "Enlace WAN"},
+    {"Fullest budget", "Presupuesto más lleno"}};
+const Text kRoleHub = {"hub", "sede central"};
+const Text kRoleBranch = {"branch, %1 breaks out at the hub", "sucursal, el %1 sale por la sede central"};
+const Text kRoleAlone = {"on its own", "por separado"};
+const Text kChosenMark = {"%1 (chosen)", "%1 (elegido)"};
+const Text kNoModel = {"no model carries it (nearest: %1)", "ningún modelo lo admite (el más cercano: %1)"};
+const Text kNoLicence = {"none", "ninguna"};
+const Text kMemory = {"%1 MB external memory", "memoria externa de %1 MB"};
+const Text kNoLink = {"no link given", "sin enlace"};
+const Text kLinkNotJudged = {"cannot be judged", "no se puede evaluar"};
+const CCountedText kLinkFits = {
+    {"fits (%1 call)", "basta (%1 llamada)"},
+    {"fits (%1 calls)", "basta (%1 llamadas)"}};
+const CCountedText kLinkMisses = {
+    {"misses by %1 kbit/s (%2 call)", "no basta por %1 kbit/s (%2 llamada)"},
+    {"misses by %1 kbit/s (%2 calls)", "no basta por %1 kbit/s (%2 llamadas)"}};
+const Text kPercent = {"%1 %", "%1 %"};
+
+const Text kTotalsTitle = {"Totals", "Totales"};
+const CCountedText kModelSites = {
+    {"%1: %2 site", "%1: %2 sitio"},
+    {"%1: %2 sites", "%1: %2 sitios"}};
+
+const Text kHubTitle = {"The hub, %1: its trunk and uplink", "La sede central, %1: su troncal y su enlace"};
+const CCountedText kHubLinkFits = {
+    {"Hub link: fits: %1 call needs %2 of %3 kbit/s up.",
+     "Enlace de la sede central: basta: %1 llamada necesita %2 de %3 kbit/s de subida."},
+    {"Hub link: fits: %1 calls need %2 of %3 kbit/s up.",
+     "Enlace de la sede central: basta: %1 llamadas necesitan %2 de %3 kbit/s de subida."}};
+const CCountedText kHubLinkMisses = {
+    {"Hub link: misses by %1 kbit/s: %2 call needs %3 of %4 kbit/s up.",
+     "Enlace de la sede central: no basta por %1 kbit/s: %2 llamada necesita %3 de %4 kbit/s de subida."},
+    {"Hub link: misses by %1 kbit/s: %2 calls need %3 of %4 kbit/s up.",
+     "Enlace de la sede central: no basta por %1 kbit/s: %2 llamadas necesitan %3 de %4 kbit/s de subida."}};
+const Text kHubNoLink = {"The hub has no WAN link given: its uplink is not judged.",
+                         "La sede central no tiene enlace WAN: su enlace no se evalúa."};
+
+const Text kHubLinkNotJudged = {"Hub link: its figures cannot be judged yet.",
+                                "Enlace de la sede central: sus datos aún no se pueden evaluar."};
+
+const Text kContinued = {"Sites (continued)", "Sitios (continuación)"};
+// clang-format on
+
+} // namespace ProjectContentTexts

@@ -1,0 +1,135 @@
+// A project's page says the whole network: a row per site with its model, licences, link
+// verdict and fullest budget, the totals to quote from, and the hub's pooled trunk and uplink,
+// in both languages; the hub's own page judges its link on the calls pooled there.
+#include "core/ProjectContent.h"
+#include "core/SummaryContent.h"
+#include "io/LabelLanguage.h"
+#include "model/CapacityModel.h"
+#include "tests/app/ProjectFixture.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << text.toStdString();
+}
+
+namespace {
+
+QString Joined(const QStringList& lines) {
+    return lines.join(QLatin1Char('\n'));
+}
+
+TEST(ProjectContent, HubWithThreeBranchesInBothLanguages) {
+    const CProject project = HubWithThreeBranches();
+    ASSERT_EQ(project.sites.size(), 4U);
+    const CProjectSizing sizing = SizeProject(project);
+    struct {
+        int nLanguage;
+        const char* customer;
+        const char* overview;
+        const char* headers;
+        const char* hubLink;
+        const char* b2Link;
+        const char* uplink;
+        const char* totals;
+    } const cases[] = {
+        {Labels::kEnglish, "Customer: ACME", "4 sites: the hub HQ and 3 branches.",
+         "Site|Role|Model|Licences|WAN link|Fullest budget", "fits (7 calls)",
+         "misses by 76.8 kbit/s (4 calls)",
+         "the branches' 2.34 E of WAN traffic, pooled, need 7 calls (13 if each branch",
+         "Elvar: 3 sites\nIvrel: 1 site\nIP phone licence of 96 phones: 1 site\n"
+         "Links that miss: B2 by 76.8 kbit/s."},
+        {Labels::kSpanish, "Cliente: ACME", "4 sitios: la sede central HQ y 3 sucursales.",
+         "Sitio|Función|Modelo|Licencias|Enlace WAN|Presupuesto más lleno", "basta (7 llamadas)",
+         "no basta por 76,8 kbit/s (4 llamadas)",
+         "los 2,34 E de tráfico WAN de las sucursales, juntos, necesitan 7 llamadas (13 si",
+         "Elvar: 3 sitios\nIvrel: 1 sitio\nLicencia de teléfonos IP de 96 teléfonos: 1 sitio\n"
+         "Enlaces que no bastan: B2 por 76,8 kbit/s."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nLanguage);
+        const CProjectContent content = ProjectContent(project, sizing, c.nLanguage);
+        EXPECT_EQ(content.customer, QString::fromUtf8(c.customer));
+        EXPECT_EQ(content.overview, QString::fromUtf8(c.overview));
+        EXPECT_EQ(content.headers.join(u'|'), QString::fromUtf8(c.headers));
+        ASSERT_EQ(content.rows.size(), 4U);
+        for (const CProjectRow& row : content.rows) {
+            EXPECT_EQ(row.cells.size(), content.headers.size());
+        }
+        // The hub's row: its link judged on the branches' 7 pooled calls, not its own none.
+        const CProjectRow& hub = content.rows[0];
+        EXPECT_TRUE(hub.bHub);
+        EXPECT_EQ(hub.cells[0], QStringLiteral("HQ"));
+        EXPECT_EQ(hub.cells[2], QStringLiteral("Ivrel"));
+        EXPECT_EQ(hub.cells[4], QString::fromUtf8(c.hubLink));
+        EXPECT_EQ(hub.cells[5], QStringLiteral("78 %"));
+        EXPECT_TRUE(content.rows[2].bLinkMisses);
+        EXPECT_FALSE(content.rows[1].bLinkMisses);
+        EXPECT_EQ(content.rows[2].cells[4], QString::fromUtf8(c.b2Link));
+        EXPECT_EQ(Joined(content.totals), QString::fromUtf8(c.totals));
+        // The hub's trunk with the breakout (19 calls), the uplink pooled, the link's verdict.
+        ASSERT_EQ(content.hub.size(), 3);
+        EXPECT_TRUE(content.hub[0].contains(QStringLiteral(": 19 ")))
+            << content.hub[0].toStdString();
+        EXPECT_TRUE(content.hub[1].contains(QString::fromUtf8(c.uplink)))
+            << content.hub[1].toStdString();
+        EXPECT_TRUE(content.hub[2].contains(
+            QStringLiteral("610,4").replace(u',', c.nLanguage == Labels::kSpanish ? u',' : u'.')))
+            << content.hub[2].toStdString();
+    }
+}
+
+TEST(ProjectContent, SitesWithoutAHubStandAloneAndNamesStayOnTheirLine) {
+    CProject project = HubWithThreeBranches("B3\x1b]0;x\x07");
+    ASSERT_EQ(project.sites.size(), 4U);
+    project.sites[0].role = CSiteRole{};
+    const CProjectContent content = ProjectContent(project, SizeProject(project), 0);
+    EXPECT_EQ(content.overview, QStringLiteral("4 sites, each sized on its own (the project has "
+                                               "no hub)."));
+    EXPECT_TRUE(content.hub.isEmpty());
+    EXPECT_TRUE(content.hubTitle.isEmpty());
+    EXPECT_EQ(content.rows[1].cells[1], QStringLiteral("on its own"));
+    for (const QChar ch : content.rows[3].cells[0]) {
+        EXPECT_TRUE(ch.isPrint()) << content.rows[3].cells[0].toStdString();
+    }
+}
+
+TEST(ProjectContent, TotalsNameTwentySitesThenCount) {
+    CBillTotals totals;
+    for (int i = 0; i < 25; ++i) {
+        CSiteBill site;
+        site.strSite = "S" + std::to_string(i);
+        site.nNearest = 8;
+        totals.Add(site);
+    }
+    const QString line = ProjectTotals(totals, 0).last();
+    EXPECT_TRUE(line.startsWith(QStringLiteral("No model carries: S0 (nearest: Ivrel); ")));
+    EXPECT_TRUE(line.contains(QStringLiteral("S19 (nearest: Ivrel). And 5 more sites.")))
+        << line.toStdString();
+    EXPECT_FALSE(line.contains(QStringLiteral("S20")));
+}
+
+// The hub's own page (SummaryContent with its pooled figures) judges its link on the uplink's
+// 7 pooled calls at the largest stream; without them it would count its own 0 WAN calls.
+TEST(ProjectContent, HubPageJudgesItsLinkOnThePooledCalls) {
+    const CProject project = HubWithThreeBranches();
+    const CHubFigures hub = PoolOf(project).Figures(project.sites[0].request);
+    const CSizingRequest request = HubRequest(project.sites[0].request, hub);
+    CCapacityModel model;
+    model.StartUp();
+    const CSummaryContent own = SummaryContent({model, 0, &request});
+    const CSummaryContent pooled = SummaryContent({model, 0, &request, &hub});
+    ASSERT_FALSE(pooled.link.isEmpty());
+    EXPECT_TRUE(pooled.verdict.contains(QStringLiteral("WAN link: fits: 7 calls need 610 of")))
+        << pooled.verdict.toStdString();
+    EXPECT_FALSE(own.verdict.contains(QStringLiteral("7 calls need"))) << own.verdict.toStdString();
+    EXPECT_TRUE(pooled.link.last().startsWith(QStringLiteral("Per call: 87.2 kbit/s")))
+        << pooled.link.last().toStdString();
+    EXPECT_TRUE(pooled.requirement.contains(QStringLiteral("19 trunk calls")))
+        << pooled.requirement.toStdString();
+}
+
+} // namespace

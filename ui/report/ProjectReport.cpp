@@ -1,0 +1,221 @@
+#include "ui/report/ProjectReport.h"
+
+#include "core/ProjectContentTexts.h"
+#include "core/ProjectSizing.h"
+#include "core/SoldConfiguration.h"
+#include "io/LabelLanguage.h"
+#include "model/Recommendation.h"
+#include "ui/report/PageLayout.h"
+#include "ui/report/ReportTexts.h"
+#include "ui/report/ReportWriter.h"
+#include "ui/report/SiteReportPage.h"
+
+#include <QPainter>
+
+#include <array>
+
+namespace {
+
+// The sites table's columns as shares of the page's width: site, role, model, licences, WAN
+// link, fullest budget (known before any row, since rows are drawn as they come).
+constexpr std::array<double, ProjectContentTexts::kColumnCount> kColumnShares = {0.18, 0.16, 0.16,
+                                                                                 0.20, 0.17, 0.13};
+constexpr double kPad = 3.0, kTableFont = 8.0, kTextFont = 9.0;
+
+} // namespace
+
+CProjectPages::CProjectPages(CReportSheets& sheets, CProjectContent frame, int nLanguage,
+                             QDate date)
+    : m_sheets(sheets), m_frame(std::move(frame)),
+      m_nLanguage(nLanguage == Labels::kSpanish ? Labels::kSpanish : Labels::kEnglish),
+      m_date(date) {}
+
+CProjectPages::~CProjectPages() = default;
+
+bool CProjectPages::NextSheet() {
+    if (m_pPage != nullptr) {
+        EndSheet();
+    }
+    m_pPainter = m_sheets.NewSheet(m_nLanguage, &m_area);
+    if (m_pPainter == nullptr) {
+        m_bFailed = true;
+        return false;
+    }
+    const double dPxPerPt = m_pPainter->device()->logicalDpiY() / 72.0;
+    m_pPage = std::make_unique<CPageLayout>(*m_pPainter, dPxPerPt, m_area.width() / dPxPerPt, true);
+    m_pPage->SetFullSize(dPxPerPt);
+    m_dBottom = m_area.height() / dPxPerPt - kFooterHeight - kFooterGap;
+    return true;
+}
+
+void CProjectPages::EndSheet() {
+    PaintPageFooter(*m_pPainter, m_area, m_nLanguage, m_date, m_sheets.Pages());
+    m_pPage.reset();
+}
+
+bool CProjectPages::Fits(double dHeight) const {
+    return m_pPage->Y() + dHeight <= m_dBottom;
+}
+
+// The table's header row, then the rows: a cell per column, wrapped within it.
+double CProjectPages::RowHeight(const QStringList& cells, bool bBold) const {
+    const QFont font = m_pPage->Font(kTableFont, bBold);
+    double h = 0.0;
+    for (size_t i = 0; i < kColumnShares.size(); ++i) {
+        h = std::max(h, m_pPage->TextHeight(kColumnShares[i] * m_pPage->Width() - 2 * kPad,
+                                            cells.value(qsizetype(i)), font));
+    }
+    return h + kPad;
+}
+
+void CProjectPages::DrawRow(const QStringList& cells, bool bBold, bool bMark) {
+    const QFont font = m_pPage->Font(kTableFont, bBold);
+    const double h = RowHeight(cells, bBold);
+    const QColor fill = bBold && !bMark ? QColor(0xee, 0xee, 0xee)
+                        : bMark         ? QColor(0xfb, 0xe3, 0xe3)
+                                        : QColor();
+    double x = 0.0;
+    for (size_t i = 0; i < kColumnShares.size(); ++i) {
+        const double w = kColumnShares[i] * m_pPage->Width();
+        m_pPage->Rect(x, 0, w, h, fill, QColor(0x90, 0x90, 0x90));
+        m_pPage->TextAt(x + kPad, kPad / 2, w - 2 * kPad, cells.value(qsizetype(i)), font);
+        x += w;
+    }
+    m_pPage->Gap(h);
+}
+
+bool CProjectPages::Start() {
+    if (!NextSheet()) {
+        return false;
+    }
+    CPageLayout& page = *m_pPage;
+    page.Line(QString::fromUtf8(ReportTexts::kReportTitle.In(m_nLanguage)), page.Font(15, true));
+    page.Gap(4);
+    page.Line(m_frame.title, page.Font(12, true));
+    page.Gap(2);
+    for (const QString* pLine : {&m_frame.customer, &m_frame.preparedBy, &m_frame.reference}) {
+        page.Line(*pLine, page.Font(10));
+    }
+    page.Gap(6);
+    page.Line(m_frame.overview, page.Font(11, true));
+    Notes(page, m_frame.notes, page.Font(kTextFont));
+    Heading(page, m_frame.sitesTitle);
+    DrawRow(m_frame.headers, true, false);
+    return true;
+}
+
+bool CProjectPages::Row(const CProjectRow& row) {
+    if (m_bFailed || (m_pPage == nullptr && !Start())) {
+        return false;
+    }
+    if (!Fits(RowHeight(row.cells, row.bHub))) {
+        if (!NextSheet()) {
+            return false;
+        }
+        Heading(*m_pPage, QString::fromUtf8(ProjectContentTexts::kContinued.In(m_nLanguage)));
+        DrawRow(m_frame.headers, true, false);
+    }
+    DrawRow(row.cells, row.bHub, !row.bCarried || row.bLinkMisses);
+    return true;
+}
+
+// A paragraph on this sheet, else at the top of the next; dKeepWith: the height of what must
+// stay on the same sheet after it (a heading's first line).
+bool CProjectPages::Paragraph(const QString& text, double dPt, bool bBold, double dKeepWith) {
+    const QFont font = m_pPage->Font(dPt, bBold);
+    if (!Fits(m_pPage->TextHeight(m_pPage->Width(), text, font) + dKeepWith) && !NextSheet()) {
+        return false;
+    }
+    m_pPage->Line(text, font);
+    return true;
+}
+
+bool CProjectPages::Section(const QString& title, const QStringList& lines) {
+    if (title.isEmpty() || lines.isEmpty()) {
+        return true;
+    }
+    const double dFirst =
+        m_pPage->TextHeight(m_pPage->Width(), lines.first(), m_pPage->Font(kTextFont));
+    m_pPage->Gap(10);
+    if (!Paragraph(title, 11, true, dFirst + 3)) {
+        return false;
+    }
+    m_pPage->Gap(3);
+    for (const QString& line : lines) {
+        if (!Paragraph(line, kTextFont, false)) {
+            return false;
+        }
+        m_pPage->Gap(1);
+    }
+    return true;
+}
+
+bool CProjectPages::End(const QStringList& totals, const QStringList& hub) {
+    if (m_bFailed || (m_pPage == nullptr && !Start())) {
+        return false;
+    }
+    if (!Section(m_frame.totalsTitle, totals) || !Section(m_frame.hubTitle, hub)) {
+        return false;
+    }
+    EndSheet();
+    return true;
+}
+
+bool AddProjectReport(CReportSheets& sheets, const CProject& project, int nLanguage) {
+    const int n = nLanguage == Labels::kSpanish ? Labels::kSpanish : Labels::kEnglish;
+    const int32_t nHub = HubIndex(project);
+    const bool bProject = nHub >= 0;
+    const CHubFigures hub =
+        bProject ? PoolOf(project).Figures(project.sites[static_cast<size_t>(nHub)].request)
+                 : CHubFigures{};
+    const auto nSites = static_cast<int64_t>(project.sites.size());
+    const CSizingRequest* pHub =
+        bProject ? &project.sites[static_cast<size_t>(nHub)].request : nullptr;
+
+    // The project's pages, a row at a time.
+    CProjectPages pages(sheets,
+                        ProjectFrame(project.info, nSites, pHub != nullptr ? pHub->strSite : "",
+                                     bProject ? nSites - 1 : 0, n),
+                        n);
+    CBillTotals totals;
+    QStringList hubLines;
+    for (size_t i = 0; i < project.sites.size(); ++i) {
+        const bool bHub = static_cast<int32_t>(i) == nHub;
+        const CSizedSite sized = SizeSite(project.sites[i], bHub, hub);
+        totals.Add(sized.bill);
+        if (bHub) {
+            hubLines = ProjectHubLines(hub, sized.request.traffic, sized.bill, n);
+        }
+        if (!pages.Row(ProjectRow(sized.bill, bProject, n))) {
+            return false;
+        }
+    }
+    if (!pages.End(ProjectTotals(totals, n), hubLines)) {
+        return false;
+    }
+
+    // Then each site's page, as the command line draws a project file's.
+    for (size_t i = 0; i < project.sites.size(); ++i) {
+        const CProjectSite& site = project.sites[i];
+        const bool bHub = static_cast<int32_t>(i) == nHub;
+        CSiteInput input;
+        input.request = bHub ? HubRequest(site.request, hub) : site.request;
+        input.bHasMargin = true;
+        input.role = site.role;
+        input.bInProject = bProject;
+        if (bHub) {
+            input.hub = hub;
+        }
+        if (!sheets.Add(ReportPageForSite(input, -1, n))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool WriteProjectReport(const QString& pdfPath, const CProject& project, int nLanguage,
+                        QString* pError, const QPageSize& pageSize) {
+    CReportPdf pdf(pdfPath, pageSize);
+    AddProjectReport(pdf, project, nLanguage);
+    return pdf.Commit(pError);
+}

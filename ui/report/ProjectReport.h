@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/ProjectContent.h"
+#include "model/Project.h"
+#include "ui/report/ReportPage.h"
+
+#include <QDate>
+#include <QPageSize>
+#include <QSizeF>
+#include <QString>
+
+#include <memory>
+
+class CReportSheets;
+class CPageLayout;
+class QPainter;
+
+// A project's first pages, drawn as its rows come: who it is for and its overview, the sites
+// table a row at a time (carried on to further sheets, under its headers again, as it grows),
+// then the totals and the hub's pooled figures. Only the sheet being drawn is held, so the
+// table of any number of sites takes the memory of one sheet.
+class CProjectPages {
+public:
+    // frame: ProjectFrame's (no rows, totals or hub lines).
+    CProjectPages(CReportSheets& sheets, CProjectContent frame, int nLanguage,
+                  QDate date = QDate::currentDate());
+    ~CProjectPages();
+    CProjectPages(const CProjectPages&) = delete;
+    CProjectPages& operator=(const CProjectPages&) = delete;
+
+    // One site's row; the first sheet is started at the first. False once the PDF has failed.
+    bool Row(const CProjectRow& row);
+    // The totals and the hub's lines (none without a hub) after the table; ends the last sheet.
+    bool End(const QStringList& totals, const QStringList& hub);
+
+private:
+    bool Start();
+    bool NextSheet();
+    void EndSheet();
+    bool Fits(double dHeight) const;
+    double RowHeight(const QStringList& cells, bool bBold) const;
+    void DrawRow(const QStringList& cells, bool bBold, bool bMark);
+    bool Paragraph(const QString& text, double dPt, bool bBold, double dKeepWith = 0.0);
+    bool Section(const QString& title, const QStringList& lines);
+
+    CReportSheets& m_sheets;
+    CProjectContent m_frame;
+    int m_nLanguage;
+    QDate m_date;
+    QPainter* m_pPainter = nullptr;
+    QSizeF m_area;
+    double m_dBottom = 0.0;
+    std::unique_ptr<CPageLayout> m_pPage;
+    bool m_bFailed = false;
+};
+
+// The report of a whole project, as the window holds it: the project's pages (ProjectContent),
+// then one page per site in the project's order (a hub's on its pooled figures, its trunk
+// calls with the breakout), all in nLanguage, each drawn and let go. False once the sheets
+// have failed.
+bool AddProjectReport(CReportSheets& sheets, const CProject& project, int nLanguage);
+
+// AddProjectReport as a PDF, written as CReportPdf writes: the file appears whole or not at
+// all; on failure false with the reason in *pError. Needs a QGuiApplication.
+bool WriteProjectReport(const QString& pdfPath, const CProject& project, int nLanguage,
+                        QString* pError,
+                        const QPageSize& pageSize = ReportPageSize(QLocale::system()));
