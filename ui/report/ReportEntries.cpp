@@ -1,5 +1,8 @@
 #include "ui/report/ReportEntries.h"
 
+#include "core/ProjectState.h"
+#include "ui/report/ProjectReport.h"
+
 #include "core/SoldConfiguration.h"
 #include "core/Verdict.h"
 #include "model/RequirementFit.h"
@@ -80,6 +83,10 @@ bool CReportEntries::OnCommand(unsigned nID) {
     }
 }
 
+bool CReportEntries::IsProject() const {
+    return m_doc.Project().sites.size() > 1;
+}
+
 CReportPage CReportEntries::CurrentPage() const {
     return ReportPageFor(m_doc.Model(), m_doc.Request(), Language());
 }
@@ -96,7 +103,12 @@ void CReportEntries::Print() {
         return;
     }
     QString error;
-    if (!PrintReport(printer, {CurrentPage()}, &error)) {
+    // A project prints its page and every site's; one site its own page, as before.
+    const bool bPrinted =
+        IsProject() ? PrintProjectReport(printer, ProjectState::ProjectOf(m_doc.ProjectNow()),
+                                         nLanguage, &error)
+                    : PrintReport(printer, {CurrentPage()}, &error);
+    if (!bPrinted) {
         ShowMessage(&m_form,
                     Tr(ReportTexts::kPrintFailed, nLanguage).arg(printer.printerName(), error),
                     MessageIcon::Exclamation);
@@ -107,8 +119,9 @@ void CReportEntries::ExportPdf() {
     const int nLanguage = Language();
     // Named for whom it is, else for the model it sells (never the form's other model).
     const CSizingRequest& request = m_doc.Request();
-    QString what =
-        QString::fromStdString(!request.strSite.empty() ? request.strSite : request.strCustomer);
+    // A project's is named for its customer.
+    QString what = QString::fromStdString(
+        !request.strSite.empty() && !IsProject() ? request.strSite : request.strCustomer);
     if (what.isEmpty()) {
         what =
             request == CSizingRequest{}
@@ -138,7 +151,11 @@ void CReportEntries::ExportPdf() {
 
 bool CReportEntries::ExportPdfTo(const QString& path) {
     QString error;
-    if (WriteReportPdf(path, {CurrentPage()}, &error)) {
+    const bool bWritten =
+        IsProject() ? WriteProjectReport(path, ProjectState::ProjectOf(m_doc.ProjectNow()),
+                                         Language(), &error)
+                    : WriteReportPdf(path, {CurrentPage()}, &error);
+    if (bWritten) {
         LastFolder::SetFromFile(path);
         m_doc.Tell(Tr(ReportTexts::kExported, Language())
                        .arg(SafeText::Escaped(QDir::toNativeSeparators(path))));

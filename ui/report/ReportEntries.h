@@ -31,6 +31,8 @@ public:
     bool ExportPdfTo(const QString& path);
 
     CReportPage CurrentPage() const;
+    // More than one site: the reports are the project's.
+    bool IsProject() const;
 
 private:
     int Language() const;

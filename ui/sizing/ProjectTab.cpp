@@ -1,9 +1,7 @@
 #include "ui/sizing/ProjectTab.h"
 
-#include "core/ProjectWords.h"
+#include "core/ProjectContent.h"
 #include "core/SizingDocument.h"
-#include "io/SafeTextQt.h"
-#include "ui/sizing/ProjectCells.h"
 #include "ui/sizing/ProjectTexts.h"
 #include "ui/sizing/SizingFields.h"
 
@@ -87,11 +85,6 @@ std::vector<QWidget*> CProjectTab::TabChain() const {
 
 void CProjectTab::Retranslate() {
     const int n = m_doc.Language();
-    QStringList headers;
-    for (const CBilingualText& column : kColumns) {
-        headers << Tr(column, n);
-    }
-    m_pTable->setHorizontalHeaderLabels(headers);
     m_pTable->setAccessibleName(Tr(kTableName, n));
     m_pTotals->setAccessibleName(Tr(kTotalsName, n));
     m_pShow->setText(Tr(kShow, n));
@@ -105,30 +98,34 @@ void CProjectTab::Show(const CProjectSizing& sizing) {
     m_sizing = sizing;
     const int n = m_doc.Language();
     const CProjectState& project = m_doc.Project();
+    const bool bProject = sizing.nHub >= 0;
+    // The same words as the report's project page.
+    const QStringList headers = ProjectHeaders(n);
+    for (int c = 0; c < headers.size() && c < m_pTable->columnCount(); ++c) {
+        QTableWidgetItem* pHeader = m_pTable->horizontalHeaderItem(c);
+        if (pHeader == nullptr || pHeader->text() != headers[c]) {
+            m_pTable->setHorizontalHeaderLabels(headers);
+            break;
+        }
+    }
     const auto nRows = static_cast<int>(sizing.sites.size());
     if (m_pTable->rowCount() != nRows) {
         m_pTable->setRowCount(nRows);
     }
     for (int r = 0; r < nRows; ++r) {
-        const CSiteBill& bill = sizing.sites[static_cast<size_t>(r)];
-        const QString name =
-            SafeText::Escaped(r < static_cast<int>(project.sites.size()) && bill.strSite.empty()
-                                  ? ProjectState::SiteName(project, r, n)
-                                  : QString::fromStdString(bill.strSite));
-        const QStringList cells = {name,
-                                   ProjectWords::Role(bill.role, n),
-                                   ProjectCells::Model(bill, n),
-                                   ProjectCells::Licences(bill, n),
-                                   ProjectCells::Link(bill, n),
-                                   ProjectCells::Fullest(bill, n)};
-        for (int c = 0; c < kColumnCount; ++c) {
+        CProjectRow row = ProjectRow(sizing.sites[static_cast<size_t>(r)], bProject, n);
+        if (!row.cells.isEmpty() && row.cells[0].isEmpty() &&
+            r < static_cast<int>(project.sites.size())) {
+            row.cells[0] = ProjectState::SiteName(project, r, n); // "Site 2" for no name
+        }
+        for (int c = 0; c < kColumnCount && c < row.cells.size(); ++c) {
             QTableWidgetItem* pItem = m_pTable->item(r, c);
             if (pItem == nullptr) {
                 pItem = new QTableWidgetItem;
                 m_pTable->setItem(r, c, pItem);
             }
-            if (pItem->text() != cells[c]) {
-                pItem->setText(cells[c]);
+            if (pItem->text() != row.cells[c]) {
+                pItem->setText(row.cells[c]);
             }
             QFont font = pItem->font();
             if (font.bold() != (r == project.nCurrent)) {
@@ -138,19 +135,18 @@ void CProjectTab::Show(const CProjectSizing& sizing) {
         }
     }
     QStringList lines;
-    if (sizing.nHub >= 0 && sizing.nHub < static_cast<int32_t>(project.sites.size())) {
+    if (bProject && sizing.nHub < static_cast<int32_t>(project.sites.size())) {
         // The hub's traffic as it is now, where the form shows the hub.
         const CTrafficInput& hubTraffic =
             sizing.nHub == project.nCurrent
                 ? m_doc.Request().traffic
                 : project.sites[static_cast<size_t>(sizing.nHub)].file.request.traffic;
-        lines << ProjectWords::HubTrunk(sizing.hub, hubTraffic, n)
-              << ProjectWords::HubUplink(sizing.hub, hubTraffic, n);
+        lines << ProjectHubLines(sizing.hub, hubTraffic,
+                                 sizing.sites[static_cast<size_t>(sizing.nHub)], n);
     } else if (nRows > 1) {
         lines << Tr(kIndependent, n);
     }
-    lines << Tr(kModelsLine, n).arg(ProjectCells::Models(sizing.totals));
-    lines << ProjectWords::BillLines(sizing.totals, n);
+    lines << ProjectTotals(sizing.totals, n);
     const QString text = lines.join(u'\n');
     if (m_pTotals->text() != text) {
         m_pTotals->setText(text);

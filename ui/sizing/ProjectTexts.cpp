@@ -23,16 +23,6 @@ const Text kTab = {"Project", "Proyecto"};
 const Text kTabHint = {"Every site of the customer, the hub's pooled trunk and uplink, and the bill of materials.",
                        "Todos los sitios del cliente, la troncal y el enlace agrupados de la central y la lista de materiales."};
 const Text kTableName = {"Sites of the project and what each is sold", "Sitios del proyecto y lo que se vende a cada uno"};
-const std::array<Text, 6> kColumns = {{
-    {"Site", "Sitio"}, {"Role", "Papel"}, {"Model", "Modelo"}, {"Licences", "Licencias"},
-    {"WAN link", "Enlace WAN"}, {"Fullest budget", "Recurso más lleno"},
-}};
-const Text kNoModel = {"none carries it (nearest %1)", "ninguno lo admite (el más cercano, %1)"};
-const Text kNoLink = {"no link", "sin enlace"};
-const Text kLinkFits = {"link fits", "el enlace basta"};
-const Text kLinkMisses = {"link misses by %1 kbit/s", "al enlace le faltan %1 kbit/s"};
-const Text kFullest = {"%1 %", "%1 %"};
-const Text kModelsLine = {"Models: %1.", "Modelos: %1."};
 const Text kTotalsName = {"The hub's pooled figures and the bill of materials", "Las cifras agrupadas de la central y la lista de materiales"};
 const Text kShow = {"Show the site", "Mostrar el sitio"};
 const Text kXlsx = {"Spreadsheet...", "Hoja de cálculo..."};

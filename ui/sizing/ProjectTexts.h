@@ -27,13 +27,6 @@ extern const Text kBreakoutTip;
 extern const Text kTab;
 extern const Text kTabHint;
 extern const Text kTableName;
-extern const std::array<Text, 6> kColumns;
-extern const Text kNoModel; // %1 the nearest
-extern const Text kNoLink;
-extern const Text kLinkFits;
-extern const Text kLinkMisses; // %1 kbit/s
-extern const Text kFullest;    // %1 percent
-extern const Text kModelsLine; // %1 the models and counts
 extern const Text kTotalsName;
 extern const Text kShow;
 extern const Text kXlsx;

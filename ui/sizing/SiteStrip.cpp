@@ -1,8 +1,8 @@
 #include "ui/sizing/SiteStrip.h"
 
+#include "core/ProjectContent.h"
 #include "core/ProjectWords.h"
 #include "core/SizingDocument.h"
-#include "ui/sizing/ProjectCells.h"
 #include "ui/sizing/ProjectTexts.h"
 #include "ui/sizing/SizingFields.h"
 
@@ -132,10 +132,12 @@ void CSiteStrip::Show(const CProjectSizing& sizing) {
                            : ProjectState::SiteName(project, i, n);
         name.replace(u'\n', u' ');
         if (i < static_cast<int>(sizing.sites.size())) {
-            const CSiteBill& bill = sizing.sites[static_cast<size_t>(i)];
+            // The model sold and the link's verdict, as the project's table says them.
+            const CProjectRow row =
+                ProjectRow(sizing.sites[static_cast<size_t>(i)], sizing.nHub >= 0, n);
             items << Tr(kSiteItem, n)
                          .arg(QString::number(i + 1), name, ProjectWords::Role(role, n),
-                              ProjectCells::Model(bill, n), ProjectCells::Link(bill, n));
+                              row.cells.value(2), row.cells.value(4));
         } else {
             items << QStringLiteral("%1. %2").arg(i + 1).arg(name);
         }

@@ -317,9 +317,9 @@ void CSizingWindow::OnMarginEdited(const QString& text) {
 
 void CSizingWindow::UpdateProject() {
     m_pProjectTimer->stop();
-    const CProjectSizing sizing = m_projectSizer.Size(m_doc.ProjectNow());
-    m_pSiteStrip->Show(sizing);
-    m_pProjectTab->Show(sizing);
+    m_projectSizing = m_projectSizer.Size(m_doc.ProjectNow());
+    m_pSiteStrip->Show(m_projectSizing);
+    m_pProjectTab->Show(m_projectSizing);
 }
 
 void CSizingWindow::OnRequestChanged() {
@@ -518,8 +518,14 @@ void CSizingWindow::UseSelectedModel() {
 }
 
 void CSizingWindow::CopySummary() {
-    const CSizingSummary summary =
-        CustomerSummary(CSummaryInput{m_doc.Model(), Language(), &m_doc.Request()});
+    UpdateProject();
+    // The hub's summary judges it on its pooled figures: its trunk with the breakout, its
+    // link with every branch's calls.
+    const bool bHub = m_projectSizing.nHub >= 0 && m_projectSizing.nHub == m_doc.Project().nCurrent;
+    const CSizingRequest request =
+        bHub ? HubRequest(m_doc.Request(), m_projectSizing.hub) : m_doc.Request();
+    const CSizingSummary summary = CustomerSummary(
+        CSummaryInput{m_doc.Model(), Language(), &request, bHub ? &m_projectSizing.hub : nullptr});
     QApplication::clipboard()->setMimeData(SummaryMimeData(summary));
     ShowStatus(Tr(kCopied, Language()));
 }

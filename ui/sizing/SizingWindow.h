@@ -233,6 +233,7 @@ private:
     // The project's figures follow every change once per burst of changes.
     QTimer* m_pProjectTimer = nullptr;
     CProjectSizer m_projectSizer;
+    CProjectSizing m_projectSizing;
 
     QLabel* m_pAnswer = nullptr;
     QLabel* m_pTableLabel = nullptr;
