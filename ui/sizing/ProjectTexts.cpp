@@ -5,7 +5,9 @@ namespace ProjectTexts {
 // clang-format off
 const Text kSite = {"Pro&ject's site:", "Sitio del pro&yecto:"};
 const Text kSitesName = {"Sites of the project", "Sitios del proyecto"};
-const Text kSiteItem = {"%1. %2 (%3): %4, %5", "%1. %2 (%3): %4, %5"};
+const Text kSiteItem = {"%1. %2%3: %4, %5", "%1. %2%3: %4, %5"};
+const Text kItemHub = {" (hub)", " (central)"};
+const Text kItemBranch = {" (branch, %1 out at the hub)", " (sucursal, %1 sale por la central)"};
 const Text kAdd = {"Add site", "Añadir sitio"};
 const Text kDuplicate = {"Duplicate", "Duplicar"};
 const Text kRemove = {"Remove", "Quitar"};

@@ -13,6 +13,8 @@ using Text = CBilingualText;
 extern const Text kSite;
 extern const Text kSitesName;
 extern const Text kSiteItem; // %1 number, %2 name, %3 role, %4 model, %5 link
+extern const Text kItemHub;
+extern const Text kItemBranch; // %1 the breakout share
 extern const Text kAdd;
 extern const Text kDuplicate;
 extern const Text kRemove;

@@ -1,8 +1,8 @@
 #include "ui/sizing/SiteStrip.h"
 
 #include "core/ProjectContent.h"
-#include "core/ProjectWords.h"
 #include "core/SizingDocument.h"
+#include "core/TrafficWords.h"
 #include "ui/sizing/ProjectTexts.h"
 #include "ui/sizing/SizingFields.h"
 
@@ -24,6 +24,16 @@ QPushButton* MakeButton(QWidget* pParent, const char* name) {
     pButton->setObjectName(QLatin1String(name));
     pButton->setAutoDefault(false);
     return pButton;
+}
+
+// A site's role in a few words; none where the project has no hub.
+QString RoleText(const CSiteRole& role, bool bHubbed, int n) {
+    if (!bHubbed) {
+        return {};
+    }
+    return role.eRole == ESiteRole::Hub
+               ? Tr(kItemHub, n)
+               : Tr(kItemBranch, n).arg(TrafficWords::Percent(role.dBreakoutShare, n));
 }
 
 } // namespace
@@ -136,7 +146,7 @@ void CSiteStrip::Show(const CProjectSizing& sizing) {
             const CProjectRow row =
                 ProjectRow(sizing.sites[static_cast<size_t>(i)], sizing.nHub >= 0, n);
             items << Tr(kSiteItem, n)
-                         .arg(QString::number(i + 1), name, ProjectWords::Role(role, n),
+                         .arg(QString::number(i + 1), name, RoleText(role, sizing.nHub >= 0, n),
                               row.cells.value(2), row.cells.value(4));
         } else {
             items << QStringLiteral("%1. %2").arg(i + 1).arg(name);

@@ -99,6 +99,8 @@ CSizingWindow::CSizingWindow(CSizingDocument& document, QWidget& form)
                         &CSizingDocument::LabelsChanged}) {
         connect(&m_doc, signal, m_pProjectTimer, qOverload<>(&QTimer::start));
     }
+    // A site made the hub, or its branches' breakout: the hub's verdict changes with them.
+    connect(&m_doc, &CSizingDocument::ProjectChanged, this, &CSizingWindow::Evaluate);
     new CUndoKeys(this, [this](bool bUndo) {
         if (m_doc.Form() != nullptr) {
             m_doc.Form()->StepHistory(bUndo);
@@ -316,6 +318,9 @@ void CSizingWindow::OnMarginEdited(const QString& text) {
 }
 
 void CSizingWindow::UpdateProject() {
+    if (m_pProjectTimer == nullptr || m_pSiteStrip == nullptr) {
+        return; // not built yet
+    }
     m_pProjectTimer->stop();
     m_projectSizing = m_projectSizer.Size(m_doc.ProjectNow());
     m_pSiteStrip->Show(m_projectSizing);
@@ -379,8 +384,11 @@ void CSizingWindow::ShowRequest() {
 }
 
 void CSizingWindow::Evaluate() {
+    // The hub of a project is judged on its trunk calls with its branches' breakout.
+    UpdateProject();
+    const bool bHub = m_projectSizing.nHub >= 0 && m_projectSizing.nHub == m_doc.Project().nCurrent;
     const CSizingRequest& r = m_doc.Request();
-    m_evaluation = EvaluateRequest(r);
+    m_evaluation = EvaluateRequest(bHub ? HubRequest(r, m_projectSizing.hub) : r);
     const int n = Language();
     std::array<CSizingRowTexts, kProductCount> rows;
     for (int32_t i = 0; i < kProductCount; ++i) {
