@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -133,6 +134,11 @@ void CProjectTab::Show(const CProjectSizing& sizing) {
                 pItem->setFont(font);
             }
         }
+    }
+    // The table's current row is the site the form shows.
+    if (project.nCurrent < nRows && m_pTable->currentRow() != project.nCurrent) {
+        const QSignalBlocker block(m_pTable);
+        m_pTable->setCurrentCell(project.nCurrent, 0);
     }
     QStringList lines;
     if (bProject && sizing.nHub < static_cast<int32_t>(project.sites.size())) {
