@@ -82,20 +82,22 @@ CLinkStack FaxStack(const CLinkStack& voice) {
     return fax;
 }
 
-CLinkVerdict EvaluateSiteLink(const CSiteLink& link, const CMix& requirement) {
+namespace {
+
+CLinkVerdict Evaluate(const CSiteLink& link, const CMix& requirement, const CCallBandwidth& own,
+                      const CCallBandwidth& wanCall) {
     CLinkVerdict v;
-    v.problem = SiteLinkProblem(link);
-    if (v.problem != ELinkProblem::None) {
-        return v;
-    }
-    v.call = CallBandwidth(link.stack);
+    v.call = wanCall;
     v.fax = CallBandwidth(FaxStack(link.stack));
-    v.nCalls = std::max(0, requirement.nWanCalls) +
-               (link.bSipTrunkOverLink ? std::max(0, requirement.nTrunkCalls) : 0);
+    const int32_t nWan = std::max(0, requirement.nWanCalls);
+    const int32_t nTrunk = link.bSipTrunkOverLink ? std::max(0, requirement.nTrunkCalls) : 0;
+    v.nCalls = nWan + nTrunk;
     v.nFaxSessions = std::max(0, requirement.nFaxSessions);
     const int64_t faxBits = v.nFaxSessions * v.fax.nPeakBitsPer120Ms;
-    const int64_t neededBits = v.nCalls * v.call.nPeakBitsPer120Ms + faxBits;
-    const double average = v.nCalls * v.call.dAverageKbps + v.nFaxSessions * v.fax.dAverageKbps;
+    const int64_t neededBits =
+        nWan * wanCall.nPeakBitsPer120Ms + nTrunk * own.nPeakBitsPer120Ms + faxBits;
+    const double average = nWan * wanCall.dAverageKbps + nTrunk * own.dAverageKbps +
+                           v.nFaxSessions * v.fax.dAverageKbps;
     // Voice is symmetric: each direction carries the same, against its own speed.
     v.up = Direction(link.dUplinkKbps, link.dVoiceShare, neededBits, average);
     v.down = Direction(link.dDownlinkKbps, link.dVoiceShare, neededBits, average);
@@ -105,4 +107,29 @@ CLinkVerdict EvaluateSiteLink(const CSiteLink& link, const CMix& requirement) {
         CallsWithin(link.dUplinkKbps, link.dVoiceShare, faxBits, v.call.nPeakBitsPer120Ms),
         CallsWithin(link.dDownlinkKbps, link.dVoiceShare, faxBits, v.call.nPeakBitsPer120Ms));
     return v;
+}
+
+} // namespace
+
+CLinkVerdict EvaluateSiteLink(const CSiteLink& link, const CMix& requirement) {
+    CLinkVerdict v;
+    v.problem = SiteLinkProblem(link);
+    if (v.problem != ELinkProblem::None) {
+        return v;
+    }
+    const CCallBandwidth call = CallBandwidth(link.stack);
+    return Evaluate(link, requirement, call, call);
+}
+
+CLinkVerdict EvaluateSiteLink(const CSiteLink& link, const CMix& requirement,
+                              const CCallBandwidth& wanCall) {
+    CLinkVerdict v;
+    v.problem = SiteLinkProblem(link);
+    if (v.problem == ELinkProblem::None) {
+        v.problem = wanCall.problem;
+    }
+    if (v.problem != ELinkProblem::None) {
+        return v;
+    }
+    return Evaluate(link, requirement, CallBandwidth(link.stack), wanCall);
 }

@@ -62,3 +62,8 @@ struct CLinkVerdict {
 };
 
 CLinkVerdict EvaluateSiteLink(const CSiteLink& link, const CMix& requirement);
+// The same with the WAN calls at another per-call figure (a hub's uplink, which carries its
+// branches' streams); the SIP trunk's calls stay at the link's own. The verdict's call is
+// wanCall.
+CLinkVerdict EvaluateSiteLink(const CSiteLink& link, const CMix& requirement,
+                              const CCallBandwidth& wanCall);

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "model/Catalogue.h"
+#include "model/Project.h"
+#include "model/Requirement.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+// What a project's sites take to quote from: per site the configuration it is sold and its
+// link's verdict, and the totals. The totals grow by one entry only for a site no model
+// carries or whose link misses; everything else is counts.
+
+struct CSiteBill {
+    std::string strSite; // UTF-8, as the site is named
+    CSiteRole role;
+    // Some model carries the site's requirement today (for a hub: its trunk calls with the
+    // breakout included).
+    bool bCarried = false;
+    // The configuration the site is sold: the user's choice, else the answer's model and
+    // licences, else (no model carries it) the nearest model.
+    CConfiguration configuration;
+    bool bChosen = false;
+    int32_t nNearest = -1; // where no model carries it
+    // The fullest budget of that configuration, in whole percent of what it allows (rounded
+    // down; above 100 over its limit); -1 for a configuration without a model.
+    int32_t nFullestPercent = -1;
+    // The site's WAN link (a hub's judged on its pooled figures).
+    bool bLink = false;
+    bool bLinkFits = false;
+    int32_t nLinkCalls = 0;      // the calls the link carries
+    double dShortfallKbps = 0.0; // how far the direction that misses most is short
+    double dNeededKbps = 0.0;    // the uplink's need at the per-call peak
+    double dAllowedKbps = 0.0;   // the uplink's speed times the voice share
+    bool operator==(const CSiteBill&) const = default;
+};
+
+struct CBillNotCarried {
+    std::string strSite;
+    int32_t nNearest = -1;
+    bool operator==(const CBillNotCarried&) const = default;
+};
+
+struct CBillLinkMissing {
+    std::string strSite;
+    double dShortfallKbps = 0.0;
+    bool operator==(const CBillLinkMissing&) const = default;
+};
+
+struct CBillTotals {
+    int64_t nSites = 0;
+    // Sites sold each model, in catalogue order; a site no model carries is counted here only
+    // where its model was chosen, and is among notCarried in any case.
+    std::array<int64_t, kProductCount> sitesPerModel{};
+    // Licence size (the amount it adds) → how many sites take it; licences of 0 (none) are not
+    // counted. Of the same sites as sitesPerModel.
+    std::map<int32_t, int64_t> ipPhoneLicences;
+    std::map<int32_t, int64_t> g729Licences;
+    std::map<int32_t, int64_t> recordingLicences;
+    // External memory size (an index of kExternalMemoryKB, above 0) → sites.
+    std::map<int32_t, int64_t> externalMemory;
+    std::vector<CBillNotCarried> notCarried; // in the sites' order
+    std::vector<CBillLinkMissing> linksMissing;
+    int64_t nLinks = 0; // sites with a link judged
+
+    void Add(const CSiteBill& site);
+    bool operator==(const CBillTotals&) const = default;
+};
+
+// The fullest budget's use in whole percent (rounded down), -1 for none.
+int32_t FullestPercent(const std::vector<CBudget>& budgets);
