@@ -6,6 +6,7 @@
 
 #include <xlsxwriter.h>
 
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -106,6 +107,8 @@ struct CWorkbook::CState {
     mode_t mode = 0;
     lxw_workbook* pBook = nullptr;
     lxw_format* pHeading = nullptr;
+    // The number formats by decimals, made when first asked for.
+    std::array<lxw_format*, 7> decimals{};
     std::vector<lxw_worksheet*> sheets;
     // The row each sheet is at: rows come top to bottom.
     std::vector<int32_t> rows;
@@ -265,12 +268,23 @@ void CWorkbook::ColumnWidth(int nSheet, int32_t nFirst, int32_t nLast, double dC
     }
 }
 
-void CWorkbook::Number(int nSheet, int32_t nRow, int32_t nColumn, double dValue) {
+void CWorkbook::Number(int nSheet, int32_t nRow, int32_t nColumn, double dValue, int nDecimals) {
     lxw_worksheet* pSheet = m_p->Cell(nSheet, nRow, nColumn);
-    if (pSheet != nullptr && std::isfinite(dValue)) {
-        m_p->Check(worksheet_write_number(pSheet, static_cast<lxw_row_t>(nRow),
-                                          static_cast<lxw_col_t>(nColumn), dValue, nullptr));
+    if (pSheet == nullptr || !std::isfinite(dValue)) {
+        return;
     }
+    lxw_format* pFormat = nullptr;
+    if (nDecimals >= 0 && static_cast<size_t>(nDecimals) < m_p->decimals.size()) {
+        lxw_format*& pMade = m_p->decimals[static_cast<size_t>(nDecimals)];
+        if (pMade == nullptr && (pMade = workbook_add_format(m_p->pBook)) != nullptr) {
+            const std::string pattern =
+                nDecimals == 0 ? std::string("0") : "0." + std::string(nDecimals, '0');
+            format_set_num_format(pMade, pattern.c_str());
+        }
+        pFormat = pMade;
+    }
+    m_p->Check(worksheet_write_number(pSheet, static_cast<lxw_row_t>(nRow),
+                                      static_cast<lxw_col_t>(nColumn), dValue, pFormat));
 }
 
 void CWorkbook::Boolean(int nSheet, int32_t nRow, int32_t nColumn, bool bValue) {

@@ -43,8 +43,9 @@ public:
     // Columns nFirst to nLast, in characters of the default font.
     void ColumnWidth(int nSheet, int32_t nFirst, int32_t nLast, double dCharacters);
 
-    // A number that is not finite (no spreadsheet holds one) leaves its cell empty.
-    void Number(int nSheet, int32_t nRow, int32_t nColumn, double dValue);
+    // A number that is not finite (no spreadsheet holds one) leaves its cell empty. With
+    // nDecimals (0 to 6) it is shown with that many decimals; the cell holds it whole.
+    void Number(int nSheet, int32_t nRow, int32_t nColumn, double dValue, int nDecimals = -1);
     void Boolean(int nSheet, int32_t nRow, int32_t nColumn, bool bValue);
     // UTF-8 data; a heading is bold. Text longer than a cell holds is cut, with "…".
     void Text(int nSheet, int32_t nRow, int32_t nColumn, std::string_view utf8,
