@@ -94,8 +94,8 @@ std::string ModelName(int32_t nProduct) {
 
 } // namespace
 
-CProjectWorkbook::CProjectWorkbook(const QString& strPath, int nLanguage, bool bHub)
-    : m_pBook(std::make_unique<CWorkbook>(strPath)), m_nLanguage(nLanguage), m_bHub(bHub) {
+CProjectWorkbook::CProjectWorkbook(const QString& strPath, int nLanguage)
+    : m_pBook(std::make_unique<CWorkbook>(strPath)), m_nLanguage(nLanguage) {
     CWorkbook& book = *m_pBook;
     m_nSites = book.AddSheet(T::kSitesSheet.In(nLanguage));
     m_nTotals = book.AddSheet(T::kTotalsSheet.In(nLanguage));
@@ -124,7 +124,7 @@ void CProjectWorkbook::Add(const CWorkbookSite& site) {
     const int32_t nRow = ++m_nRow;
     const int nSheet = m_nSites;
     book.Text(nSheet, nRow, kSiteColumn, bill.strSite);
-    if (m_bHub) {
+    if (site.bInProject) {
         book.Text(nSheet, nRow, kRoleColumn,
                   (bill.role.eRole == ESiteRole::Hub ? T::kHub : T::kBranch).In(m_nLanguage));
     }
@@ -233,14 +233,14 @@ void CProjectWorkbook::WriteTotals() {
                  static_cast<double>(m_totals.linksMissing.size()));
 }
 
-bool CProjectWorkbook::Commit(QString* pError) {
+bool CProjectWorkbook::Commit(QString* pError, int nMessageLanguage) {
     static_assert(kColumnCount <= CWorkbook::kMaxColumns);
     if (m_nRow == 0) {
         if (pError != nullptr) {
-            *pError = QString::fromUtf8(T::kNoSite.In(m_nLanguage));
+            *pError = QString::fromUtf8(T::kNoSite.In(nMessageLanguage));
         }
         return false;
     }
     WriteTotals();
-    return m_pBook->Commit(pError, m_nLanguage);
+    return m_pBook->Commit(pError, nMessageLanguage);
 }

@@ -23,19 +23,20 @@
 // Sites stream through: one row at a time, in bounded memory beyond the totals' counts.
 
 // One site's row: its bill, the requirement it was sized for (a hub's trunk calls with the
-// breakout included) and its link's verdict today, where it has a link.
+// breakout included), its link's verdict today where it has a link, and whether it is part
+// of a project with a hub (only then is its role said).
 struct CWorkbookSite {
     CSiteBill bill;
     CMix requirement;
     std::optional<CLinkVerdict> link;
+    bool bInProject = false;
 };
 
 class CWorkbook;
 
 class CProjectWorkbook {
 public:
-    // bHub: the project has a hub, so each site's role is said.
-    CProjectWorkbook(const QString& strPath, int nLanguage, bool bHub);
+    CProjectWorkbook(const QString& strPath, int nLanguage);
     ~CProjectWorkbook();
     CProjectWorkbook(const CProjectWorkbook&) = delete;
     CProjectWorkbook& operator=(const CProjectWorkbook&) = delete;
@@ -44,16 +45,15 @@ public:
     const CBillTotals& Totals() const { return m_totals; }
 
     // Writes the totals and the file, whole and in place; otherwise *pError is the reason, one
-    // line in the workbook's language, and nothing is left behind. A workbook of no site is
-    // not written.
-    bool Commit(QString* pError);
+    // line in the label language nMessageLanguage, and nothing is left behind. A workbook of
+    // no site is not written.
+    bool Commit(QString* pError, int nMessageLanguage);
 
 private:
     void WriteTotals();
 
     std::unique_ptr<CWorkbook> m_pBook;
     int m_nLanguage;
-    bool m_bHub;
     int m_nSites = -1;
     int m_nTotals = -1;
     int32_t m_nRow = 0;
