@@ -95,3 +95,17 @@ void ZeroTinyNumbers(QByteArray* pBytes) {
             return true;
         });
 }
+
+std::pair<int64_t, int64_t> LineAndColumn(const QByteArray& bytes, int64_t nOffset) {
+    int64_t nLine = 1, nColumn = 1;
+    for (qsizetype i = 0; i < nOffset && i < bytes.size(); ++i) {
+        if (bytes[i] == '\n' ||
+            (bytes[i] == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n'))) {
+            ++nLine;
+            nColumn = 1;
+        } else if ((static_cast<unsigned char>(bytes[i]) & 0xC0) != 0x80) {
+            ++nColumn;
+        }
+    }
+    return {nLine, nColumn};
+}

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 // What Qt's JSON parser takes though JSON refuses it, or names by what it met later, found
 // before it is asked: a control character inside a text (JSON requires it escaped), and a
@@ -17,3 +18,7 @@ std::optional<CJsonSyntaxProblem> JsonSyntaxProblem(const QByteArray& bytes);
 // Numbers too small to hold (1e-400), which Qt's parser calls malformed, written as 0 in
 // place: padded with spaces, so that every offset after them stays.
 void ZeroTinyNumbers(QByteArray* pBytes);
+
+// 1-based line and column of a byte offset ("\n", "\r\n" and a lone "\r" each end a line;
+// a column counts characters, not bytes).
+std::pair<int64_t, int64_t> LineAndColumn(const QByteArray& bytes, int64_t nOffset);

@@ -120,6 +120,10 @@ constexpr CProblemText kTexts[] = {
                               "{what} \"{field}\": {value}: {detail}"}},
     {EProblem::LinkWithoutUplink, {"{what} \"{field}\": {value} describes a WAN link, but uplink_kbps is not given",
                                    "{what} \"{field}\": {value} describe un enlace WAN, pero falta uplink_kbps"}},
+    {EProblem::SecondHub, {"{what} \"{field}\": {value} would make a second hub; the project's hub is \"{detail}\"",
+                           "{what} \"{field}\": {value} crearía una segunda sede central; la del proyecto es \"{detail}\""}},
+    {EProblem::BreakoutOnHub, {"{what} \"{field}\": {value}: the hub's calls to the public network are its own trunk calls; a breakout share is a branch's",
+                               "{what} \"{field}\": {value}: las llamadas de la sede central a la red pública son sus propias llamadas de troncal; la cuota de salida es de una sucursal"}},
 };
 
 // The messages whose {value} counts a noun, for a count of exactly 1.
@@ -136,6 +140,8 @@ constexpr CText kDetails[] = {
     {"a whole number", "un número entero"},
     {"a number", "un número"},
     {"text", "texto"},
+    {"a list", "una lista"},
+    {"hub, branch or empty", "hub, branch o vacío"},
     {"an object", "un objeto"},
     {"true or false", "true o false"},
     {"it ends too early", "termina antes de tiempo"},

@@ -65,6 +65,9 @@ enum class EProblem {
     NotFlag,           // field, value: not 0 or 1
     LinkConflict,      // field, value; detail: why the value does not go with the others
     LinkWithoutUplink, // field, value: a link value without the link's uplink speed
+    // A project's sites.
+    SecondHub,     // field, value: a second site made the hub; detail: the hub already there
+    BreakoutOnHub, // field, value: a breakout share given for the hub
 };
 
 struct CReadProblem {

@@ -34,7 +34,9 @@ enum EColumn : int {
     kTrafficModel,
     kRecall,
     kFirstLink, // kLinkColumnNames in order
-    kColumnKinds = kFirstLink + static_cast<int>(ELinkColumn::Count)
+    kRole = kFirstLink + static_cast<int>(ELinkColumn::Count),
+    kBreakoutShare,
+    kColumnKinds
 };
 
 constexpr std::array<const char*, kColumnKinds> kColumnNames = [] {
@@ -62,6 +64,8 @@ constexpr std::array<const char*, kColumnKinds> kColumnNames = [] {
     for (size_t i = 0; i < kLinkColumnNames.size(); ++i) {
         names[kFirstLink + i] = kLinkColumnNames[i];
     }
+    names[kRole] = "role";
+    names[kBreakoutShare] = "breakout_share";
     return names;
 }();
 
@@ -123,6 +127,10 @@ CSiteCsvReader::CSiteCsvReader(QIODevice& device, const QString& strFile)
       m_strBaseName(QFileInfo(strFile).fileName()) {}
 
 CSiteCsvReader::~CSiteCsvReader() = default;
+
+bool CSiteCsvReader::HasRoleColumn() const {
+    return std::find(m_columns.begin(), m_columns.end(), int{kRole}) != m_columns.end();
+}
 
 QString CSiteCsvReader::KnownColumns() {
     QStringList names;
@@ -261,6 +269,7 @@ CSiteCsvReader::ERow CSiteCsvReader::Next(CSiteInput* pSite, CReadProblem* pProb
         std::array<bool, 2> emptyCalls = {true, true}; // trunk, WAN
         // The columns of the traffic's figures that were given (0: not).
         int64_t minutesColumn = 0, erlangsColumn = 0, trunkShareColumn = 0, internalShareColumn = 0;
+        int64_t roleColumn = 0, breakoutColumn = 0;
         for (size_t c = 0; c < m_columns.size(); ++c) {
             const int kind = m_columns[c];
             const std::string& cell = m_records.Fields()[c];
@@ -297,7 +306,20 @@ CSiteCsvReader::ERow CSiteCsvReader::Next(CSiteInput* pSite, CReadProblem* pProb
                 request.strSite = text;
                 continue;
             }
-            if (kind >= kFirstLink) {
+            if (kind == kRole) {
+                std::string name(Trimmed(text));
+                for (char& ch : name) {
+                    ch = (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch;
+                }
+                if (name == "hub") {
+                    site.role.eRole = ESiteRole::Hub;
+                    roleColumn = nColumn;
+                } else if (!name.empty() && name != "branch") {
+                    return bad(EProblem::UnknownValue, QStringLiteral("hub, branch or empty"));
+                }
+                continue;
+            }
+            if (kind >= kFirstLink && kind < kRole) {
                 if (!link.Set(static_cast<ELinkColumn>(kind - kFirstLink), text, &linkProblem)) {
                     return badLink();
                 }
@@ -403,6 +425,10 @@ CSiteCsvReader::ERow CSiteCsvReader::Next(CSiteInput* pSite, CReadProblem* pProb
             case kRecall:
                 traffic.dRecall = d;
                 break;
+            case kBreakoutShare:
+                site.role.dBreakoutShare = d;
+                breakoutColumn = nColumn;
+                break;
             default:
                 traffic.dGrade = d;
                 break;
@@ -498,6 +524,20 @@ CSiteCsvReader::ERow CSiteCsvReader::Next(CSiteInput* pSite, CReadProblem* pProb
         if (request.strSite.empty()) {
             request.strSite =
                 (m_strBaseName + u':' + QString::number(m_records.RecordLine())).toStdString();
+        }
+        // One hub a project; its calls to the public network are its own trunk's.
+        if (site.role.eRole == ESiteRole::Hub) {
+            if (breakoutColumn > 0 && site.role.dBreakoutShare != 0.0) {
+                return Problem(pProblem, EProblem::BreakoutOnHub, breakoutColumn);
+            }
+            if (m_hubSite) {
+                const ERow row = Problem(pProblem, EProblem::SecondHub, roleColumn);
+                if (pProblem != nullptr) {
+                    pProblem->strDetail = QString::fromStdString(*m_hubSite);
+                }
+                return row;
+            }
+            m_hubSite = request.strSite;
         }
         *pSite = std::move(site);
         return ERow::Site;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,9 @@ class QIODevice;
 // channels of its share of the traffic by the model. A header with ";" between its names
 // (and no comma) makes ";" the separator and "," the decimal mark (a point is still taken),
 // as spreadsheets in Spanish write CSV. The optional link columns (io/LinkColumns.h) give a
-// site its WAN link. Read as a stream: memory stays bounded by one row; a row over
+// site its WAN link. The optional project columns: role (hub, or empty for a branch; one hub
+// a file) and breakout_share (a branch's share of its WAN traffic that leaves through the
+// hub's trunk, 0–1, default 0). Read as a stream: memory stays bounded by one row; a row over
 // kMaxRecordBytes is told and skipped.
 class CSiteCsvReader {
 public:
@@ -47,6 +50,9 @@ public:
     bool ReadHeader(CReadProblem* pProblem);
     ERow Next(CSiteInput* pSite, CReadProblem* pProblem);
 
+    // Whether the header names the role column: only then can the file be a project.
+    bool HasRoleColumn() const;
+
     // The column names the reader knows, comma-separated (for messages and help).
     static QString KnownColumns();
 
@@ -58,4 +64,5 @@ private:
     QString m_strBaseName;
     std::vector<int> m_columns; // the kind of each header column
     bool m_bDecimalComma = false;
+    std::optional<std::string> m_hubSite; // the hub's name, once a row made it the hub
 };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "io/SizingFile.h"
+#include "model/HubPool.h"
+#include "model/Project.h"
 #include "model/Requirement.h"
 
 #include <cstdint>
@@ -22,4 +24,10 @@ struct CSiteInput {
     int32_t nLanguage = -1;
     // A sizing file's whole saved sizing (model, keys, choices), which its report page shows.
     std::optional<CSizingFile> saved;
+    // Its role where the input is a project (a CSV with a hub, a project file), and whether it
+    // is: a site outside a project is sized on its own, as a separate sizing.
+    CSiteRole role;
+    bool bInProject = false;
+    // The hub's figures pooled over every branch of its project, on the hub's input only.
+    std::optional<CHubFigures> hub;
 };

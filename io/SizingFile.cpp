@@ -28,22 +28,6 @@ namespace {
 
 constexpr const char* kLanguageCodes[] = {"en", "es"};
 
-// 1-based line and column of a byte offset.
-std::pair<int64_t, int64_t> LineAndColumn(const QByteArray& bytes, int64_t nOffset) {
-    int64_t nLine = 1, nColumn = 1;
-    for (qsizetype i = 0; i < nOffset && i < bytes.size(); ++i) {
-        // "\n", "\r\n" and a lone "\r" each end a line.
-        if (bytes[i] == '\n' ||
-            (bytes[i] == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n'))) {
-            ++nLine;
-            nColumn = 1;
-        } else if ((static_cast<unsigned char>(bytes[i]) & 0xC0) != 0x80) {
-            ++nColumn;
-        }
-    }
-    return {nLine, nColumn};
-}
-
 // Reads one JSON object after another, keeping the first problem.
 class CFieldReader {
 public:
@@ -1037,12 +1021,6 @@ QString CannotSaveReason(const QString& strPath, const QSaveFile& f) {
 
 bool WriteSizingFile(const QString& strPath, const CSizingFile& file, QString* pError,
                      int nLanguage) {
-    auto fail = [&](const QString& reason) {
-        if (pError != nullptr) {
-            *pError = TranslatedDetail(reason, nLanguage);
-        }
-        return false;
-    };
     const QByteArray bytes = SizingFileJson(file);
     // The last guard: a file the reader would refuse is not written (a site or notes over
     // their limits, a number out of range), so nothing is saved that cannot be opened.
@@ -1054,6 +1032,17 @@ bool WriteSizingFile(const QString& strPath, const CSizingFile& file, QString* p
         }
         return false;
     }
+    return WriteBytesAtomically(strPath, bytes, pError, nLanguage);
+}
+
+bool WriteBytesAtomically(const QString& strPath, const QByteArray& bytes, QString* pError,
+                          int nLanguage) {
+    auto fail = [&](const QString& reason) {
+        if (pError != nullptr) {
+            *pError = TranslatedDetail(reason, nLanguage);
+        }
+        return false;
+    };
     // Unbuffered, every write checked: a full disk shows at the write that fails, not as a
     // cut-off file that QSaveFile would commit.
     QSaveFile f(strPath);

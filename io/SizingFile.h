@@ -69,6 +69,9 @@ bool ReadSizingFile(const QString& strPath, CSizingFile* pOut, CReadProblem* pPr
 // would refuse (a site over its limit), the field and its problem.
 bool WriteSizingFile(const QString& strPath, const CSizingFile& file, QString* pError,
                      int nLanguage = 0);
+// The atomic write itself, for any file's bytes (a project file's too).
+bool WriteBytesAtomically(const QString& strPath, const QByteArray& bytes, QString* pError,
+                          int nLanguage = 0);
 
 // The whole file, or TooBig once more than nMaxBytes have come (a pipe or device included:
 // it reads no further).

@@ -1,0 +1,470 @@
+#include "io/ProjectFile.h"
+
+#include "io/JsonNames.h"
+#include "io/JsonSyntax.h"
+#include "io/JsonText.h"
+#include "io/SizingLimits.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cmath>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace {
+
+// Where one value lies in the document, bytes [nStart, nEnd).
+struct CSpan {
+    qsizetype nStart = 0;
+    qsizetype nEnd = 0;
+};
+
+// Spans of the values a project file's reader names problems at, found by walking a document
+// a JSON parser took (so every value is well formed).
+class CSpanWalker {
+public:
+    explicit CSpanWalker(const QByteArray& bytes) : m_bytes(bytes) {}
+
+    qsizetype Blank(qsizetype i) const {
+        while (i < m_bytes.size() && (m_bytes[i] == ' ' || m_bytes[i] == '\t' ||
+                                      m_bytes[i] == '\r' || m_bytes[i] == '\n')) {
+            ++i;
+        }
+        return i;
+    }
+
+    // The end of the value starting at i (after blanks).
+    qsizetype Skip(qsizetype i) const {
+        i = Blank(i);
+        if (i >= m_bytes.size()) {
+            return i;
+        }
+        const char c = m_bytes[i];
+        if (c == '"') {
+            for (++i; i < m_bytes.size() && m_bytes[i] != '"'; ++i) {
+                i += m_bytes[i] == '\\' ? 1 : 0;
+            }
+            return i + 1;
+        }
+        if (c == '{' || c == '[') {
+            const char close = c == '{' ? '}' : ']';
+            i = Blank(i + 1);
+            if (i < m_bytes.size() && m_bytes[i] == close) {
+                return i + 1;
+            }
+            for (;;) {
+                if (c == '{') {
+                    i = Blank(Skip(i)); // the name
+                    ++i;                // ':'
+                }
+                i = Blank(Skip(i));
+                if (i >= m_bytes.size() || m_bytes[i] == close) {
+                    return i + 1;
+                }
+                ++i; // ','
+            }
+        }
+        while (i < m_bytes.size() && m_bytes[i] != ',' && m_bytes[i] != '}' && m_bytes[i] != ']' &&
+               m_bytes[i] != ' ' && m_bytes[i] != '\t' && m_bytes[i] != '\r' &&
+               m_bytes[i] != '\n') {
+            ++i;
+        }
+        return i;
+    }
+
+    // The members of the object whose "{" is at i: onMember(name, value span).
+    template <typename F> void Members(qsizetype i, F onMember) const {
+        i = Blank(i);
+        if (i >= m_bytes.size() || m_bytes[i] != '{') {
+            return;
+        }
+        i = Blank(i + 1);
+        while (i < m_bytes.size() && m_bytes[i] == '"') {
+            const qsizetype nNameEnd = Skip(i);
+            const QByteArray name = m_bytes.mid(i + 1, nNameEnd - i - 2);
+            const qsizetype nValue = Blank(Blank(nNameEnd) + 1);
+            const qsizetype nValueEnd = Skip(nValue);
+            onMember(name, CSpan{nValue, nValueEnd});
+            i = Blank(nValueEnd);
+            if (i < m_bytes.size() && m_bytes[i] == ',') {
+                i = Blank(i + 1);
+            }
+        }
+    }
+
+    // The elements of the array whose "[" is at i.
+    template <typename F> void Elements(qsizetype i, F onElement) const {
+        i = Blank(i);
+        if (i >= m_bytes.size() || m_bytes[i] != '[') {
+            return;
+        }
+        i = Blank(i + 1);
+        while (i < m_bytes.size() && m_bytes[i] != ']') {
+            const qsizetype nEnd = Skip(i);
+            onElement(CSpan{i, nEnd});
+            i = Blank(nEnd);
+            if (i < m_bytes.size() && m_bytes[i] == ',') {
+                i = Blank(i + 1);
+            }
+        }
+    }
+
+private:
+    const QByteArray& m_bytes;
+};
+
+class CProjectReader {
+public:
+    CProjectReader(const QString& strFile, const QByteArray& bytes, CReadProblem* pProblem)
+        : m_strFile(strFile), m_bytes(bytes), m_pProblem(pProblem) {}
+
+    bool Fail(EProblem kind, const QString& field, qsizetype nAt, const QString& value = {},
+              const QString& detail = {}, int64_t nLimit = 0) {
+        if (m_pProblem != nullptr) {
+            *m_pProblem = CReadProblem{kind, m_strFile, field, value, detail, 0, 0, nLimit, false};
+            if (nAt >= 0) {
+                const auto [nLine, nColumn] = LineAndColumn(m_bytes, nAt);
+                m_pProblem->nLine = nLine;
+                m_pProblem->nColumn = nColumn;
+            }
+        }
+        return false;
+    }
+
+    // The value as written, for a message.
+    QString Shown(const CSpan& span, const QJsonValue& v) const {
+        if (v.isString()) {
+            return QuotedValue(v.toString());
+        }
+        return QuotedValue(QString::fromUtf8(m_bytes.mid(span.nStart, span.nEnd - span.nStart)))
+            .mid(1)
+            .chopped(1);
+    }
+
+    bool Text(const QJsonObject& obj, const std::map<QByteArray, CSpan>& spans, const QString& path,
+              const char* name, int32_t nMaxChars, std::string* pOut) {
+        const QJsonValue v = obj.value(QLatin1String(name));
+        if (v.isUndefined()) {
+            return true;
+        }
+        const CSpan span = spans.at(QByteArray(name));
+        const QString field = path + QLatin1String(name);
+        if (!v.isString()) {
+            return Fail(EProblem::WrongType, field, span.nStart, Shown(span, v),
+                        QStringLiteral("text"));
+        }
+        if (CharCount(v.toString()) > nMaxChars) {
+            return Fail(EProblem::TextTooLong, field, span.nStart, {}, {}, nMaxChars);
+        }
+        *pOut = v.toString().toStdString();
+        return true;
+    }
+
+    bool OnlyKnown(const std::map<QByteArray, CSpan>& spans, const QString& path,
+                   std::initializer_list<const char*> names) {
+        for (const auto& [name, span] : spans) {
+            bool bKnown = false;
+            for (const char* known : names) {
+                bKnown = bKnown || name == known;
+            }
+            if (!bKnown) {
+                return Fail(EProblem::UnknownField, path + QString::fromUtf8(name), span.nStart);
+            }
+        }
+        return true;
+    }
+
+    const QByteArray& Bytes() const { return m_bytes; }
+    const QString& File() const { return m_strFile; }
+
+private:
+    QString m_strFile;
+    const QByteArray& m_bytes;
+    CReadProblem* m_pProblem;
+};
+
+std::map<QByteArray, CSpan> SpansOf(const CSpanWalker& walker, qsizetype nAt) {
+    std::map<QByteArray, CSpan> spans;
+    walker.Members(nAt, [&](const QByteArray& name, CSpan span) { spans.emplace(name, span); });
+    return spans;
+}
+
+// One site's role, breakout share and sizing; *pHub is the hub's name once a site is it.
+bool ReadSite(CProjectReader& reader, const CSpanWalker& walker, const QJsonValue& value,
+              CSpan span, size_t nIndex, std::optional<std::string>* pHub, CProjectFileSite* pOut,
+              CReadProblem* pProblem) {
+    const QString path = QStringLiteral("sites[%1]").arg(nIndex);
+    if (!value.isObject()) {
+        return reader.Fail(EProblem::WrongType, path, span.nStart, reader.Shown(span, value),
+                           QStringLiteral("an object"));
+    }
+    const QJsonObject obj = value.toObject();
+    const std::map<QByteArray, CSpan> spans = SpansOf(walker, span.nStart);
+    if (!reader.OnlyKnown(spans, path + u'.', {"role", "breakout_share", "sizing"})) {
+        return false;
+    }
+    CProjectFileSite site;
+    const QJsonValue role = obj.value(QLatin1String("role"));
+    if (!role.isUndefined()) {
+        const CSpan at = spans.at("role");
+        if (role.toString() == QLatin1String("hub")) {
+            site.role.eRole = ESiteRole::Hub;
+        } else if (role.toString() != QLatin1String("branch")) {
+            return reader.Fail(EProblem::UnknownValue, path + QStringLiteral(".role"), at.nStart,
+                               reader.Shown(at, role), QStringLiteral("hub, branch"));
+        }
+    }
+    const QJsonValue share = obj.value(QLatin1String("breakout_share"));
+    if (!share.isUndefined()) {
+        const CSpan at = spans.at("breakout_share");
+        const QString field = path + QStringLiteral(".breakout_share");
+        if (!share.isDouble()) {
+            return reader.Fail(EProblem::WrongType, field, at.nStart, reader.Shown(at, share),
+                               QStringLiteral("a number"));
+        }
+        site.role.dBreakoutShare = share.toDouble();
+        if (!BreakoutShareValid(site.role.dBreakoutShare)) {
+            return reader.Fail(EProblem::OutOfRange, field, at.nStart, reader.Shown(at, share),
+                               QStringLiteral("0–1"));
+        }
+        if (site.role.eRole == ESiteRole::Hub && site.role.dBreakoutShare != 0.0) {
+            return reader.Fail(EProblem::BreakoutOnHub, field, at.nStart, reader.Shown(at, share));
+        }
+    }
+    const auto sizing = spans.find("sizing");
+    if (sizing == spans.end()) {
+        return reader.Fail(EProblem::Missing, path + QStringLiteral(".sizing"), span.nStart);
+    }
+    // The site is a sizing file of its own: read as one, its problem placed in this file.
+    const CSpan at = sizing->second;
+    if (!ParseSizingFile(reader.Bytes().mid(at.nStart, at.nEnd - at.nStart), reader.File(),
+                         &site.file, pProblem)) {
+        if (pProblem != nullptr) {
+            const QString prefix = path + QStringLiteral(".sizing");
+            pProblem->strField =
+                pProblem->strField.isEmpty() ? prefix : prefix + u'.' + pProblem->strField;
+            const auto [nLine, nColumn] = LineAndColumn(reader.Bytes(), at.nStart);
+            if (pProblem->nLine > 0) {
+                pProblem->nColumn += pProblem->nLine == 1 ? nColumn - 1 : 0;
+                pProblem->nLine += nLine - 1;
+            } else {
+                pProblem->nLine = nLine;
+                pProblem->nColumn = nColumn;
+            }
+        }
+        return false;
+    }
+    if (site.role.eRole == ESiteRole::Hub) {
+        if (*pHub) {
+            const CSpan roleAt = spans.at("role");
+            return reader.Fail(EProblem::SecondHub, path + QStringLiteral(".role"), roleAt.nStart,
+                               QStringLiteral("\"hub\""), QString::fromStdString(**pHub));
+        }
+        *pHub = site.file.request.strSite;
+    }
+    *pOut = std::move(site);
+    return true;
+}
+
+bool IsProjectDocument(const QJsonDocument& doc) {
+    return doc.isObject() && doc.object().contains(QLatin1String("sites"));
+}
+
+} // namespace
+
+CProjectFile ProjectOfSizingFile(const CSizingFile& file) {
+    CProjectFile project;
+    project.info.strCustomer = file.request.strCustomer;
+    project.info.strPreparedBy = file.request.strPreparedBy;
+    project.info.strReference = file.request.strReference;
+    project.sites.push_back({file, {}});
+    return project;
+}
+
+bool WrittenAsSizingFile(const CProjectFile& project) {
+    return project.sites.size() == 1 && project.sites.front().role == CSiteRole{} &&
+           project.info.strNotes.empty();
+}
+
+CProject ProjectOf(const CProjectFile& project) {
+    CProject out;
+    out.info = project.info;
+    out.sites.reserve(project.sites.size());
+    for (const CProjectFileSite& site : project.sites) {
+        out.sites.push_back({site.file.request, site.role});
+    }
+    return out;
+}
+
+QByteArray ProjectFileJson(const CProjectFile& project) {
+    if (WrittenAsSizingFile(project)) {
+        CSizingFile file = project.sites.front().file;
+        file.request.strCustomer = project.info.strCustomer;
+        file.request.strPreparedBy = project.info.strPreparedBy;
+        file.request.strReference = project.info.strReference;
+        return SizingFileJson(file);
+    }
+    std::string out = "{\n  \"format\": ";
+    JsonText::AppendString(out, kSizingFormatName);
+    out += ",\n  \"version\": ";
+    JsonText::AppendInt(out, kProjectFormatVersion);
+    out += ",\n  \"project\": {\"customer\": ";
+    JsonText::AppendString(out, project.info.strCustomer);
+    out += ", \"prepared_by\": ";
+    JsonText::AppendString(out, project.info.strPreparedBy);
+    out += ", \"reference\": ";
+    JsonText::AppendString(out, project.info.strReference);
+    out += ", \"notes\": ";
+    JsonText::AppendString(out, project.info.strNotes);
+    out += "},\n  \"sites\": [";
+    bool bFirst = true;
+    for (const CProjectFileSite& site : project.sites) {
+        out += bFirst ? "\n    {\"role\": " : ",\n    {\"role\": ";
+        bFirst = false;
+        out += site.role.eRole == ESiteRole::Hub ? "\"hub\"" : "\"branch\"";
+        out += ", \"breakout_share\": ";
+        JsonText::AppendDouble(out, site.role.dBreakoutShare);
+        out += ", \"sizing\": ";
+        // The sizing file's own text, indented to its place.
+        const QByteArray sizing = SizingFileJson(site.file).trimmed();
+        for (const char c : sizing) {
+            out += c;
+            if (c == '\n') {
+                out += "    ";
+            }
+        }
+        out += '}';
+    }
+    out += bFirst ? "]\n}\n" : "\n  ]\n}\n";
+    return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
+}
+
+bool ParseProjectFile(const QByteArray& bytesIn, const QString& strFile, CProjectFile* pOut,
+                      CReadProblem* pProblem) {
+    QByteArray bytes = bytesIn.startsWith("\xEF\xBB\xBF") ? bytesIn.mid(3) : bytesIn;
+    ZeroTinyNumbers(&bytes);
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes);
+    // A sizing file, or what a sizing file's reader names best (a document that is no JSON).
+    if (!IsProjectDocument(doc) || JsonSyntaxProblem(bytes)) {
+        CSizingFile file;
+        if (!ParseSizingFile(bytes, strFile, &file, pProblem)) {
+            return false;
+        }
+        *pOut = ProjectOfSizingFile(file);
+        return true;
+    }
+    CProjectReader reader(strFile, bytes, pProblem);
+    const CJsonNames names =
+        ScanJsonNames(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    if (!names.duplicate.empty()) {
+        return reader.Fail(EProblem::DuplicateKey, QString::fromStdString(names.duplicate),
+                           names.nDuplicateOffset);
+    }
+    const CSpanWalker walker(bytes);
+    const QJsonObject root = doc.object();
+    const std::map<QByteArray, CSpan> spans = SpansOf(walker, walker.Blank(0));
+    const QJsonValue format = root.value(QLatin1String("format"));
+    if (format.isUndefined()) {
+        return reader.Fail(EProblem::Missing, QStringLiteral("format"), -1);
+    }
+    if (format.toString() != QLatin1String(kSizingFormatName)) {
+        return reader.Fail(EProblem::WrongFormat, QStringLiteral("format"),
+                           spans.at("format").nStart, reader.Shown(spans.at("format"), format));
+    }
+    const QJsonValue version = root.value(QLatin1String("version"));
+    if (version.isUndefined()) {
+        return reader.Fail(EProblem::Missing, QStringLiteral("version"), -1);
+    }
+    const CSpan versionAt = spans.at("version");
+    const double dVersion = version.toDouble(-1.0);
+    if (!version.isDouble() || dVersion < 1.0 || std::floor(dVersion) != dVersion) {
+        return reader.Fail(EProblem::BadVersion, QStringLiteral("version"), versionAt.nStart,
+                           reader.Shown(versionAt, version));
+    }
+    if (dVersion > kProjectFormatVersion) {
+        return reader.Fail(EProblem::NewerVersion, QStringLiteral("version"), versionAt.nStart,
+                           reader.Shown(versionAt, version), {}, kProjectFormatVersion);
+    }
+    // Sites belong to the project's version; an older one names them as a field it lacks.
+    if (dVersion < kProjectFormatVersion) {
+        return reader.Fail(EProblem::UnknownField, QStringLiteral("sites"),
+                           spans.at("sites").nStart);
+    }
+    if (!reader.OnlyKnown(spans, {}, {"format", "version", "project", "sites"})) {
+        return false;
+    }
+    CProjectFile project;
+    const QJsonValue info = root.value(QLatin1String("project"));
+    if (!info.isUndefined()) {
+        const CSpan at = spans.at("project");
+        if (!info.isObject()) {
+            return reader.Fail(EProblem::WrongType, QStringLiteral("project"), at.nStart,
+                               reader.Shown(at, info), QStringLiteral("an object"));
+        }
+        const QJsonObject obj = info.toObject();
+        const std::map<QByteArray, CSpan> infoSpans = SpansOf(walker, at.nStart);
+        const QString path = QStringLiteral("project.");
+        if (!reader.OnlyKnown(infoSpans, path, {"customer", "prepared_by", "reference", "notes"}) ||
+            !reader.Text(obj, infoSpans, path, "customer", kSiteMaxChars,
+                         &project.info.strCustomer) ||
+            !reader.Text(obj, infoSpans, path, "prepared_by", kSiteMaxChars,
+                         &project.info.strPreparedBy) ||
+            !reader.Text(obj, infoSpans, path, "reference", kSiteMaxChars,
+                         &project.info.strReference) ||
+            !reader.Text(obj, infoSpans, path, "notes", kNotesMaxChars, &project.info.strNotes)) {
+            return false;
+        }
+    }
+    const QJsonValue sites = root.value(QLatin1String("sites"));
+    const CSpan sitesAt = spans.at("sites");
+    if (!sites.isArray()) {
+        return reader.Fail(EProblem::WrongType, QStringLiteral("sites"), sitesAt.nStart,
+                           reader.Shown(sitesAt, sites), QStringLiteral("a list"));
+    }
+    const QJsonArray array = sites.toArray();
+    std::vector<CSpan> elements;
+    elements.reserve(static_cast<size_t>(array.size()));
+    walker.Elements(sitesAt.nStart, [&](CSpan span) { elements.push_back(span); });
+    std::optional<std::string> hub;
+    project.sites.resize(elements.size());
+    for (size_t i = 0; i < elements.size() && i < static_cast<size_t>(array.size()); ++i) {
+        if (!ReadSite(reader, walker, array.at(static_cast<qsizetype>(i)), elements[i], i, &hub,
+                      &project.sites[i], pProblem)) {
+            return false;
+        }
+    }
+    *pOut = std::move(project);
+    return true;
+}
+
+bool ReadProjectFile(const QString& strPath, CProjectFile* pOut, CReadProblem* pProblem,
+                     EInputKinds kinds) {
+    QByteArray bytes;
+    return ReadAtMost(strPath, kProjectFileMaxBytes, &bytes, pProblem, kinds) &&
+           ParseProjectFile(bytes, strPath, pOut, pProblem);
+}
+
+bool WriteProjectFile(const QString& strPath, const CProjectFile& project, QString* pError,
+                      int nLanguage) {
+    if (WrittenAsSizingFile(project)) {
+        CSizingFile file = project.sites.front().file;
+        file.request.strCustomer = project.info.strCustomer;
+        file.request.strPreparedBy = project.info.strPreparedBy;
+        file.request.strReference = project.info.strReference;
+        return WriteSizingFile(strPath, file, pError, nLanguage);
+    }
+    const QByteArray bytes = ProjectFileJson(project);
+    // The last guard, as for a sizing file: nothing is saved that cannot be opened.
+    CProjectFile back;
+    CReadProblem problem;
+    if (!ParseProjectFile(bytes, {}, &back, &problem)) {
+        if (pError != nullptr) {
+            *pError = ProblemDescription(problem, nLanguage);
+        }
+        return false;
+    }
+    return WriteBytesAtomically(strPath, bytes, pError, nLanguage);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "io/InputFile.h"
+#include "io/ReadProblem.h"
+#include "io/SizingFile.h"
+#include "model/Project.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+// A project file: the sizing file's next version, a customer's sites in one document.
+//   {"format": "orvane-calc-sizing", "version": kProjectFormatVersion,
+//    "project": {"customer", "prepared_by", "reference", "notes"},      (each optional)
+//    "sites": [{"role": "hub" | "branch", "breakout_share": 0.2,     (both optional)
+//               "sizing": {a whole sizing file as SizingFile.h describes it}}, …]}
+// Each site's "sizing" is read as a sizing file is, so every site holds what a sizing holds
+// and its problems are named at their place ("sites[2].sizing.request.traffic.gos", with
+// the line and column in the project file). Today's sizing files open as one-site projects,
+// and a one-site project that says nothing a sizing file cannot (a branch without a breakout
+// share, no project notes) is written as a sizing file, byte for byte, so that programs that
+// read only sizing files still read it.
+
+inline constexpr int32_t kProjectFormatVersion = kSizingFormatVersion + 1;
+// A project of many sites is one document held in memory while it is read.
+inline constexpr int64_t kProjectFileMaxBytes = int64_t{64} * 1024 * 1024;
+
+struct CProjectFileSite {
+    CSizingFile file;
+    CSiteRole role;
+    bool operator==(const CProjectFileSite&) const = default;
+};
+
+struct CProjectFile {
+    CProjectInfo info;
+    std::vector<CProjectFileSite> sites;
+    bool operator==(const CProjectFile&) const = default;
+};
+
+// A sizing file as a one-site project: the customer, prepared by and reference are the
+// project's; the site a branch.
+CProjectFile ProjectOfSizingFile(const CSizingFile& file);
+// Whether the project is written as a sizing file (one branch without a breakout share, no
+// project notes); it then holds the project's customer, prepared by and reference.
+bool WrittenAsSizingFile(const CProjectFile& project);
+// The project's sites and roles as the model sizes them.
+CProject ProjectOf(const CProjectFile& project);
+
+QByteArray ProjectFileJson(const CProjectFile& project);
+
+// A project file, or a sizing file as a one-site project. strFile names the file in problems.
+bool ParseProjectFile(const QByteArray& bytes, const QString& strFile, CProjectFile* pOut,
+                      CReadProblem* pProblem);
+bool ReadProjectFile(const QString& strPath, CProjectFile* pOut, CReadProblem* pProblem,
+                     EInputKinds kinds = EInputKinds::RegularFiles);
+// Atomic, as WriteSizingFile; a project the reader would refuse is not written.
+bool WriteProjectFile(const QString& strPath, const CProjectFile& project, QString* pError,
+                      int nLanguage = 0);
