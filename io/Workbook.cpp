@@ -3,6 +3,7 @@
 #include "io/FileName.h"
 #include "io/SafeText.h"
 #include "io/WorkbookTexts.h"
+#include "io/ZipParts.h"
 
 #include <xlsxwriter.h>
 
@@ -69,18 +70,6 @@ public:
 private:
     int m_nSaved = -1;
 };
-
-// A zip file ends with its end-of-central-directory record (22 bytes without a comment, as
-// the library writes it): a file cut short by a failed write does not.
-bool EndsAsZip(int fd) {
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || info.st_size < 22) {
-        return false;
-    }
-    char end[4] = {};
-    return ::pread(fd, end, sizeof end, info.st_size - 22) == static_cast<ssize_t>(sizeof end) &&
-           std::memcmp(end, "PK\x05\x06", sizeof end) == 0;
-}
 
 // A text cut to what a cell holds, at a character's start, with "…" where it was cut.
 std::string CellText(std::string_view utf8) {
@@ -355,14 +344,15 @@ bool CWorkbook::Commit(QString* pError, int nLanguage) {
         }
         return fail();
     }
-    // The library does not check every write (the last buffer's, at fclose): the file is
-    // taken only when it ends as a zip does, and once it is on the disk.
+    // The library does not check every write (its temporary files', the last buffer's at
+    // fclose): the file is taken only when every part of it reads back whole, and once it is
+    // on the disk.
     const int fd = ::open(s.temp.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         s.Fail(EWorkbookProblem::System, errno);
         return fail();
     }
-    const bool bWhole = EndsAsZip(fd);
+    const bool bWhole = ZipPartsWhole(fd);
     const int nSynced = ::fsync(fd);
     const int nSyncErrno = errno;
     const int nModed = ::fchmod(fd, s.mode);
