@@ -6,12 +6,14 @@
 #include "app/ReportTarget.h"
 #include "app/XlsxCommand.h"
 #include "core/DerivedCalls.h"
+#include "core/ProjectSizing.h"
 #include "io/CallColumns.h"
 #include "io/CallRecordFiles.h"
 #include "io/CallsOutput.h"
 #include "io/FileName.h"
 #include "io/FitOutput.h"
 #include "io/LabelLanguage.h"
+#include "io/ProjectOutput.h"
 #include "io/RouteRulesCsv.h"
 #include "io/SafeTextQt.h"
 #include "io/SiteFiles.h"
@@ -66,27 +68,41 @@ int UsageError(const QString& message) {
 
 // Reads every site of every file, handing each to onSite; tells each problem on stderr,
 // at most kProblemsShownPerFile a file. True when every input was read without a problem.
-bool ForEachSite(const QStringList& files, const std::function<void(const CSiteInput&)>& onSite) {
+// scans: ScanInput's for each file (a project's hub then carries its branches' traffic),
+// or empty.
+bool ForEachSite(const QStringList& files, const std::vector<CInputScan>& scans,
+                 const std::function<void(const CSiteInput&)>& onSite) {
     bool bAllRead = true;
     // A sizing file's derived calls are brought in step with their source, as the window
-    // does when it opens one (a CSV row's are derived as it is read).
+    // does when it opens one (a CSV row's are derived as it is read); a hub's trunk then
+    // takes its branches' breakout.
     const auto inStep = [&onSite](const CSiteInput& site) {
-        if (!site.saved || (site.request.eTrunkCallsFrom == ECallSource::Typed &&
-                            site.request.eWanCallsFrom == ECallSource::Typed)) {
+        const bool bDerived = site.saved && (site.request.eTrunkCallsFrom != ECallSource::Typed ||
+                                             site.request.eWanCallsFrom != ECallSource::Typed);
+        if (!bDerived && !site.hub) {
             onSite(site);
             return;
         }
         CSiteInput followed = site;
-        followed.request = InStep(site.request);
+        if (bDerived) {
+            followed.request = InStep(site.request);
+        }
+        if (site.hub) {
+            followed.request = HubRequest(followed.request, *site.hub);
+        }
         onSite(followed);
     };
-    for (const QString& file : files) {
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString& file = files[i];
         int nProblems = 0;
-        ReadSites(file, inStep, [&](const CReadProblem& problem) {
-            if (++nProblems <= kProblemsShownPerFile) {
-                PrintMessage(ProblemText(problem, 0));
-            }
-        });
+        ReadSites(
+            file, inStep,
+            [&](const CReadProblem& problem) {
+                if (++nProblems <= kProblemsShownPerFile) {
+                    PrintMessage(ProblemText(problem, 0));
+                }
+            },
+            static_cast<size_t>(i) < scans.size() ? &scans[static_cast<size_t>(i)] : nullptr);
         if (nProblems > kProblemsShownPerFile) {
             CReadProblem more;
             more.kind = EProblem::TooManyBadRows;
@@ -98,6 +114,16 @@ bool ForEachSite(const QStringList& files, const std::function<void(const CSiteI
         bAllRead = bAllRead && nProblems == 0;
     }
     return bAllRead;
+}
+
+// Each input's first reading: which of them are projects, with their hubs' figures.
+std::vector<CInputScan> ScanInputs(const QStringList& files) {
+    std::vector<CInputScan> scans;
+    scans.reserve(static_cast<size_t>(files.size()));
+    for (const QString& file : files) {
+        scans.push_back(ScanInput(file));
+    }
+    return scans;
 }
 
 class COutput {
@@ -127,13 +153,58 @@ private:
 };
 
 int RunFit(const QStringList& files, CSiteWriter& writer) {
+    const std::vector<CInputScan> scans = ScanInputs(files);
+    // The bill and the hub's figures of the project among the inputs; one a run, since the
+    // output has one "project" (a second is sized site by site and told).
+    qsizetype nProject = -1;
+    bool bSecondProject = false;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if (scans[static_cast<size_t>(i)].bProject) {
+            if (nProject >= 0) {
+                bSecondProject = true;
+                PrintMessage(FileName::Shown(files[i]) +
+                             QStringLiteral(": a second project in one run: its sites are "
+                                            "written, its hub and totals are not (give it a run "
+                                            "of its own)"));
+            } else {
+                nProject = i;
+            }
+        }
+    }
+    CProjectOutput project;
+    const CInputScan* pProjectScan =
+        nProject >= 0 ? &scans[static_cast<size_t>(nProject)] : nullptr;
+    if (pProjectScan != nullptr) {
+        project.strHub = pProjectScan->strHub;
+        project.hub = pProjectScan->hub;
+        writer.SetProjectColumns(true);
+    }
+    qsizetype nFile = 0;
+    writer.onSized = [&](const CSiteInput& site, const CRequirementEvaluation& e,
+                         const CSiteLinkEvaluation& link) {
+        if (nFile != nProject || !site.bInProject) {
+            return;
+        }
+        if (site.hub) {
+            project.hubLink = link.today;
+        }
+        project.totals.Add(
+            SiteBillOf(site.request, e, link.today ? &*link.today : nullptr, site.role));
+    };
+
     COutput output;
     output.Text().reserve(kFlushBytes + 64 * 1024);
     writer.Begin(output.Text());
-    const bool bAllRead = ForEachSite(files, [&](const CSiteInput& site) {
-        writer.Site(output.Text(), site);
-        output.FlushIfFull();
-    });
+    bool bAllRead = true;
+    for (; nFile < files.size(); ++nFile) {
+        bAllRead = ForEachSite({files[nFile]}, {scans[static_cast<size_t>(nFile)]},
+                               [&](const CSiteInput& site) {
+                                   writer.Site(output.Text(), site);
+                                   output.FlushIfFull();
+                               }) &&
+                   bAllRead;
+    }
+    writer.SetProject(pProjectScan != nullptr ? &project : nullptr);
     writer.End(output.Text());
     if (!output.Flush()) {
         PrintMessage(QCoreApplication::applicationName() +
@@ -141,7 +212,7 @@ int RunFit(const QStringList& files, CSiteWriter& writer) {
                      QString::fromLocal8Bit(std::strerror(errno)));
         return kExitBadInput;
     }
-    return bAllRead ? 0 : kExitBadInput;
+    return bAllRead && !bSecondProject ? 0 : kExitBadInput;
 }
 
 // Qt's GUI layer says things on start-up that concern a screen (no runtime folder, no
@@ -204,7 +275,7 @@ int RunReport(const QString& outPath, const QStringList& files, int32_t nMarginP
     };
     // Each page is drawn as its site is read and then let go.
     CReportPdf pdf(writePath);
-    const bool bAllRead = ForEachSite(files, [&](const CSiteInput& site) {
+    const bool bAllRead = ForEachSite(files, ScanInputs(files), [&](const CSiteInput& site) {
         pdf.Add(ReportPageForSite(site, nMarginPercent, nLanguage));
     });
     if (pdf.Pages() == 0 && pdf.Error().isEmpty()) {

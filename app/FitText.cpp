@@ -2,9 +2,12 @@
 
 #include "app/FitTextTexts.h"
 #include "core/LinkVerdict.h"
+#include "core/ProjectWords.h"
+#include "core/ProjectWordsTexts.h"
 #include "core/TrafficWords.h"
 #include "core/Verdict.h"
 #include "core/VerdictTexts.h"
+#include "io/ProjectOutput.h"
 #include "io/SafeText.h"
 #include "io/SizingFile.h"
 #include "model/Recommendation.h"
@@ -47,6 +50,7 @@ void CFitTextWriter::Begin(std::string&) {}
 
 void CFitTextWriter::Site(std::string& out, const CSiteInput& site) {
     const CRequirementEvaluation e = EvaluateSite(site, m_nMarginPercent);
+    Sized(site, e, EvaluateLinkOfSite(site, e));
     if (m_format == EFitText::Text) {
         SiteText(out, site, e);
     } else {
@@ -104,6 +108,15 @@ void CFitTextWriter::SiteText(std::string& out, const CSiteInput& site,
     }
     out += '\n';
     LinkText(out, site, e);
+    if (site.hub) {
+        // The hub's pooled figures, which its trunk calls and its link's verdict count.
+        for (const QString& line : {ProjectWords::HubTrunk(*site.hub, site.request.traffic, n),
+                                    ProjectWords::HubUplink(*site.hub, site.request.traffic, n)}) {
+            out += "  ";
+            Append(out, line);
+            out += '\n';
+        }
+    }
 }
 
 void CFitTextWriter::LinkText(std::string& out, const CSiteInput& site,
@@ -113,7 +126,12 @@ void CFitTextWriter::LinkText(std::string& out, const CSiteInput& site,
         return;
     }
     const int n = m_nLanguage;
-    const CSiteLink& link = *site.request.link;
+    // A hub's calls count at the largest stream of its branches: its per-call line says that
+    // stream's parts.
+    CSiteLink link = *site.request.link;
+    if (site.hub && site.hub->bStream) {
+        link.stack = site.hub->stream;
+    }
     const CLinkVerdict& v = *verdicts.today;
     out += "  ";
     Append(out, LinkVerdict::Line(link, v, n));
@@ -148,5 +166,14 @@ void CFitTextWriter::End(std::string& out) {
         out += "  ";
         Append(out, Tr(kTotalNone, n).arg(m_nNone));
         out += '\n';
+    }
+    if (m_pProject != nullptr) {
+        Append(out, Tr(ProjectWordsTexts::kBill, n));
+        out += '\n';
+        for (const QString& line : ProjectWords::BillLines(m_pProject->totals, n)) {
+            out += "  ";
+            Append(out, line);
+            out += '\n';
+        }
     }
 }

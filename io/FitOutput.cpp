@@ -3,6 +3,7 @@
 #include "io/JsonText.h"
 #include "io/LinkOutput.h"
 #include "io/MixFields.h"
+#include "io/ProjectOutput.h"
 #include "io/SafeText.h"
 #include "io/SizingFile.h"
 #include "io/TrafficNames.h"
@@ -209,14 +210,7 @@ CRequirementEvaluation EvaluateSite(const CSiteInput& site, int32_t nMarginPerce
 }
 
 CSiteLinkEvaluation EvaluateLinkOfSite(const CSiteInput& site, const CRequirementEvaluation& e) {
-    CSiteLinkEvaluation link;
-    if (site.request.link) {
-        link.today = EvaluateSiteLink(*site.request.link, e.requirement);
-        if (e.nMarginPercent > 0) {
-            link.withMargin = EvaluateSiteLink(*site.request.link, e.grown);
-        }
-    }
-    return link;
+    return LinkVerdictsOf(site.request, e, site.hub ? &*site.hub : nullptr);
 }
 
 bool HasTrafficInput(const CSiteInput& site) {
@@ -257,12 +251,14 @@ void CFitWriter::Begin(std::string& out) {
                "traffic_erlangs,trunk_model,wan_model,";
         out += kRecommendationColumns;
         out += kLinkCsvHeader;
+        out += m_bProjectColumns ? kProjectCsvHeader : "";
         out += "\r\n";
         break;
     case EFitFormat::SummaryCsv:
         out += "site,margin_percent,fits,fits_with_margin,";
         out += kRecommendationColumns;
         out += kLinkCsvHeader;
+        out += m_bProjectColumns ? kProjectCsvHeader : "";
         out += "\r\n";
         break;
     }
@@ -270,21 +266,27 @@ void CFitWriter::Begin(std::string& out) {
 
 void CFitWriter::End(std::string& out) {
     if (m_format == EFitFormat::Json) {
-        out += m_bFirst ? "]}\n" : "\n]}\n";
+        out += m_bFirst ? "]" : "\n]";
+        if (m_pProject != nullptr) {
+            AppendProjectJson(out, *m_pProject);
+        }
+        out += "}\n";
     }
 }
 
 void CFitWriter::Site(std::string& out, const CSiteInput& site) {
     const CRequirementEvaluation e = EvaluateSite(site, m_nMarginPercent);
+    const CSiteLinkEvaluation link = EvaluateLinkOfSite(site, e);
+    Sized(site, e, link);
     switch (m_format) {
     case EFitFormat::Json:
-        SiteJson(out, site, e, EvaluateLinkOfSite(site, e));
+        SiteJson(out, site, e, link);
         break;
     case EFitFormat::Csv:
-        SiteCsv(out, site, e, EvaluateLinkOfSite(site, e));
+        SiteCsv(out, site, e, link);
         break;
     case EFitFormat::SummaryCsv:
-        SiteSummaryCsv(out, site, e, EvaluateLinkOfSite(site, e));
+        SiteSummaryCsv(out, site, e, link);
         break;
     }
     m_bFirst = false;
@@ -436,6 +438,14 @@ void CFitWriter::SiteJson(std::string& out, const CSiteInput& site, const CRequi
         AppendLinkJson(out, *site.request.link, *link.today,
                        link.withMargin ? &*link.withMargin : nullptr);
     }
+    if (site.bInProject) {
+        if (site.role.eRole == ESiteRole::Hub) {
+            out += ", \"role\": \"hub\"";
+        } else {
+            out += ", \"role\": \"branch\", \"breakout_share\": ";
+            JsonText::AppendDouble(out, site.role.dBreakoutShare);
+        }
+    }
     out += '}';
 }
 
@@ -463,6 +473,9 @@ void CFitWriter::SiteCsv(std::string& out, const CSiteInput& site, const CRequir
     AppendLinkCsv(tail, link.today ? &*site.request.link : nullptr,
                   link.today ? &*link.today : nullptr,
                   link.withMargin ? &*link.withMargin : nullptr);
+    if (m_bProjectColumns) {
+        AppendRoleCsv(tail, site);
+    }
     tail += "\r\n";
     const bool bMargin = e.nMarginPercent > 0;
     for (size_t i = 0; i < e.rows.size(); ++i) {
@@ -513,5 +526,8 @@ void CFitWriter::SiteSummaryCsv(std::string& out, const CSiteInput& site,
     AppendLinkCsv(out, link.today ? &*site.request.link : nullptr,
                   link.today ? &*link.today : nullptr,
                   link.withMargin ? &*link.withMargin : nullptr);
+    if (m_bProjectColumns) {
+        AppendRoleCsv(out, site);
+    }
     out += "\r\n";
 }

@@ -2,11 +2,13 @@
 
 #include "io/SiteInput.h"
 #include "model/Catalogue.h"
+#include "model/HubPool.h"
 #include "model/ModelFit.h"
 #include "model/RequirementFit.h"
 #include "model/SiteLink.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -31,6 +33,8 @@
 // [{"limit", "used", "allowed"}] (budgets above 80 %), "roomy_model": name or null,
 // "nearest": name or null, "misses": [{"limit", "needed", "allowed"}] (the nearest's)}.
 
+// With a project among the inputs (io/ProjectOutput.h), JSON ends with its "project" object
+// and the CSV formats' rows with role and breakout_share.
 // Csv: one row per site and model, the link's cells last. SummaryCsv: one row per site, its
 // "fits" the one answer (a model carries the site and its WAN link, where it has one, carries
 // its calls), then the recommendation's cells and the link's.
@@ -48,10 +52,8 @@ CRequirementEvaluation EvaluateSite(const CSiteInput& site, int32_t nMarginPerce
 
 // The site's WAN link, where it has one, judged against the requirement today and grown by
 // the evaluation's margin (where one applies): once per site, beside EvaluateSite.
-struct CSiteLinkEvaluation {
-    std::optional<CLinkVerdict> today;
-    std::optional<CLinkVerdict> withMargin;
-};
+// A hub's (with its pooled figures) on the uplink's calls at the largest branch stream.
+using CSiteLinkEvaluation = CLinkVerdicts;
 CSiteLinkEvaluation EvaluateLinkOfSite(const CSiteInput& site, const CRequirementEvaluation& e);
 
 // Whether the site's busy-hour traffic is one of its inputs (given, or its calls used).
@@ -64,6 +66,8 @@ bool KeyAmountsOf(const CModelFit& fit, const CMix& mix, int32_t* pIpPhones, int
 // The limit's name in the output ("call_budget").
 const char* LimitName(ELimit limit);
 
+struct CProjectOutput;
+
 // Writes sites one at a time between Begin and End.
 class CSiteWriter {
 public:
@@ -71,6 +75,25 @@ public:
     virtual void Begin(std::string& out) = 0;
     virtual void Site(std::string& out, const CSiteInput& site) = 0;
     virtual void End(std::string& out) = 0;
+
+    // Told each site as it is sized, so that a project's bill needs no second evaluation.
+    std::function<void(const CSiteInput&, const CRequirementEvaluation&,
+                       const CSiteLinkEvaluation&)>
+        onSized;
+    // Set before Begin: the CSV formats' rows end with the project's role columns.
+    void SetProjectColumns(bool bColumns) { m_bProjectColumns = bColumns; }
+    // Set before End: the project said at the end (JSON's "project", the summary's bill).
+    void SetProject(const CProjectOutput* pProject) { m_pProject = pProject; }
+
+protected:
+    void Sized(const CSiteInput& site, const CRequirementEvaluation& e,
+               const CSiteLinkEvaluation& link) const {
+        if (onSized) {
+            onSized(site, e, link);
+        }
+    }
+    bool m_bProjectColumns = false;
+    const CProjectOutput* m_pProject = nullptr;
 };
 
 class CFitWriter : public CSiteWriter {

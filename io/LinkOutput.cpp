@@ -7,13 +7,11 @@
 
 #include <cmath>
 
-namespace {
-
-// Rounded to a thousandth of a kbit/s: exact enough for any script, without the last digits
-// of a binary fraction.
 void AppendKbps(std::string& out, double d) {
     JsonText::AppendDouble(out, std::round(d * 1000.0) / 1000.0);
 }
+
+namespace {
 
 void AppendBool(std::string& out, bool b) {
     out += b ? "true" : "false";

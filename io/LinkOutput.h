@@ -8,6 +8,10 @@
 // the figures and the verdict, and what the per-call figure counts. Sites without a link
 // write nothing (JSON) or empty cells (CSV). The text for people is app/FitText's.
 
+// A bandwidth rounded to a thousandth of a kbit/s: exact enough for any script, without the
+// last digits of a binary fraction.
+void AppendKbps(std::string& out, double dKbps);
+
 // ', "link": {...}' for the JSON site object; pWithMargin where a margin applies.
 void AppendLinkJson(std::string& out, const CSiteLink& link, const CLinkVerdict& verdict,
                     const CLinkVerdict* pWithMargin);

@@ -7,6 +7,8 @@
 #include "io/FileName.h"
 #include "io/SafeText.h"
 
+#include <QRegularExpression>
+
 #include <array>
 #include <cstring>
 
@@ -228,6 +230,15 @@ QString CutName(const QString& name) {
     return name.left(nShown) + QChar(0x2026);
 }
 
+// A project's site as its place before the field's own path ("sites[12].sizing."), which
+// the program writes itself: the name's own 40 characters come after it.
+QString CutField(const QString& field) {
+    static const QRegularExpression site(QStringLiteral("^sites\\[[0-9]{1,9}\\](\\.sizing)?\\.?"));
+    const QRegularExpressionMatch m = site.match(field);
+    const qsizetype nPlace = m.hasMatch() ? m.capturedLength() : 0;
+    return field.left(nPlace) + CutName(field.mid(nPlace));
+}
+
 } // namespace
 
 QString TranslatedDetail(const QString& detail, int nLanguage) {
@@ -311,7 +322,7 @@ QString ProblemDescription(const CReadProblem& problem, int nLanguage) {
     };
     const std::array<std::pair<QLatin1String, QString>, 6> values = {{
         {QLatin1String("{what}"), QLatin1String(what)},
-        {QLatin1String("{field}"), Escaped(CutName(problem.strField))},
+        {QLatin1String("{field}"), Escaped(CutField(problem.strField))},
         {QLatin1String("{value}"), figure(problem.strValue)},
         {QLatin1String("{detail}"), figure(TranslatedDetail(problem.strDetail, nLanguage))},
         // The sum of the two figures shown, so that the message adds up.

@@ -349,6 +349,14 @@ bool ParseProjectFile(const QByteArray& bytesIn, const QString& strFile, CProjec
     const QJsonDocument doc = QJsonDocument::fromJson(bytes);
     // A sizing file, or what a sizing file's reader names best (a document that is no JSON).
     if (!IsProjectDocument(doc) || JsonSyntaxProblem(bytes)) {
+        // A sizing file keeps its own limit.
+        if (bytesIn.size() > kSizingFileMaxBytes) {
+            if (pProblem != nullptr) {
+                *pProblem = CReadProblem{
+                    EProblem::TooBig, strFile, {}, {}, {}, 0, 0, kSizingFileMaxBytes, false};
+            }
+            return false;
+        }
         CSizingFile file;
         if (!ParseSizingFile(bytes, strFile, &file, pProblem)) {
             return false;

@@ -194,6 +194,7 @@ CHubFigures CHubPool::Figures(const CSizingRequest& hub) const {
         if (m_bHubStream) {
             consider(hubStack);
         }
+        f.bOnlyHubStream = m_bHubStream && m_streams.empty();
         for (const uint64_t key : m_streams) {
             consider(StreamOnHubLink(StreamOf(key), hubStack));
         }
@@ -221,4 +222,27 @@ CLinkVerdict EvaluateHubLink(const CSiteLink& link, const CMix& linkMix,
         return EvaluateSiteLink(link, linkMix);
     }
     return EvaluateSiteLink(link, linkMix, figures.call);
+}
+
+CLinkVerdicts LinkVerdictsOf(const CSizingRequest& request, const CRequirementEvaluation& e,
+                             const CHubFigures* pHub) {
+    CLinkVerdicts out;
+    if (!request.link) {
+        return out;
+    }
+    const bool bMargin = e.nMarginPercent > 0;
+    if (pHub != nullptr && pHub->bHub) {
+        const CMix mix = HubLinkMix(e.requirement, *pHub);
+        out.today = EvaluateHubLink(*request.link, mix, *pHub);
+        if (bMargin) {
+            out.withMargin =
+                EvaluateHubLink(*request.link, WithMargin(mix, e.nMarginPercent), *pHub);
+        }
+        return out;
+    }
+    out.today = EvaluateSiteLink(*request.link, e.requirement);
+    if (bMargin) {
+        out.withMargin = EvaluateSiteLink(*request.link, e.grown);
+    }
+    return out;
 }

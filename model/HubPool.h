@@ -4,6 +4,7 @@
 #include "model/ModelChoice.h"
 #include "model/Project.h"
 #include "model/Requirement.h"
+#include "model/RequirementFit.h"
 #include "model/SiteLink.h"
 
 #include <cstdint>
@@ -71,6 +72,7 @@ struct CHubFigures {
     // The largest stream, on the hub's link layer, where the hub has a link and some branch
     // sends calls; a branch without a link of its own counts with the hub's stream.
     bool bStream = false;
+    bool bOnlyHubStream = false; // no branch that sends calls has a link of its own
     CLinkStack stream;
     CCallBandwidth call;
 };
@@ -110,3 +112,12 @@ CMix HubLinkMix(const CMix& hubRequirement, const CHubFigures& figures);
 // hub's own stream where no branch sends calls), the SIP trunk over the link at the hub's own.
 CLinkVerdict EvaluateHubLink(const CSiteLink& link, const CMix& linkMix,
                              const CHubFigures& figures);
+
+// A site's link verdict, today and grown by the evaluation's margin (where one applies); a
+// hub's (pHub) on its pooled figures. e: the site's evaluation (a hub's with the breakout).
+struct CLinkVerdicts {
+    std::optional<CLinkVerdict> today;
+    std::optional<CLinkVerdict> withMargin;
+};
+CLinkVerdicts LinkVerdictsOf(const CSizingRequest& request, const CRequirementEvaluation& e,
+                             const CHubFigures* pHub);

@@ -712,6 +712,60 @@ with tempfile.TemporaryDirectory() as tmp:
     check(os.path.exists(b"r\xe9.pdf") and not os.path.exists("r\ufffd.pdf"),
           f"--report under a name that is not UTF-8: {status} {err!r} {os.listdir(b'.')}")
 
+    # A CSV with a hub is one project: the hub's trunk takes the branches' breakout, its
+    # uplink their WAN traffic pooled (5 + 4 + 4 channels apart, 7 together), and the output
+    # ends with the project and its bill; without a hub the same rows stay independent sites.
+    project_csv = ("site,ip_phones,users,erlangs_per_user,trunk_share,role,breakout_share,codec,"
+                   "link,uplink_kbps\n"
+                   "HQ,100,100,0.1,1,hub,,g711,ethernet,2048\n"
+                   "B1,20,100,0.0094,0,,0.5,g711,atm-llc,1024\n"
+                   "B2,20,100,0.007,0,,,g729,ethernet,64\n"
+                   "B3,20,100,0.007,0,,0.2,g729,ethernet,512\n")
+    with open("project.csv", "w", encoding="utf-8") as f:
+        f.write(project_csv)
+    status, out, err = run("--fit", "project.csv")
+    doc = json.loads(out) if status == 0 else {}
+    project = doc.get("project", {})
+    check(status == 0 and not err and doc.get("version") == 1, f"project: {status} {err!r}")
+    check(project.get("hub") == "HQ", f"project: hub {project.get('hub')}")
+    link = project.get("hub_link", {})
+    check(abs(link.get("erlangs", 0) - 2.34) < 1e-9 and link.get("calls") == 7 and
+          link.get("separate_calls") == 13, f"project: the uplink pooled {link}")
+    check(link.get("per_call_kbps") == 87.2 and link.get("fits") is True and
+          link.get("allowed_kbps_up") == 1536, f"project: the uplink's figures {link}")
+    trunk = project.get("hub_trunk", {})
+    hub = doc["sites"][0] if status == 0 else {}
+    check(abs(trunk.get("erlangs", 0) - (10 + 0.47 + 0.14)) < 1e-9 and
+          trunk.get("calls", 0) > 18 and trunk.get("calls") == hub["requirement"]["trunk_calls"],
+          f"project: the hub's trunk with the breakout {trunk} {hub.get('requirement')}")
+    bill = project.get("bill_of_materials", {})
+    check(sorted(bill) == ["g729_licences", "ip_phone_licences", "links_missing", "models",
+                           "recording_licences", "sites_not_carried"] and
+          sum(bill["models"].values()) == 4 and
+          [m["site"] for m in bill["links_missing"]] == ["B2"],
+          f"project: the bill {bill}")
+    status, out, err = run("--fit", "--format", "csv", "project.csv")
+    rows = out.split("\r\n")
+    check(status == 0 and rows[0].endswith(",role,breakout_share") and
+          rows[1].endswith(",hub,") and rows[10].endswith(",,0.5"),
+          f"project: CSV role columns {rows[0][-40:]!r} {rows[1][-20:]!r} {rows[10][-20:]!r}")
+    status, out, err = run("--fit", "--format", "summary", "--lang", "es", "project.csv")
+    check(status == 0 and "\nLista de materiales:\n" in out and "B2 por " in out,
+          f"project: the summary's bill {out[-300:]!r}")
+    with open("no-hub.csv", "w", encoding="utf-8") as f:
+        f.write(project_csv.replace(",hub,", ",,"))
+    status, out, err = run("--fit", "--format", "csv", "no-hub.csv")
+    check(status == 0 and ",role," not in out.split("\r\n")[0],
+          f"without a hub: independent sites {out[:60]!r}")
+    status, out, err = run("--fit", "no-hub.csv")
+    check(status == 0 and "project" not in json.loads(out) and
+          json.loads(out)["sites"][0]["requirement"]["trunk_calls"] == 18,
+          f"without a hub: no project {out[-80:]!r}")
+    # The same project piped in is read twice from its copy.
+    status, out, err = run("--fit", "-", stdin=project_csv.encode("utf-8"))
+    check(status == 0 and json.loads(out).get("project", {}).get("hub_link", {}).get("calls") == 7,
+          f"project on the standard input: {status} {err!r}")
+
 if failures:
     print("\n".join(failures), file=sys.stderr)
     sys.exit(1)
