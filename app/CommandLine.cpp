@@ -314,8 +314,10 @@ int RunXlsx(const QString& outPath, const QStringList& files, int32_t nMarginPer
         return notWritten(refusal);
     }
     CProjectWorkbook book(outPath, nLanguage);
-    const bool bAllRead = ForEachSite(
-        files, [&](const CSiteInput& site) { book.Add(WorkbookSiteOf(site, nMarginPercent)); });
+    // Each project among the inputs with its own hub's figures; the totals count every site.
+    const bool bAllRead = ForEachSite(files, ScanInputs(files), [&](const CSiteInput& site) {
+        book.Add(WorkbookSiteOf(site, nMarginPercent));
+    });
     QString error;
     if (!book.Commit(&error, Labels::kEnglish)) {
         return notWritten(error);

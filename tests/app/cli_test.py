@@ -761,6 +761,26 @@ with tempfile.TemporaryDirectory() as tmp:
     check(status == 0 and "project" not in json.loads(out) and
           json.loads(out)["sites"][0]["requirement"]["trunk_calls"] == 18,
           f"without a hub: no project {out[-80:]!r}")
+    # The project's spreadsheet: the roles, the hub's trunk with the breakout and its uplink's
+    # pooled calls at the largest stream, and totals that agree with the JSON's bill.
+    status, out, err = run("--fit", "project.csv")
+    doc = json.loads(out)
+    status, out, err = run("--fit", "--xlsx", "project.xlsx", "project.csv")
+    _, sheets = workbook("project.xlsx")
+    sites, totals = sheets["Sites"], sheets["Totals"]
+    check(status == 0 and not err and
+          [sites.get(f"B{r}", (0, None))[1] for r in range(2, 6)] ==
+          ["Hub", "Branch", "Branch", "Branch"], f"project.xlsx: roles {status} {err!r}")
+    check(sites.get("G2", (0, None))[1] == doc["sites"][0]["requirement"]["trunk_calls"] and
+          sites.get("U2", (0, None))[1] == doc["project"]["hub_link"]["calls"] and
+          sites.get("V2", (0, None))[1] == doc["project"]["hub_link"]["per_call_kbps"],
+          f"project.xlsx: the hub's row {sites.get('G2')} {sites.get('U2')} {sites.get('V2')}")
+    counts = {totals[f"B{r[1:]}"][1]: c[1] for r, c in totals.items()
+              if c[0] == "f" and totals.get(f"A{r[1:]}", (0, ""))[1] == "Sites per model"}
+    check({m: n for m, n in counts.items() if n} == doc["project"]["bill_of_materials"]["models"],
+          f"project.xlsx: sites per model {counts}")
+    for ref, (_, value, formula) in ((r, c) for r, c in totals.items() if c[0] == "f"):
+        check(evaluate(formula, sheets, totals) == value, f"project.xlsx: {ref} {formula}")
     # The same project piped in is read twice from its copy.
     status, out, err = run("--fit", "-", stdin=project_csv.encode("utf-8"))
     check(status == 0 and json.loads(out).get("project", {}).get("hub_link", {}).get("calls") == 7,
