@@ -59,6 +59,9 @@ def workbook(path):
     with zipfile.ZipFile(path) as z:
         names = [s.get("name") for s in
                  ET.fromstring(z.read("xl/workbook.xml")).iterfind(".//m:sheet", SHEET_NS)]
+        shared = [] if "xl/sharedStrings.xml" not in z.namelist() else [
+            "".join(si.itertext()) for si in
+            ET.fromstring(z.read("xl/sharedStrings.xml")).iterfind("m:si", SHEET_NS)]
         sheets = {}
         for i, name in enumerate(names, 1):
             cells = {}
@@ -70,6 +73,8 @@ def workbook(path):
                     cells[c.get("r")] = ("f", float(v.text), f.text)
                 elif c.get("t") == "inlineStr":
                     cells[c.get("r")] = ("s", "".join(c.find("m:is", SHEET_NS).itertext()), None)
+                elif c.get("t") == "s":
+                    cells[c.get("r")] = ("s", shared[int(v.text)], None)
                 elif c.get("t") == "b":
                     cells[c.get("r")] = ("b", v.text == "1", None)
                 elif c.get("t") is None:
