@@ -15,6 +15,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <optional>
+#include <random>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -93,7 +94,7 @@ struct CWorkbook::CState {
     // The target's and the temporary file's names as the system holds them.
     QByteArray target;
     QByteArray temp;
-    mode_t mode = 0;
+    std::optional<mode_t> mode; // an existing target's permissions
     lxw_workbook* pBook = nullptr;
     lxw_format* pHeading = nullptr;
     // The number formats by decimals, made when first asked for.
@@ -179,23 +180,29 @@ CWorkbook::CWorkbook(const QString& strPath) : m_p(std::make_unique<CState>()) {
             s.target = pReal;
             std::free(pReal);
         }
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        s.mode = 0666 & ~mask;
     }
     const qsizetype nSlash = s.target.lastIndexOf('/');
     const QByteArray folder = nSlash < 0    ? QByteArray(".")
                               : nSlash == 0 ? QByteArray("/")
                                             : s.target.left(nSlash);
-    QByteArray temp = folder + "/.orvane-xlsx-XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        s.Fail(EWorkbookProblem::System, errno);
+    // Made as a new file is (0666 less the umask), not mkstemp's 0600: a new workbook gets
+    // the permissions any new file gets, without touching the process's umask.
+    std::random_device random;
+    for (int nTry = 0; nTry < 100 && s.temp.isEmpty(); ++nTry) {
+        const QByteArray temp = folder + "/.orvane-xlsx-" + QByteArray::number(random(), 36);
+        const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            s.temp = temp;
+        } else if (errno != EEXIST) {
+            s.Fail(EWorkbookProblem::System, errno);
+            return;
+        }
+    }
+    if (s.temp.isEmpty()) {
+        s.Fail(EWorkbookProblem::System, EEXIST);
         return;
     }
-    ::close(fd);
-    s.temp = temp;
     // One row a sheet in memory; the rest waits in the library's temporary files.
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
@@ -355,7 +362,8 @@ bool CWorkbook::Commit(QString* pError, int nLanguage) {
     const bool bWhole = ZipPartsWhole(fd);
     const int nSynced = ::fsync(fd);
     const int nSyncErrno = errno;
-    const int nModed = ::fchmod(fd, s.mode);
+    // An existing workbook's permissions stay.
+    const int nModed = s.mode ? ::fchmod(fd, *s.mode) : 0;
     const int nModeErrno = errno;
     ::close(fd);
     if (!bWhole) {

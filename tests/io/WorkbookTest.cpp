@@ -49,19 +49,29 @@ QByteArray Contents(const QString& path) {
 TEST(WorkbookTest, WritesAZipInPlaceAndLeavesNothingElse) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("sites.xlsx"));
+    const QString fresh = dir.filePath(QStringLiteral("new.xlsx"));
     QFile old(path);
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("the old file");
     old.close();
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0640), 0);
 
+    const mode_t previous = ::umask(022);
     QString error;
-    ASSERT_TRUE(WriteSample(path, 3, &error)) << error.toStdString();
+    const bool bReplaced = WriteSample(path, 3, &error);
+    const bool bMade = WriteSample(fresh, 3, &error);
+    ::umask(previous);
+    ASSERT_TRUE(bReplaced && bMade) << error.toStdString();
     EXPECT_TRUE(error.isEmpty());
     EXPECT_TRUE(Contents(path).startsWith("PK\x03\x04"));
-    EXPECT_EQ(FilesIn(dir.path()), QStringList{QStringLiteral("sites.xlsx")});
+    EXPECT_EQ(FilesIn(dir.path()),
+              (QStringList{QStringLiteral("new.xlsx"), QStringLiteral("sites.xlsx")}));
+    // The replaced file keeps its permissions; a new one has a new file's.
     struct stat info {};
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
-    EXPECT_NE(info.st_mode & S_IRUSR, 0u) << "not the temporary file's 0600 alone";
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    ASSERT_EQ(::stat(QFile::encodeName(fresh).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0644u);
 }
 
 // Each bad target or failed write: one reason, in both languages, nothing left behind and
