@@ -50,7 +50,9 @@ void CFitTextWriter::Begin(std::string&) {}
 
 void CFitTextWriter::Site(std::string& out, const CSiteInput& site) {
     const CRequirementEvaluation e = EvaluateSite(site, m_nMarginPercent);
-    Sized(site, e, EvaluateLinkOfSite(site, e));
+    if (onSized) {
+        Sized(site, e, EvaluateLinkOfSite(site, e));
+    }
     if (m_format == EFitText::Text) {
         SiteText(out, site, e);
     } else {
@@ -79,6 +81,10 @@ void CFitTextWriter::SiteText(std::string& out, const CSiteInput& site,
     Append(out, Tr(kSite, n).arg(name));
     out += "\n  ";
     Append(out, Answer(site, e, n));
+    if (site.bInProject) {
+        out += "\n  ";
+        Append(out, ProjectWords::Role(site.role, n));
+    }
 
     QString requirement = Verdict::Requirement(e, n);
     const int32_t nMemory = ExternalMemoryMB(e.requirement.nExternalMemoryIndex);
@@ -128,10 +134,7 @@ void CFitTextWriter::LinkText(std::string& out, const CSiteInput& site,
     const int n = m_nLanguage;
     // A hub's calls count at the largest stream of its branches: its per-call line says that
     // stream's parts.
-    CSiteLink link = *site.request.link;
-    if (site.hub && site.hub->bStream) {
-        link.stack = site.hub->stream;
-    }
+    const CSiteLink link = ShownLink(site);
     const CLinkVerdict& v = *verdicts.today;
     out += "  ";
     Append(out, LinkVerdict::Line(link, v, n));

@@ -314,6 +314,41 @@ def add_fit(table, path):
                   f"{ratio:.2f}×" if ratio else "no plain fit", ratio is not None and ratio >= FIT_LINK_RATIO)
 
 
+# A project of 100,000 sites (read twice, its bill made as it goes): at least half the rate of
+# the same sites read as independent ones, measured in the same run.
+PROJECT_RATIO = 0.5
+
+
+def add_project(table, path):
+    with open(path, encoding="utf-8") as f:
+        data = json.load(f)
+    rates = {}
+    for entry in data.get("benchmarks", []):
+        if entry.get("aggregate_name") != "median":
+            continue
+        name = entry.get("run_name", entry["name"])
+        kind = "project" if "/Project" in name else "plain"
+        if entry.get("error_occurred"):
+            table.add(f"fit: 100,000 sites, {kind}", "ERROR", entry.get("error_message", ""),
+                      holds=False)
+            continue
+        rates[kind] = (entry["real_time"] * TO_NS[entry["time_unit"]],
+                       entry.get("items_per_second", 0.0))
+    if "plain" in rates:
+        ns, rate = rates["plain"]
+        table.add("fit: 100,000 CSV sites with links, as independent sites (one core)",
+                  fmt_time(ns), f"{rate:,.0f} sites/s", "baseline")
+    if "project" in rates:
+        ns, rate = rates["project"]
+        plain = rates.get("plain", (None, 0.0))[1]
+        ratio = rate / plain if plain else None
+        table.add("fit: the same sites as one project, its hub pooled and its bill (one core)",
+                  fmt_time(ns), f"{rate:,.0f} sites/s",
+                  f"≥ {PROJECT_RATIO:g}× the rate as independent sites",
+                  f"{ratio:.2f}×" if ratio else "no baseline",
+                  ratio is not None and ratio >= PROJECT_RATIO)
+
+
 CALLS_BENCH = "BM_CallRecordsReadAndAnalysed1M"
 CALLS_FLOOR = "BM_CallRecordsSplitOnly1M"
 CALLS_FLOOR_FACTOR = 8.0
@@ -428,6 +463,7 @@ def main():
     parser.add_argument("--model-before", nargs="*", default=[])
     parser.add_argument("--form")
     parser.add_argument("--fit")
+    parser.add_argument("--project", help="the project of 100,000 sites' benchmark")
     parser.add_argument("--calls", help="the call records' benchmark")
     parser.add_argument("--report", help="the one-page report's benchmark")
     parser.add_argument("--startup", action="append", default=[],
@@ -440,6 +476,7 @@ def main():
                                             load_gbench_runs(options.model_before))),
         (options.form, lambda p: add_form(table, load_gbench(p))),
         (options.fit, lambda p: add_fit(table, p)),
+        (options.project, lambda p: add_project(table, p)),
         (options.calls, lambda p: add_calls(table, load_gbench(p))),
         (options.report, lambda p: add_report(table, load_gbench(p))),
     ]

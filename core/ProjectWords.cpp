@@ -34,6 +34,13 @@ QString Kbps(double dKbps, int nLanguage) {
 
 namespace ProjectWords {
 
+QString Role(const CSiteRole& role, int nLanguage) {
+    return role.eRole == ESiteRole::Hub
+               ? Tr(kRoleHub, nLanguage)
+               : Tr(kRoleBranch, nLanguage)
+                     .arg(TrafficWords::Percent(role.dBreakoutShare, nLanguage));
+}
+
 QString HubTrunk(const CHubFigures& f, const CTrafficInput& hub, int nLanguage) {
     if (f.nTrunkCalls < 0) {
         return Tr(kHubTrunkBeyond, nLanguage);

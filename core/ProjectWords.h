@@ -10,6 +10,8 @@
 // language, for the command line, the summary and the report.
 namespace ProjectWords {
 
+// The site's place in its project: the hub, or a branch with its breakout share.
+QString Role(const CSiteRole& role, int nLanguage);
 // The hub's trunk: its own traffic (or typed calls) and the branches' breakout, the calls at
 // the hub's grade and by its loss model. hub: the hub's traffic (grade, recall).
 QString HubTrunk(const CHubFigures& figures, const CTrafficInput& hub, int nLanguage);

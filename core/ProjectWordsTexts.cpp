@@ -35,6 +35,13 @@ const Text kUplinkHubStream = {
     " Each call counts %1 kbit/s each way, the hub's own stream (no branch has a link of its own).",
     " Cada llamada cuenta %1 kbit/s en cada sentido, el flujo propio de la sede central (ninguna sucursal tiene enlace propio)."};
 
+const Text kRoleHub = {
+    "The project's hub: the branches' WAN calls cross its uplink and their breakout its trunk.",
+    "Sede central del proyecto: las llamadas WAN de las sucursales cruzan su enlace y las que salen a la red pública, su troncal."};
+const Text kRoleBranch = {
+    "A branch of the project: %1 of its WAN traffic leaves through the hub's trunk.",
+    "Sucursal del proyecto: el %1 de su tráfico WAN sale por la troncal de la sede central."};
+
 const Text kBill = {"Bill of materials:", "Lista de materiales:"};
 const CCountedText kBillIpPhoneLicence = {
     {"IP phone licence of %1 phones: %2 site", "Licencia de teléfonos IP de %1 teléfonos: %2 sitio"},

@@ -23,6 +23,9 @@ extern const Text kHubUplinkBeyond;          // the uplink's pooled traffic beyo
 extern const Text kUplinkPerCall;
 extern const Text kUplinkHubStream; // the branches send no stream of their own: the hub's
 
+extern const Text kRoleHub;    // the hub of its project
+extern const Text kRoleBranch; // %1 the share of its WAN traffic broken out at the hub
+
 extern const Text kBill;                         // heading
 extern const CCountedText kBillIpPhoneLicence;   // %1 phones, %2 sites
 extern const CCountedText kBillG729Licence;      // %1 channels, %2 sites

@@ -16,12 +16,6 @@
 
 namespace {
 
-// Traffic to a millionth of an Erlang: the shares' rounding (0.1 as 1 − 0.2 − 0.7) stays out
-// of the output.
-double Microerlangs(double d) {
-    return std::round(d * 1e6) / 1e6;
-}
-
 struct CLimitNames {
     ELimit limit;
     const char* name;
@@ -195,6 +189,18 @@ void AppendTrafficCsv(std::string& out, const CSiteInput& site) {
 }
 
 } // namespace
+
+double Microerlangs(double d) {
+    return std::round(d * 1e6) / 1e6;
+}
+
+CSiteLink ShownLink(const CSiteInput& site) {
+    CSiteLink link = site.request.link.value_or(CSiteLink{});
+    if (site.hub && site.hub->bStream) {
+        link.stack = site.hub->stream;
+    }
+    return link;
+}
 
 const char* LimitName(ELimit limit) {
     return kLimitNames[static_cast<size_t>(limit)].name;
@@ -435,7 +441,7 @@ void CFitWriter::SiteJson(std::string& out, const CSiteInput& site, const CRequi
     }
     out += ']';
     if (link.today) {
-        AppendLinkJson(out, *site.request.link, *link.today,
+        AppendLinkJson(out, ShownLink(site), *link.today,
                        link.withMargin ? &*link.withMargin : nullptr);
     }
     if (site.bInProject) {
@@ -470,8 +476,8 @@ void CFitWriter::SiteCsv(std::string& out, const CSiteInput& site, const CRequir
     AppendTrafficCsv(tail, site);
     tail += ',';
     AppendRecommendationCsv(tail, e, Recommend(e));
-    AppendLinkCsv(tail, link.today ? &*site.request.link : nullptr,
-                  link.today ? &*link.today : nullptr,
+    const CSiteLink shown = ShownLink(site);
+    AppendLinkCsv(tail, link.today ? &shown : nullptr, link.today ? &*link.today : nullptr,
                   link.withMargin ? &*link.withMargin : nullptr);
     if (m_bProjectColumns) {
         AppendRoleCsv(tail, site);
@@ -523,8 +529,8 @@ void CFitWriter::SiteSummaryCsv(std::string& out, const CSiteInput& site,
     }
     out += ',';
     AppendRecommendationCsv(out, e, r);
-    AppendLinkCsv(out, link.today ? &*site.request.link : nullptr,
-                  link.today ? &*link.today : nullptr,
+    const CSiteLink shown = ShownLink(site);
+    AppendLinkCsv(out, link.today ? &shown : nullptr, link.today ? &*link.today : nullptr,
                   link.withMargin ? &*link.withMargin : nullptr);
     if (m_bProjectColumns) {
         AppendRoleCsv(out, site);

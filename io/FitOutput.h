@@ -56,6 +56,15 @@ CRequirementEvaluation EvaluateSite(const CSiteInput& site, int32_t nMarginPerce
 using CSiteLinkEvaluation = CLinkVerdicts;
 CSiteLinkEvaluation EvaluateLinkOfSite(const CSiteInput& site, const CRequirementEvaluation& e);
 
+// Traffic to a millionth of an Erlang: the shares' rounding (0.1 as 1 − 0.2 − 0.7) stays out
+// of the output.
+double Microerlangs(double d);
+
+// The site's link as its figures count it: a hub's stack is the stream its uplink's calls
+// count at (the largest of its branches', on its link layer), so that what a call counts is
+// said of that stream.
+CSiteLink ShownLink(const CSiteInput& site);
+
 // Whether the site's busy-hour traffic is one of its inputs (given, or its calls used).
 bool HasTrafficInput(const CSiteInput& site);
 

@@ -29,6 +29,9 @@ public:
     explicit CSpanWalker(const QByteArray& bytes) : m_bytes(bytes) {}
 
     qsizetype Blank(qsizetype i) const {
+        if (i < 0) {
+            return m_bytes.size(); // nowhere: nothing to walk
+        }
         while (i < m_bytes.size() && (m_bytes[i] == ' ' || m_bytes[i] == '\t' ||
                                       m_bytes[i] == '\r' || m_bytes[i] == '\n')) {
             ++i;
@@ -84,7 +87,13 @@ public:
         i = Blank(i + 1);
         while (i < m_bytes.size() && m_bytes[i] == '"') {
             const qsizetype nNameEnd = Skip(i);
-            const QByteArray name = m_bytes.mid(i + 1, nNameEnd - i - 2);
+            QByteArray name = m_bytes.mid(i + 1, nNameEnd - i - 2);
+            if (name.contains('\\')) {
+                // A name written with escapes ("ro\u006ce") is the name it stands for.
+                const QJsonDocument decoded =
+                    QJsonDocument::fromJson('[' + m_bytes.mid(i, nNameEnd - i) + ']');
+                name = decoded.array().at(0).toString().toUtf8();
+            }
             const qsizetype nValue = Blank(Blank(nNameEnd) + 1);
             const qsizetype nValueEnd = Skip(nValue);
             onMember(name, CSpan{nValue, nValueEnd});
@@ -116,6 +125,12 @@ private:
     const QByteArray& m_bytes;
 };
 
+// Where a member's value lies; nowhere (-1: the problem names no line) for one not found.
+CSpan SpanOf(const std::map<QByteArray, CSpan>& spans, const char* name) {
+    const auto it = spans.find(QByteArray(name));
+    return it != spans.end() ? it->second : CSpan{-1, -1};
+}
+
 class CProjectReader {
 public:
     CProjectReader(const QString& strFile, const QByteArray& bytes, CReadProblem* pProblem)
@@ -139,6 +154,9 @@ public:
         if (v.isString()) {
             return QuotedValue(v.toString());
         }
+        if (span.nStart < 0) {
+            return v.isDouble() ? QString::number(v.toDouble()) : QStringLiteral("…");
+        }
         return QuotedValue(QString::fromUtf8(m_bytes.mid(span.nStart, span.nEnd - span.nStart)))
             .mid(1)
             .chopped(1);
@@ -150,7 +168,7 @@ public:
         if (v.isUndefined()) {
             return true;
         }
-        const CSpan span = spans.at(QByteArray(name));
+        const CSpan span = SpanOf(spans, name);
         const QString field = path + QLatin1String(name);
         if (!v.isString()) {
             return Fail(EProblem::WrongType, field, span.nStart, Shown(span, v),
@@ -209,7 +227,7 @@ bool ReadSite(CProjectReader& reader, const CSpanWalker& walker, const QJsonValu
     CProjectFileSite site;
     const QJsonValue role = obj.value(QLatin1String("role"));
     if (!role.isUndefined()) {
-        const CSpan at = spans.at("role");
+        const CSpan at = SpanOf(spans, "role");
         if (role.toString() == QLatin1String("hub")) {
             site.role.eRole = ESiteRole::Hub;
         } else if (role.toString() != QLatin1String("branch")) {
@@ -219,7 +237,7 @@ bool ReadSite(CProjectReader& reader, const CSpanWalker& walker, const QJsonValu
     }
     const QJsonValue share = obj.value(QLatin1String("breakout_share"));
     if (!share.isUndefined()) {
-        const CSpan at = spans.at("breakout_share");
+        const CSpan at = SpanOf(spans, "breakout_share");
         const QString field = path + QStringLiteral(".breakout_share");
         if (!share.isDouble()) {
             return reader.Fail(EProblem::WrongType, field, at.nStart, reader.Shown(at, share),
@@ -235,7 +253,7 @@ bool ReadSite(CProjectReader& reader, const CSpanWalker& walker, const QJsonValu
         }
     }
     const auto sizing = spans.find("sizing");
-    if (sizing == spans.end()) {
+    if (sizing == spans.end() || !obj.contains(QLatin1String("sizing"))) {
         return reader.Fail(EProblem::Missing, path + QStringLiteral(".sizing"), span.nStart);
     }
     // The site is a sizing file of its own: read as one, its problem placed in this file.
@@ -259,7 +277,7 @@ bool ReadSite(CProjectReader& reader, const CSpanWalker& walker, const QJsonValu
     }
     if (site.role.eRole == ESiteRole::Hub) {
         if (*pHub) {
-            const CSpan roleAt = spans.at("role");
+            const CSpan roleAt = SpanOf(spans, "role");
             return reader.Fail(EProblem::SecondHub, path + QStringLiteral(".role"), roleAt.nStart,
                                QStringLiteral("\"hub\""), QString::fromStdString(**pHub));
         }
@@ -352,8 +370,8 @@ bool ParseProjectFile(const QByteArray& bytesIn, const QString& strFile, CProjec
         // A sizing file keeps its own limit.
         if (bytesIn.size() > kSizingFileMaxBytes) {
             if (pProblem != nullptr) {
-                *pProblem = CReadProblem{
-                    EProblem::TooBig, strFile, {}, {}, {}, 0, 0, kSizingFileMaxBytes, false};
+                *pProblem = CReadProblem{EProblem::TooBig,    strFile, {}, {}, {}, 0, 0,
+                                         kSizingFileMaxBytes, false};
             }
             return false;
         }
@@ -380,13 +398,14 @@ bool ParseProjectFile(const QByteArray& bytesIn, const QString& strFile, CProjec
     }
     if (format.toString() != QLatin1String(kSizingFormatName)) {
         return reader.Fail(EProblem::WrongFormat, QStringLiteral("format"),
-                           spans.at("format").nStart, reader.Shown(spans.at("format"), format));
+                           SpanOf(spans, "format").nStart,
+                           reader.Shown(SpanOf(spans, "format"), format));
     }
     const QJsonValue version = root.value(QLatin1String("version"));
     if (version.isUndefined()) {
         return reader.Fail(EProblem::Missing, QStringLiteral("version"), -1);
     }
-    const CSpan versionAt = spans.at("version");
+    const CSpan versionAt = SpanOf(spans, "version");
     const double dVersion = version.toDouble(-1.0);
     if (!version.isDouble() || dVersion < 1.0 || std::floor(dVersion) != dVersion) {
         return reader.Fail(EProblem::BadVersion, QStringLiteral("version"), versionAt.nStart,
@@ -399,7 +418,7 @@ bool ParseProjectFile(const QByteArray& bytesIn, const QString& strFile, CProjec
     // Sites belong to the project's version; an older one names them as a field it lacks.
     if (dVersion < kProjectFormatVersion) {
         return reader.Fail(EProblem::UnknownField, QStringLiteral("sites"),
-                           spans.at("sites").nStart);
+                           SpanOf(spans, "sites").nStart);
     }
     if (!reader.OnlyKnown(spans, {}, {"format", "version", "project", "sites"})) {
         return false;
@@ -407,7 +426,7 @@ bool ParseProjectFile(const QByteArray& bytesIn, const QString& strFile, CProjec
     CProjectFile project;
     const QJsonValue info = root.value(QLatin1String("project"));
     if (!info.isUndefined()) {
-        const CSpan at = spans.at("project");
+        const CSpan at = SpanOf(spans, "project");
         if (!info.isObject()) {
             return reader.Fail(EProblem::WrongType, QStringLiteral("project"), at.nStart,
                                reader.Shown(at, info), QStringLiteral("an object"));
@@ -427,7 +446,7 @@ bool ParseProjectFile(const QByteArray& bytesIn, const QString& strFile, CProjec
         }
     }
     const QJsonValue sites = root.value(QLatin1String("sites"));
-    const CSpan sitesAt = spans.at("sites");
+    const CSpan sitesAt = SpanOf(spans, "sites");
     if (!sites.isArray()) {
         return reader.Fail(EProblem::WrongType, QStringLiteral("sites"), sitesAt.nStart,
                            reader.Shown(sitesAt, sites), QStringLiteral("a list"));
@@ -436,9 +455,15 @@ bool ParseProjectFile(const QByteArray& bytesIn, const QString& strFile, CProjec
     std::vector<CSpan> elements;
     elements.reserve(static_cast<size_t>(array.size()));
     walker.Elements(sitesAt.nStart, [&](CSpan span) { elements.push_back(span); });
+    // The walk finds every element a parser took; a document it would not is refused rather
+    // than read in part.
+    if (elements.size() != static_cast<size_t>(array.size())) {
+        return reader.Fail(EProblem::NotJson, {}, sitesAt.nStart, {},
+                           QStringLiteral("syntax error"));
+    }
     std::optional<std::string> hub;
     project.sites.resize(elements.size());
-    for (size_t i = 0; i < elements.size() && i < static_cast<size_t>(array.size()); ++i) {
+    for (size_t i = 0; i < elements.size(); ++i) {
         if (!ReadSite(reader, walker, array.at(static_cast<qsizetype>(i)), elements[i], i, &hub,
                       &project.sites[i], pProblem)) {
             return false;

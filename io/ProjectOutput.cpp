@@ -1,5 +1,6 @@
 #include "io/ProjectOutput.h"
 
+#include "io/FitOutput.h"
 #include "io/JsonText.h"
 #include "io/LinkOutput.h"
 
@@ -7,10 +8,6 @@
 #include <map>
 
 namespace {
-
-double Microerlangs(double d) {
-    return std::round(d * 1e6) / 1e6;
-}
 
 void AppendCalls(std::string& out, int32_t nCalls) {
     if (nCalls < 0) {

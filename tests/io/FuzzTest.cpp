@@ -3,6 +3,7 @@
 #include "IoTestSupport.h"
 
 #include "io/FitOutput.h"
+#include "io/ProjectFile.h"
 #include "io/SiteCsv.h"
 #include "io/SizingFile.h"
 
@@ -75,6 +76,38 @@ TEST(Fuzz, MutatedSizingFiles) {
             CSizingFile again;
             ASSERT_TRUE(
                 ParseSizingFile(SizingFileJson(out), QStringLiteral("again"), &again, &problem));
+            ASSERT_EQ(again, out);
+        } else {
+            ASSERT_FALSE(ProblemText(problem, 0).isEmpty());
+        }
+    }
+    EXPECT_GT(nAccepted, 0);
+}
+
+TEST(Fuzz, MutatedProjectFiles) {
+    std::mt19937_64 rng(0xF17);
+    CProjectFile project;
+    project.info.strCustomer = "ACME";
+    CSizingFile site;
+    site.nProduct = 4;
+    site.request.strSite = "HQ";
+    site.request.requirement.nWanCalls = 2;
+    project.sites.push_back({site, {ESiteRole::Hub, 0.0}});
+    site.request.strSite = "North";
+    project.sites.push_back({site, {ESiteRole::Branch, 0.5}});
+    const QByteArray seed = ProjectFileJson(project);
+    int nAccepted = 0;
+    for (int i = 0; i < Rounds(5000); ++i) {
+        const QByteArray bytes = Mutated(seed, rng);
+        CProjectFile out;
+        CReadProblem problem;
+        if (ParseProjectFile(bytes, QStringLiteral("m.orvane.json"), &out, &problem)) {
+            ++nAccepted;
+            // Whatever is accepted writes and reads back the same.
+            CProjectFile again;
+            ASSERT_TRUE(
+                ParseProjectFile(ProjectFileJson(out), QStringLiteral("again"), &again, &problem))
+                << ProblemText(problem, 0).toStdString();
             ASSERT_EQ(again, out);
         } else {
             ASSERT_FALSE(ProblemText(problem, 0).isEmpty());

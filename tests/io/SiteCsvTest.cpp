@@ -113,7 +113,7 @@ TEST(SiteCsv, AFileThatCannotBeReadAsSitesSaysWhy) {
     const Case kCases[] = {
         {"", "sites.csv: has no header row"},
         {"\n\n", "sites.csv: has no header row"},
-        {"site,phones\nA,1\n", "sites.csv:1:2: unknown column \"phones\" (known: site, ip_phones, analog_phones, aa, virtual_extensions, trunk_calls, wan_calls, fax_sessions, aa_calls, vm_sessions, recording_sessions, external_memory_mb, users, erlangs_per_user, trunk_share, gos, internal_share, minutes_per_day, busy_hour_factor, traffic_model, recall, codec, opus_kbps, ptime_ms, link, mpls_labels, crtp, tunnel, nat_t, l2_bytes, uplink_kbps, downlink_kbps, voice_share, sip_trunk_over_link, vad, ipv6)"},
+        {"site,phones\nA,1\n", "sites.csv:1:2: unknown column \"phones\" (known: site, ip_phones, analog_phones, aa, virtual_extensions, trunk_calls, wan_calls, fax_sessions, aa_calls, vm_sessions, recording_sessions, external_memory_mb, users, erlangs_per_user, trunk_share, gos, internal_share, minutes_per_day, busy_hour_factor, traffic_model, recall, codec, opus_kbps, ptime_ms, link, mpls_labels, crtp, tunnel, nat_t, l2_bytes, uplink_kbps, downlink_kbps, voice_share, sip_trunk_over_link, vad, ipv6, role, breakout_share)"},
         {"site,aa,AA\n", "sites.csv:1:3: column \"aa\" appears twice"},
         {"site,,aa\n", "sites.csv:1:2: a column of the header has no name"},
         {"site,aa\n\"A,1\n", "sites.csv:2: a quoted field is not closed before the end of the file"},
