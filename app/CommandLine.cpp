@@ -714,7 +714,7 @@ int RunCommandLine(int argc, char** argv) {
     if (parser.isSet(lang) && formatName != QLatin1String("text") &&
         formatName != QLatin1String("summary")) {
         return UsageError(QStringLiteral("--lang goes with --format text or summary, and with "
-                                         "--report"));
+                                         "--xlsx or --report"));
     }
     return RunFit(files, *writer);
 }
