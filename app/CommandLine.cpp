@@ -3,6 +3,7 @@
 #include "app/CallsText.h"
 #include "app/FitText.h"
 #include "app/ReportTarget.h"
+#include "app/XlsxCommand.h"
 #include "core/DerivedCalls.h"
 #include "core/ProjectContent.h"
 #include "core/ProjectSizing.h"
@@ -347,6 +348,33 @@ int RunReport(const QString& outPath, const QStringList& files, int32_t nMarginP
     return bAllRead ? 0 : kExitBadInput;
 }
 
+// The sites of the FILEs as a workbook of their bill of materials, read as a stream; the
+// workbook's texts in nLanguage, its messages in English as the others on stderr.
+int RunXlsx(const QString& outPath, const QStringList& files, int32_t nMarginPercent,
+            int nLanguage) {
+    const auto notWritten = [&](const QString& why) {
+        PrintMessage(QCoreApplication::applicationName() + QStringLiteral(": ") +
+                     FileName::Shown(outPath) + QStringLiteral(": not written: ") + why);
+        return kExitBadInput;
+    };
+    // Before anything is read or written: the output must not be an input, a device or a
+    // FIFO, whatever name or link it is given by.
+    const QString refusal = ReportTargetRefusal(outPath, files);
+    if (!refusal.isEmpty()) {
+        return notWritten(refusal);
+    }
+    CProjectWorkbook book(outPath, nLanguage);
+    // Each project among the inputs with its own hub's figures; the totals count every site.
+    const bool bAllRead = ForEachSite(files, ScanInputs(files), [&](const CSiteInput& site) {
+        book.Add(WorkbookSiteOf(site, nMarginPercent));
+    });
+    QString error;
+    if (!book.Commit(&error, Labels::kEnglish)) {
+        return notWritten(error);
+    }
+    return bAllRead ? 0 : kExitBadInput;
+}
+
 // How --calls reads the files: --columns, --routes, --all-calls.
 struct CCallsReading {
     CCallColumnMapping columns;
@@ -468,9 +496,9 @@ bool CallsOptionsOf(const QCommandLineParser& parser, const QCommandLineOption& 
 
 bool IsCommandLineOption(const char* arg) {
     static constexpr const char* kOptions[] = {
-        "--fit",  "--report", "--calls",  "--format",   "--margin",  "--lang",
-        "--gos",  "--model",  "--recall", "--columns",  "--routes",  "--all-calls",
-        "--help", "-h",       "-?",       "--help-all", "--version", "-v"};
+        "--fit", "--report", "--calls",    "--format",  "--margin", "--lang",      "--xlsx",
+        "--gos", "--model",  "--recall",   "--columns", "--routes", "--all-calls", "--help",
+        "-h",    "-?",       "--help-all", "--version", "-v"};
     for (const char* option : kOptions) {
         const size_t n = std::strlen(option);
         if (std::strncmp(arg, option, n) == 0 && (arg[n] == '\0' || arg[n] == '=')) {
@@ -532,6 +560,12 @@ int RunCommandLine(int argc, char** argv) {
         QStringLiteral("report"),
         QStringLiteral("Write the one-page report of every site of the FILEs to OUT.pdf."),
         QStringLiteral("OUT.pdf"));
+    const QCommandLineOption xlsx(
+        QStringLiteral("xlsx"),
+        QStringLiteral("With --fit: write the FILEs' sites to OUT.xlsx as a spreadsheet (a sheet "
+                       "of sites, their models, licences and links, and one of totals as "
+                       "formulas) instead of the output on stdout; --lang gives its language."),
+        QStringLiteral("OUT.xlsx"));
     const QCommandLineOption calls(
         QStringLiteral("calls"),
         QStringLiteral("Read the FILEs as call records (CSV) and write their busy hours, peak of "
@@ -567,8 +601,8 @@ int RunCommandLine(int argc, char** argv) {
     const QCommandLineOption allCalls(
         QStringLiteral("all-calls"),
         QStringLiteral("With --calls: count every call, not only the answered ones."));
-    parser.addOptions(
-        {fit, format, margin, lang, report, calls, gos, model, recall, columns, routes, allCalls});
+    parser.addOptions({fit, format, margin, lang, report, xlsx, calls, gos, model, recall, columns,
+                       routes, allCalls});
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
         QStringLiteral("A CSV file of sites (- for the standard input) or a sizing file "
@@ -599,6 +633,9 @@ int RunCommandLine(int argc, char** argv) {
     const bool bCallOptions = parser.isSet(gos) || parser.isSet(model) || parser.isSet(recall) ||
                               parser.isSet(columns) || parser.isSet(routes) ||
                               parser.isSet(allCalls);
+    if (parser.isSet(xlsx) && !parser.isSet(fit)) {
+        return UsageError(QStringLiteral("--xlsx goes with --fit"));
+    }
     if (nModes != 1) {
         return UsageError(
             nModes > 1 ? QStringLiteral("--fit, --report and --calls do not combine")
@@ -698,6 +735,19 @@ int RunCommandLine(int argc, char** argv) {
     char* qtArgv[] = {argv[0], nullptr};
     const QCoreApplication app(qtArgc, qtArgv);
 
+    if (parser.isSet(xlsx)) {
+        if (parser.isSet(format)) {
+            return UsageError(QStringLiteral("--format does not go with --xlsx (the spreadsheet "
+                                             "is the output)"));
+        }
+        if (!HasXlsxSuffix(parser.value(xlsx))) {
+            return UsageError(
+                QStringLiteral("--xlsx: \"") + FileName::Shown(parser.value(xlsx)) +
+                QStringLiteral("\" does not end in .xlsx (OUT.xlsx comes before the FILEs)"));
+        }
+        return RunXlsx(parser.value(xlsx), files, nMargin,
+                       nLanguage >= 0 ? nLanguage : Labels::kEnglish);
+    }
     const QString formatName = parser.value(format);
     const int nTextLanguage = nLanguage >= 0 ? nLanguage : Labels::kEnglish;
     std::unique_ptr<CSiteWriter> writer;
@@ -719,7 +769,7 @@ int RunCommandLine(int argc, char** argv) {
     if (parser.isSet(lang) && formatName != QLatin1String("text") &&
         formatName != QLatin1String("summary")) {
         return UsageError(QStringLiteral("--lang goes with --format text or summary, and with "
-                                         "--report"));
+                                         "--xlsx or --report"));
     }
     return RunFit(files, *writer);
 }

@@ -239,7 +239,8 @@ void BM_CallRecordsRawExportReplayed1M(benchmark::State& state) {
             }
         }
         const CCallAnalysis analysis = calls.Analyse();
-        const CCallReplay replay = ReplayCalls(calls);
+        // Not const: the newer benchmark library deprecates DoNotOptimize of a const object.
+        CCallReplay replay = ReplayCalls(calls);
         benchmark::DoNotOptimize(replay);
         nPeak = analysis.routes[kAllRoutes].nPeakSimultaneous;
         if (calls.Records() + reader.NotAnswered() != kRecords ||

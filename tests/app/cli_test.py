@@ -11,6 +11,8 @@ import subprocess
 import sys
 import tempfile
 import time
+import xml.etree.ElementTree as ET
+import zipfile
 
 program = os.path.abspath(sys.argv[1])
 env = {k: v for k, v in os.environ.items()
@@ -46,6 +48,60 @@ def small_files():
     """A disk that is full after 64 KB: writes beyond it fail (EFBIG) instead of killing."""
     signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
     resource.setrlimit(resource.RLIMIT_FSIZE, (64 * 1024, 64 * 1024))
+
+
+SHEET_NS = {"m": "http://schemas.openxmlformats.org/spreadsheetml/2006/main"}
+
+
+def workbook(path):
+    """An xlsx read back: {sheet name: {cell reference: (kind, value, formula)}}, kind "s"
+    (text), "n" (number), "b" (true or false) or "f" (formula, value its cached result)."""
+    with zipfile.ZipFile(path) as z:
+        names = [s.get("name") for s in
+                 ET.fromstring(z.read("xl/workbook.xml")).iterfind(".//m:sheet", SHEET_NS)]
+        shared = [] if "xl/sharedStrings.xml" not in z.namelist() else [
+            "".join(si.itertext()) for si in
+            ET.fromstring(z.read("xl/sharedStrings.xml")).iterfind("m:si", SHEET_NS)]
+        sheets = {}
+        for i, name in enumerate(names, 1):
+            cells = {}
+            root = ET.fromstring(z.read(f"xl/worksheets/sheet{i}.xml"))
+            for c in root.iterfind(".//m:c", SHEET_NS):
+                f = c.find("m:f", SHEET_NS)
+                v = c.find("m:v", SHEET_NS)
+                if f is not None:
+                    cells[c.get("r")] = ("f", float(v.text), f.text)
+                elif c.get("t") == "inlineStr":
+                    cells[c.get("r")] = ("s", "".join(c.find("m:is", SHEET_NS).itertext()), None)
+                elif c.get("t") == "s":
+                    cells[c.get("r")] = ("s", shared[int(v.text)], None)
+                elif c.get("t") == "b":
+                    cells[c.get("r")] = ("b", v.text == "1", None)
+                elif c.get("t") is None:
+                    cells[c.get("r")] = ("n", float(v.text), None)
+                else:
+                    cells[c.get("r")] = (c.get("t"), v.text if v is not None else None, None)
+            sheets[name] = cells
+    return names, sheets
+
+
+def evaluate(formula, sheets, own):
+    """The value of one of the totals' formulas over the sheets as read (ROWS, COUNTA and
+    COUNTIF of a column range by a cell of the totals' sheet or FALSE): what a spreadsheet
+    computes, to set beside the value the program wrote."""
+    m = re.fullmatch(r"(ROWS|COUNTA|COUNTIF)\('([^']+)'!\$([A-Z]+)\$(\d+):\$([A-Z]+)\$(\d+)"
+                     r"(?:,(FALSE|[A-Z]+\d+))?\)", formula)
+    if not m:
+        return None
+    function, sheet, col, first, col2, last, criterion = m.groups()
+    refs = [f"{col}{r}" for r in range(int(first), int(last) + 1)]
+    if function == "ROWS":
+        return len(refs)
+    values = [sheets[sheet][r][1] for r in refs if r in sheets[sheet]]
+    if function == "COUNTA":
+        return len(values)
+    wanted = False if criterion == "FALSE" else own[criterion][1]
+    return sum(1 for v in values if type(v) is type(wanted) and v == wanted)
 
 
 def check(condition, what):
@@ -571,6 +627,85 @@ with tempfile.TemporaryDirectory() as tmp:
         check(p.wait() == 0 and want in out and not err,
               f"piped in pieces {args}: {out[:80]!r} {err!r}")
 
+
+    # --fit --xlsx: three sites as a workbook of sites and totals. Numbers are numbers, data
+    # stays text whatever it starts with, and the totals are formulas whose values a
+    # spreadsheet would compute from the sites' sheet.
+    with open("three.csv", "w", encoding="utf-8") as f:
+        f.write("site,ip_phones,aa,trunk_calls,wan_calls,aa_calls,uplink_kbps,codec\n"
+                "\"=HYPERLINK(\"\"http://x\"\")\",8,5,1,5,5,,\n"
+                "\"Link\x1b[2J\nbranch\",25,0,4,4,0,64,g711\n"
+                "Huge,5000,0,0,0,0,,\n")
+    status, out, err = run("--fit", "--xlsx", "bom.xlsx", "three.csv")
+    check(status == 0 and out == "" and err == "", f"--xlsx: {status} {out!r} {err!r}")
+    names, sheets = workbook("bom.xlsx")
+    sites, totals = sheets.get("Sites", {}), sheets.get("Totals", {})
+    check(names == ["Sites", "Totals"], f"--xlsx sheets: {names}")
+    check(sites.get("A1") == ("s", "Site", None) and sites.get("M1") == ("s", "Model", None),
+          f"--xlsx headings: {sites.get('A1')} {sites.get('M1')}")
+    check(sites.get("A2") == ("s", '=HYPERLINK("http://x")', None),
+          f"--xlsx: a name like a formula stays text: {sites.get('A2')}")
+    check(sites.get("A3") == ("s", "Link\\x1b[2J\\nbranch", None),
+          f"--xlsx: controls and line breaks escaped: {sites.get('A3')}")
+    check(sites.get("C2") == ("n", 8.0, None) and sites.get("C4") == ("n", 5000.0, None),
+          f"--xlsx: numbers as numbers: {sites.get('C2')} {sites.get('C4')}")
+    check(sites.get("M2") == ("s", "Avlo", None) and sites.get("N2") == ("b", True, None),
+          f"--xlsx: the model that carries a site: {sites.get('M2')} {sites.get('N2')}")
+    check("M4" not in sites and sites.get("N4") == ("b", False, None) and
+          sites.get("O4") == ("s", "Ivrel", None), "--xlsx: a site no model carries, and the nearest")
+    check(sites.get("Z3") == ("b", False, None) and "Z2" not in sites and
+          sites.get("V3", ("", 0))[1] > 0 and sites.get("AA3", ("", 0))[1] > 0,
+          f"--xlsx: the link that misses: {sites.get('V3')} {sites.get('Z3')} {sites.get('AA3')}")
+    formulas = {r: c for r, c in totals.items() if c[0] == "f"}
+    by_label = {totals[f"A{r[1:]}"][1] + (" " + str(totals[f"B{r[1:]}"][1])
+                                          if f"B{r[1:]}" in totals else ""): c[1]
+                for r, c in formulas.items()}
+    check(by_label.get("Sites") == 3 and by_label.get("Sites per model Avlo") == 1 and
+          by_label.get("Sites no model carries") == 1 and by_label.get("WAN links") == 1 and
+          by_label.get("WAN links that miss") == 1, f"--xlsx totals: {by_label}")
+    check(sum(v for k, v in by_label.items() if k.startswith("Sites per model")) == 2,
+          f"--xlsx: the sites each model is sold: {by_label}")
+    for ref, (_, value, formula) in formulas.items():
+        check(evaluate(formula, sheets, totals) == value,
+              f"--xlsx: {ref} {formula} gives {evaluate(formula, sheets, totals)}, written {value}")
+
+    status, out, err = run("--fit", "--xlsx", "es.xlsx", "--lang", "es", "three.csv")
+    names, sheets = workbook("es.xlsx")
+    check(status == 0 and names == ["Sitios", "Totales"] and
+          sheets["Sitios"].get("A1") == ("s", "Sitio", None) and
+          "'Sitios'!$A$2:$A$4" in sheets["Totales"]["C2"][2], f"--xlsx in Spanish: {names}")
+
+    # Refused before anything is read, or not written at all: one line, nothing left behind,
+    # the old file whole.
+    os.mkfifo("fifo.xlsx")
+    with open("kept.xlsx", "wb") as f:
+        f.write(b"old")
+    for args, code, said in (
+            (["--fit", "--xlsx", "none/bom.xlsx", "three.csv"], 1,
+             "Orvane_Calc: none/bom.xlsx: not written: No such file or directory\n"),
+            (["--fit", "--xlsx", "fifo.xlsx", "three.csv"], 1,
+             "Orvane_Calc: fifo.xlsx: not written: it is a FIFO, not a regular file\n"),
+            (["--fit", "--xlsx", "kept.xlsx", "missing.csv"], 1,
+             "missing.csv: cannot be read: No such file or directory\n"
+             "Orvane_Calc: kept.xlsx: not written: no site to write\n"),
+            (["--xlsx", "kept.xlsx", "three.csv"], 2, "--xlsx goes with --fit"),
+            (["--fit", "--xlsx", "three.csv", "kept.xlsx"], 2, "does not end in .xlsx"),
+            (["--fit", "--format", "csv", "--xlsx", "kept.xlsx", "three.csv"], 2,
+             "--format does not go with --xlsx")):
+        before = sorted(os.listdir("."))
+        status, out, err = run(*args)
+        check(status == code and (err == said if said.endswith("\n") else
+                                  said in err and err.count("\n") == 1) and
+              sorted(os.listdir(".")) == before, f"{args}: {status} {err!r}")
+    check(open("kept.xlsx", "rb").read() == b"old", "--xlsx: a refused write keeps the old file")
+    with open("sites20k.csv", "w", encoding="utf-8") as f:
+        f.write("site,ip_phones\n" + "".join(f"Site {i},{i % 400}\n" for i in range(20000)))
+    status, out, err = run("--fit", "--xlsx", "kept.xlsx", "sites20k.csv", preexec_fn=small_files)
+    check(status == 1 and err.startswith("Orvane_Calc: kept.xlsx: not written: ") and
+          err.count("\n") == 1 and open("kept.xlsx", "rb").read() == b"old" and
+          not [n for n in os.listdir(".") if n.startswith(".orvane-xlsx")],
+          f"--xlsx on a full disk: {status} {err!r}")
+
     # A file name that is not UTF-8 is opened and written under its own bytes, and shown
     # escaped.
     os.rename("zero.csv", b"caf\xe9.csv")
@@ -657,6 +792,26 @@ with tempfile.TemporaryDirectory() as tmp:
             check(status == 0 and pages(f"p{n}.pdf") > n, f"a project of {n} sites: {status}")
         check(peaks[1000] < peaks[100] * 1.25,
               f"peak memory grows with a project's sites: {peaks} KB")
+    # The project's spreadsheet: the roles, the hub's trunk with the breakout and its uplink's
+    # pooled calls at the largest stream, and totals that agree with the JSON's bill.
+    status, out, err = run("--fit", "project.csv")
+    doc = json.loads(out)
+    status, out, err = run("--fit", "--xlsx", "project.xlsx", "project.csv")
+    _, sheets = workbook("project.xlsx")
+    sites, totals = sheets["Sites"], sheets["Totals"]
+    check(status == 0 and not err and
+          [sites.get(f"B{r}", (0, None))[1] for r in range(2, 6)] ==
+          ["Hub", "Branch", "Branch", "Branch"], f"project.xlsx: roles {status} {err!r}")
+    check(sites.get("G2", (0, None))[1] == doc["sites"][0]["requirement"]["trunk_calls"] and
+          sites.get("U2", (0, None))[1] == doc["project"]["hub_link"]["calls"] and
+          sites.get("V2", (0, None))[1] == doc["project"]["hub_link"]["per_call_kbps"],
+          f"project.xlsx: the hub's row {sites.get('G2')} {sites.get('U2')} {sites.get('V2')}")
+    counts = {totals[f"B{r[1:]}"][1]: c[1] for r, c in totals.items()
+              if c[0] == "f" and totals.get(f"A{r[1:]}", (0, ""))[1] == "Sites per model"}
+    check({m: n for m, n in counts.items() if n} == doc["project"]["bill_of_materials"]["models"],
+          f"project.xlsx: sites per model {counts}")
+    for ref, (_, value, formula) in ((r, c) for r, c in totals.items() if c[0] == "f"):
+        check(evaluate(formula, sheets, totals) == value, f"project.xlsx: {ref} {formula}")
     # The same project piped in is read twice from its copy.
     status, out, err = run("--fit", "-", stdin=project_csv.encode("utf-8"))
     check(status == 0 and json.loads(out).get("project", {}).get("hub_link", {}).get("calls") == 7,

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "model/BillOfMaterials.h"
+#include "model/ModelFit.h"
+#include "model/SiteLink.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+// A project's bill of materials as a spreadsheet (.xlsx) in one label language:
+//  - a sheet of sites, one row a site in the order they come: its name, role (where the
+//    project has a hub), requirement, the model it is sold (where a model carries it or the
+//    user chose one) or the nearest (where none does), its licences and external memory, its
+//    fullest budget, and its WAN link's figures (calls, per-call kbit/s, needed up and down,
+//    allowed up, whether it fits and by how much it misses);
+//  - a sheet of totals whose figures are formulas over the sites' sheet (sites per model,
+//    licences and memory per size, the sites no model carries, the links judged and those
+//    that miss), each with the value the program computed, so that a reader that does not
+//    compute still sees them and one that does follows edits of the sites.
+// Sites stream through: one row at a time, in bounded memory beyond the totals' counts.
+
+// One site's row: its bill, the requirement it was sized for (a hub's trunk calls with the
+// breakout included), its link's verdict today where it has a link, and whether it is part
+// of a project with a hub (only then is its role said).
+struct CWorkbookSite {
+    CSiteBill bill;
+    CMix requirement;
+    std::optional<CLinkVerdict> link;
+    bool bInProject = false;
+};
+
+class CWorkbook;
+
+class CProjectWorkbook {
+public:
+    CProjectWorkbook(const QString& strPath, int nLanguage);
+    ~CProjectWorkbook();
+    CProjectWorkbook(const CProjectWorkbook&) = delete;
+    CProjectWorkbook& operator=(const CProjectWorkbook&) = delete;
+
+    void Add(const CWorkbookSite& site);
+    const CBillTotals& Totals() const { return m_totals; }
+
+    // Writes the totals and the file, whole and in place; otherwise *pError is the reason, one
+    // line in the label language nMessageLanguage, and nothing is left behind. A workbook of
+    // no site is not written.
+    bool Commit(QString* pError, int nMessageLanguage);
+
+private:
+    void WriteTotals();
+
+    std::unique_ptr<CWorkbook> m_pBook;
+    int m_nLanguage;
+    int m_nSites = -1;
+    int m_nTotals = -1;
+    int32_t m_nRow = 0;
+    CBillTotals m_totals;
+};
