@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -106,6 +107,10 @@ TEST(ProjectWindow, SitesKeepTheirSizingsAcrossChoosingUndoAndFiles) {
         dlg.Redo();
         EXPECT_EQ(Shown(dlg), branchB);
 
+        // The bill as a spreadsheet, from the window.
+        const QString xlsx = dir.filePath(QStringLiteral("norte.xlsx"));
+        ASSERT_TRUE(w->ProjectTab()->ExportSpreadsheetTo(xlsx));
+        EXPECT_GT(QFileInfo(xlsx).size(), 0);
         // Saved as a project and opened again, each site as it was.
         const QString path = dir.filePath(QStringLiteral("norte.orvane.json"));
         ASSERT_TRUE(dlg.SaveSizingFile(path));

@@ -1,13 +1,21 @@
 #include "ui/sizing/ProjectTab.h"
 
 #include "core/ProjectContent.h"
+#include "core/ProjectWorkbook.h"
 #include "core/SizingDocument.h"
+#include "io/SafeTextQt.h"
+#include "ui/common/LastFolder.h"
 #include "ui/sizing/ProjectTexts.h"
 #include "ui/sizing/SizingFields.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -168,5 +176,59 @@ void CProjectTab::ShowSite() {
 }
 
 void CProjectTab::ExportSpreadsheet() {
-    // Written once the workbook writer is in.
+    const int n = m_doc.Language();
+    const CProject project = ProjectState::ProjectOf(m_doc.ProjectNow());
+    QString name = QString::fromStdString(
+        !project.info.strCustomer.empty() ? project.info.strCustomer : m_doc.Request().strCustomer);
+    if (name.isEmpty()) {
+        name = Tr(kTab, n);
+    }
+    // A customer's name may hold characters no file name should.
+    for (QChar& ch : name) {
+        if (ch == u'/' || ch == u'\\' || ch.category() == QChar::Other_Control) {
+            ch = u'-';
+        }
+    }
+    QString path = QFileDialog::getSaveFileName(this, Tr(kXlsxTitle, n),
+                                                QDir(LastFolder::Get()).filePath(name + ".xlsx"),
+                                                Tr(kXlsxFilter, n));
+    if (path.isEmpty()) {
+        return;
+    }
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += QStringLiteral(".xlsx");
+    }
+    ExportSpreadsheetTo(path);
+}
+
+bool CProjectTab::ExportSpreadsheetTo(const QString& path) {
+    const int n = m_doc.Language();
+    const CProject project = ProjectState::ProjectOf(m_doc.ProjectNow());
+    const int32_t nHub = HubIndex(project);
+    CHubFigures hub;
+    if (nHub >= 0) {
+        hub = PoolOf(project).Figures(project.sites[static_cast<size_t>(nHub)].request);
+    }
+    // Each site as the project sizes it: the hub with its breakout and pooled uplink.
+    CProjectWorkbook book(path, n);
+    for (size_t i = 0; i < project.sites.size(); ++i) {
+        const bool bHub = static_cast<int32_t>(i) == nHub;
+        const CSizedSite sized = SizeSite(project.sites[i], bHub, hub);
+        CWorkbookSite row;
+        row.bill = sized.bill;
+        row.requirement = sized.request.requirement;
+        row.link = LinkVerdictsOf(sized.request, sized.e, bHub ? &hub : nullptr).today;
+        row.bInProject = nHub >= 0;
+        book.Add(row);
+    }
+    QString error;
+    const QString shown = SafeText::Escaped(QDir::toNativeSeparators(path));
+    if (!book.Commit(&error, n)) {
+        QMessageBox::warning(this, QCoreApplication::applicationName(),
+                             Tr(kXlsxNotWritten, n).arg(shown, error));
+        return false;
+    }
+    LastFolder::SetFromFile(path);
+    emit Told(Tr(kXlsxWritten, n).arg(shown));
+    return true;
 }

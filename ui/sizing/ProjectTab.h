@@ -28,6 +28,8 @@ public:
     void ShowSite();
     // The spreadsheet of the project (file dialog first).
     void ExportSpreadsheet();
+    // The same to path: false (and the reason shown) where it could not be written.
+    bool ExportSpreadsheetTo(const QString& path);
 
     QTableWidget* Table() const { return m_pTable; }
     QLabel* Totals() const { return m_pTotals; }
