@@ -1,5 +1,6 @@
 #include "core/CustomerSummary.h"
 
+#include "core/ProjectContent.h"
 #include "core/SummaryContent.h"
 
 #include <QMimeData>
@@ -20,12 +21,13 @@ void AddLine(QString& text, const QString& line) {
 
 // Columns padded to their widest cell: reads as a table in a fixed-width e-mail font and
 // still as rows in any other.
-void AddTextTable(QString& text, const QStringList& headers, const std::vector<CModelLine>& rows) {
+template <class CRow>
+void AddTextTable(QString& text, const QStringList& headers, const std::vector<CRow>& rows) {
     std::vector<qsizetype> widths;
     for (const QString& header : headers) {
         widths.push_back(header.size());
     }
-    for (const CModelLine& row : rows) {
+    for (const CRow& row : rows) {
         for (qsizetype i = 0; i < row.cells.size() && i < qsizetype(widths.size()); ++i) {
             widths[size_t(i)] = std::max(widths[size_t(i)], row.cells[i].size());
         }
@@ -41,7 +43,7 @@ void AddTextTable(QString& text, const QStringList& headers, const std::vector<C
         text += line + QLatin1Char('\n');
     };
     addRow(headers);
-    for (const CModelLine& row : rows) {
+    for (const CRow& row : rows) {
         addRow(row.cells);
     }
 }
@@ -172,7 +174,64 @@ QString SummaryHtml(const CSummaryContent& c) {
     return html;
 }
 
+template <class CRow> QString HtmlTable(const QStringList& headers, const std::vector<CRow>& rows) {
+    QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n<tr>");
+    for (const QString& header : headers) {
+        html += QStringLiteral("<th align=\"left\">") + Escaped(header) + QStringLiteral("</th>");
+    }
+    html += QStringLiteral("</tr>\n");
+    for (const CRow& row : rows) {
+        html += QStringLiteral("<tr>");
+        for (const QString& cell : row.cells) {
+            html += QStringLiteral("<td>") + Escaped(cell) + QStringLiteral("</td>");
+        }
+        html += QStringLiteral("</tr>\n");
+    }
+    return html + QStringLiteral("</table>\n");
+}
+
 } // namespace
+
+CSizingSummary ProjectSummary(const CProjectContent& p, const CSizingSummary& site) {
+    QString text;
+    AddLine(text, p.title);
+    AddLine(text, p.customer);
+    AddLine(text, p.preparedBy);
+    AddLine(text, p.reference);
+    AddBlock(text, p.notes);
+    AddLine(text, p.overview);
+    text += QLatin1Char('\n');
+    AddLine(text, p.sitesTitle);
+    AddTextTable(text, p.headers, p.rows);
+    text += QLatin1Char('\n');
+    AddLine(text, p.totalsTitle);
+    for (const QString& line : p.totals) {
+        AddLine(text, QStringLiteral("  ") + line);
+    }
+    if (!p.hubTitle.isEmpty()) {
+        text += QLatin1Char('\n');
+        AddLine(text, p.hubTitle);
+        for (const QString& line : p.hub) {
+            AddLine(text, QStringLiteral("  ") + line);
+        }
+    }
+    // Then the site shown, as its own summary says it.
+    text += QLatin1Char('\n') + site.text;
+
+    QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"><title>") +
+                   Escaped(p.title) + QStringLiteral("</title></head><body>\n");
+    html += Heading(p.title);
+    html += Paragraph({p.customer, p.preparedBy, p.reference, p.overview});
+    html += Heading(p.sitesTitle) + HtmlTable(p.headers, p.rows);
+    html += Heading(p.totalsTitle) + Paragraph(p.totals);
+    if (!p.hubTitle.isEmpty()) {
+        html += Heading(p.hubTitle) + Paragraph(p.hub);
+    }
+    // The site's own body after the project's.
+    const qsizetype nBody = site.html.indexOf(QStringLiteral("<body>\n"));
+    html += nBody >= 0 ? site.html.mid(nBody + 7) : QStringLiteral("</body></html>\n");
+    return {text, html};
+}
 
 CSizingSummary CustomerSummary(const CSummaryInput& input) {
     const CSummaryContent content = SummaryContent(input);

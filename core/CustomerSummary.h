@@ -31,4 +31,9 @@ struct CSizingSummary {
 CSizingSummary CustomerSummary(const CSummaryInput& input);
 
 // Both formats, ready for the clipboard.
+// A project's summary: its page (who it is for, the sites, the totals, the hub's pooled
+// figures), then the site shown's summary.
+struct CProjectContent;
+CSizingSummary ProjectSummary(const CProjectContent& project, const CSizingSummary& site);
+
 QMimeData* SummaryMimeData(const CSizingSummary& summary);

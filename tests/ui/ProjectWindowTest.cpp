@@ -11,7 +11,9 @@
 #include "ui/sizing/SiteStrip.h"
 #include "ui/sizing/SizingWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
@@ -85,6 +87,13 @@ TEST(ProjectWindow, SitesKeepTheirSizingsAcrossChoosingUndoAndFiles) {
         EXPECT_TRUE(strip->Sites()->itemText(0).startsWith(QStringLiteral("1. Head office (")))
             << strip->Sites()->itemText(0).toStdString();
         EXPECT_EQ(w->ProjectTab()->Table()->rowCount(), 3);
+        // The copied summary tells the whole network, then the site shown.
+        w->CopySummary();
+        const QString summary = QApplication::clipboard()->text();
+        EXPECT_TRUE(
+            summary.contains(QStringLiteral("3 sites: the hub Head office and 2 branches.")))
+            << summary.toStdString();
+        EXPECT_TRUE(summary.contains(QStringLiteral("Branch B"))) << summary.toStdString();
 
         // Choosing a site brings its whole sizing; nothing of the one before comes along.
         strip->Choose(0);

@@ -1,5 +1,6 @@
 #include "ui/sizing/SizingWindow.h"
 
+#include "core/ProjectContent.h"
 #include "core/ProjectSizer.h"
 #include "ui/sizing/ProjectTab.h"
 #include "ui/sizing/SiteStrip.h"
@@ -532,8 +533,14 @@ void CSizingWindow::CopySummary() {
     const bool bHub = m_projectSizing.nHub >= 0 && m_projectSizing.nHub == m_doc.Project().nCurrent;
     const CSizingRequest request =
         bHub ? HubRequest(m_doc.Request(), m_projectSizing.hub) : m_doc.Request();
-    const CSizingSummary summary = CustomerSummary(
+    CSizingSummary summary = CustomerSummary(
         CSummaryInput{m_doc.Model(), Language(), &request, bHub ? &m_projectSizing.hub : nullptr});
+    if (m_doc.Project().sites.size() > 1) {
+        // The whole network first, then the site shown.
+        summary = ProjectSummary(ProjectContent(ProjectState::ProjectOf(m_doc.ProjectNow()),
+                                                m_projectSizing, Language()),
+                                 summary);
+    }
     QApplication::clipboard()->setMimeData(SummaryMimeData(summary));
     ShowStatus(Tr(kCopied, Language()));
 }
