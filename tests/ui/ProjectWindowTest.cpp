@@ -4,6 +4,7 @@
 #include "ModalRun.h"
 
 #include "core/ProjectSizer.h"
+#include "core/RecoveryCopy.h"
 #include "core/SizingDocument.h"
 #include "io/ProjectFile.h"
 #include "ui/form/Orvane_CalcDlg.h"
@@ -15,7 +16,10 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -212,4 +216,45 @@ TEST(ProjectWindow, KeptFiguresEqualAWholeSizing) {
         ASSERT_EQ(kept.hub.nTrunkCalls, whole.hub.nTrunkCalls) << step;
         ASSERT_EQ(kept.hub.nUplinkCalls, whole.hub.nUplinkCalls) << step;
     }
+}
+
+// A project's unsaved work is kept whole for recovery: every site, restored as it was.
+TEST(ProjectWindow, RecoveryKeepsEverySite) {
+    QTemporaryDir state;
+    qputenv("XDG_STATE_HOME", state.path().toUtf8());
+    const QString own =
+        QDir(RecoveryCopy::Directory())
+            .filePath(
+                QStringLiteral("unsaved-%1.orvane.json").arg(QCoreApplication::applicationPid()));
+    {
+        COrvane_CalcDlg dlg;
+        RunModal(dlg, [&] {
+            CSizingWindow* w = OpenWindow(dlg);
+            ASSERT_NE(w, nullptr);
+            dlg.Document().EnableRecovery();
+            Name(w, QStringLiteral("Hub"));
+            w->SiteStrip()->SetHub(true);
+            w->SiteStrip()->Add();
+            Name(w, QStringLiteral("Branch"));
+            w->RequirementField(0)->setValue(9);
+            dlg.Document().UpdateRecoveryNow();
+            ASSERT_TRUE(QFile::exists(own));
+            w->close();
+            dlg.EndDialog(CForm::kCancel);
+        });
+    }
+    // As a killed run would have left it.
+    ASSERT_TRUE(QFile::exists(own));
+    COrvane_CalcDlg dlg;
+    RunModal(dlg, [&] {
+        ASSERT_TRUE(dlg.RestoreRecoveryCopy(own, QString()));
+        const CProjectState& project = dlg.Document().Project();
+        ASSERT_EQ(project.sites.size(), 2u);
+        EXPECT_EQ(project.sites[0].role.eRole, ESiteRole::Hub);
+        EXPECT_EQ(dlg.Request().strSite, "Hub");
+        EXPECT_TRUE(dlg.Document().HasUnsavedWork());
+        dlg.Document().DiscardUnsavedWork();
+        dlg.EndDialog(CForm::kCancel);
+    });
+    QFile::remove(own);
 }

@@ -3,6 +3,8 @@
 // and the question when the desktop session ends.
 #include "ui/form/Orvane_CalcDlg.h"
 
+#include "io/ProjectFile.h"
+
 #include "core/RecoveryCopy.h"
 #include "io/SafeText.h"
 #include "ui/form/FileTexts.h"
@@ -53,15 +55,21 @@ void COrvane_CalcDlg::OfferRecoveryCopies() {
     // The newest first; the others are offered at the next start.
     const RecoveryCopy::CFound& copy = found.front();
     const int nLanguage = LabelLanguage();
-    CSizingFile sizing;
+    CProjectFile project;
     CReadProblem problem;
     QString of;
     if (!copy.strSourcePath.isEmpty()) {
         of = Tr(FileTexts::kOfFile, nLanguage)
                  .arg(OneLine(QFileInfo(copy.strSourcePath).fileName()));
-    } else if (ReadSizingFile(copy.strPath, &sizing, &problem) && !sizing.request.strSite.empty()) {
-        of = Tr(FileTexts::kOfSite, nLanguage)
-                 .arg(QString::fromStdString(SafeText::Escaped(sizing.request.strSite)));
+    } else if (ReadProjectFile(copy.strPath, &project, &problem)) {
+        // A project is the customer's; a sizing its site's.
+        const std::string& name = project.sites.size() > 1
+                                      ? project.info.strCustomer
+                                      : project.sites.front().file.request.strSite;
+        if (!name.empty()) {
+            of = Tr(FileTexts::kOfSite, nLanguage)
+                     .arg(QString::fromStdString(SafeText::Escaped(name)));
+        }
     }
     const QString when = QLocale(nLanguage == 1 ? QLocale::Spanish : QLocale::English)
                              .toString(copy.when, QLocale::ShortFormat);
