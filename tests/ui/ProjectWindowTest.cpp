@@ -1,5 +1,6 @@
 // The sizing window's project: sites added, chosen, moved and removed through the form as
 // undoable steps, each site's sizing kept whole, and the project saved and opened again.
+#include "../app/ProjectFixture.h"
 #include "FormDriver.h"
 #include "ModalRun.h"
 
@@ -8,6 +9,7 @@
 #include "core/SizingDocument.h"
 #include "io/ProjectFile.h"
 #include "ui/form/Orvane_CalcDlg.h"
+#include "ui/sizing/LinkTab.h"
 #include "ui/sizing/ProjectTab.h"
 #include "ui/sizing/SiteStrip.h"
 #include "ui/sizing/SizingWindow.h"
@@ -257,4 +259,37 @@ TEST(ProjectWindow, RecoveryKeepsEverySite) {
         dlg.EndDialog(CForm::kCancel);
     });
     QFile::remove(own);
+}
+
+// The hub shown in the window is judged as the project's hub everywhere there: its link on
+// the three branches' WAN calls pooled to 7, its trunk with their breakout.
+TEST(ProjectWindow, TheHubIsJudgedOnItsPooledFigures) {
+    const CProject project = HubWithThreeBranches();
+    CProjectFile file;
+    file.info = project.info;
+    for (const CProjectSite& site : project.sites) {
+        CSizingFile sizing;
+        sizing.request = site.request;
+        file.sites.push_back({sizing, site.role});
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("acme.orvane.json"));
+    QString error;
+    ASSERT_TRUE(WriteProjectFile(path, file, &error)) << error.toStdString();
+    COrvane_CalcDlg dlg;
+    RunModal(dlg, [&] {
+        ASSERT_TRUE(dlg.OpenSizingFile(path));
+        CSizingWindow* w = OpenWindow(dlg);
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(dlg.Document().Project().nCurrent, 0);
+        const QString link = w->LinkTab()->Results()->text();
+        EXPECT_TRUE(link.contains(QStringLiteral("7 calls"))) << link.toStdString();
+        const CProjectSizing sizing =
+            SizeProject(ProjectState::ProjectOf(dlg.Document().ProjectNow()));
+        EXPECT_EQ(sizing.hub.nUplinkCalls, 7);
+        // The nine models see the hub's trunk with the breakout.
+        EXPECT_EQ(w->Evaluation().requirement.nTrunkCalls, sizing.hub.nTrunkCalls);
+        w->close();
+        dlg.EndDialog(CForm::kCancel);
+    });
 }

@@ -1,5 +1,7 @@
 #include "ui/sizing/LinkTab.h"
 
+#include "core/ProjectSizing.h"
+
 #include "core/LinkVerdict.h"
 #include "core/SizingDocument.h"
 #include "io/LinkNames.h"
@@ -497,7 +499,7 @@ void CLinkTab::ShowEnabled(const CSiteLink* pLink) {
     }
 }
 
-void CLinkTab::ShowResults(const CRequirementEvaluation& evaluation) {
+void CLinkTab::ShowResults(const CRequirementEvaluation& evaluation, const CHubFigures* pHub) {
     const int n = std::max(m_nLanguage, 0);
     const std::optional<CSiteLink>& link = m_doc.Request().link;
     QString text;
@@ -509,7 +511,15 @@ void CLinkTab::ShowResults(const CRequirementEvaluation& evaluation) {
                    ? Tr(kNoDownlink, n)
                    : Tr(kInvalid, n).arg(QString::fromLatin1(LinkProblemPlace(problem).field));
     } else {
-        const LinkVerdict::CVerdicts verdicts = LinkVerdict::OfRequest(link, evaluation);
+        // A project's hub: its uplink carries every branch's calls, pooled.
+        LinkVerdict::CVerdicts verdicts;
+        if (pHub != nullptr) {
+            const CLinkVerdicts pooled =
+                LinkVerdictsOf(HubRequest(m_doc.Request(), *pHub), evaluation, pHub);
+            verdicts = {pooled.today, pooled.withMargin};
+        } else {
+            verdicts = LinkVerdict::OfRequest(link, evaluation);
+        }
         const CLinkVerdict& v = *verdicts.today;
         auto kbps = [n](double d) { return QString::fromStdString(KbpsText(d, n)); };
         auto percent = [](double d) { return QString::number(std::lround(d * 100.0)); };

@@ -11,6 +11,7 @@
 
 class CDecimalSpinBox;
 class CSizingDocument;
+struct CHubFigures;
 struct CSizingRequest;
 class QCheckBox;
 class QComboBox;
@@ -33,7 +34,8 @@ public:
     // The request's link in the fields (after any change of the request).
     void ShowRequest();
     // The link against the requirement (today and grown): the results.
-    void ShowResults(const CRequirementEvaluation& evaluation);
+    // pHub: the site is a project's hub, whose uplink is judged on its pooled figures.
+    void ShowResults(const CRequirementEvaluation& evaluation, const CHubFigures* pHub = nullptr);
     void Retranslate(int nLanguage);
     // The tab's controls in the order Tab visits them.
     std::vector<QWidget*> TabChain() const;

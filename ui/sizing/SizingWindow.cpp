@@ -401,14 +401,20 @@ void CSizingWindow::Evaluate() {
                               !m_evaluation.requirement.bWanG729);
     // The link is one more verdict of the site, after the models' sentence.
     QString answer = SizingAnswer(m_evaluation, n);
-    if (const LinkVerdict::CVerdicts link = LinkVerdict::OfRequest(r.link, m_evaluation);
-        link.today) {
+    LinkVerdict::CVerdicts link = LinkVerdict::OfRequest(r.link, m_evaluation);
+    if (bHub && r.link) {
+        // The hub's uplink carries every branch's calls, pooled.
+        const CLinkVerdicts pooled =
+            LinkVerdictsOf(HubRequest(r, m_projectSizing.hub), m_evaluation, &m_projectSizing.hub);
+        link = {pooled.today, pooled.withMargin};
+    }
+    if (link.today) {
         answer +=
             LinkVerdict::AfterAnswer(*link.today, link.withMargin ? &*link.withMargin : nullptr,
                                      m_evaluation.nMarginPercent, n);
     }
     SetText(m_pAnswer, answer);
-    m_pLinkTab->ShowResults(m_evaluation);
+    m_pLinkTab->ShowResults(m_evaluation, bHub ? &m_projectSizing.hub : nullptr);
     // Heard once the typing pauses, not at every keystroke.
     m_pAnnouncer->Announce(m_pAnswer->text());
     ShowOffered();
