@@ -156,7 +156,9 @@ std::array<std::string, 3> TextsOf(const CRouteRule& rule) {
     case ERuleField::Numbers:
         pattern = std::to_string(rule.nLow);
         if (rule.nHigh != rule.nLow) {
-            pattern += "-" + std::to_string(rule.nHigh);
+            // Appended in two steps: "-" + a temporary string trips GCC 12's -Wrestrict at -O3.
+            pattern += '-';
+            pattern += std::to_string(rule.nHigh);
         }
         break;
     case ERuleField::Direction:
