@@ -101,7 +101,9 @@ TEST(ProjectContent, TotalsNameTwentySitesThenCount) {
     CBillTotals totals;
     for (int i = 0; i < 25; ++i) {
         CSiteBill site;
-        site.strSite = "S" + std::to_string(i);
+        // Appended in two steps: GCC 12 at -O3 takes "S" + to_string for an overlapping copy.
+        site.strSite = "S";
+        site.strSite += std::to_string(i);
         site.nNearest = 8;
         totals.Add(site);
     }
