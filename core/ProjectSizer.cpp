@@ -1,7 +1,5 @@
 #include "core/ProjectSizer.h"
 
-#include "model/RequirementFit.h"
-
 #include <unordered_set>
 
 CProjectSizing CProjectSizer::Size(const CProjectState& now) {
@@ -47,12 +45,8 @@ CProjectSizing CProjectSizer::Size(const CProjectState& now) {
         CCached* pCached = bHub ? nullptr : cached(site);
         if (pCached == nullptr || pCached->bHub) {
             // Sized as SizeProject sizes it.
-            const CSizingRequest request =
-                bHub ? HubRequest(site.file.request, out.hub) : site.file.request;
-            const CRequirementEvaluation e = EvaluateRequest(request);
-            const CLinkVerdicts link = LinkVerdictsOf(request, e, bHub ? &out.hub : nullptr);
-            CCached fresh{site.file.request, site.role, SiteCallsOf(site.file.request),
-                          SiteBillOf(request, e, link.today ? &*link.today : nullptr, site.role),
+            const CSizedSite sized = SizeSite({site.file.request, site.role}, bHub, out.hub);
+            CCached fresh{site.file.request, site.role, SiteCallsOf(site.file.request), sized.bill,
                           bHub};
             pCached = &(m_cache[site.nId] = std::move(fresh));
         }

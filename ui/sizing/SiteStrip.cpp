@@ -3,6 +3,7 @@
 #include "core/ProjectContent.h"
 #include "core/SizingDocument.h"
 #include "core/TrafficWords.h"
+#include "io/SafeTextQt.h"
 #include "ui/sizing/ProjectTexts.h"
 #include "ui/sizing/SizingFields.h"
 
@@ -140,7 +141,7 @@ void CSiteStrip::Show(const CProjectSizing& sizing) {
         QString name = i == project.nCurrent && !m_doc.Request().strSite.empty()
                            ? QString::fromStdString(m_doc.Request().strSite)
                            : ProjectState::SiteName(project, i, n);
-        name.replace(u'\n', u' ');
+        name = SafeText::Escaped(name); // no control or line break of a typed name
         if (i < static_cast<int>(sizing.sites.size())) {
             // The model sold and the link's verdict, as the project's table says them.
             const CProjectRow row =

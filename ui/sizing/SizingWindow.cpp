@@ -92,14 +92,6 @@ CSizingWindow::CSizingWindow(CSizingDocument& document, QWidget& form)
     connect(&m_doc, &CSizingDocument::LabelsChanged, this, &CSizingWindow::Retranslate);
     connect(&m_doc, &CSizingDocument::ChoicesChanged, this, &CSizingWindow::OnFormChoicesChanged);
     connect(&m_doc, &CSizingDocument::Stepped, this, &CSizingWindow::OnStepped);
-    m_pProjectTimer = new QTimer(this);
-    m_pProjectTimer->setSingleShot(true);
-    m_pProjectTimer->setInterval(0);
-    connect(m_pProjectTimer, &QTimer::timeout, this, &CSizingWindow::UpdateProject);
-    for (auto signal : {&CSizingDocument::ProjectChanged, &CSizingDocument::RequestChanged,
-                        &CSizingDocument::LabelsChanged}) {
-        connect(&m_doc, signal, m_pProjectTimer, qOverload<>(&QTimer::start));
-    }
     // A site made the hub, or its branches' breakout: the hub's verdict changes with them.
     connect(&m_doc, &CSizingDocument::ProjectChanged, this, &CSizingWindow::Evaluate);
     new CUndoKeys(this, [this](bool bUndo) {
@@ -319,10 +311,9 @@ void CSizingWindow::OnMarginEdited(const QString& text) {
 }
 
 void CSizingWindow::UpdateProject() {
-    if (m_pProjectTimer == nullptr || m_pSiteStrip == nullptr) {
+    if (m_pSiteStrip == nullptr) {
         return; // not built yet
     }
-    m_pProjectTimer->stop();
     m_projectSizing = m_projectSizer.Size(m_doc.ProjectNow());
     m_pSiteStrip->Show(m_projectSizing);
     m_pProjectTab->Show(m_projectSizing);

@@ -94,8 +94,7 @@ public:
     CLinkTab* LinkTab() const { return m_pLinkTab; }
     CSiteStrip* SiteStrip() const { return m_pSiteStrip; }
     CProjectTab* ProjectTab() const { return m_pProjectTab; }
-    // The project's sites and totals as they are now (before the next event, where a change
-    // is still to be shown).
+    // The project's sites and totals as they are now (at every evaluation of the sizing).
     void UpdateProject();
     QPlainTextEdit* Notes() const;
     // Whether the window is too small for its content (on a screen smaller than it needs):
@@ -230,8 +229,6 @@ private:
     CLinkTab* m_pLinkTab = nullptr;
     CSiteStrip* m_pSiteStrip = nullptr;
     CProjectTab* m_pProjectTab = nullptr;
-    // The project's figures follow every change once per burst of changes.
-    QTimer* m_pProjectTimer = nullptr;
     CProjectSizer m_projectSizer;
     CProjectSizing m_projectSizing;
 
