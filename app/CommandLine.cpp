@@ -182,16 +182,14 @@ int RunFit(const QStringList& files, CSiteWriter& writer) {
         writer.SetProjectColumns(true);
     }
     qsizetype nFile = 0;
-    writer.onSized = [&](const CSiteInput& site, const CRequirementEvaluation& e,
-                         const CSiteLinkEvaluation& link) {
+    writer.onSized = [&](const CSiteInput& site, const CSiteResult& sized) {
         if (nFile != nProject || !site.bInProject) {
             return;
         }
         if (site.hub) {
-            project.hubLink = link.today;
+            project.hubLink = sized.link.today;
         }
-        project.totals.Add(
-            SiteBillOf(site.request, e, link.today ? &*link.today : nullptr, site.role));
+        project.totals.Add(SiteBillOf(sized, site.role));
     };
 
     COutput output;
@@ -246,10 +244,7 @@ void ProjectPages(CReportPdf& pdf, const QString& file, const CInputScan& scan,
                                                       : Labels::kEnglish;
                 pPages = std::make_unique<CProjectPages>(pdf, frame(nPageLanguage), nPageLanguage);
             }
-            const CRequirementEvaluation e = EvaluateSite(site, nMarginPercent);
-            const CSiteLinkEvaluation link = EvaluateLinkOfSite(site, e);
-            const CSiteBill bill =
-                SiteBillOf(site.request, e, link.today ? &*link.today : nullptr, site.role);
+            const CSiteBill bill = SiteBillOf(SizeSiteInput(site, nMarginPercent), site.role);
             totals.Add(bill);
             if (site.hub) {
                 hubLines = ProjectHubLines(*site.hub, site.request.traffic, bill, nPageLanguage);

@@ -458,7 +458,8 @@ TEST(CallRecordsTab, RawExportByRulesReplayedAndTheChoiceTakenNamed) {
         ASSERT_TRUE(dlg.Request().recordsTrace.has_value());
         EXPECT_EQ(dlg.Request().recordsTrace->eChoice, ERecordsChoice::Replay);
         auto summary = [&](int nLanguage) {
-            return CustomerSummary(CSummaryInput{dlg.Model(), nLanguage, &dlg.Request()}).text;
+            const CSiteResult site = SizeSite(dlg.Request(), nullptr);
+            return CustomerSummary(CSummaryInput{dlg.Model(), nLanguage, &site}).text;
         };
         EXPECT_TRUE(summary(0).contains(
             QStringLiteral("Trunk calls: 3, from call records: the fewest channels whose worst "

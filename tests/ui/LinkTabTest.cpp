@@ -362,8 +362,9 @@ TEST(LinkTab, WindowSummaryReportAndCommandLineSayTheSameWords) {
                 ASSERT_TRUE(cliLink.value(0).contains(QStringLiteral("WAN")))
                     << cliLink.join(u'|').toStdString();
 
+                const CSiteResult site = SizeSite(dlg.Request(), nullptr);
                 const CSizingSummary summary =
-                    CustomerSummary(CSummaryInput{dlg.Model(), nLanguage, &dlg.Request()});
+                    CustomerSummary(CSummaryInput{dlg.Model(), nLanguage, &site});
                 const QStringList summaryLines = Lines(summary.text);
                 EXPECT_EQ(summaryLines.value(0), answer);
                 const QStringList tabLines = Lines(w->LinkTab()->Results()->text());

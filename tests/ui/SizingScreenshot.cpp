@@ -96,8 +96,9 @@ int main(int argc, char** argv) {
             if (window != nullptr) {
                 bSaved = window->grab().save(file);
                 if (!summaryFile.isEmpty()) {
-                    const CSizingSummary summary = CustomerSummary(
-                        CSummaryInput{dlg.Model(), bSpanish ? 1 : 0, &dlg.Request()});
+                    const CSiteResult site = SizeSite(dlg.Request(), nullptr);
+                    const CSizingSummary summary =
+                        CustomerSummary(CSummaryInput{dlg.Model(), bSpanish ? 1 : 0, &site});
                     QFile out(summaryFile);
                     bSaved = bSaved && out.open(QIODevice::WriteOnly) &&
                              out.write(summary.text.toUtf8()) > 0;

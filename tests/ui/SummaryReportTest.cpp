@@ -58,7 +58,11 @@ const std::vector<std::pair<int, int>> kElvarMix = {
 
 CSizingSummary Summary(const CCapacityModel& model, int nLanguage,
                        const CSizingRequest* pRequest = nullptr) {
-    return CustomerSummary({model, nLanguage, pRequest});
+    if (pRequest == nullptr) {
+        return CustomerSummary({model, nLanguage});
+    }
+    const CSiteResult site = SizeSite(*pRequest, nullptr);
+    return CustomerSummary({model, nLanguage, &site});
 }
 
 CSizingRequest Requirement(int nIp, int nTrunk, int nWan, int nAaCalls, int nMargin = 0) {
@@ -487,9 +491,9 @@ TEST(Report, ProjectPageFirstThenEachSite) {
          {QStringLiteral("Project of sites"), QStringLiteral("Customer: ACME"),
           QStringLiteral("Reference: Q-7"), QStringLiteral("4 sites: the hub HQ and 3 branches."),
           QStringLiteral("Totals Elvar: 3 sites Ivrel: 1 site"),
-          QStringLiteral("Links that miss: B2 by 76.8 kbit/s."),
+          QStringLiteral("Links that miss: B2 by 77 kbit/s."),
           QStringLiteral("need 7 calls (13 if each branch counted its own)"),
-          QStringLiteral("Hub link: fits: 7 calls need 610.4 of 1536 kbit/s up."),
+          QStringLiteral("Hub link: fits: 7 calls need 610 of 1536 kbit/s."),
           QStringLiteral("Page 1")}) {
         EXPECT_TRUE(first.contains(words)) << words.toStdString() << "\n" << first.toStdString();
     }
@@ -526,7 +530,7 @@ TEST(Report, ProjectPageFirstThenEachSite) {
     const QString last = Words(PdfText(manyPath, nProjectPages));
     EXPECT_TRUE(last.contains(QStringLiteral("Sucursal 70")) &&
                 last.contains(QStringLiteral("Totales")) &&
-                last.contains(QStringLiteral("Enlace de la sede central: no basta por")))
+                last.contains(QStringLiteral("Enlace de la sede central: faltan")))
         << last.toStdString();
     EXPECT_TRUE(Words(PdfText(manyPath, nProjectPages + 1)).contains(QStringLiteral("Sitio: HQ")));
     EXPECT_TRUE(Words(PdfText(manyPath, nPages)).contains(QStringLiteral("Sitio: Sucursal 70")));

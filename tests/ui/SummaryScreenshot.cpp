@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
     ApplySizingToModel(model, TargetForModel(e, r.nProduct >= 0 ? r.nProduct : r.nNearest));
 
     const CReportPage page = ReportPageFor(model, request, nLanguage, QDate(2026, 12, 12));
-    const CSizingSummary summary = CustomerSummary({page.model, nLanguage, &page.request});
+    const CSiteResult site = SizeSite(page.request, nullptr);
+    const CSizingSummary summary = CustomerSummary({page.model, nLanguage, &site});
     QFile text(QString::fromLocal8Bit(argv[1]));
     if (!text.open(QIODevice::WriteOnly) || text.write(summary.text.toUtf8()) <= 0) {
         return 1;

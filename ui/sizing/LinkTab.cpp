@@ -3,6 +3,7 @@
 #include "core/ProjectSizing.h"
 
 #include "core/LinkVerdict.h"
+#include "core/SiteWords.h"
 #include "core/SizingDocument.h"
 #include "io/LinkNames.h"
 #include "io/LinkText.h"
@@ -499,7 +500,7 @@ void CLinkTab::ShowEnabled(const CSiteLink* pLink) {
     }
 }
 
-void CLinkTab::ShowResults(const CRequirementEvaluation& evaluation, const CHubFigures* pHub) {
+void CLinkTab::ShowResults(const CSiteResult& site) {
     const int n = std::max(m_nLanguage, 0);
     const std::optional<CSiteLink>& link = m_doc.Request().link;
     QString text;
@@ -510,29 +511,19 @@ void CLinkTab::ShowResults(const CRequirementEvaluation& evaluation, const CHubF
                : problem == ELinkProblem::DownlinkSpeed
                    ? Tr(kNoDownlink, n)
                    : Tr(kInvalid, n).arg(QString::fromLatin1(LinkProblemPlace(problem).field));
-    } else {
-        // A project's hub: its uplink carries every branch's calls, pooled.
-        LinkVerdict::CVerdicts verdicts;
-        if (pHub != nullptr) {
-            const CLinkVerdicts pooled =
-                LinkVerdictsOf(HubRequest(m_doc.Request(), *pHub), evaluation, pHub);
-            verdicts = {pooled.today, pooled.withMargin};
-        } else {
-            verdicts = LinkVerdict::OfRequest(link, evaluation);
-        }
-        const CLinkVerdict& v = *verdicts.today;
+    } else if (site.link.today && site.link.today->problem == ELinkProblem::None) {
+        // The site's own lines (a hub's on its pooled figures), with each direction's need
+        // and use after the verdicts.
+        const CLinkVerdict& v = *site.link.today;
         auto kbps = [n](double d) { return QString::fromStdString(KbpsText(d, n)); };
         auto percent = [](double d) { return QString::number(std::lround(d * 100.0)); };
-        QStringList lines;
-        lines << LinkVerdict::Line(*link, v, n);
-        if (verdicts.withMargin) {
-            lines << LinkVerdict::WithMargin(evaluation.nMarginPercent, *verdicts.withMargin, n);
-        }
-        lines << Tr(kNeeded, n)
-                     .arg(kbps(v.up.dNeededKbps), kbps(v.up.dAllowedKbps), kbps(v.down.dNeededKbps),
-                          kbps(v.down.dAllowedKbps));
-        lines << Tr(kUse, n).arg(percent(v.up.Use()), percent(v.down.Use()));
-        lines << LinkVerdict::PerCall(*link, v, n);
+        QStringList lines = SiteWords::LinkLines(site, n);
+        const qsizetype nAfterVerdicts = site.link.withMargin ? 2 : 1;
+        lines.insert(nAfterVerdicts, Tr(kNeeded, n)
+                                         .arg(kbps(v.up.dNeededKbps), kbps(v.up.dAllowedKbps),
+                                              kbps(v.down.dNeededKbps), kbps(v.down.dAllowedKbps)));
+        lines.insert(nAfterVerdicts + 1,
+                     Tr(kUse, n).arg(percent(v.up.Use()), percent(v.down.Use())));
         text = lines.join(u'\n');
     }
     SetText(m_pResults, text);

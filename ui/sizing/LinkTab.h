@@ -2,6 +2,7 @@
 
 #include "model/RequirementFit.h"
 #include "model/SiteLink.h"
+#include "model/SiteResult.h"
 
 #include <QWidget>
 
@@ -35,7 +36,8 @@ public:
     void ShowRequest();
     // The link against the requirement (today and grown): the results.
     // pHub: the site is a project's hub, whose uplink is judged on its pooled figures.
-    void ShowResults(const CRequirementEvaluation& evaluation, const CHubFigures* pHub = nullptr);
+    // The site's link as it is sized (a hub's on its pooled figures).
+    void ShowResults(const CSiteResult& site);
     void Retranslate(int nLanguage);
     // The tab's controls in the order Tab visits them.
     std::vector<QWidget*> TabChain() const;

@@ -13,6 +13,7 @@
 
 #include "core/CustomerSummary.h"
 #include "core/LinkVerdict.h"
+#include "core/SiteWords.h"
 #include "core/SizingDocument.h"
 #include "io/LabelLanguage.h"
 #include "io/SizingFile.h"
@@ -107,10 +108,7 @@ CSizingWindow::CSizingWindow(CSizingDocument& document, QWidget& form)
     Retranslate();
     OnRequestChanged();
     UpdateProject();
-    const int first = m_evaluation.nSmallestWithMargin >= 0 ? m_evaluation.nSmallestWithMargin
-                      : m_evaluation.nSmallestToday >= 0    ? m_evaluation.nSmallestToday
-                                                            : m_evaluation.nNearest;
-    SelectModel(std::max(first, 0));
+    SelectModel(std::max(m_site.Named(), 0));
 }
 
 int CSizingWindow::Language() const {
@@ -375,37 +373,28 @@ void CSizingWindow::ShowRequest() {
     m_pLinkTab->ShowRequest();
 }
 
-void CSizingWindow::Evaluate() {
-    // The hub of a project is judged on its trunk calls with its branches' breakout.
+CSiteResult CSizingWindow::SizeShownSite() {
     UpdateProject();
-    const bool bHub = m_projectSizing.nHub >= 0 && m_projectSizing.nHub == m_doc.Project().nCurrent;
-    const CSizingRequest& r = m_doc.Request();
-    m_evaluation = EvaluateRequest(bHub ? HubRequest(r, m_projectSizing.hub) : r);
+    return ::SizeShownSite(m_doc.Request(), m_doc.Project(), m_projectSizing);
+}
+
+void CSizingWindow::Evaluate() {
+    // The hub of a project is judged on its pooled figures: its trunk with its branches'
+    // breakout, its link with every branch's calls.
+    m_site = SizeShownSite();
+    const CRequirementEvaluation& e = m_site.e;
     const int n = Language();
     std::array<CSizingRowTexts, kProductCount> rows;
     for (int32_t i = 0; i < kProductCount; ++i) {
-        rows[static_cast<size_t>(i)] = SizingRow(m_evaluation, i, n);
+        rows[static_cast<size_t>(i)] = SizingRow(e, i, n);
     }
     m_pModel->SetRows(rows, n);
     // The G.729 channels are a budget only where the WAN link uses G.729.
-    m_pTable->setColumnHidden(CSizingTableModel::kColumnCount - 1,
-                              !m_evaluation.requirement.bWanG729);
+    m_pTable->setColumnHidden(CSizingTableModel::kColumnCount - 1, !e.requirement.bWanG729);
     // The link is one more verdict of the site, after the models' sentence.
-    QString answer = SizingAnswer(m_evaluation, n);
-    LinkVerdict::CVerdicts link = LinkVerdict::OfRequest(r.link, m_evaluation);
-    if (bHub && r.link) {
-        // The hub's uplink carries every branch's calls, pooled.
-        const CLinkVerdicts pooled =
-            LinkVerdictsOf(HubRequest(r, m_projectSizing.hub), m_evaluation, &m_projectSizing.hub);
-        link = {pooled.today, pooled.withMargin};
-    }
-    if (link.today) {
-        answer +=
-            LinkVerdict::AfterAnswer(*link.today, link.withMargin ? &*link.withMargin : nullptr,
-                                     m_evaluation.nMarginPercent, n);
-    }
+    const QString answer = SiteWords::Answer(m_site, n);
     SetText(m_pAnswer, answer);
-    m_pLinkTab->ShowResults(m_evaluation, bHub ? &m_projectSizing.hub : nullptr);
+    m_pLinkTab->ShowResults(m_site);
     // Heard once the typing pauses, not at every keystroke.
     m_pAnnouncer->Announce(m_pAnswer->text());
     ShowOffered();
@@ -424,7 +413,7 @@ void CSizingWindow::ShowDetails() {
         m_nLoweredFor = row;
     }
     const int32_t nMemory = m_doc.Request().requirement.nExternalMemoryIndex;
-    const CDetailsInput in{m_evaluation,
+    const CDetailsInput in{m_site.e,
                            row,
                            m_doc.Model().m_listProduct.GetCurSel(),
                            m_lowered,
@@ -480,7 +469,7 @@ void CSizingWindow::UseSelectedModel() {
     if (row < 0 || row >= kProductCount) {
         return;
     }
-    const CSizingTarget target = TargetForModel(m_evaluation, row);
+    const CSizingTarget target = TargetForModel(m_site.e, row);
     const std::vector<CNotTaken> notTaken = ApplyToForm(target);
     // The sizing sells this configuration from now on, in the same undo step as the picks.
     CSizingRequest chosen = m_doc.Request();
@@ -524,14 +513,9 @@ void CSizingWindow::UseSelectedModel() {
 }
 
 void CSizingWindow::CopySummary() {
-    UpdateProject();
-    // The hub's summary judges it on its pooled figures: its trunk with the breakout, its
-    // link with every branch's calls.
-    const bool bHub = m_projectSizing.nHub >= 0 && m_projectSizing.nHub == m_doc.Project().nCurrent;
-    const CSizingRequest request =
-        bHub ? HubRequest(m_doc.Request(), m_projectSizing.hub) : m_doc.Request();
-    CSizingSummary summary = CustomerSummary(
-        CSummaryInput{m_doc.Model(), Language(), &request, bHub ? &m_projectSizing.hub : nullptr});
+    // The site as the window shows it: a hub on its pooled figures.
+    const CSiteResult site = SizeShownSite();
+    CSizingSummary summary = CustomerSummary(CSummaryInput{m_doc.Model(), Language(), &site});
     if (m_doc.Project().sites.size() > 1) {
         // The whole network first, then the site shown.
         summary = ProjectSummary(ProjectContent(ProjectState::ProjectOf(m_doc.ProjectNow()),

@@ -52,7 +52,7 @@ public:
     // Shows it beside the form the first time, then raises it and gives it the keyboard.
     void ShowAndActivate();
 
-    const CRequirementEvaluation& Evaluation() const { return m_evaluation; }
+    const CRequirementEvaluation& Evaluation() const { return m_site.e; }
     QTableView* Table() const { return m_pTable; }
     CSizingTableModel* TableModel() const { return m_pModel; }
     QSpinBox* RequirementField(int nIndex) const { return m_fields[static_cast<size_t>(nIndex)]; }
@@ -134,6 +134,8 @@ private:
     void OnFormChoicesChanged();
     void ClearStatus();
     void ShowRequest();
+    // The site shown, sized as the project sizes it (a hub on its pooled figures).
+    CSiteResult SizeShownSite();
     void Evaluate();
     void ShowDetails();
     void ShowOffered();
@@ -159,7 +161,7 @@ private:
 
     CSizingDocument& m_doc;
     QWidget& m_form;
-    CRequirementEvaluation m_evaluation;
+    CSiteResult m_site; // the site shown, sized as the project sizes it
     // Whether the users follow the requirement's IP and analog phones.
     bool m_bUsersFollow = true;
     std::vector<QPointer<QWidget>> m_places;
