@@ -21,9 +21,9 @@
 #include "io/TrafficNames.h"
 #include "model/CallReplay.h"
 #include "model/Requirement.h"
-#include "ui/report/ProjectReport.h"
-#include "ui/report/ReportWriter.h"
-#include "ui/report/SiteReportPage.h"
+#include "report/ProjectReport.h"
+#include "report/ReportWriter.h"
+#include "report/SiteReportPage.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -6,13 +6,13 @@
 
 #include "core/CustomerSummary.h"
 #include "core/Verdict.h"
+#include "report/ProjectReport.h"
+#include "report/ReportWriter.h"
 #include "tests/app/ProjectFixture.h"
 #include "toolkit/SystemMenu.h"
 #include "ui/form/MainFormBindings.h"
-#include "ui/report/ProjectReport.h"
 #include "ui/report/ReportEntries.h"
 #include "ui/report/ReportPrint.h"
-#include "ui/report/ReportWriter.h"
 
 #include <QAction>
 #include <QApplication>
