@@ -1,8 +1,14 @@
 # Fails configuring when target links a library whose name matches forbidden, directly or
 # through any library it links (ours and imported ones alike), so that a layer cannot reach
-# one above it by the back door of a library in between. Call it once target's own links are
-# set.
+# one above it by the back door of a library in between. Checked once every folder is read,
+# so that libraries defined later and links added later count too.
 function(orvane_forbid_links target forbidden)
+    # A deferred call reads its arguments when it runs: the values go in as they are now.
+    cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]]
+        CALL _orvane_check_links [[${target}]] [[${forbidden}]])")
+endfunction()
+
+function(_orvane_check_links target forbidden)
     set(_seen "")
     set(_queue ${target})
     while(_queue)
