@@ -5,7 +5,7 @@
 #include "io/LabelLanguage.h"
 #include "model/RequirementFit.h"
 #include "model/SiteLink.h"
-#include "tests/ui/RandomMix.h"
+#include "tests/model/RandomMix.h"
 
 #include <QString>
 #include <QStringList>

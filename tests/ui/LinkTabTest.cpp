@@ -6,10 +6,10 @@
 #include "app/FitText.h"
 #include "core/CustomerSummary.h"
 #include "io/SizingFile.h"
+#include "report/ReportPage.h"
+#include "report/ReportWriter.h"
 #include "toolkit/DecimalSpinBox.h"
 #include "ui/form/Orvane_CalcDlg.h"
-#include "ui/report/ReportPage.h"
-#include "ui/report/ReportWriter.h"
 #include "ui/sizing/LinkTab.h"
 #include "ui/sizing/SizingWindow.h"
 

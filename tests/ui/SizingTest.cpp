@@ -3,7 +3,7 @@
 #include "FormDriver.h"
 #include "FormStateCheck.h"
 #include "ModalRun.h"
-#include "RandomMix.h"
+#include "tests/model/RandomMix.h"
 
 #include "model/RequirementFit.h"
 #include "toolkit/DialogUnits.h"

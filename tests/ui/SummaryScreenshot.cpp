@@ -8,7 +8,7 @@
 #include "core/SizingTarget.h"
 #include "model/Recommendation.h"
 #include "model/RequirementFit.h"
-#include "ui/report/ReportWriter.h"
+#include "report/ReportWriter.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

@@ -1,14 +1,14 @@
-#include "ui/report/ProjectReport.h"
+#include "report/ProjectReport.h"
 
 #include "core/ProjectContentTexts.h"
 #include "core/ProjectSizing.h"
 #include "core/SoldConfiguration.h"
 #include "io/LabelLanguage.h"
 #include "model/Recommendation.h"
-#include "ui/report/PageLayout.h"
-#include "ui/report/ReportTexts.h"
-#include "ui/report/ReportWriter.h"
-#include "ui/report/SiteReportPage.h"
+#include "report/PageLayout.h"
+#include "report/ReportTexts.h"
+#include "report/ReportWriter.h"
+#include "report/SiteReportPage.h"
 
 #include <QPainter>
 

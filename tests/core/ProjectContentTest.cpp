@@ -5,7 +5,7 @@
 #include "core/SummaryContent.h"
 #include "io/LabelLanguage.h"
 #include "model/CapacityModel.h"
-#include "tests/app/ProjectFixture.h"
+#include "tests/core/ProjectFixture.h"
 
 #include <QString>
 #include <QStringList>

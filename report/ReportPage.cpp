@@ -1,10 +1,10 @@
-#include "ui/report/ReportPage.h"
+#include "report/ReportPage.h"
 
 #include "core/ProjectWords.h"
 #include "core/SummaryContent.h"
-#include "ui/common/BudgetColours.h"
-#include "ui/report/PageLayout.h"
-#include "ui/report/ReportTexts.h"
+#include "report/BudgetColours.h"
+#include "report/PageLayout.h"
+#include "report/ReportTexts.h"
 
 #include <QLocale>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "ui/report/SiteReportPage.h"
+#include "report/SiteReportPage.h"
 
 #include "core/SizingFileState.h"
 #include "core/SizingTarget.h"
