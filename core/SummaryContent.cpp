@@ -59,10 +59,7 @@ CBudgetLine BudgetLine(const CBudget& budget, int nLanguage) {
         line.dFilled = budget.nAllowed > 0 ? double(budget.nUsed) / budget.nAllowed : 2.0;
     } else {
         // Over is said in words; a budget still within reads at most 100 %.
-        const int64_t nPercent =
-            budget.nAllowed > 0
-                ? (int64_t{budget.nUsed} * 200 + budget.nAllowed) / (int64_t{budget.nAllowed} * 2)
-                : 0;
+        const int32_t nPercent = PercentOf(budget);
         line.figures =
             Tr(kBudgetLine, nLanguage).arg(used, allowed, unit, QString::number(nPercent));
         line.dFilled = budget.nAllowed > 0 ? double(budget.nUsed) / budget.nAllowed : 0.0;

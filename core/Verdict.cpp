@@ -279,7 +279,7 @@ QString Erlangs(double dErlangs, int nLanguage) {
 }
 
 QString FormShows(const CRecommendation& r, int32_t nFormProduct, int nLanguage) {
-    const int32_t nAnswer = r.nProduct >= 0 ? r.nProduct : r.nNearest;
+    const int32_t nAnswer = r.Named();
     if (nFormProduct < 0 || nFormProduct == nAnswer || ModelName(nFormProduct).isEmpty()) {
         return {};
     }

@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     const CRecommendation r = Recommend(e);
     CCapacityModel model;
     model.StartUp();
-    ApplySizingToModel(model, TargetForModel(e, r.nProduct >= 0 ? r.nProduct : r.nNearest));
+    ApplySizingToModel(model, TargetForModel(e, r.Named()));
 
     const CReportPage page = ReportPageFor(model, request, nLanguage, QDate(2026, 12, 12));
     const CSiteResult site = SizeSite(page.request, nullptr);
