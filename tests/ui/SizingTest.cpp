@@ -6,6 +6,7 @@
 #include "RandomMix.h"
 #include "SizingPage.h"
 
+#include "io/SizingLimits.h"
 #include "model/RequirementFit.h"
 #include "toolkit/DialogUnits.h"
 #include "toolkit/SystemMenu.h"
@@ -13,6 +14,7 @@
 #include "ui/form/MainFormTemplate.h"
 #include "ui/form/Orvane_CalcDlg.h"
 #include "ui/report/ReportEntries.h"
+#include "ui/sizing/SizingFields.h"
 #include "ui/sizing/SizingRows.h"
 #include "ui/sizing/SizingWindow.h"
 
@@ -280,6 +282,85 @@ TEST(Sizing, GrowthMarginReadsFitsTodayAndWhatItMissesLater) {
         emit page.Margin()->activated(0);
         EXPECT_EQ(dlg.Request().nMarginPercent, 0);
         EXPECT_EQ(page.Verdict(4), QStringLiteral("fits; trunk channels 8 of 8: no room to grow"));
+        w->close();
+        dlg.EndDialog(CForm::kCancel);
+    });
+}
+
+// Each one-line text of the request (the site, who the sizing is for and by, the quote) is
+// its own field: typed there it is that text of the request and no other, one undo step for
+// the typing; a request from elsewhere shows in it; a reader hears its caption; a paste past
+// what a file keeps is cut and said; Tab visits them after the notes, in this order.
+TEST(Sizing, EachOneLineTextOfTheRequestIsItsOwnField) {
+    struct CLine {
+        const char* name;
+        std::string CSizingRequest::*text;
+        const char* spoken;
+    };
+    const CLine lines[] = {{"site", &CSizingRequest::strSite, "Site"},
+                           {"customer", &CSizingRequest::strCustomer, "Customer"},
+                           {"preparedBy", &CSizingRequest::strPreparedBy, "Prepared by"},
+                           {"reference", &CSizingRequest::strReference, "Reference"}};
+    // A field added to the window's table is added here too.
+    QStringList names{QString::fromLatin1(SizingFields::kSiteField.name)};
+    for (const SizingFields::CLineField& field : SizingFields::kWhoFields) {
+        names << QString::fromLatin1(field.name);
+    }
+    QStringList tested;
+    for (const CLine& line : lines) {
+        tested << QString::fromLatin1(line.name);
+    }
+    ASSERT_EQ(tested, names);
+
+    COrvane_CalcDlg dlg;
+    RunModal(dlg, [&] {
+        dlg.OpenSizingWindow();
+        CSizingWindow* w = OpenedWindow(dlg);
+        ASSERT_NE(w, nullptr);
+        const CSizingPage page(w);
+        // Where Tab goes from a field.
+        auto next = [](QWidget* from) {
+            from->setFocus();
+            QTest::keyClick(from, Qt::Key_Tab);
+            return QApplication::focusWidget();
+        };
+        EXPECT_EQ(next(page.Site()), page.Notes());
+        QWidget* previous = page.Notes();
+        for (const CLine& line : lines) {
+            SCOPED_TRACE(line.name);
+            QLineEdit* field = page.LineField(line.name);
+            EXPECT_EQ(field->accessibleName(), QString::fromUtf8(line.spoken));
+            if (line.text != &CSizingRequest::strSite) {
+                EXPECT_EQ(next(previous), field);
+                previous = field;
+            }
+
+            const CSizingRequest before = dlg.Request();
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, QStringLiteral("Norte"));
+            CSizingRequest typed = before;
+            typed.*line.text = "Norte";
+            EXPECT_EQ(dlg.Request(), typed);
+            dlg.Undo();
+            EXPECT_EQ(dlg.Request(), before);
+            EXPECT_EQ(field->text(), QString::fromStdString(before.*line.text));
+
+            CSizingRequest elsewhere = dlg.Request();
+            elsewhere.*line.text = "Dep\u00f3sito sur";
+            dlg.SetRequest(elsewhere);
+            EXPECT_EQ(field->text(), QString::fromUtf8("Dep\u00f3sito sur"));
+
+            QApplication::clipboard()->setText(QString(kSiteMaxChars + 5, u'x'));
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(dlg.Request().*line.text, std::string(kSiteMaxChars, 'x'));
+            EXPECT_EQ(field->text(), QString(kSiteMaxChars, u'x'));
+            EXPECT_EQ(page.Status()->text(),
+                      QStringLiteral("Stopped at %1 characters, the most a sizing file keeps here.")
+                          .arg(kSiteMaxChars));
+        }
         w->close();
         dlg.EndDialog(CForm::kCancel);
     });
