@@ -42,7 +42,8 @@ enum class EEdit {
 };
 
 // A fraction of the tab: its range, precision, step and unit, the request's figure it shows
-// (value = figure x dScale) and the undo step its keystrokes merge into. A field is a row.
+// (value = figure x dScale) and the undo step its keystrokes merge into. A field is a row, in
+// CTrafficTab::ENumber's order.
 struct CNumberField {
     const char* name;
     double dMin;
@@ -62,7 +63,6 @@ constexpr const char* kPercent = " %";
 constexpr std::array<CNumberField, CTrafficTab::kNumberCount> kNumbers = {{
     {"erlangsPerUser", 0.0, 1.0, 3, 0.01, "", &CTrafficInput::dErlangsPerUser, 1.0, EEdit::Figure,
      kMergeErlangs},
-    // A radio button does not wrap: its caption stays short in both languages.
     {"callsPerUser", 0.0, 3600.0, 2, 0.5, "", &CTrafficInput::dCallsPerUser, 1.0, EEdit::Figure,
      kMergeCalls},
     {"minutesPerCall", 0.0, 60.0, 2, 0.5, kMin, &CTrafficInput::dMinutesPerCall, 1.0, EEdit::Figure,
@@ -164,6 +164,7 @@ void CTrafficTab::BuildHowMuch(QGridLayout* pGrid) {
     m_pByErlangs = new QRadioButton(m_pGroup);
     m_pByErlangs->setObjectName(QStringLiteral("byErlangs"));
     MakeNumber(ENumber::Erlangs);
+    // A radio button does not wrap: its caption stays short in both languages.
     m_pByCalls = new QRadioButton(m_pGroup);
     m_pByCalls->setObjectName(QStringLiteral("byCalls"));
     MakeNumber(ENumber::Calls);
