@@ -3,6 +3,7 @@
 #include "FormDriver.h"
 #include "ModalRun.h"
 #include "tests/core/ProjectFixture.h"
+#include "SizingPage.h"
 
 #include "core/RecoveryCopy.h"
 #include "core/SizingDocument.h"
@@ -55,9 +56,9 @@ CShown Shown(COrvane_CalcDlg& dlg) {
             dlg.Document().Current().nProduct};
 }
 
-void Name(CSizingWindow* w, const QString& name) {
-    w->Site()->selectAll();
-    QTest::keyClicks(w->Site(), name);
+void Name(const CSizingPage& page, const QString& name) {
+    page.Site()->selectAll();
+    QTest::keyClicks(page.Site(), name);
 }
 
 } // namespace
@@ -68,28 +69,29 @@ TEST(ProjectWindow, SitesKeepTheirSizingsAcrossChoosingUndoAndFiles) {
     RunModal(dlg, [&] {
         CSizingWindow* w = OpenWindow(dlg);
         ASSERT_NE(w, nullptr);
-        CSiteStrip* strip = w->SiteStrip();
+        const CSizingPage page(w);
+        CSiteStrip* strip = page.SiteStrip();
         // The head office: 120 phones, the hub.
-        Name(w, QStringLiteral("Head office"));
-        w->RequirementField(0)->setValue(120);
+        Name(page, QStringLiteral("Head office"));
+        page.RequirementField(0)->setValue(120);
         strip->SetHub(true);
         const CShown hub = Shown(dlg);
         // Two branches of their own.
         strip->Add();
         EXPECT_EQ(dlg.Document().Project().sites.size(), 2u);
         EXPECT_EQ(dlg.Request().requirement.nIpPhones, 0); // a new site starts empty
-        Name(w, QStringLiteral("Branch A"));
-        w->RequirementField(0)->setValue(20);
+        Name(page, QStringLiteral("Branch A"));
+        page.RequirementField(0)->setValue(20);
         const CShown branchA = Shown(dlg);
         strip->Duplicate();
-        Name(w, QStringLiteral("Branch B"));
-        w->RequirementField(0)->setValue(8);
+        Name(page, QStringLiteral("Branch B"));
+        page.RequirementField(0)->setValue(8);
         const CShown branchB = Shown(dlg);
         w->UpdateProject();
         ASSERT_EQ(strip->Sites()->count(), 3);
         EXPECT_TRUE(strip->Sites()->itemText(0).startsWith(QStringLiteral("1. Head office (")))
             << strip->Sites()->itemText(0).toStdString();
-        EXPECT_EQ(w->ProjectTab()->Table()->rowCount(), 3);
+        EXPECT_EQ(page.ProjectTab()->Table()->rowCount(), 3);
         // The copied summary tells the whole network, then the site shown.
         w->CopySummary();
         const QString summary = QApplication::clipboard()->text();
@@ -121,7 +123,7 @@ TEST(ProjectWindow, SitesKeepTheirSizingsAcrossChoosingUndoAndFiles) {
 
         // The bill as a spreadsheet, from the window.
         const QString xlsx = dir.filePath(QStringLiteral("norte.xlsx"));
-        ASSERT_TRUE(w->ProjectTab()->ExportSpreadsheetTo(xlsx));
+        ASSERT_TRUE(page.ProjectTab()->ExportSpreadsheetTo(xlsx));
         EXPECT_GT(QFileInfo(xlsx).size(), 0);
         // Saved as a project and opened again, each site as it was.
         const QString path = dir.filePath(QStringLiteral("norte.orvane.json"));
@@ -153,7 +155,8 @@ TEST(ProjectWindow, OneSiteIsSavedAsASizingFile) {
     RunModal(dlg, [&] {
         CSizingWindow* w = OpenWindow(dlg);
         ASSERT_NE(w, nullptr);
-        w->RequirementField(0)->setValue(12);
+        const CSizingPage page(w);
+        page.RequirementField(0)->setValue(12);
         const QString path = dir.filePath(QStringLiteral("one.orvane.json"));
         ASSERT_TRUE(dlg.SaveSizingFile(path));
         CSizingFile file;
@@ -178,12 +181,13 @@ TEST(ProjectWindow, RecoveryKeepsEverySite) {
         RunModal(dlg, [&] {
             CSizingWindow* w = OpenWindow(dlg);
             ASSERT_NE(w, nullptr);
+            const CSizingPage page(w);
             dlg.Document().EnableRecovery();
-            Name(w, QStringLiteral("Hub"));
-            w->SiteStrip()->SetHub(true);
-            w->SiteStrip()->Add();
-            Name(w, QStringLiteral("Branch"));
-            w->RequirementField(0)->setValue(9);
+            Name(page, QStringLiteral("Hub"));
+            page.SiteStrip()->SetHub(true);
+            page.SiteStrip()->Add();
+            Name(page, QStringLiteral("Branch"));
+            page.RequirementField(0)->setValue(9);
             dlg.Document().UpdateRecoveryNow();
             ASSERT_TRUE(QFile::exists(own));
             w->close();
@@ -226,8 +230,9 @@ TEST(ProjectWindow, TheHubIsJudgedOnItsPooledFigures) {
         ASSERT_TRUE(dlg.OpenSizingFile(path));
         CSizingWindow* w = OpenWindow(dlg);
         ASSERT_NE(w, nullptr);
+        const CSizingPage page(w);
         ASSERT_EQ(dlg.Document().Project().nCurrent, 0);
-        const QString link = w->LinkTab()->Results()->text();
+        const QString link = page.LinkTab()->Results()->text();
         EXPECT_TRUE(link.contains(QStringLiteral("7 calls"))) << link.toStdString();
         const CProjectSizing sizing =
             SizeProject(ProjectState::ProjectOf(dlg.Document().ProjectNow()));

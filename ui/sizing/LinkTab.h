@@ -16,7 +16,9 @@ struct CHubFigures;
 struct CSizingRequest;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
+class QScrollArea;
 class QSpinBox;
 
 // The site's WAN link in the sizing window: codec, packets, link layer, tunnel, speeds and the
@@ -60,7 +62,11 @@ public:
     QLabel* Results() const { return m_pResults; }
 
 private:
-    void Build();
+    void BuildCodec();
+    void BuildStack();
+    void BuildSpeeds();
+    QScrollArea* BuildResults();
+    void LayOut(QGridLayout* pGrid, QScrollArea* pResultsArea);
     // Changes the request's link, when it has one.
     void EditLink(const std::function<void(CSiteLink&)>& change, int nMergeKey);
     void OnToggled(bool bOn);

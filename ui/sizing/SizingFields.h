@@ -2,16 +2,22 @@
 
 #include "core/SizingTarget.h"
 #include "io/BilingualText.h"
+#include "io/LabelLanguage.h"
 #include "io/MixFields.h"
 #include "model/CapacityModel.h"
 #include "model/ModelFit.h"
+#include "model/Requirement.h"
+#include "ui/sizing/SizingTexts.h"
 
 #include <QLabel>
+#include <QLocale>
+#include <QPushButton>
 #include <QString>
 
 #include <array>
+#include <string>
 
-// What the sizing window's two halves (its layout and its behaviour) share.
+// What the sizing window and its tabs share.
 namespace SizingFields {
 
 inline constexpr int kFieldCount = 10;
@@ -59,6 +65,27 @@ enum EMergeKey : int {
     kMergeLinkShare,
 };
 
+// The one-line texts of the request: each field's object name, the text it holds, the undo
+// step its keystrokes merge into and its caption. A field is a row.
+struct CLineField {
+    const char* name;
+    std::string CSizingRequest::*text;
+    int nMergeKey;
+    const CBilingualText* caption;
+};
+
+// The site, beside its notes under the numbers.
+inline constexpr CLineField kSiteField = {"site", &CSizingRequest::strSite, kMergeSite,
+                                          &SizingTexts::kSite};
+
+// Who the sizing is for and by, and the quote it belongs to (on the report): one line each,
+// right of the numbers, in this order.
+inline constexpr std::array<CLineField, 3> kWhoFields = {{
+    {"customer", &CSizingRequest::strCustomer, kMergeCustomer, &SizingTexts::kCustomer},
+    {"preparedBy", &CSizingRequest::strPreparedBy, kMergePreparedBy, &SizingTexts::kPreparedBy},
+    {"reference", &CSizingRequest::strReference, kMergeReference, &SizingTexts::kReference},
+}};
+
 // Edits of the busy-hour traffic: they make it an input of the sizing.
 inline bool IsTrafficKey(int nMergeKey) {
     return (nMergeKey >= kMergeUsers && nMergeKey <= kMergeGrade) ||
@@ -67,6 +94,34 @@ inline bool IsTrafficKey(int nMergeKey) {
 
 inline QString Tr(const CBilingualText& text, int nLanguage) {
     return QString::fromUtf8(text.In(nLanguage));
+}
+
+// A caption as screen readers should hear it: without the access-key mark and the colon.
+inline QString SpokenName(const CBilingualText& caption, int nLanguage) {
+    return Tr(caption, nLanguage).remove(u'&').remove(u':');
+}
+
+// Numbers read in the language's own notation, without group separators.
+inline QLocale LocaleFor(int nLanguage) {
+    QLocale locale = nLanguage == Labels::kSpanish
+                         ? QLocale(QLocale::Spanish, QLocale::Spain)
+                         : QLocale(QLocale::English, QLocale::UnitedStates);
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+// Wide enough for "9999" and the arrows: the width of the window's number fields.
+inline int NumberWidth(const QWidget& widget) {
+    return widget.fontMetrics().horizontalAdvance(QStringLiteral("99999")) + 40;
+}
+
+// A button that Enter in a field never presses: it must not switch the form's model by
+// surprise.
+inline QPushButton* MakeButton(QWidget* pParent, const char* name) {
+    auto* pButton = new QPushButton(pParent);
+    pButton->setObjectName(QString::fromLatin1(name));
+    pButton->setAutoDefault(false);
+    return pButton;
 }
 
 inline QString MarginText(int32_t n) {
