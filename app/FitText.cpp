@@ -87,7 +87,7 @@ void CFitTextWriter::SiteText(std::string& out, const CSiteInput& site, const CS
     Append(out, Tr(kRequirement, n).arg(requirement.isEmpty() ? Tr(kNothing, n) : requirement));
     // Where the calls come from, and what the call records said, as the summary says it.
     for (const QString& line :
-         {CallSourceWords::Sources(site.request, n), RecordsTraceWords::Trace(site.request, n)}) {
+         {SiteWords::CallSources(sized, n), SiteWords::RecordsTrace(sized, n)}) {
         if (!line.isEmpty()) {
             out += "\n  ";
             Append(out, line);

@@ -7,8 +7,8 @@ const Text kHubTrunkDerived = {
     "Hub trunk: %1 E of its own and %2 E the branches break out here, pooled: %3 calls at %4 (%5).",
     "Troncal de la sede central: %1 E propios y %2 E que las sucursales sacan por ella, juntos: %3 llamadas al %4 (%5)."};
 const Text kHubTrunkTyped = {
-    "Hub trunk: its %1 typed calls plus the channels of the %2 E the branches break out here: %3 calls at %4 (%5).",
-    "Troncal de la sede central: sus %1 llamadas escritas más los canales de los %2 E que las sucursales sacan por ella: %3 llamadas al %4 (%5)."};
+    "Hub trunk: its own %1 calls plus the channels of the %2 E the branches break out here: %3 calls at %4 (%5).",
+    "Troncal de la sede central: sus %1 llamadas propias más los canales de los %2 E que las sucursales sacan por ella: %3 llamadas al %4 (%5)."};
 const CCountedText kBreakoutTypedCalls = {
     {" It includes %1 call the branches typed, broken out here.",
      " Incluye %1 llamada escrita por las sucursales que sale por ella."},

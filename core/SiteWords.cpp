@@ -1,6 +1,8 @@
 #include "core/SiteWords.h"
 
+#include "core/CallSourceWords.h"
 #include "core/LinkVerdict.h"
+#include "core/RecordsTraceWords.h"
 #include "core/Verdict.h"
 #include "io/LinkText.h"
 
@@ -34,6 +36,27 @@ QStringList LinkLines(const CSiteResult& site, int nLanguage) {
     }
     lines << LinkVerdict::PerCall(site.shownLink, v, nLanguage);
     return lines;
+}
+
+namespace {
+
+// The site's own request: a hub's trunk calls without the breakout.
+CSizingRequest OwnRequest(const CSiteResult& site) {
+    CSizingRequest own = site.request;
+    if (site.bHub) {
+        own.requirement.nTrunkCalls = site.hub.nOwnTrunkCalls;
+    }
+    return own;
+}
+
+} // namespace
+
+QString CallSources(const CSiteResult& site, int nLanguage) {
+    return CallSourceWords::Sources(OwnRequest(site), nLanguage);
+}
+
+QString RecordsTrace(const CSiteResult& site, int nLanguage) {
+    return RecordsTraceWords::Trace(OwnRequest(site), nLanguage);
 }
 
 QString LinkCell(const CLinkVerdict& verdict, int nLanguage) {

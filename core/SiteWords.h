@@ -19,6 +19,12 @@ QString Answer(const CSiteResult& site, int nLanguage);
 // need is made of (a stream a part, adding up to the total) and what one call counts.
 QStringList LinkLines(const CSiteResult& site, int nLanguage);
 
+// Where the site's own trunk and WAN calls come from (typed, the traffic, call records and
+// the choice taken), and what the call records said of them: a hub's own calls, before its
+// branches' breakout (which its hub lines add).
+QString CallSources(const CSiteResult& site, int nLanguage);
+QString RecordsTrace(const CSiteResult& site, int nLanguage);
+
 // A table cell: "fits (9 calls)", "misses by 67.2 kbit/s (3 calls and 1 fax)".
 QString LinkCell(const CLinkVerdict& verdict, int nLanguage);
 

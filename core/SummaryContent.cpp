@@ -266,8 +266,8 @@ CSummaryContent SummaryContent(const CSummaryInput& input) {
                 ? Tr(kRequirementWithMargin, nLanguage)
                       .arg(QString::number(e.nMarginPercent), RequirementInWords(e, nLanguage))
                 : Tr(kRequirement, nLanguage).arg(RequirementInWords(e, nLanguage));
-        c.callSources = CallSourceWords::Sources(*pRequest, nLanguage);
-        c.recordsTrace = RecordsTraceWords::Trace(*pRequest, nLanguage);
+        c.callSources = SiteWords::CallSources(*pSite, nLanguage);
+        c.recordsTrace = SiteWords::RecordsTrace(*pSite, nLanguage);
         // Only what the user gave: the traffic tab's defaults are no input of theirs.
         if (pRequest->bTrafficEntered) {
             c.traffic = TrafficWords::BusyHour(pRequest->traffic, nLanguage);

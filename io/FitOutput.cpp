@@ -289,7 +289,7 @@ void CFitWriter::Site(std::string& out, const CSiteInput& site) {
 void CFitWriter::SiteJson(std::string& out, const CSiteInput& site, const CSiteResult& sized) {
     const CRequirementEvaluation& e = sized.e;
     const CSiteLinkEvaluation& link = sized.link;
-    const CMix& mix = site.request.requirement;
+    const CMix& mix = sized.request.requirement; // as sized: a hub's trunk with the breakout
     out += m_bFirst ? "\n{\"site\": " : ",\n{\"site\": ";
     JsonText::AppendString(out, site.request.strSite);
     out += ", \"requirement\": {";
@@ -447,7 +447,7 @@ void CFitWriter::SiteJson(std::string& out, const CSiteInput& site, const CSiteR
 void CFitWriter::SiteCsv(std::string& out, const CSiteInput& site, const CSiteResult& sized) {
     const CRequirementEvaluation& e = sized.e;
     const CSiteLinkEvaluation& link = sized.link;
-    const CMix& mix = site.request.requirement;
+    const CMix& mix = sized.request.requirement; // as sized: a hub's trunk with the breakout
     std::string common;
     // The site is the one text cell: no formula, no control character, no new row from it.
     SafeText::AppendCsvText(common, site.request.strSite);
