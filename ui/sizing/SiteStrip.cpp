@@ -16,7 +16,6 @@
 #include <QSignalBlocker>
 
 using namespace ProjectTexts;
-using SizingFields::Tr;
 
 namespace {
 
