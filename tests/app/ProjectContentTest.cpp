@@ -52,7 +52,7 @@ TEST(ProjectContent, HubWithThreeBranchesInBothLanguages) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nLanguage);
         const CProjectContent content = ProjectContent(project, sizing, c.nLanguage);
-        EXPECT_EQ(content.customer, QString::fromUtf8(c.customer));
+        EXPECT_EQ(content.who, QStringList{QString::fromUtf8(c.customer)});
         EXPECT_EQ(content.overview, QString::fromUtf8(c.overview));
         EXPECT_EQ(content.headers.join(u'|'), QString::fromUtf8(c.headers));
         ASSERT_EQ(content.rows.size(), 4U);

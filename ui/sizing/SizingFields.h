@@ -5,6 +5,7 @@
 #include "io/MixFields.h"
 #include "model/CapacityModel.h"
 #include "model/ModelFit.h"
+#include "model/SiteFields.h"
 
 #include <QLabel>
 #include <QString>
@@ -28,17 +29,12 @@ enum EMergeKey : int {
     kMergeFirstField = 1, // ... one for each of the kFieldCount number fields
     kMergeMemory = 20,
     kMergeMargin,
-    kMergeSite,
-    kMergeNotes,
     kMergeUsers,
     kMergeErlangs,
     kMergeCalls,
     kMergeMinutes,
     kMergeShare,
     kMergeGrade,
-    kMergeCustomer,
-    kMergePreparedBy,
-    kMergeReference,
     // The traffic tab's further figures.
     kMergeInternal = 35,
     kMergeOtherValue,
@@ -57,7 +53,48 @@ enum EMergeKey : int {
     kMergeLinkUplink,
     kMergeLinkDownlink,
     kMergeLinkShare,
+    // The site's texts, one key each (MergeKeyOf).
+    kMergeSiteTexts = 60,
 };
+
+inline constexpr int MergeKeyOf(ESiteField field) {
+    return kMergeSiteTexts + static_cast<int>(field);
+}
+
+// The site's texts beside the numbers, a line each: whom the sizing is for, by and with
+// (kWhoLine), in the table's order.
+inline constexpr size_t kWhoCount = [] {
+    size_t n = 0;
+    for (const CSiteField& field : kSiteFields) {
+        n += (field.places & kWhoLine) != 0 ? 1 : 0;
+    }
+    return n;
+}();
+inline constexpr std::array<ESiteField, kWhoCount> kWhoFields = [] {
+    std::array<ESiteField, kWhoCount> fields{};
+    size_t n = 0;
+    for (const CSiteField& field : kSiteFields) {
+        if ((field.places & kWhoLine) != 0) {
+            fields[n++] = field.id;
+        }
+    }
+    return fields;
+}();
+
+// A field's object name: its table name in camel case ("prepared_by": "preparedBy").
+inline QString ObjectNameOf(ESiteField field) {
+    QString name;
+    bool bUpper = false;
+    for (const char* p = SiteField(field).name; *p != '\0'; ++p) {
+        if (*p == '_') {
+            bUpper = true;
+            continue;
+        }
+        name += bUpper ? QChar::fromLatin1(*p).toUpper() : QChar::fromLatin1(*p);
+        bUpper = false;
+    }
+    return name;
+}
 
 // Edits of the busy-hour traffic: they make it an input of the sizing.
 inline bool IsTrafficKey(int nMergeKey) {

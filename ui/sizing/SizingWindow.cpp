@@ -210,25 +210,23 @@ void CSizingWindow::OnFieldEdited(int nIndex, int nValue) {
         kMergeFirstField + nIndex);
 }
 
-void CSizingWindow::OnSiteEdited(const QString&) {
-    OnLineEdited(m_pSite, &CSizingRequest::strSite, kMergeSite);
-}
-
-void CSizingWindow::OnLineEdited(QLineEdit* pField, std::string CSizingRequest::*text,
-                                 int nMergeKey) {
+void CSizingWindow::OnLineEdited(ESiteField field) {
+    QLineEdit* pField = TextField(field);
+    const int32_t nMax = SiteField(field).nMaxChars;
     QString line = pField->text();
-    const bool bCut = CLimitedTextEdit::Characters(line) > kSiteMaxChars;
+    const bool bCut = CLimitedTextEdit::Characters(line) > nMax;
     if (bCut) {
         // A paste past the limit: what fits stays, and the user is told.
-        line = CLimitedTextEdit::Cut(line, kSiteMaxChars);
+        line = CLimitedTextEdit::Cut(line, nMax);
         const int nCursor = std::min<int>(pField->cursorPosition(), static_cast<int>(line.size()));
         pField->setText(line);
         pField->setCursorPosition(nCursor);
     }
     const std::string value = line.toStdString();
-    EditRequest([&value, text](CSizingRequest& r) { r.*text = value; }, nMergeKey);
+    const auto text = SiteField(field).text;
+    EditRequest([&value, text](CSizingRequest& r) { r.*text = value; }, MergeKeyOf(field));
     if (bCut) {
-        TellLimit(kSiteMaxChars); // after the edit, which clears the status
+        TellLimit(nMax); // after the edit, which clears the status
     }
 }
 
@@ -288,7 +286,7 @@ void CSizingWindow::OnNotesEdited() {
         m_pNotes->moveCursor(QTextCursor::End);
     }
     const std::string text = notes.toStdString();
-    EditRequest([&text](CSizingRequest& r) { r.strNotes = text; }, kMergeNotes);
+    EditRequest([&text](CSizingRequest& r) { r.strNotes = text; }, MergeKeyOf(ESiteField::Notes));
     if (bCut) {
         TellLimit(kNotesMaxChars); // after the edit, which clears the status
     }
@@ -354,14 +352,12 @@ void CSizingWindow::ShowRequest() {
             m_pMargin->setEditText(MarginText(r.nMarginPercent));
         }
     }
-    const QString site = QString::fromStdString(r.strSite);
-    if (m_pSite->text() != site) {
-        m_pSite->setText(site);
-    }
-    for (const auto& [pField, text] :
-         {std::pair{m_pCustomer, &r.strCustomer}, std::pair{m_pPreparedBy, &r.strPreparedBy},
-          std::pair{m_pReference, &r.strReference}}) {
-        const QString value = QString::fromStdString(*text);
+    for (const CSiteField& field : kSiteFields) {
+        QLineEdit* pField = TextField(field.id);
+        if (pField == nullptr) {
+            continue;
+        }
+        const QString value = QString::fromStdString(r.*field.text);
         if (pField->text() != value) {
             pField->setText(value);
         }

@@ -6,6 +6,7 @@
 #include "core/SizingTarget.h"
 #include "model/LoweredChoices.h"
 #include "model/RequirementFit.h"
+#include "model/SiteFields.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -28,6 +29,7 @@ class QMenu;
 class CSizingTableModel;
 class QComboBox;
 class QDoubleSpinBox;
+class QGridLayout;
 class QTabWidget;
 class QLabel;
 class QLineEdit;
@@ -81,11 +83,10 @@ public:
     QDoubleSpinBox* GradeField() const;
     QLabel* Offered() const { return m_pOffered; }
     QTabWidget* Sections() const { return m_pTabs; }
-    QLineEdit* Site() const { return m_pSite; }
-    // Who the sizing is for and by, and the quote: in the requirement tab, one line each.
-    QLineEdit* Customer() const { return m_pCustomer; }
-    QLineEdit* PreparedBy() const { return m_pPreparedBy; }
-    QLineEdit* Reference() const { return m_pReference; }
+    QLineEdit* Site() const { return TextField(ESiteField::Site); }
+    // A one-line text of the site's in the requirement tab (its name, whom the sizing is for,
+    // by and with); none for the others.
+    QLineEdit* TextField(ESiteField field) const { return m_lines[static_cast<size_t>(field)]; }
     // The answer line as screen readers hear it: spoken when it settles.
     CAnnouncer* AnswerAnnouncer() const { return m_pAnnouncer; }
     QPushButton* FileButton() const { return m_pFile; }
@@ -140,10 +141,12 @@ private:
     // Changes the sizing's request through one edit of it: one undo step, or part of the
     // step before when nMergeKey (the field typed in) is that step's too.
     void EditRequest(const std::function<void(CSizingRequest&)>& edit, int nMergeKey = 0);
-    void OnSiteEdited(const QString& text);
-    // A one-line text of the request (site, customer, prepared by, reference), cut at the
-    // limit a file keeps.
-    void OnLineEdited(QLineEdit* pField, std::string CSizingRequest::*text, int nMergeKey);
+    // A one-line text of the request (site, customer, contact …), cut at the limit a file
+    // keeps.
+    void OnLineEdited(ESiteField field);
+    // The site's name and its texts beside the numbers (SizingFields::kWhoFields), each a
+    // line with its caption.
+    void BuildTexts(QGridLayout* pGrid);
     void ShowStatus(const QString& text);
     void AddFileEntries();
     // Open, Save, Save as, Print or Export run by the form, then back to this window.
@@ -173,15 +176,10 @@ private:
     std::array<QSpinBox*, kFieldCount> m_fields{};
     QComboBox* m_pMemory = nullptr;
     QWidget* m_pRequirementGroup = nullptr;
-    QLabel* m_pSiteLabel = nullptr;
-    QLineEdit* m_pSite = nullptr;
-    QLabel* m_pNotesLabel = nullptr;
-    QLabel* m_pCustomerLabel = nullptr;
-    QLineEdit* m_pCustomer = nullptr;
-    QLabel* m_pPreparedByLabel = nullptr;
-    QLineEdit* m_pPreparedBy = nullptr;
-    QLabel* m_pReferenceLabel = nullptr;
-    QLineEdit* m_pReference = nullptr;
+    // The site's texts by their table's ids: a caption each, and the field of each one-line
+    // text (none for the notes, m_pNotes).
+    std::array<QLabel*, kSiteFieldCount> m_textLabels{};
+    std::array<QLineEdit*, kSiteFieldCount> m_lines{};
     CAnnouncer* m_pAnnouncer = nullptr;
     QPushButton* m_pFile = nullptr;
     QMenu* m_pFileMenu = nullptr;

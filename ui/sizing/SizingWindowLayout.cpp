@@ -3,6 +3,7 @@
 #include "ui/sizing/SizingWindow.h"
 
 #include "core/SizingDocument.h"
+#include "io/SiteFieldTexts.h"
 #include "toolkit/Announcer.h"
 #include "toolkit/DecimalSpinBox.h"
 #include "toolkit/LimitedTextEdit.h"
@@ -123,60 +124,9 @@ void CSizingWindow::Build() {
     pGrid->addWidget(m_pMargin, 5, 3);
     connect(m_pMargin, &QComboBox::currentTextChanged, this, &CSizingWindow::OnMarginEdited);
 
-    m_pSiteLabel = new QLabel(m_pRequirementGroup);
-    m_pSite = new QLineEdit(m_pRequirementGroup);
-    m_pSite->setObjectName(QStringLiteral("site"));
-    m_pSiteLabel->setBuddy(m_pSite);
-    connect(m_pSite, &QLineEdit::textEdited, this, &CSizingWindow::OnSiteEdited);
-    m_pNotesLabel = new QLabel(m_pRequirementGroup);
-    m_pNotes = new CLimitedTextEdit(m_pRequirementGroup);
-    m_pNotes->SetMaxCharacters(kNotesMaxChars);
-    connect(m_pNotes, &CLimitedTextEdit::LimitReached, this, [this] { TellLimit(kNotesMaxChars); });
-    m_pNotes->setObjectName(QStringLiteral("notes"));
-    m_pNotes->setTabChangesFocus(true);
-    // One line in sight, like the site beside it; longer notes scroll with the cursor.
-    m_pNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pNotes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pNotes->setFixedHeight(m_pSite->sizeHint().height());
-    m_pNotesLabel->setBuddy(m_pNotes);
-    connect(m_pNotes, &QPlainTextEdit::textChanged, this, &CSizingWindow::OnNotesEdited);
+    BuildTexts(pGrid);
     m_pTakeForm = MakeButton(m_pRequirementGroup);
     connect(m_pTakeForm, &QPushButton::clicked, this, &CSizingWindow::TakeFormMix);
-    auto* pSiteRow = new QHBoxLayout;
-    pSiteRow->addWidget(m_pSiteLabel);
-    pSiteRow->addWidget(m_pSite, 1);
-    pSiteRow->addWidget(m_pNotesLabel);
-    pSiteRow->addWidget(m_pNotes, 2);
-    pGrid->addLayout(pSiteRow, 6, 0, 1, 7);
-    // Who the sizing is for and by, and the quote it belongs to (on the report): in the free
-    // space right of the numbers, so the window grows no taller on a small screen.
-    int nWhoRow = 0;
-    const std::tuple<QLabel**, QLineEdit**, const char*, std::string CSizingRequest::*, int>
-        kWho[] = {
-            {&m_pCustomerLabel, &m_pCustomer, "customer", &CSizingRequest::strCustomer,
-             kMergeCustomer},
-            {&m_pPreparedByLabel, &m_pPreparedBy, "preparedBy", &CSizingRequest::strPreparedBy,
-             kMergePreparedBy},
-            {&m_pReferenceLabel, &m_pReference, "reference", &CSizingRequest::strReference,
-             kMergeReference},
-        };
-    for (const auto& [ppLabel, ppField, name, text, key] : kWho) {
-        *ppLabel = new QLabel(m_pRequirementGroup);
-        *ppField = new QLineEdit(m_pRequirementGroup);
-        (*ppField)->setObjectName(QString::fromLatin1(name));
-        (*ppLabel)->setBuddy(*ppField);
-        QLineEdit* pField = *ppField;
-        std::string CSizingRequest::*member = text;
-        const int nKey = key;
-        connect(pField, &QLineEdit::textEdited, this,
-                [this, pField, member, nKey] { OnLineEdited(pField, member, nKey); });
-        pGrid->addWidget(*ppLabel, nWhoRow, 5);
-        pGrid->addWidget(pField, nWhoRow, 6);
-        ++nWhoRow;
-    }
-    // A gap between the numbers and the names; the names take what width is left.
-    pGrid->setColumnMinimumWidth(4, fontMetrics().averageCharWidth() * 2);
-    pGrid->setColumnStretch(6, 1);
 
     // Calls from busy-hour traffic.
     BuildTraffic(numberWidth);
@@ -315,9 +265,11 @@ void CSizingWindow::Build() {
     for (QSpinBox* pField : m_fields) {
         chain(pField);
     }
-    for (QWidget* pNext : std::initializer_list<QWidget*>{
-             m_pMemory, m_pMargin, m_pSite, m_pNotes, m_pCustomer, m_pPreparedBy, m_pReference}) {
+    for (QWidget* pNext : std::initializer_list<QWidget*>{m_pMemory, m_pMargin, Site(), m_pNotes}) {
         chain(pNext);
+    }
+    for (const ESiteField field : kWhoFields) {
+        chain(TextField(field));
     }
     for (QWidget* pNext : TrafficTabOrder()) {
         chain(pNext);
@@ -335,6 +287,51 @@ void CSizingWindow::Build() {
                                                           m_pCopy, m_pFile, m_pClose}) {
         chain(pNext);
     }
+}
+
+void CSizingWindow::BuildTexts(QGridLayout* pGrid) {
+    auto caption = [this](ESiteField field, QWidget* pField) {
+        auto* pLabel = new QLabel(m_pRequirementGroup);
+        pLabel->setBuddy(pField);
+        pField->setObjectName(ObjectNameOf(field));
+        m_textLabels[static_cast<size_t>(field)] = pLabel;
+        return pLabel;
+    };
+    auto line = [this, &caption](ESiteField field) {
+        auto* pField = new QLineEdit(m_pRequirementGroup);
+        m_lines[static_cast<size_t>(field)] = pField;
+        connect(pField, &QLineEdit::textEdited, this, [this, field] { OnLineEdited(field); });
+        return std::pair{caption(field, pField), pField};
+    };
+    const auto [pSiteLabel, pSite] = line(ESiteField::Site);
+    m_pNotes = new CLimitedTextEdit(m_pRequirementGroup);
+    QLabel* pNotesLabel = caption(ESiteField::Notes, m_pNotes);
+    m_pNotes->SetMaxCharacters(kNotesMaxChars);
+    connect(m_pNotes, &CLimitedTextEdit::LimitReached, this, [this] { TellLimit(kNotesMaxChars); });
+    m_pNotes->setTabChangesFocus(true);
+    // One line in sight, like the site beside it; longer notes scroll with the cursor.
+    m_pNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pNotes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pNotes->setFixedHeight(pSite->sizeHint().height());
+    connect(m_pNotes, &QPlainTextEdit::textChanged, this, &CSizingWindow::OnNotesEdited);
+    auto* pSiteRow = new QHBoxLayout;
+    pSiteRow->addWidget(pSiteLabel);
+    pSiteRow->addWidget(pSite, 1);
+    pSiteRow->addWidget(pNotesLabel);
+    pSiteRow->addWidget(m_pNotes, 2);
+    pGrid->addLayout(pSiteRow, 6, 0, 1, 7);
+    // Whom the sizing is for, by and with, and the quote it belongs to (on the report): in the
+    // free space right of the numbers, so the window grows no taller on a small screen.
+    int nWhoRow = 0;
+    for (const ESiteField field : kWhoFields) {
+        const auto [pLabel, pField] = line(field);
+        pGrid->addWidget(pLabel, nWhoRow, 5);
+        pGrid->addWidget(pField, nWhoRow, 6);
+        ++nWhoRow;
+    }
+    // A gap between the numbers and the names; the names take what width is left.
+    pGrid->setColumnMinimumWidth(4, fontMetrics().averageCharWidth() * 2);
+    pGrid->setColumnStretch(6, 1);
 }
 
 void CSizingWindow::Retranslate() {
@@ -362,11 +359,14 @@ void CSizingWindow::Retranslate() {
     setWindowTitle(Tr(kWindowTitle, n));
     m_pTabs->setTabText(0, Tr(kRequirementGroup, n));
     m_pTabs->setTabToolTip(0, Tr(kRequirementHint, n));
-    m_pSiteLabel->setText(Tr(kSite, n));
-    m_pNotesLabel->setText(Tr(kNotes, n));
-    m_pCustomerLabel->setText(Tr(kCustomer, n));
-    m_pPreparedByLabel->setText(Tr(kPreparedBy, n));
-    m_pReferenceLabel->setText(Tr(kReference, n));
+    for (const CSiteField& field : kSiteFields) {
+        if (QLabel* pLabel = m_textLabels[static_cast<size_t>(field.id)]) {
+            pLabel->setText(Tr(SiteFieldTexts(field.id).caption, n));
+            // Named without the caption's access-key mark and colon, which screen readers
+            // would read out.
+            pLabel->buddy()->setAccessibleName(SiteFieldName(field.id, n));
+        }
+    }
     m_pFile->setText(Tr(kFileButton, n));
     AddFileEntries();
     m_pMarginLabel->setText(Tr(kMargin, n));
@@ -376,16 +376,6 @@ void CSizingWindow::Retranslate() {
     m_pTabs->setTabText(2, Tr(CallRecordsTexts::kTab, n));
     m_pTabs->setTabToolTip(2, Tr(CallRecordsTexts::kTabHint, n));
     m_pCallRecords->Retranslate();
-    // Names without the captions' access-key marks and colons, which screen readers would
-    // read out.
-    const std::pair<QWidget*, const Text*> named[] = {{m_pSite, &kSite},
-                                                      {m_pNotes, &kNotes},
-                                                      {m_pCustomer, &kCustomer},
-                                                      {m_pPreparedBy, &kPreparedBy},
-                                                      {m_pReference, &kReference}};
-    for (const auto& [pWidget, pText] : named) {
-        pWidget->setAccessibleName(QString(Tr(*pText, n)).remove(u'&').remove(u':'));
-    }
     const int nLinkTab = m_pTabs->indexOf(m_pLinkTab);
     m_pTabs->setTabText(nLinkTab, Tr(LinkTabTexts::kTab, n));
     m_pTabs->setTabToolTip(nLinkTab, Tr(LinkTabTexts::kTabHint, n));
