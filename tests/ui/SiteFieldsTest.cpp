@@ -6,11 +6,13 @@
 #include "core/SizingDocument.h"
 #include "io/CsvRecords.h"
 #include "io/FitOutput.h"
+#include "io/SiteFieldTexts.h"
 #include "io/SiteFiles.h"
 #include "io/SizingFile.h"
 #include "ui/form/Orvane_CalcDlg.h"
 #include "ui/report/ReportWriter.h"
 #include "ui/report/SiteReportPage.h"
+#include "ui/sizing/SizingFields.h"
 #include "ui/sizing/SizingWindow.h"
 
 #include <QBuffer>
@@ -62,11 +64,17 @@ std::vector<std::vector<std::string>> CsvRows(const std::string& csv) {
 
 } // namespace
 
+// Every text beside the customer's (SizingFields::kWhoFields, the contact among them) is typed
+// in the window; the contact's phone is then set as a file or a paste may bring it: a formula,
+// a line break, a terminal's escape.
 TEST(SiteFields, ContactTravelsFromTheWindowToTheReport) {
-    // Typed; and set as a file or a paste may bring it: a formula, a line break, an escape.
     const std::string contact = "Ana Ruiz";
     const std::string phone = "=1+2\n\x1b[2J+34 600";
     const std::string phoneShown = "=1+2\\n\\x1b[2J+34 600"; // on one line of text
+    auto typed = [&contact](ESiteField field) {
+        return field == ESiteField::Contact ? contact : std::string("x ") + SiteField(field).name;
+    };
+    CSizingRequest want;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("norte.orvane.json"));
     COrvane_CalcDlg dlg;
@@ -93,24 +101,25 @@ TEST(SiteFields, ContactTravelsFromTheWindowToTheReport) {
 
         w->TextField(ESiteField::Site)->setFocus();
         QTest::keyClicks(w->TextField(ESiteField::Site), QStringLiteral("Norte"));
-        pContact->setFocus();
-        QTest::keyClicks(pContact, QString::fromStdString(contact));
-        EXPECT_EQ(dlg.Document().Request().strContact, contact);
-        CSizingRequest request = dlg.Document().Request();
-        request.strContactPhone = phone;
-        dlg.Document().EditRequest(request);
+        for (const ESiteField field : SizingFields::kWhoFields) {
+            w->TextField(field)->setFocus();
+            QTest::keyClicks(w->TextField(field), QString::fromStdString(typed(field)));
+            EXPECT_EQ(dlg.Document().Request().*SiteField(field).text, typed(field));
+        }
+        want = dlg.Document().Request();
+        want.strContactPhone = phone;
+        dlg.Document().EditRequest(want);
         EXPECT_EQ(pPhone->text(), QString::fromStdString(phone));
         ASSERT_TRUE(dlg.SaveSizingFile(path));
         w->close();
         dlg.EndDialog(CForm::kCancel);
     });
 
-    // The file keeps both, in the version that holds them.
+    // The file keeps them all, in the version that holds them.
     CSizingFile file;
     CReadProblem problem;
     ASSERT_TRUE(ReadSizingFile(path, &file, &problem)) << ProblemText(problem, 0).toStdString();
-    EXPECT_EQ(file.request.strContact, contact);
-    EXPECT_EQ(file.request.strContactPhone, phone);
+    EXPECT_EQ(file.request, want);
     EXPECT_TRUE(SizingFileJson(file).contains("\"version\": 6,"));
     std::vector<CSiteInput> sites;
     ASSERT_TRUE(ReadSites(
@@ -126,7 +135,11 @@ TEST(SiteFields, ContactTravelsFromTheWindowToTheReport) {
                                    .object()[QStringLiteral("sites")]
                                    .toArray()[0]
                                    .toObject();
-    EXPECT_EQ(fitted[QStringLiteral("contact")].toString().toStdString(), contact);
+    for (const CSiteField& field : kSiteFields) {
+        if (IsTextAfterName(field)) {
+            EXPECT_EQ(fitted[QLatin1String(field.name)].toString().toStdString(), want.*field.text);
+        }
+    }
     EXPECT_EQ(fitted[QStringLiteral("contact_phone")].toString().toStdString(), phone);
 
     // A row a model (one for the summary), the cells no formula and no control character.
@@ -166,10 +179,13 @@ TEST(SiteFields, ContactTravelsFromTheWindowToTheReport) {
     QString error;
     ASSERT_TRUE(WriteReportPdf(pdf, {ReportPageForSite(site)}, &error)) << error.toStdString();
     const QString page = PdfText(pdf);
-    for (const QString& line :
-         {QStringLiteral("Contact: Ana Ruiz"),
-          QStringLiteral("Contact phone: ") + QString::fromStdString(phoneShown),
-          QStringLiteral("Site: Norte")}) {
+    QStringList lines = {QStringLiteral("Contact: Ana Ruiz"),
+                         QStringLiteral("Contact phone: ") + QString::fromStdString(phoneShown),
+                         QStringLiteral("Site: Norte")};
+    for (const ESiteField field : SizingFields::kWhoFields) {
+        lines << SiteFieldLine(field, want.*SiteField(field).text, 0);
+    }
+    for (const QString& line : lines) {
         EXPECT_TRUE(page.contains(line)) << line.toStdString() << "\n" << page.toStdString();
     }
 }

@@ -319,7 +319,8 @@ void CSizingWindow::BuildTexts(QGridLayout* pGrid) {
     pSiteRow->addWidget(pSite, 1);
     pSiteRow->addWidget(pNotesLabel);
     pSiteRow->addWidget(m_pNotes, 2);
-    pGrid->addLayout(pSiteRow, 6, 0, 1, 7);
+    // Below the numbers' six rows and the texts beside them.
+    pGrid->addLayout(pSiteRow, std::max(6, static_cast<int>(kWhoCount)), 0, 1, 7);
     // Whom the sizing is for, by and with, and the quote it belongs to (on the report): in the
     // free space right of the numbers, so the window grows no taller on a small screen.
     int nWhoRow = 0;
