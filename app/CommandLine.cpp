@@ -1,13 +1,13 @@
 #include "app/CommandLine.h"
 
 #include "app/CallsText.h"
+#include "app/CommandLineRequest.h"
 #include "app/FitText.h"
 #include "app/ReportTarget.h"
 #include "app/XlsxCommand.h"
 #include "core/DerivedCalls.h"
 #include "core/ProjectContent.h"
 #include "core/ProjectSizing.h"
-#include "io/CallColumns.h"
 #include "io/CallRecordFiles.h"
 #include "io/CallsOutput.h"
 #include "io/FileName.h"
@@ -18,21 +18,18 @@
 #include "io/SafeTextQt.h"
 #include "io/SiteFiles.h"
 #include "io/SizingFile.h"
-#include "io/TrafficNames.h"
 #include "model/CallReplay.h"
 #include "model/Requirement.h"
-#include "ui/report/ProjectReport.h"
-#include "ui/report/ReportWriter.h"
-#include "ui/report/SiteReportPage.h"
+#include "report/ProjectReport.h"
+#include "report/ReportWriter.h"
+#include "report/SiteReportPage.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 
 #include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -182,16 +179,14 @@ int RunFit(const QStringList& files, CSiteWriter& writer) {
         writer.SetProjectColumns(true);
     }
     qsizetype nFile = 0;
-    writer.onSized = [&](const CSiteInput& site, const CRequirementEvaluation& e,
-                         const CSiteLinkEvaluation& link) {
+    writer.onSized = [&](const CSiteInput& site, const CSiteResult& sized) {
         if (nFile != nProject || !site.bInProject) {
             return;
         }
         if (site.hub) {
-            project.hubLink = link.today;
+            project.hubLink = sized.link.today;
         }
-        project.totals.Add(
-            SiteBillOf(site.request, e, link.today ? &*link.today : nullptr, site.role));
+        project.totals.Add(SiteBillOf(sized, site.role));
     };
 
     COutput output;
@@ -246,10 +241,7 @@ void ProjectPages(CReportPdf& pdf, const QString& file, const CInputScan& scan,
                                                       : Labels::kEnglish;
                 pPages = std::make_unique<CProjectPages>(pdf, frame(nPageLanguage), nPageLanguage);
             }
-            const CRequirementEvaluation e = EvaluateSite(site, nMarginPercent);
-            const CSiteLinkEvaluation link = EvaluateLinkOfSite(site, e);
-            const CSiteBill bill =
-                SiteBillOf(site.request, e, link.today ? &*link.today : nullptr, site.role);
+            const CSiteBill bill = SiteBillOf(SizeSiteInput(site, nMarginPercent), site.role);
             totals.Add(bill);
             if (site.hub) {
                 hubLines = ProjectHubLines(*site.hub, site.request.traffic, bill, nPageLanguage);
@@ -375,13 +367,6 @@ int RunXlsx(const QString& outPath, const QStringList& files, int32_t nMarginPer
     return bAllRead ? 0 : kExitBadInput;
 }
 
-// How --calls reads the files: --columns, --routes, --all-calls.
-struct CCallsReading {
-    CCallColumnMapping columns;
-    QString strRules;
-    bool bAllCalls = false;
-};
-
 // Every call-record file read as one set; every bad row told (a sizing needs to know what
 // it left out), then the analysis.
 int RunCalls(const QStringList& files, ECallsFormat format, const CCallsOptions& options,
@@ -443,69 +428,40 @@ int RunCalls(const QStringList& files, ECallsFormat format, const CCallsOptions&
     return bAllRead ? 0 : kExitBadInput;
 }
 
-// A share as a fraction (0.01) or a percentage (1%); NaN when it is neither.
-double ShareOf(const QString& value) {
-    QString text = value.trimmed();
-    const bool bPercent = text.endsWith(u'%');
-    if (bPercent) {
-        text.chop(1);
+// The FILEs sized by --fit, written on stdout in the format asked.
+int RunFitCommand(const CCommandLineRequest& request) {
+    const int nLanguage = request.nLanguage >= 0 ? request.nLanguage : Labels::kEnglish;
+    const int32_t nMargin = request.nMargin;
+    std::unique_ptr<CSiteWriter> writer;
+    switch (request.eFormat) {
+    case Cli::EFormat::Json:
+        writer = std::make_unique<CFitWriter>(EFitFormat::Json, nMargin);
+        break;
+    case Cli::EFormat::Csv:
+        writer = std::make_unique<CFitWriter>(EFitFormat::Csv, nMargin);
+        break;
+    case Cli::EFormat::SummaryCsv:
+        writer = std::make_unique<CFitWriter>(EFitFormat::SummaryCsv, nMargin);
+        break;
+    case Cli::EFormat::Text:
+        writer = std::make_unique<CFitTextWriter>(EFitText::Text, nMargin, nLanguage);
+        break;
+    case Cli::EFormat::Summary:
+        writer = std::make_unique<CFitTextWriter>(EFitText::Summary, nMargin, nLanguage);
+        break;
     }
-    bool bOk = false;
-    const double d = text.toDouble(&bOk);
-    return bOk && std::isfinite(d) ? (bPercent ? d / 100.0 : d) : std::nan("");
+    return RunFit(request.files, *writer);
 }
 
-// The --calls options, checked; a usage error's text in *pError otherwise.
-bool CallsOptionsOf(const QCommandLineParser& parser, const QCommandLineOption& gos,
-                    const QCommandLineOption& model, const QCommandLineOption& recall,
-                    CCallsOptions* pOptions, QString* pError) {
-    CCallsOptions& options = *pOptions;
-    if (parser.isSet(gos)) {
-        options.dGrade = ShareOf(parser.value(gos));
-        if (!(options.dGrade > 0.0 && options.dGrade < 1.0)) {
-            *pError = QStringLiteral("--gos: \"") + parser.value(gos) +
-                      QStringLiteral("\" is not a share between 0 and 1 (0.01 or 1%)");
-            return false;
-        }
+ECallsFormat CallsFormatOf(Cli::EFormat eFormat) {
+    switch (eFormat) {
+    case Cli::EFormat::Csv:
+        return ECallsFormat::Csv;
+    case Cli::EFormat::Text:
+        return ECallsFormat::Text;
+    default:
+        return ECallsFormat::Json;
     }
-    // Spelled as a CSV file may spell it: any case.
-    if (parser.isSet(model) &&
-        !TrafficNames::PickOf(parser.value(model).trimmed().toLower().toStdString(),
-                              &options.eModel)) {
-        *pError = QStringLiteral("--model: \"") + parser.value(model) +
-                  QStringLiteral("\" is not ") + QLatin1String(TrafficNames::PickNames());
-        return false;
-    }
-    options.dRecall = options.eModel == ETrafficModelPick::ExtendedErlangB ? 0.5 : 0.0;
-    if (parser.isSet(recall)) {
-        // The other models count no retries: the recall would change nothing.
-        if (options.eModel != ETrafficModelPick::ExtendedErlangB) {
-            *pError = QStringLiteral("--recall has an effect only with --model "
-                                     "extended-erlang-b");
-            return false;
-        }
-        options.dRecall = ShareOf(parser.value(recall));
-        if (!(options.dRecall >= 0.0 && options.dRecall <= 1.0)) {
-            *pError = QStringLiteral("--recall: \"") + parser.value(recall) +
-                      QStringLiteral("\" is not a share from 0 to 1");
-            return false;
-        }
-    }
-    return true;
-}
-
-bool IsCommandLineOption(const char* arg) {
-    static constexpr const char* kOptions[] = {
-        "--fit", "--report", "--calls",    "--format",  "--margin", "--lang",      "--xlsx",
-        "--gos", "--model",  "--recall",   "--columns", "--routes", "--all-calls", "--help",
-        "-h",    "-?",       "--help-all", "--version", "-v"};
-    for (const char* option : kOptions) {
-        const size_t n = std::strlen(option);
-        if (std::strncmp(arg, option, n) == 0 && (arg[n] == '\0' || arg[n] == '=')) {
-            return true;
-        }
-    }
-    return false;
 }
 
 } // namespace
@@ -515,7 +471,7 @@ bool WantsCommandLine(int argc, char** argv) {
         if (std::strcmp(argv[i], "--") == 0) {
             return false;
         }
-        if (IsCommandLineOption(argv[i])) {
+        if (Cli::IsOption(argv[i])) {
             return true;
         }
     }
@@ -529,247 +485,38 @@ int RunCommandLine(int argc, char** argv) {
         // Byte for byte: a file name need not be UTF-8.
         arguments << FileName::FromNative(QByteArray(argv[i]));
     }
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Trelis IPPBX resource calculator.\n"
-        "Without options it opens the calculator's window, with FILE that sizing file.\n"
-        "Exit status: 0 every input read, 1 a bad input (each told on stderr, the other\n"
-        "sites still written), 2 a usage error."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption fit(
-        QStringLiteral("fit"),
-        QStringLiteral("Write, for every site of the FILEs, the nine models' verdicts."));
-    const QCommandLineOption format(
-        QStringLiteral("format"),
-        QStringLiteral("Output of --fit: json (the default; see the manual page), csv, text, "
-                       "summary (one line a site, then totals) or summary-csv. Of --calls: "
-                       "json, csv or text."),
-        QStringLiteral("json|csv|text|summary|summary-csv"), QStringLiteral("json"));
-    const QCommandLineOption margin(
-        QStringLiteral("margin"),
-        QStringLiteral("Size every site grown by PERCENT (0 to 1000), each number rounded up; "
-                       "without it a sizing file's own margin applies. With --fit or --report."),
-        QStringLiteral("PERCENT"));
-    const QCommandLineOption lang(QStringLiteral("lang"),
-                                  QStringLiteral("Language of --format text and summary (also with "
-                                                 "--calls), and of the report pages of CSV "
-                                                 "sites: en (the default) or es."),
-                                  QStringLiteral("en|es"));
-    const QCommandLineOption report(
-        QStringLiteral("report"),
-        QStringLiteral("Write the one-page report of every site of the FILEs to OUT.pdf."),
-        QStringLiteral("OUT.pdf"));
-    const QCommandLineOption xlsx(
-        QStringLiteral("xlsx"),
-        QStringLiteral("With --fit: write the FILEs' sites to OUT.xlsx as a spreadsheet (a sheet "
-                       "of sites, their models, licences and links, and one of totals as "
-                       "formulas) instead of the output on stdout; --lang gives its language."),
-        QStringLiteral("OUT.xlsx"));
-    const QCommandLineOption calls(
-        QStringLiteral("calls"),
-        QStringLiteral("Read the FILEs as call records (CSV) and write their busy hours, peak of "
-                       "simultaneous calls and the channels they need, per route."));
-    const QCommandLineOption gos(
-        QStringLiteral("gos"),
-        QStringLiteral("With --calls: the grade of service, the share of calls allowed to find "
-                       "every channel busy (0.01 or 1%, the default)."),
-        QStringLiteral("P"));
-    const QCommandLineOption model(
-        QStringLiteral("model"),
-        QStringLiteral("With --calls: the loss model, auto (the default), erlang-b, "
-                       "extended-erlang-b, engset or poisson."),
-        QStringLiteral("M"));
-    const QCommandLineOption recall(
-        QStringLiteral("recall"),
-        QStringLiteral("With --calls --model extended-erlang-b: the share of blocked callers "
-                       "who retry (0 to 1, or a percentage; default 0.5)."),
-        QStringLiteral("R"));
-    const QCommandLineOption columns(
-        QStringLiteral("columns"),
-        QStringLiteral("With --calls: which column is which, as ROLE=COLUMN pairs "
-                       "(start=calldate,duration=billsec,route=dstchannel); roles: start, date, "
-                       "time, end, duration, billed, direction, route, disposition, caller, "
-                       "callee, id. The other columns are known by their names."),
-        QStringLiteral("MAPPING"));
-    const QCommandLineOption routes(
-        QStringLiteral("routes"),
-        QStringLiteral("With --calls: the route rules, a CSV file of field,pattern,route rows "
-                       "tried in order (route, number, numbers or direction; trunk, wan or "
-                       "internal)."),
-        QStringLiteral("RULES.csv"));
-    const QCommandLineOption allCalls(
-        QStringLiteral("all-calls"),
-        QStringLiteral("With --calls: count every call, not only the answered ones."));
-    parser.addOptions({fit, format, margin, lang, report, xlsx, calls, gos, model, recall, columns,
-                       routes, allCalls});
-    parser.addPositionalArgument(
-        QStringLiteral("FILE"),
-        QStringLiteral("A CSV file of sites (- for the standard input) or a sizing file "
-                       "(*.orvane.json); with --calls, a CSV file of call records."),
-        QStringLiteral("FILE..."));
-
-    if (!parser.parse(arguments)) {
-        return UsageError(parser.errorText());
-    }
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
-        // Usage names the program as people call it, not by the path it was started from.
-        QString text = parser.helpText().trimmed();
-        const qsizetype nEnd = text.indexOf(QStringLiteral(" [options]"));
-        if (text.startsWith(QStringLiteral("Usage: ")) && nEnd > 0) {
-            text.replace(7, nEnd - 7, QCoreApplication::applicationName());
-        }
-        PrintLine(stdout, text);
+    const CCommandLineRequest request = ParseCommandLine(arguments);
+    switch (request.eAnswer) {
+    case CCommandLineRequest::EAnswer::UsageError:
+        return UsageError(request.strText);
+    case CCommandLineRequest::EAnswer::Help:
+        PrintLine(stdout, request.strText);
         return 0;
-    }
-    if (parser.isSet(version)) {
+    case CCommandLineRequest::EAnswer::Version:
         PrintLine(stdout, QCoreApplication::applicationName() + u' ' +
                               QCoreApplication::applicationVersion());
         return 0;
+    case CCommandLineRequest::EAnswer::Run:
+        break;
     }
-    const QStringList files = parser.positionalArguments();
-    const int nModes = (parser.isSet(fit) ? 1 : 0) + (parser.isSet(report) ? 1 : 0) +
-                       (parser.isSet(calls) ? 1 : 0);
-    const bool bCallOptions = parser.isSet(gos) || parser.isSet(model) || parser.isSet(recall) ||
-                              parser.isSet(columns) || parser.isSet(routes) ||
-                              parser.isSet(allCalls);
-    if (parser.isSet(xlsx) && !parser.isSet(fit)) {
-        return UsageError(QStringLiteral("--xlsx goes with --fit"));
-    }
-    if (nModes != 1) {
-        return UsageError(
-            nModes > 1 ? QStringLiteral("--fit, --report and --calls do not combine")
-            : bCallOptions
-                ? QStringLiteral("--gos, --model, --recall, --columns, --routes and --all-calls go "
-                                 "with --calls")
-                : QStringLiteral("--format, --margin and --lang go with --fit or "
-                                 "--report (--format also with --calls)"));
-    }
-    if (files.isEmpty()) {
-        return UsageError(parser.isSet(fit) ? QStringLiteral("--fit needs at least one FILE")
-                          : parser.isSet(report)
-                              ? QStringLiteral("--report needs at least one FILE")
-                              : QStringLiteral("--calls needs at least one FILE"));
-    }
-    if (bCallOptions && !parser.isSet(calls)) {
-        return UsageError(
-            QStringLiteral("--gos, --model, --recall, --columns, --routes and --all-calls go "
-                           "with --calls"));
-    }
-    int nLanguage = -1;
-    if (parser.isSet(lang)) {
-        const QString name = parser.value(lang);
-        if (name == QLatin1String("en")) {
-            nLanguage = Labels::kEnglish;
-        } else if (name == QLatin1String("es")) {
-            nLanguage = Labels::kSpanish;
-        } else {
-            return UsageError(QStringLiteral("--lang: \"") + name +
-                              QStringLiteral("\" is not en or es"));
-        }
-    }
-    if (parser.isSet(calls)) {
-        if (parser.isSet(margin)) {
-            return UsageError(QStringLiteral("--margin goes with --fit or --report"));
-        }
-        CCallsOptions options;
-        QString error;
-        if (!CallsOptionsOf(parser, gos, model, recall, &options, &error)) {
-            return UsageError(error);
-        }
-        ECallsFormat callsFormat = ECallsFormat::Json;
-        const QString formatName = parser.value(format);
-        if (formatName == QLatin1String("csv")) {
-            callsFormat = ECallsFormat::Csv;
-        } else if (formatName == QLatin1String("text")) {
-            callsFormat = ECallsFormat::Text;
-        } else if (formatName != QLatin1String("json")) {
-            return UsageError(QStringLiteral("--format: \"") + formatName +
-                              QStringLiteral("\" is not json, csv or text (with --calls)"));
-        }
-        // Scripts' formats have one vocabulary; a language changes the text only.
-        if (parser.isSet(lang) && callsFormat != ECallsFormat::Text) {
-            return UsageError(QStringLiteral("--lang goes with --format text (with --calls)"));
-        }
-        CCallsReading reading;
-        if (parser.isSet(columns) &&
-            !CallColumns::ParseMapping(parser.value(columns), &reading.columns, &error)) {
-            return UsageError(QStringLiteral("--columns: ") + error);
-        }
-        reading.strRules = parser.value(routes);
-        if (parser.isSet(routes) && reading.strRules.isEmpty()) {
-            return UsageError(QStringLiteral("--routes needs a FILE"));
-        }
-        reading.bAllCalls = parser.isSet(allCalls);
-        int qtArgc = 1;
-        char* qtArgv[] = {argv[0], nullptr};
-        const QCoreApplication app(qtArgc, qtArgv);
-        return RunCalls(files, callsFormat, options, reading, std::max(nLanguage, 0));
-    }
-    int32_t nMargin = -1;
-    if (parser.isSet(margin)) {
-        bool bOk = false;
-        QString text = parser.value(margin).trimmed();
-        if (text.endsWith(u'%')) {
-            text.chop(1);
-        }
-        nMargin = text.toInt(&bOk);
-        if (!bOk || nMargin < 0 || nMargin > kMarginMaxPercent) {
-            return UsageError(QStringLiteral("--margin: \"") + parser.value(margin) +
-                              QStringLiteral("\" is not a whole percentage from 0 to ") +
-                              QString::number(kMarginMaxPercent));
-        }
-    }
-    if (parser.isSet(report)) {
-        if (parser.isSet(format)) {
-            return UsageError(QStringLiteral("--format goes with --fit"));
-        }
-        if (!HasPdfSuffix(parser.value(report))) {
-            return UsageError(
-                QStringLiteral("--report: \"") + FileName::Shown(parser.value(report)) +
-                QStringLiteral("\" does not end in .pdf (OUT.pdf comes before the FILEs)"));
-        }
-        return RunReport(parser.value(report), files, nMargin, nLanguage, argv[0]);
+    // Only the report draws, on a QGuiApplication of its own; Qt sees the program's name
+    // alone: the FILEs are ours, and one named like a Qt option (-platform) must not be taken
+    // for one.
+    if (request.eCommand == Cli::kReport) {
+        return RunReport(request.strOut, request.files, request.nMargin, request.nLanguage,
+                         argv[0]);
     }
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     const QCoreApplication app(qtArgc, qtArgv);
-
-    if (parser.isSet(xlsx)) {
-        if (parser.isSet(format)) {
-            return UsageError(QStringLiteral("--format does not go with --xlsx (the spreadsheet "
-                                             "is the output)"));
-        }
-        if (!HasXlsxSuffix(parser.value(xlsx))) {
-            return UsageError(
-                QStringLiteral("--xlsx: \"") + FileName::Shown(parser.value(xlsx)) +
-                QStringLiteral("\" does not end in .xlsx (OUT.xlsx comes before the FILEs)"));
-        }
-        return RunXlsx(parser.value(xlsx), files, nMargin,
-                       nLanguage >= 0 ? nLanguage : Labels::kEnglish);
+    switch (request.eCommand) {
+    case Cli::kCalls:
+        return RunCalls(request.files, CallsFormatOf(request.eFormat), request.calls,
+                        request.reading, std::max(request.nLanguage, 0));
+    case Cli::kXlsx:
+        return RunXlsx(request.strOut, request.files, request.nMargin,
+                       request.nLanguage >= 0 ? request.nLanguage : Labels::kEnglish);
+    default:
+        return RunFitCommand(request);
     }
-    const QString formatName = parser.value(format);
-    const int nTextLanguage = nLanguage >= 0 ? nLanguage : Labels::kEnglish;
-    std::unique_ptr<CSiteWriter> writer;
-    if (formatName == QLatin1String("json")) {
-        writer = std::make_unique<CFitWriter>(EFitFormat::Json, nMargin);
-    } else if (formatName == QLatin1String("csv")) {
-        writer = std::make_unique<CFitWriter>(EFitFormat::Csv, nMargin);
-    } else if (formatName == QLatin1String("summary-csv")) {
-        writer = std::make_unique<CFitWriter>(EFitFormat::SummaryCsv, nMargin);
-    } else if (formatName == QLatin1String("text")) {
-        writer = std::make_unique<CFitTextWriter>(EFitText::Text, nMargin, nTextLanguage);
-    } else if (formatName == QLatin1String("summary")) {
-        writer = std::make_unique<CFitTextWriter>(EFitText::Summary, nMargin, nTextLanguage);
-    } else {
-        return UsageError(QStringLiteral("--format: \"") + formatName +
-                          QStringLiteral("\" is not json, csv, text, summary or summary-csv"));
-    }
-    // Scripts' formats have one vocabulary, the limits' names; a language would change nothing.
-    if (parser.isSet(lang) && formatName != QLatin1String("text") &&
-        formatName != QLatin1String("summary")) {
-        return UsageError(QStringLiteral("--lang goes with --format text or summary, and with "
-                                         "--xlsx or --report"));
-    }
-    return RunFit(files, *writer);
 }

@@ -2,6 +2,7 @@
 
 #include "core/CallSourceWords.h"
 #include "core/RecordsTraceWords.h"
+#include "core/SiteWords.h"
 
 #include "app/FitTextTexts.h"
 #include "core/LinkVerdict.h"
@@ -36,19 +37,6 @@ void Append(std::string& out, const QString& text) {
     out.append(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
-// The answer's sentence with the link's verdict after it where the site has a link, as the
-// window's answer line and the summary's first line say it: the link is one more verdict of
-// the site, so a site whose uplink misses never reads as carried.
-QString Answer(const CSiteInput& site, const CRequirementEvaluation& e, int nLanguage) {
-    QString answer = Verdict::Sentence(e, nLanguage);
-    if (const CSiteLinkEvaluation link = EvaluateLinkOfSite(site, e); link.today) {
-        answer +=
-            LinkVerdict::AfterAnswer(*link.today, link.withMargin ? &*link.withMargin : nullptr,
-                                     e.nMarginPercent, nLanguage);
-    }
-    return answer;
-}
-
 // The site's texts after its name (whom to call there), a line each where given.
 QStringList TextsAfterName(const CSizingRequest& request, int nLanguage) {
     QStringList lines;
@@ -65,12 +53,10 @@ QStringList TextsAfterName(const CSizingRequest& request, int nLanguage) {
 void CFitTextWriter::Begin(std::string&) {}
 
 void CFitTextWriter::Site(std::string& out, const CSiteInput& site) {
-    const CRequirementEvaluation e = EvaluateSite(site, m_nMarginPercent);
-    if (onSized) {
-        Sized(site, e, EvaluateLinkOfSite(site, e));
-    }
+    const CSiteResult sized = SizeSiteInput(site, m_nMarginPercent);
+    Sized(site, sized);
     if (m_format == EFitText::Text) {
-        SiteText(out, site, e);
+        SiteText(out, site, sized);
     } else {
         // The site's name is data: escaped, it stays on its line and cannot steer a terminal.
         SafeText::AppendEscaped(out, site.request.strSite);
@@ -79,10 +65,10 @@ void CFitTextWriter::Site(std::string& out, const CSiteInput& site) {
             Append(out, QStringLiteral(" (") + texts.join(QStringLiteral("; ")) + u')');
         }
         out += ": ";
-        Append(out, Answer(site, e, m_nLanguage));
+        Append(out, SiteWords::Answer(sized, m_nLanguage));
         out += '\n';
     }
-    const int32_t nProduct = Recommend(e).nProduct;
+    const int32_t nProduct = sized.answer.nProduct;
     if (nProduct >= 0) {
         ++m_perModel[static_cast<size_t>(nProduct)];
     } else {
@@ -91,8 +77,8 @@ void CFitTextWriter::Site(std::string& out, const CSiteInput& site) {
     ++m_nSites;
 }
 
-void CFitTextWriter::SiteText(std::string& out, const CSiteInput& site,
-                              const CRequirementEvaluation& e) {
+void CFitTextWriter::SiteText(std::string& out, const CSiteInput& site, const CSiteResult& sized) {
+    const CRequirementEvaluation& e = sized.e;
     const int n = m_nLanguage;
     if (m_nSites > 0) {
         out += '\n';
@@ -104,7 +90,7 @@ void CFitTextWriter::SiteText(std::string& out, const CSiteInput& site,
         Append(out, line);
     }
     out += "\n  ";
-    Append(out, Answer(site, e, n));
+    Append(out, SiteWords::Answer(sized, n));
     if (site.bInProject) {
         out += "\n  ";
         Append(out, ProjectWords::Role(site.role, n));
@@ -122,7 +108,7 @@ void CFitTextWriter::SiteText(std::string& out, const CSiteInput& site,
     Append(out, Tr(kRequirement, n).arg(requirement.isEmpty() ? Tr(kNothing, n) : requirement));
     // Where the calls come from, and what the call records said, as the summary says it.
     for (const QString& line :
-         {CallSourceWords::Sources(site.request, n), RecordsTraceWords::Trace(site.request, n)}) {
+         {SiteWords::CallSources(sized, n), SiteWords::RecordsTrace(sized, n)}) {
         if (!line.isEmpty()) {
             out += "\n  ";
             Append(out, line);
@@ -145,7 +131,11 @@ void CFitTextWriter::SiteText(std::string& out, const CSiteInput& site,
         Append(out, model + Verdict::ModelVerdict(e, i, n));
     }
     out += '\n';
-    LinkText(out, site, e);
+    for (const QString& line : SiteWords::LinkLines(sized, n)) {
+        out += "  ";
+        Append(out, line);
+        out += '\n';
+    }
     if (site.hub) {
         // The hub's pooled figures, which its trunk calls and its link's verdict count.
         for (const QString& line : {ProjectWords::HubTrunk(*site.hub, site.request.traffic, n),
@@ -155,30 +145,6 @@ void CFitTextWriter::SiteText(std::string& out, const CSiteInput& site,
             out += '\n';
         }
     }
-}
-
-void CFitTextWriter::LinkText(std::string& out, const CSiteInput& site,
-                              const CRequirementEvaluation& e) {
-    const CSiteLinkEvaluation verdicts = EvaluateLinkOfSite(site, e);
-    if (!verdicts.today) {
-        return;
-    }
-    const int n = m_nLanguage;
-    // A hub's calls count at the largest stream of its branches: its per-call line says that
-    // stream's parts.
-    const CSiteLink link = ShownLink(site);
-    const CLinkVerdict& v = *verdicts.today;
-    out += "  ";
-    Append(out, LinkVerdict::Line(link, v, n));
-    out += '\n';
-    if (verdicts.withMargin) {
-        out += "  ";
-        Append(out, LinkVerdict::WithMargin(e.nMarginPercent, *verdicts.withMargin, n));
-        out += '\n';
-    }
-    out += "  ";
-    Append(out, LinkVerdict::PerCall(link, v, n));
-    out += '\n';
 }
 
 void CFitTextWriter::End(std::string& out) {

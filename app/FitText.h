@@ -27,8 +27,7 @@ public:
     void End(std::string& out) override;
 
 private:
-    void SiteText(std::string& out, const CSiteInput& site, const CRequirementEvaluation& e);
-    void LinkText(std::string& out, const CSiteInput& site, const CRequirementEvaluation& e);
+    void SiteText(std::string& out, const CSiteInput& site, const CSiteResult& sized);
 
     EFitText m_format;
     int32_t m_nMarginPercent;

@@ -4,14 +4,7 @@
 #include "io/FitOutput.h"
 
 CWorkbookSite WorkbookSiteOf(const CSiteInput& site, int32_t nMarginPercent) {
-    const CRequirementEvaluation e = EvaluateSite(site, nMarginPercent);
-    const CSiteLinkEvaluation link = EvaluateLinkOfSite(site, e);
-    CWorkbookSite row;
-    row.bill = SiteBillOf(site.request, e, link.today ? &*link.today : nullptr, site.role);
-    row.requirement = site.request.requirement;
-    row.link = link.today;
-    row.bInProject = site.bInProject;
-    return row;
+    return WorkbookSiteOf(SizeSiteInput(site, nMarginPercent), site.role, site.bInProject);
 }
 
 bool HasXlsxSuffix(const QString& path) {

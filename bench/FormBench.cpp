@@ -315,7 +315,7 @@ void BM_SizingEditRepaint(benchmark::State& state) {
         state.SkipWithError("no sizing window");
         return;
     }
-    QSpinBox* pIpPhones = pWindow->RequirementField(0);
+    auto* pIpPhones = pWindow->findChild<QSpinBox*>(QStringLiteral("requirement.ip_phones"));
     int n = 150;
     for (auto _ : state) {
         n = n == 150 ? 151 : 150;

@@ -72,29 +72,21 @@ void BM_FitProject(benchmark::State& state, bool bProject) {
         project.strHub = scan.strHub;
         project.hub = scan.hub;
         writer.SetProjectColumns(scan.bProject);
-        writer.onSized = [&](const CSiteInput& site, const CRequirementEvaluation& e,
-                             const CSiteLinkEvaluation& link) {
+        writer.onSized = [&](const CSiteInput& site, const CSiteResult& sized) {
             if (!site.bInProject) {
                 return;
             }
             if (site.hub) {
-                project.hubLink = link.today;
+                project.hubLink = sized.link.today;
             }
-            project.totals.Add(
-                SiteBillOf(site.request, e, link.today ? &*link.today : nullptr, site.role));
+            project.totals.Add(SiteBillOf(sized, site.role));
         };
         writer.Begin(out);
         int nRead = 0;
         ReadSites(
             path,
             [&](const CSiteInput& site) {
-                if (site.hub) {
-                    CSiteInput hub = site;
-                    hub.request = HubRequest(site.request, *site.hub);
-                    writer.Site(out, hub);
-                } else {
-                    writer.Site(out, site);
-                }
+                writer.Site(out, site); // a hub is sized on its pooled figures
                 ++nRead;
                 if (out.size() >= (1 << 20)) {
                     benchmark::DoNotOptimize(out.data());

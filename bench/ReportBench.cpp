@@ -1,7 +1,7 @@
 // The one-page report: a sizing's page laid out and written as a PDF, as Export PDF and the
 // command line's --report make it.
+#include "report/ReportWriter.h"
 #include "ui/form/LabelTexts.h"
-#include "ui/report/ReportWriter.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/CapacityModel.h"
-#include "model/HubPool.h"
 #include "model/Requirement.h"
+#include "model/SiteResult.h"
 
 #include <QString>
 
@@ -13,10 +13,9 @@ class QMimeData;
 struct CSummaryInput {
     const CCapacityModel& model;
     int nLanguage;
-    const CSizingRequest* pRequest = nullptr; // nullptr: the form's choices alone
-    // A project's hub: its pooled figures, on which its link is judged (the branches' calls
-    // at the largest stream). The request's trunk calls then hold the breakout (HubRequest).
-    const CHubFigures* pHub = nullptr;
+    // The site sized (SizeSite: a hub's on its pooled figures); nullptr: the form's choices
+    // alone.
+    const CSiteResult* pSite = nullptr;
 };
 
 // A summary of a sizing to take into a quote or an e-mail: the answer first (its first line is

@@ -23,18 +23,6 @@ QString Verdict(const CLinkVerdict& v, int nLanguage) {
 
 namespace LinkVerdict {
 
-CVerdicts OfRequest(const std::optional<CSiteLink>& link, const CRequirementEvaluation& e) {
-    CVerdicts verdicts;
-    if (!link || SiteLinkProblem(*link) != ELinkProblem::None) {
-        return verdicts;
-    }
-    verdicts.today = EvaluateSiteLink(*link, e.requirement);
-    if (e.nMarginPercent > 0) {
-        verdicts.withMargin = EvaluateSiteLink(*link, e.grown);
-    }
-    return verdicts;
-}
-
 QString Speed(double dKbps, int nLanguage) {
     std::string text;
     JsonText::AppendDouble(text, dKbps);

@@ -12,15 +12,6 @@
 // so the same link reads the same everywhere. Every verdict passed must be valid (no problem).
 namespace LinkVerdict {
 
-// The site's link judged against the requirement today and grown by the evaluation's margin
-// (where one applies), as the command line judges it; both empty without a link, or with one
-// that cannot be judged yet (SiteLinkProblem says why).
-struct CVerdicts {
-    std::optional<CLinkVerdict> today;
-    std::optional<CLinkVerdict> withMargin;
-};
-CVerdicts OfRequest(const std::optional<CSiteLink>& link, const CRequirementEvaluation& e);
-
 // After the answer's sentence: " WAN link: fits: 9 calls need 281 of 288 kbit/s."; where the
 // link carries today's calls but not the grown ones (pGrown, at nMarginPercent), that too:
 // " WAN link: fits: …; at +25 %: misses by 53 kbit/s: …."

@@ -2,9 +2,11 @@
 
 #include "core/ProjectContentTexts.h"
 #include "core/ProjectWords.h"
+#include "core/SiteWords.h"
 #include "core/SummaryTexts.h"
 #include "core/TrafficWords.h"
 #include "core/Verdict.h"
+#include "io/LinkText.h"
 #include "io/SafeTextQt.h"
 #include "io/SiteFieldTexts.h"
 #include "io/SizingFile.h"
@@ -53,22 +55,12 @@ QString LicencesCell(const CSiteBill& site, int nLanguage) {
     return keys.isEmpty() ? Tr(kNoLicence, nLanguage) : keys;
 }
 
-bool LinkJudged(const CSiteBill& site) {
-    // A link that cannot be judged neither fits nor falls short of anything.
-    return site.bLink && (site.bLinkFits || site.dShortfallKbps > 0.0);
-}
-
 QString LinkCell(const CSiteBill& site, int nLanguage) {
     if (!site.bLink) {
         return Tr(kNoLink, nLanguage);
     }
-    if (!LinkJudged(site)) {
-        return Tr(kLinkNotJudged, nLanguage);
-    }
-    return site.bLinkFits ? Tr(kLinkFits.For(site.nLinkCalls), nLanguage).arg(site.nLinkCalls)
-                          : Tr(kLinkMisses.For(site.nLinkCalls), nLanguage)
-                                .arg(ProjectWords::Kbps(site.dShortfallKbps, nLanguage))
-                                .arg(site.nLinkCalls);
+    // A link that cannot be judged neither fits nor falls short of anything.
+    return site.link ? SiteWords::LinkCell(*site.link, nLanguage) : Tr(kLinkNotJudged, nLanguage);
 }
 
 } // namespace
@@ -85,12 +77,11 @@ CProjectRow ProjectRow(const CSiteBill& site, bool bProject, int nLanguage) {
     CProjectRow row;
     row.bHub = bProject && site.role.eRole == ESiteRole::Hub;
     row.bCarried = site.bCarried;
-    row.bLinkMisses = LinkJudged(site) && !site.bLinkFits;
+    row.bLinkMisses = site.LinkMisses();
     row.cells << OneLine(site.strSite) << RoleCell(site.role, bProject, nLanguage)
               << ModelCell(site, nLanguage) << LicencesCell(site, nLanguage)
               << LinkCell(site, nLanguage)
-              << (site.nFullestPercent >= 0 ? Tr(kPercent, nLanguage).arg(site.nFullestPercent)
-                                            : QStringLiteral("—"));
+              << (site.bFullest ? SiteWords::Fullest(site, nLanguage) : QStringLiteral("—"));
     return row;
 }
 
@@ -112,18 +103,16 @@ QStringList ProjectHubLines(const CHubFigures& hub, const CTrafficInput& hubTraf
                       ProjectWords::HubUplink(hub, hubTraffic, nLanguage)};
     if (!hubBill.bLink) {
         lines << Tr(kHubNoLink, nLanguage);
-    } else if (!LinkJudged(hubBill)) {
+    } else if (!hubBill.link) {
         lines << Tr(kHubLinkNotJudged, nLanguage);
     } else {
-        const QString needed = ProjectWords::Kbps(hubBill.dNeededKbps, nLanguage);
-        const QString allowed = ProjectWords::Kbps(hubBill.dAllowedKbps, nLanguage);
-        const int32_t nCalls = hubBill.nLinkCalls;
-        lines << (hubBill.bLinkFits
-                      ? Tr(kHubLinkFits.For(nCalls), nLanguage)
-                            .arg(QString::number(nCalls), needed, allowed)
-                      : Tr(kHubLinkMisses.For(nCalls), nLanguage)
-                            .arg(ProjectWords::Kbps(hubBill.dShortfallKbps, nLanguage),
-                                 QString::number(nCalls), needed, allowed));
+        // Its verdict, and what the need is made of: the rows add up to it.
+        lines << Tr(kHubLink, nLanguage)
+                     .arg(QString::fromStdString(LinkVerdictText(*hubBill.link, nLanguage)));
+        const std::string streams = LinkStreamsText(*hubBill.link, nLanguage);
+        if (!streams.empty()) {
+            lines << QString::fromStdString(streams);
+        }
     }
     return lines;
 }

@@ -32,13 +32,6 @@ const Text kNoLicence = {"none", "ninguna"};
 const Text kMemory = {"%1 MB external memory", "memoria externa de %1 MB"};
 const Text kNoLink = {"no link given", "sin enlace"};
 const Text kLinkNotJudged = {"cannot be judged", "no se puede evaluar"};
-const CCountedText kLinkFits = {
-    {"fits (%1 call)", "basta (%1 llamada)"},
-    {"fits (%1 calls)", "basta (%1 llamadas)"}};
-const CCountedText kLinkMisses = {
-    {"misses by %1 kbit/s (%2 call)", "no basta por %1 kbit/s (%2 llamada)"},
-    {"misses by %1 kbit/s (%2 calls)", "no basta por %1 kbit/s (%2 llamadas)"}};
-const Text kPercent = {"%1 %", "%1 %"};
 
 const Text kTotalsTitle = {"Totals", "Totales"};
 const CCountedText kModelSites = {
@@ -46,16 +39,7 @@ const CCountedText kModelSites = {
     {"%1: %2 sites", "%1: %2 sitios"}};
 
 const Text kHubTitle = {"The hub, %1: its trunk and uplink", "La sede central, %1: su troncal y su enlace"};
-const CCountedText kHubLinkFits = {
-    {"Hub link: fits: %1 call needs %2 of %3 kbit/s up.",
-     "Enlace de la sede central: basta: %1 llamada necesita %2 de %3 kbit/s de subida."},
-    {"Hub link: fits: %1 calls need %2 of %3 kbit/s up.",
-     "Enlace de la sede central: basta: %1 llamadas necesitan %2 de %3 kbit/s de subida."}};
-const CCountedText kHubLinkMisses = {
-    {"Hub link: misses by %1 kbit/s: %2 call needs %3 of %4 kbit/s up.",
-     "Enlace de la sede central: no basta por %1 kbit/s: %2 llamada necesita %3 de %4 kbit/s de subida."},
-    {"Hub link: misses by %1 kbit/s: %2 calls need %3 of %4 kbit/s up.",
-     "Enlace de la sede central: no basta por %1 kbit/s: %2 llamadas necesitan %3 de %4 kbit/s de subida."}};
+const Text kHubLink = {"Hub link: %1.", "Enlace de la sede central: %1."};
 const Text kHubNoLink = {"The hub has no WAN link given: its uplink is not judged.",
                          "La sede central no tiene enlace WAN: su enlace no se evalúa."};
 

@@ -28,18 +28,14 @@ extern const Text kNoLicence;
 extern const Text kMemory; // %1 MB of external memory
 extern const Text kNoLink;
 extern const Text kLinkNotJudged;
-extern const CCountedText kLinkFits;   // %1 calls
-extern const CCountedText kLinkMisses; // %1 kbit/s, %2 calls
-extern const Text kPercent;            // %1 whole percent
 
 // The totals.
 extern const Text kTotalsTitle;
 extern const CCountedText kModelSites; // %1 model, %2 sites
 
 // The hub.
-extern const Text kHubTitle;              // %1 the hub's name
-extern const CCountedText kHubLinkFits;   // %1 calls, %2 kbit/s needed, %3 allowed
-extern const CCountedText kHubLinkMisses; // %1 kbit/s short, %2 calls, %3 needed, %4 allowed
+extern const Text kHubTitle; // %1 the hub's name
+extern const Text kHubLink;  // %1 the link's verdict (io/LinkText)
 extern const Text kHubNoLink;
 extern const Text kHubLinkNotJudged;
 

@@ -2,6 +2,13 @@
 
 #include <unordered_set>
 
+CSiteResult SizeShownSite(const CSizingRequest& request, const CProjectState& now,
+                          const CProjectSizing& sizing) {
+    return SizeSite(request, now.nCurrent >= 0
+                                 ? sizing.HubFiguresFor(static_cast<size_t>(now.nCurrent))
+                                 : nullptr);
+}
+
 CProjectSizing CProjectSizer::Size(const CProjectState& now) {
     CProjectSizing out;
     int32_t nHub = -1;
@@ -45,9 +52,9 @@ CProjectSizing CProjectSizer::Size(const CProjectState& now) {
         CCached* pCached = bHub ? nullptr : cached(site);
         if (pCached == nullptr || pCached->bHub) {
             // Sized as SizeProject sizes it.
-            const CSizedSite sized = SizeSite({site.file.request, site.role}, bHub, out.hub);
-            CCached fresh{site.file.request, site.role, SiteCallsOf(site.file.request), sized.bill,
-                          bHub};
+            const CSiteBill bill =
+                SiteBillOf(SizeSite(site.file.request, out.HubFiguresFor(i)), site.role);
+            CCached fresh{site.file.request, site.role, SiteCallsOf(site.file.request), bill, bHub};
             pCached = &(m_cache[site.nId] = std::move(fresh));
         }
         out.sites.push_back(pCached->bill);

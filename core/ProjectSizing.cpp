@@ -1,41 +1,5 @@
 #include "core/ProjectSizing.h"
 
-#include "core/SoldConfiguration.h"
-#include "model/Recommendation.h"
-
-CSizingRequest HubRequest(const CSizingRequest& hub, const CHubFigures& figures) {
-    CSizingRequest request = hub;
-    request.requirement = HubRequirement(hub.requirement, figures);
-    return request;
-}
-
-CSiteBill SiteBillOf(const CSizingRequest& request, const CRequirementEvaluation& e,
-                     const CLinkVerdict* pLink, const CSiteRole& role) {
-    CSiteBill bill;
-    bill.strSite = request.strSite;
-    bill.role = role;
-    const CRecommendation r = Recommend(e);
-    bill.bCarried = r.nProduct >= 0;
-    bill.nNearest = r.nNearest;
-    bill.bChosen = request.chosen && FindProduct(request.chosen->nProduct) != nullptr;
-    bill.configuration = SoldConfiguration(request, e);
-    const CConfiguration& c = bill.configuration;
-    bill.nFullestPercent =
-        FullestPercent(BudgetsOf(e.nMarginPercent > 0 ? e.grown : e.requirement, c.nProduct,
-                                 c.nIpPhonesKey, c.nRecordingKey, c.nG729Key));
-    if (pLink != nullptr && pLink->problem == ELinkProblem::None) {
-        bill.bLink = true;
-        bill.bLinkFits = pLink->bFits;
-        bill.nLinkCalls = pLink->nCalls;
-        bill.dShortfallKbps = pLink->dShortfallKbps;
-        bill.dNeededKbps = pLink->up.dNeededKbps;
-        bill.dAllowedKbps = pLink->up.dAllowedKbps;
-    } else if (pLink != nullptr) {
-        bill.bLink = true; // a link that cannot be judged carries nothing
-    }
-    return bill;
-}
-
 CHubPool PoolOf(const CProject& project) {
     CHubPool pool;
     for (const CProjectSite& site : project.sites) {
@@ -48,13 +12,8 @@ CHubPool PoolOf(const CProject& project) {
     return pool;
 }
 
-CSizedSite SizeSite(const CProjectSite& site, bool bHub, const CHubFigures& hub) {
-    CSizedSite out;
-    out.request = bHub ? HubRequest(site.request, hub) : site.request;
-    out.e = EvaluateRequest(out.request);
-    const CLinkVerdicts link = LinkVerdictsOf(out.request, out.e, bHub ? &hub : nullptr);
-    out.bill = SiteBillOf(out.request, out.e, link.today ? &*link.today : nullptr, site.role);
-    return out;
+CSiteResult SizeProjectSite(const CProject& project, const CProjectSizing& sizing, size_t i) {
+    return SizeSite(project.sites[i].request, sizing.HubFiguresFor(i));
 }
 
 CProjectSizing SizeProject(const CProject& project) {
@@ -65,8 +24,7 @@ CProjectSizing SizeProject(const CProject& project) {
     }
     out.sites.reserve(project.sites.size());
     for (size_t i = 0; i < project.sites.size(); ++i) {
-        const bool bHub = static_cast<int32_t>(i) == out.nHub;
-        out.sites.push_back(SizeSite(project.sites[i], bHub, out.hub).bill);
+        out.sites.push_back(SiteBillOf(SizeProjectSite(project, out, i), project.sites[i].role));
         out.totals.Add(out.sites.back());
     }
     return out;

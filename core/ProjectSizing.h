@@ -3,33 +3,14 @@
 #include "model/BillOfMaterials.h"
 #include "model/HubPool.h"
 #include "model/Project.h"
-#include "model/RequirementFit.h"
-#include "model/SiteLink.h"
+#include "model/SiteResult.h"
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 // A project sized as a whole, in one pass over its sites for the hub's pooled figures and one
 // for each site's bill: the work and the state per site stay small, whatever the number of
-// sites.
-
-// The hub's request as it is sized: its trunk calls with the branches' breakout.
-CSizingRequest HubRequest(const CSizingRequest& hub, const CHubFigures& figures);
-
-// One site's line of the bill: request and e as the site is sized (a hub's with the
-// breakout), link its verdict today (none without a link).
-CSiteBill SiteBillOf(const CSizingRequest& request, const CRequirementEvaluation& e,
-                     const CLinkVerdict* pLink, const CSiteRole& role);
-
-// One site of a project as SizeProject sizes it: its request (a hub's with the breakout), the
-// evaluation at its own margin and its line of the bill (a hub's link on the pooled figures).
-struct CSizedSite {
-    CSizingRequest request;
-    CRequirementEvaluation e;
-    CSiteBill bill;
-};
-CSizedSite SizeSite(const CProjectSite& site, bool bHub, const CHubFigures& hub);
+// sites. Each site is sized by SizeSite (model/SiteResult.h), as every view sizes it.
 
 // The pool of a project's branches (every site but the hub), in one pass.
 CHubPool PoolOf(const CProject& project);
@@ -39,7 +20,14 @@ struct CProjectSizing {
     CHubFigures hub; // bHub false without a hub
     std::vector<CSiteBill> sites;
     CBillTotals totals;
+    // The pooled figures site i is sized with: the hub's for the hub, none for the others.
+    const CHubFigures* HubFiguresFor(size_t i) const {
+        return static_cast<int32_t>(i) == nHub && hub.bHub ? &hub : nullptr;
+    }
 };
+
+// Site i of a project as SizeProject sizes it (sizing.nHub and sizing.hub set).
+CSiteResult SizeProjectSite(const CProject& project, const CProjectSizing& sizing, size_t i);
 
 // Each site at its own margin, the hub with its pooled figures.
 CProjectSizing SizeProject(const CProject& project);

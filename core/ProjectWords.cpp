@@ -4,6 +4,7 @@
 #include "core/ProjectWordsTexts.h"
 #include "core/TrafficWords.h"
 #include "core/Verdict.h"
+#include "io/LinkText.h"
 #include "io/SafeText.h"
 #include "io/SizingFile.h"
 
@@ -124,7 +125,9 @@ QStringList BillLines(const CBillTotals& t, int nLanguage, size_t nMostNamed) {
     if (!t.linksMissing.empty()) {
         lines << named(t.linksMissing, kBillLinksMissing, [&](const CBillLinkMissing& site) {
             return Tr(kBillShortBy, nLanguage)
-                .arg(Site(site.strSite), Kbps(site.dShortfallKbps, nLanguage));
+                .arg(Site(site.strSite),
+                     site.link ? QString::fromStdString(LinkShortfallText(*site.link, nLanguage))
+                               : Kbps(site.dShortfallKbps, nLanguage));
         });
     }
     if (t.notCarried.empty() && t.linksMissing.empty()) {

@@ -7,8 +7,8 @@ const Text kHubTrunkDerived = {
     "Hub trunk: %1 E of its own and %2 E the branches break out here, pooled: %3 calls at %4 (%5).",
     "Troncal de la sede central: %1 E propios y %2 E que las sucursales sacan por ella, juntos: %3 llamadas al %4 (%5)."};
 const Text kHubTrunkTyped = {
-    "Hub trunk: its %1 typed calls plus the channels of the %2 E the branches break out here: %3 calls at %4 (%5).",
-    "Troncal de la sede central: sus %1 llamadas escritas más los canales de los %2 E que las sucursales sacan por ella: %3 llamadas al %4 (%5)."};
+    "Hub trunk: its own %1 calls plus the channels of the %2 E the branches break out here: %3 calls at %4 (%5).",
+    "Troncal de la sede central: sus %1 llamadas propias más los canales de los %2 E que las sucursales sacan por ella: %3 llamadas al %4 (%5)."};
 const CCountedText kBreakoutTypedCalls = {
     {" It includes %1 call the branches typed, broken out here.",
      " Incluye %1 llamada escrita por las sucursales que sale por ella."},
@@ -19,7 +19,7 @@ const Text kHubTrunkBeyond = {
     "Troncal de la sede central: el tráfico junto supera lo que dimensiona el modelo de pérdidas."};
 const Text kHubUplink = {
     "Hub uplink: the branches' %1 E of WAN traffic, pooled, need %2 calls (%3 if each branch counted its own) at %4 (%5).",
-    "Enlace de la sede central: los %1 E de tráfico WAN de las sucursales, juntos, necesitan %2 llamadas (%3 si cada sucursal contara las suyas) al %4 (%5)."};
+    "Subida de la sede central: los %1 E de tráfico WAN de las sucursales, juntos, necesitan %2 llamadas (%3 si cada sucursal contara las suyas) al %4 (%5)."};
 const CCountedText kUplinkTypedCalls = {
     {" Plus %1 WAN call the branches typed, as typed.",
      " Más %1 llamada WAN escrita por las sucursales, tal cual."},
@@ -27,7 +27,7 @@ const CCountedText kUplinkTypedCalls = {
      " Más %1 llamadas WAN escritas por las sucursales, tal cual."}};
 const Text kHubUplinkBeyond = {
     "Hub uplink: the branches' WAN traffic pooled is beyond what the loss model sizes.",
-    "Enlace de la sede central: el tráfico WAN junto de las sucursales supera lo que dimensiona el modelo de pérdidas."};
+    "Subida de la sede central: el tráfico WAN junto de las sucursales supera lo que dimensiona el modelo de pérdidas."};
 const Text kUplinkPerCall = {
     " Each call counts %1 kbit/s each way, the largest of the branches' streams on the hub's link layer: conservative, no call needs more.",
     " Cada llamada cuenta %1 kbit/s en cada sentido, el mayor de los flujos de las sucursales sobre la capa de enlace de la sede central: conservador, ninguna llamada necesita más."};

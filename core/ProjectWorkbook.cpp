@@ -2,6 +2,7 @@
 
 #include "core/ProjectWorkbookTexts.h"
 #include "core/SummaryTexts.h"
+#include "core/Verdict.h"
 #include "io/MixFields.h"
 #include "io/SizingFile.h"
 #include "io/Workbook.h"
@@ -29,6 +30,7 @@ enum EColumn : int32_t {
     kRecordingLicenceColumn,
     kMemoryColumn,
     kFullestColumn,
+    kFullestNameColumn,
     kLinkCallsColumn,
     kPerCallColumn,
     kNeededUpColumn,
@@ -65,6 +67,7 @@ const CColumnHeading kHeadings[] = {
     {kRecordingLicenceColumn, &T::kRecordingLicence, 14},
     {kMemoryColumn, &T::kExternalMemory, 12},
     {kFullestColumn, &T::kFullestBudget, 12},
+    {kFullestNameColumn, &T::kFullestBudgetName, 22},
     {kLinkCallsColumn, &T::kLinkCalls, 12},
     {kPerCallColumn, &T::kPerCallKbps, 12},
     {kNeededUpColumn, &T::kNeededUpKbps, 12},
@@ -93,6 +96,15 @@ std::string ModelName(int32_t nProduct) {
 }
 
 } // namespace
+
+CWorkbookSite WorkbookSiteOf(const CSiteResult& site, const CSiteRole& role, bool bInProject) {
+    CWorkbookSite row;
+    row.bill = SiteBillOf(site, role);
+    row.requirement = site.request.requirement;
+    row.link = site.link.today;
+    row.bInProject = bInProject;
+    return row;
+}
 
 CProjectWorkbook::CProjectWorkbook(const QString& strPath, int nLanguage)
     : m_pBook(std::make_unique<CWorkbook>(strPath)), m_nLanguage(nLanguage) {
@@ -153,6 +165,10 @@ void CProjectWorkbook::Add(const CWorkbookSite& site) {
     if (bill.nFullestPercent >= 0) {
         book.Number(nSheet, nRow, kFullestColumn, bill.nFullestPercent);
     }
+    if (bill.bFullest) {
+        book.Text(nSheet, nRow, kFullestNameColumn,
+                  Verdict::BudgetName(bill.fullest.limit, m_nLanguage).toStdString());
+    }
     if (bill.bLink) {
         if (site.link) {
             const CLinkVerdict& v = *site.link;
@@ -162,9 +178,11 @@ void CProjectWorkbook::Add(const CWorkbookSite& site) {
             book.Number(nSheet, nRow, kNeededDownColumn, v.down.dNeededKbps, kKbpsDecimals);
             book.Number(nSheet, nRow, kAllowedUpColumn, v.up.dAllowedKbps, kKbpsDecimals);
         }
-        book.Boolean(nSheet, nRow, kLinkFitsColumn, bill.bLinkFits);
-        if (!bill.bLinkFits) {
-            book.Number(nSheet, nRow, kShortColumn, bill.dShortfallKbps, kKbpsDecimals);
+        // A link that cannot be judged carries nothing.
+        const bool bFits = bill.link && bill.link->bFits;
+        book.Boolean(nSheet, nRow, kLinkFitsColumn, bFits);
+        if (bill.link && !bFits) {
+            book.Number(nSheet, nRow, kShortColumn, bill.link->dShortfallKbps, kKbpsDecimals);
         }
     }
 }

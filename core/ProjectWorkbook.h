@@ -3,6 +3,7 @@
 #include "model/BillOfMaterials.h"
 #include "model/ModelFit.h"
 #include "model/SiteLink.h"
+#include "model/SiteResult.h"
 
 #include <QString>
 
@@ -31,6 +32,9 @@ struct CWorkbookSite {
     std::optional<CLinkVerdict> link;
     bool bInProject = false;
 };
+
+// A sized site's row.
+CWorkbookSite WorkbookSiteOf(const CSiteResult& site, const CSiteRole& role, bool bInProject);
 
 class CWorkbook;
 

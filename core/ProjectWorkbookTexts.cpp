@@ -18,6 +18,7 @@ const Text kG729Licence = {"G.729 licence (channels)", "Licencia G.729 (canales)
 const Text kRecordingLicence = {"Recording licence (sessions)", "Licencia de grabación (sesiones)"};
 const Text kExternalMemory = {"External memory (MB)", "Memoria externa (MB)"};
 const Text kFullestBudget = {"Fullest budget (%)", "Presupuesto más lleno (%)"};
+const Text kFullestBudgetName = {"Fullest budget", "Presupuesto más lleno"};
 const Text kLinkCalls = {"Calls on the WAN link", "Llamadas por el enlace WAN"};
 const Text kPerCallKbps = {"Per call (kbit/s)", "Por llamada (kbit/s)"};
 const Text kNeededUpKbps = {"Needed up (kbit/s)", "Necesario de subida (kbit/s)"};

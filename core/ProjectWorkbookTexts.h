@@ -25,6 +25,7 @@ extern const Text kG729Licence;
 extern const Text kRecordingLicence;
 extern const Text kExternalMemory;
 extern const Text kFullestBudget;
+extern const Text kFullestBudgetName;
 extern const Text kLinkCalls;
 extern const Text kPerCallKbps;
 extern const Text kNeededUpKbps;

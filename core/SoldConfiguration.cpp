@@ -2,6 +2,7 @@
 
 #include "model/Catalogue.h"
 #include "model/Recommendation.h"
+#include "model/SiteResult.h"
 
 #include <algorithm>
 #include <vector>
@@ -49,12 +50,7 @@ CSizingTarget TargetOf(const CConfiguration& configuration, const CMix& mix) {
 
 CConfiguration SoldConfiguration(const CSizingRequest& request,
                                  const CRequirementEvaluation& evaluation) {
-    if (request.chosen && FindProduct(request.chosen->nProduct) != nullptr) {
-        return *request.chosen;
-    }
-    const CRecommendation r = Recommend(evaluation);
-    const int32_t nProduct = r.nProduct >= 0 ? r.nProduct : std::max(r.nNearest, 0);
-    return ConfigurationOf(TargetForModel(evaluation, nProduct));
+    return SoldConfigurationOf(request, evaluation, Recommend(evaluation));
 }
 
 CCapacityModel ModelOf(const CConfiguration& configuration, const CMix& mix) {

@@ -3,6 +3,7 @@
 #include "core/CallSourceWords.h"
 #include "core/LinkVerdict.h"
 #include "core/RecordsTraceWords.h"
+#include "core/SiteWords.h"
 #include "core/SoldConfiguration.h"
 #include "core/SummaryTexts.h"
 #include "core/TrafficWords.h"
@@ -59,10 +60,7 @@ CBudgetLine BudgetLine(const CBudget& budget, int nLanguage) {
         line.dFilled = budget.nAllowed > 0 ? double(budget.nUsed) / budget.nAllowed : 2.0;
     } else {
         // Over is said in words; a budget still within reads at most 100 %.
-        const int64_t nPercent =
-            budget.nAllowed > 0
-                ? (int64_t{budget.nUsed} * 200 + budget.nAllowed) / (int64_t{budget.nAllowed} * 2)
-                : 0;
+        const int32_t nPercent = PercentOf(budget);
         line.figures =
             Tr(kBudgetLine, nLanguage).arg(used, allowed, unit, QString::number(nPercent));
         line.dFilled = budget.nAllowed > 0 ? double(budget.nUsed) / budget.nAllowed : 0.0;
@@ -219,22 +217,24 @@ bool IsEmptyRequest(const CSizingRequest& request) {
 
 CSummaryContent SummaryContent(const CSummaryInput& input) {
     const int nLanguage = input.nLanguage == Labels::kSpanish ? Labels::kSpanish : Labels::kEnglish;
-    const CSizingRequest* pRequest =
-        input.pRequest != nullptr && !IsEmptyRequest(*input.pRequest) ? input.pRequest : nullptr;
+    const CSiteResult* pSite =
+        input.pSite != nullptr && !IsEmptyRequest(input.pSite->request) ? input.pSite : nullptr;
+    const CSizingRequest* pRequest = pSite != nullptr ? &pSite->request : nullptr;
 
     CSummaryContent c;
     c.title = Tr(kTitle, nLanguage);
     // Without a request the form's mix is the requirement: the same answer, said the same way.
-    const CRequirementEvaluation e = pRequest != nullptr
-                                         ? EvaluateRequest(*pRequest)
-                                         : EvaluateRequirement(MixOf(input.model), 0, 0.01);
-    const CRecommendation r = Recommend(e);
-    c.verdict = Verdict::Sentence(e, nLanguage);
+    const CRequirementEvaluation formEvaluation =
+        pSite == nullptr ? EvaluateRequirement(MixOf(input.model), 0, 0.01)
+                         : CRequirementEvaluation{};
+    const CRequirementEvaluation& e = pSite != nullptr ? pSite->e : formEvaluation;
+    const CRecommendation r = pSite != nullptr ? pSite->answer : Recommend(e);
+    c.verdict =
+        pSite != nullptr ? SiteWords::Answer(*pSite, nLanguage) : Verdict::Sentence(e, nLanguage);
 
     // What the page sells: the sizing's configuration with its requirement on it; without a
     // request, what the form holds is the configuration.
-    const CConfiguration sold =
-        pRequest != nullptr ? SoldConfiguration(*pRequest, e) : FormConfiguration(input.model);
+    const CConfiguration sold = pSite != nullptr ? pSite->sold : FormConfiguration(input.model);
     const CCapacityModel m =
         pRequest != nullptr ? ModelOf(sold, e.requirement) : CopyOf(input.model);
     const bool bLink = pRequest != nullptr && pRequest->link.has_value();
@@ -259,33 +259,13 @@ CSummaryContent SummaryContent(const CSummaryInput& input) {
                 ? Tr(kRequirementWithMargin, nLanguage)
                       .arg(QString::number(e.nMarginPercent), RequirementInWords(e, nLanguage))
                 : Tr(kRequirement, nLanguage).arg(RequirementInWords(e, nLanguage));
-        c.callSources = CallSourceWords::Sources(*pRequest, nLanguage);
-        c.recordsTrace = RecordsTraceWords::Trace(*pRequest, nLanguage);
+        c.callSources = SiteWords::CallSources(*pSite, nLanguage);
+        c.recordsTrace = SiteWords::RecordsTrace(*pSite, nLanguage);
         // Only what the user gave: the traffic tab's defaults are no input of theirs.
         if (pRequest->bTrafficEntered) {
             c.traffic = TrafficWords::BusyHour(pRequest->traffic, nLanguage);
         }
-        LinkVerdict::CVerdicts link = LinkVerdict::OfRequest(pRequest->link, e);
-        // A hub's link carries its branches' calls, pooled, at their largest stream.
-        CSiteLink shown = pRequest->link.value_or(CSiteLink{});
-        if (link.today && input.pHub != nullptr && input.pHub->bHub) {
-            const CLinkVerdicts pooled = LinkVerdictsOf(*pRequest, e, input.pHub);
-            link.today = pooled.today;
-            link.withMargin = pooled.withMargin;
-            if (input.pHub->bStream) {
-                shown.stack = input.pHub->stream;
-            }
-        }
-        if (link.today) {
-            c.verdict +=
-                LinkVerdict::AfterAnswer(*link.today, link.withMargin ? &*link.withMargin : nullptr,
-                                         e.nMarginPercent, nLanguage);
-            c.link << LinkVerdict::Line(shown, *link.today, nLanguage);
-            if (link.withMargin) {
-                c.link << LinkVerdict::WithMargin(e.nMarginPercent, *link.withMargin, nLanguage);
-            }
-            c.link << LinkVerdict::PerCall(shown, *link.today, nLanguage);
-        }
+        c.link = SiteWords::LinkLines(*pSite, nLanguage);
     }
 
     // The budgets of the configuration sold, on the grown requirement when a margin applies:
@@ -306,7 +286,7 @@ CSummaryContent SummaryContent(const CSummaryInput& input) {
         }
     }
 
-    const int32_t nAnswer = r.nProduct >= 0 ? r.nProduct : r.nNearest;
+    const int32_t nAnswer = r.Named();
     c.modelsTitle = Tr(pRequest != nullptr ? kModelsForRequirement : kModelsFor, nLanguage);
     for (const Text& header : kTableHeaders) {
         c.headers << Tr(header, nLanguage);

@@ -144,6 +144,21 @@ QString ModelWithKeys(int32_t nProduct, int32_t nIpPhonesKey, int32_t nRecording
                           : Tr(kWith, nLanguage).arg(ModelName(nProduct), keys);
 }
 
+QString BudgetName(ELimit limit, int nLanguage) {
+    return Tr(kBudgetNames[static_cast<size_t>(BudgetIndex(limit))], nLanguage);
+}
+
+QString Percent(const CBudget& budget, int nLanguage) {
+    const int32_t n = PercentOf(budget);
+    return n < 0 ? Tr(kNoneAllowed, nLanguage).arg(Amount(budget.limit, budget.nUsed, nLanguage))
+                 : Tr(kPercentOf, nLanguage).arg(n);
+}
+
+QString Fullest(const CBudget& budget, int nLanguage) {
+    return Tr(kFullestBudget, nLanguage)
+        .arg(BudgetName(budget.limit, nLanguage), Percent(budget, nLanguage));
+}
+
 QString Tight(const CRecommendation& r, int nLanguage) {
     QStringList parts;
     for (const CBudget& b : r.tight) {
@@ -172,8 +187,16 @@ QString Sentence(const CRequirementEvaluation& e, int nLanguage) {
     } else if (r.bCarriesGrown) {
         text = Tr(kCarriesGrown, nLanguage).arg(model, margin);
         const int32_t today = e.nSmallestToday;
-        const CModelFit& fitToday = e.rows[static_cast<size_t>(today)].today;
-        if (today != r.nProduct) {
+        if (today < 0) {
+            const int32_t n = e.nNearest;
+            if (n >= 0) {
+                text +=
+                    Tr(kCarriesGrownNoneToday, nLanguage)
+                        .arg(ModelName(n), MissedList(e.rows[static_cast<size_t>(n)].today.exceeded,
+                                                      n, nLanguage));
+            }
+        } else if (const CModelFit& fitToday = e.rows[static_cast<size_t>(today)].today;
+                   today != r.nProduct) {
             text += Tr(kCarriesGrownOther, nLanguage)
                         .arg(ModelWithKeys(today, IpPhonesKeyAmount(fitToday),
                                            RecordingKeyAmount(fitToday), nLanguage,
@@ -256,7 +279,7 @@ QString Erlangs(double dErlangs, int nLanguage) {
 }
 
 QString FormShows(const CRecommendation& r, int32_t nFormProduct, int nLanguage) {
-    const int32_t nAnswer = r.nProduct >= 0 ? r.nProduct : r.nNearest;
+    const int32_t nAnswer = r.Named();
     if (nFormProduct < 0 || nFormProduct == nAnswer || ModelName(nFormProduct).isEmpty()) {
         return {};
     }

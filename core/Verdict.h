@@ -46,4 +46,11 @@ QString FormShows(const CRecommendation& recommendation, int32_t nFormProduct, i
 // The answer's budgets above 80 %: "trunk channels 8 of 8"; empty when all have room.
 QString Tight(const CRecommendation& recommendation, int nLanguage);
 
+// A budget's name: "trunk channels".
+QString BudgetName(ELimit limit, int nLanguage);
+// A budget's use by the one rounding (PercentOf): "88 %"; "1 of 0" where nothing is allowed.
+QString Percent(const CBudget& budget, int nLanguage);
+// The fullest budget named: "trunk channels 88 %".
+QString Fullest(const CBudget& budget, int nLanguage);
+
 } // namespace Verdict

@@ -60,8 +60,13 @@ const Text kCarries = {"%1 carries it.", "%1 lo admite."};
 const Text kCarriesGrown = {"%1 carries it at +%2 %.", "%1 lo admite con +%2 %."};
 const Text kCarriesGrownToday = {" Today %1 would do.", " Hoy bastaría con %1."};
 const Text kCarriesGrownOther = {" Today %1 carries it.", " Hoy lo admite %1."};
+const Text kCarriesGrownNoneToday = {" Today no model carries it: %1 comes nearest and misses %2.",
+                                     " Hoy ningún modelo lo admite: el más cercano es %1; se queda corto en %2."};
 const Text kTodayOnly = {"%1 carries it today, but no model carries it at +%2 %: %3 misses %4.",
                          "%1 lo admite hoy, pero ningún modelo lo admite con +%2 %: %3 se queda corto en %4."};
+const Text kPercentOf = {"%1 %", "%1 %"};
+const Text kNoneAllowed = {"%1 of 0", "%1 de 0"};
+const Text kFullestBudget = {"%1 %2", "%1 %2"};
 const Text kNone = {"No model carries it. %1 comes nearest: it misses %2.",
                     "Ningún modelo lo admite. El más cercano es %1; se queda corto en %2."};
 const Text kNoRoom = {" %1: no room to grow.", " %1: sin margen para crecer."};

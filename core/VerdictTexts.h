@@ -38,11 +38,16 @@ extern const Text kCarries;           // %1 model with keys
 extern const Text kCarriesGrown;      // %1 model with keys, %2 margin
 extern const Text kCarriesGrownToday; // %1 today's keys
 extern const Text kCarriesGrownOther; // %1 today's model with keys
+// The margin's rounding can carry what today's numbers do not (more phones for the calls).
+extern const Text kCarriesGrownNoneToday; // %1 nearest today, %2 missed
 extern const Text kTodayOnly; // %1 model with keys, %2 margin, %3 nearest at the margin, %4 missed
-extern const Text kNone;      // %1 nearest, %2 missed
-extern const Text kNoRoom;    // %1 budgets
-extern const Text kRoomy;     // %1 model
-extern const Text kBudgetOf;  // %1 name, %2 used, %3 allowed
+extern const Text kPercentOf; // %1 whole percent
+extern const Text kNoneAllowed;   // %1 used of a budget that allows nothing
+extern const Text kFullestBudget; // %1 budget's name, %2 its use
+extern const Text kNone;          // %1 nearest, %2 missed
+extern const Text kNoRoom;        // %1 budgets
+extern const Text kRoomy;         // %1 model
+extern const Text kBudgetOf;      // %1 name, %2 used, %3 allowed
 extern const Text kDecimalPoint;
 extern const Text kFormShows; // %1 the form's model
 

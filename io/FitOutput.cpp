@@ -234,14 +234,6 @@ double Microerlangs(double d) {
     return std::round(d * 1e6) / 1e6;
 }
 
-CSiteLink ShownLink(const CSiteInput& site) {
-    CSiteLink link = site.request.link.value_or(CSiteLink{});
-    if (site.hub && site.hub->bStream) {
-        link.stack = site.hub->stream;
-    }
-    return link;
-}
-
 const char* LimitName(ELimit limit) {
     return kLimitNames[static_cast<size_t>(limit)].name;
 }
@@ -250,13 +242,10 @@ int32_t MarginOfSite(const CSiteInput& site, int32_t nMarginPercent) {
     return nMarginPercent >= 0 ? nMarginPercent : site.bHasMargin ? site.request.nMarginPercent : 0;
 }
 
-CRequirementEvaluation EvaluateSite(const CSiteInput& site, int32_t nMarginPercent) {
-    return EvaluateRequirement(RequirementOf(site.request), MarginOfSite(site, nMarginPercent),
-                               site.request.traffic.dGrade);
-}
-
-CSiteLinkEvaluation EvaluateLinkOfSite(const CSiteInput& site, const CRequirementEvaluation& e) {
-    return LinkVerdictsOf(site.request, e, site.hub ? &*site.hub : nullptr);
+CSiteResult SizeSiteInput(const CSiteInput& site, int32_t nMarginPercent) {
+    CSizingRequest request = site.request;
+    request.nMarginPercent = MarginOfSite(site, nMarginPercent);
+    return SizeSite(request, site.hub ? &*site.hub : nullptr);
 }
 
 bool HasTrafficInput(const CSiteInput& site) {
@@ -324,26 +313,26 @@ void CFitWriter::End(std::string& out) {
 }
 
 void CFitWriter::Site(std::string& out, const CSiteInput& site) {
-    const CRequirementEvaluation e = EvaluateSite(site, m_nMarginPercent);
-    const CSiteLinkEvaluation link = EvaluateLinkOfSite(site, e);
-    Sized(site, e, link);
+    const CSiteResult sized = SizeSiteInput(site, m_nMarginPercent);
+    Sized(site, sized);
     switch (m_format) {
     case EFitFormat::Json:
-        SiteJson(out, site, e, link);
+        SiteJson(out, site, sized);
         break;
     case EFitFormat::Csv:
-        SiteCsv(out, site, e, link);
+        SiteCsv(out, site, sized);
         break;
     case EFitFormat::SummaryCsv:
-        SiteSummaryCsv(out, site, e, link);
+        SiteSummaryCsv(out, site, sized);
         break;
     }
     m_bFirst = false;
 }
 
-void CFitWriter::SiteJson(std::string& out, const CSiteInput& site, const CRequirementEvaluation& e,
-                          const CSiteLinkEvaluation& link) {
-    const CMix& mix = site.request.requirement;
+void CFitWriter::SiteJson(std::string& out, const CSiteInput& site, const CSiteResult& sized) {
+    const CRequirementEvaluation& e = sized.e;
+    const CSiteLinkEvaluation& link = sized.link;
+    const CMix& mix = sized.request.requirement; // as sized: a hub's trunk with the breakout
     out += m_bFirst ? "\n{\"" : ",\n{\"";
     out += SiteField(ESiteField::Site).name;
     out += "\": ";
@@ -406,7 +395,7 @@ void CFitWriter::SiteJson(std::string& out, const CSiteInput& site, const CRequi
         AppendModelOrNull(out, e.nSmallestWithMargin);
     }
 
-    const CRecommendation r = Recommend(e);
+    const CRecommendation& r = sized.answer;
     out += ", \"recommended\": {\"model\": ";
     AppendModelOrNull(out, r.nProduct);
     if (r.nProduct >= 0) {
@@ -487,16 +476,17 @@ void CFitWriter::SiteJson(std::string& out, const CSiteInput& site, const CRequi
     }
     out += ']';
     if (link.today) {
-        AppendLinkJson(out, ShownLink(site), *link.today,
+        AppendLinkJson(out, sized.shownLink, *link.today,
                        link.withMargin ? &*link.withMargin : nullptr);
     }
     AppendRoleJson(out, site);
     out += '}';
 }
 
-void CFitWriter::SiteCsv(std::string& out, const CSiteInput& site, const CRequirementEvaluation& e,
-                         const CSiteLinkEvaluation& link) {
-    const CMix& mix = site.request.requirement;
+void CFitWriter::SiteCsv(std::string& out, const CSiteInput& site, const CSiteResult& sized) {
+    const CRequirementEvaluation& e = sized.e;
+    const CSiteLinkEvaluation& link = sized.link;
+    const CMix& mix = sized.request.requirement; // as sized: a hub's trunk with the breakout
     std::string common;
     // The site's texts are data: no formula, no control character, no new row from them.
     SafeText::AppendCsvText(common, site.request.strSite);
@@ -514,8 +504,8 @@ void CFitWriter::SiteCsv(std::string& out, const CSiteInput& site, const CRequir
     std::string tail = ",";
     AppendTrafficCsv(tail, site);
     tail += ',';
-    AppendRecommendationCsv(tail, e, Recommend(e));
-    const CSiteLink shown = ShownLink(site);
+    AppendRecommendationCsv(tail, e, sized.answer);
+    const CSiteLink& shown = sized.shownLink;
     AppendLinkCsv(tail, link.today ? &shown : nullptr, link.today ? &*link.today : nullptr,
                   link.withMargin ? &*link.withMargin : nullptr);
     AppendTextsCsv(tail, site.request);
@@ -551,8 +541,10 @@ void CFitWriter::SiteCsv(std::string& out, const CSiteInput& site, const CRequir
 }
 
 void CFitWriter::SiteSummaryCsv(std::string& out, const CSiteInput& site,
-                                const CRequirementEvaluation& e, const CSiteLinkEvaluation& link) {
-    const CRecommendation r = Recommend(e);
+                                const CSiteResult& sized) {
+    const CRequirementEvaluation& e = sized.e;
+    const CSiteLinkEvaluation& link = sized.link;
+    const CRecommendation& r = sized.answer;
     SafeText::AppendCsvText(out, site.request.strSite);
     out += ',';
     const bool bMargin = e.nMarginPercent > 0;
@@ -569,7 +561,7 @@ void CFitWriter::SiteSummaryCsv(std::string& out, const CSiteInput& site,
     }
     out += ',';
     AppendRecommendationCsv(out, e, r);
-    const CSiteLink shown = ShownLink(site);
+    const CSiteLink& shown = sized.shownLink;
     AppendLinkCsv(out, link.today ? &shown : nullptr, link.today ? &*link.today : nullptr,
                   link.withMargin ? &*link.withMargin : nullptr);
     AppendTextsCsv(out, site.request);

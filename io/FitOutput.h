@@ -7,6 +7,7 @@
 #include "model/RequirementFit.h"
 #include "model/SiteFields.h"
 #include "model/SiteLink.h"
+#include "model/SiteResult.h"
 
 #include <cstdint>
 #include <functional>
@@ -50,23 +51,14 @@ inline constexpr int32_t kFitFormatVersion = 1;
 // where it has one, else 0. A margin of 0 is none.
 int32_t MarginOfSite(const CSiteInput& site, int32_t nMarginPercent);
 
-// The site against the nine models, today and grown by MarginOfSite.
-CRequirementEvaluation EvaluateSite(const CSiteInput& site, int32_t nMarginPercent);
-
-// The site's WAN link, where it has one, judged against the requirement today and grown by
-// the evaluation's margin (where one applies): once per site, beside EvaluateSite.
-// A hub's (with its pooled figures) on the uplink's calls at the largest branch stream.
+// The site sized at MarginOfSite, a hub on its pooled figures (SizeSite): everything its
+// output says, once per site.
+CSiteResult SizeSiteInput(const CSiteInput& site, int32_t nMarginPercent);
 using CSiteLinkEvaluation = CLinkVerdicts;
-CSiteLinkEvaluation EvaluateLinkOfSite(const CSiteInput& site, const CRequirementEvaluation& e);
 
 // Traffic to a millionth of an Erlang: the shares' rounding (0.1 as 1 − 0.2 − 0.7) stays out
 // of the output.
 double Microerlangs(double d);
-
-// The site's link as its figures count it: a hub's stack is the stream its uplink's calls
-// count at (the largest of its branches', on its link layer), so that what a call counts is
-// said of that stream.
-CSiteLink ShownLink(const CSiteInput& site);
 
 // Whether the site's busy-hour traffic is one of its inputs (given, or its calls used).
 bool HasTrafficInput(const CSiteInput& site);
@@ -93,19 +85,16 @@ public:
     virtual void End(std::string& out) = 0;
 
     // Told each site as it is sized, so that a project's bill needs no second evaluation.
-    std::function<void(const CSiteInput&, const CRequirementEvaluation&,
-                       const CSiteLinkEvaluation&)>
-        onSized;
+    std::function<void(const CSiteInput&, const CSiteResult&)> onSized;
     // Set before Begin: the CSV formats' rows end with the project's role columns.
     void SetProjectColumns(bool bColumns) { m_bProjectColumns = bColumns; }
     // Set before End: the project said at the end (JSON's "project", the summary's bill).
     void SetProject(const CProjectOutput* pProject) { m_pProject = pProject; }
 
 protected:
-    void Sized(const CSiteInput& site, const CRequirementEvaluation& e,
-               const CSiteLinkEvaluation& link) const {
+    void Sized(const CSiteInput& site, const CSiteResult& sized) const {
         if (onSized) {
-            onSized(site, e, link);
+            onSized(site, sized);
         }
     }
     bool m_bProjectColumns = false;
@@ -122,12 +111,9 @@ public:
     void End(std::string& out) override;
 
 private:
-    void SiteJson(std::string& out, const CSiteInput& site, const CRequirementEvaluation& e,
-                  const CSiteLinkEvaluation& link);
-    void SiteCsv(std::string& out, const CSiteInput& site, const CRequirementEvaluation& e,
-                 const CSiteLinkEvaluation& link);
-    void SiteSummaryCsv(std::string& out, const CSiteInput& site, const CRequirementEvaluation& e,
-                        const CSiteLinkEvaluation& link);
+    void SiteJson(std::string& out, const CSiteInput& site, const CSiteResult& sized);
+    void SiteCsv(std::string& out, const CSiteInput& site, const CSiteResult& sized);
+    void SiteSummaryCsv(std::string& out, const CSiteInput& site, const CSiteResult& sized);
 
     EFitFormat m_format;
     int32_t m_nMarginPercent;

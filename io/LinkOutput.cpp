@@ -19,6 +19,36 @@ void AppendBool(std::string& out, bool b) {
 
 } // namespace
 
+const char* CarriesName(ELinkCarries eCarries) {
+    switch (eCarries) {
+    case ELinkCarries::SipTrunkCalls:
+        return "sip_trunk_calls";
+    case ELinkCarries::Fax:
+        return "fax";
+    case ELinkCarries::WanCalls:
+        break;
+    }
+    return "wan_calls";
+}
+
+void AppendStreamsJson(std::string& out, const CLinkVerdict& v) {
+    out += ", \"streams\": [";
+    bool bFirst = true;
+    for (const CLinkStreamRow& row : v.rows) {
+        out += bFirst ? "{\"carries\": \"" : ", {\"carries\": \"";
+        bFirst = false;
+        out += CarriesName(row.eCarries);
+        out += "\", \"calls\": ";
+        JsonText::AppendInt(out, row.nCalls);
+        out += ", \"per_call_kbps\": ";
+        AppendKbps(out, row.per.dPeakKbps);
+        out += ", \"kbps\": ";
+        AppendKbps(out, row.PeakKbps());
+        out += '}';
+    }
+    out += ']';
+}
+
 void AppendLinkJson(std::string& out, const CSiteLink& link, const CLinkVerdict& v,
                     const CLinkVerdict* pWithMargin) {
     const CLinkStack& s = link.stack;
@@ -83,6 +113,7 @@ void AppendLinkJson(std::string& out, const CSiteLink& link, const CLinkVerdict&
     AppendBool(out, v.bFits);
     out += ", \"short_kbps\": ";
     AppendKbps(out, v.dShortfallKbps);
+    AppendStreamsJson(out, v);
     if (pWithMargin != nullptr) {
         out += ", \"fits_with_margin\": ";
         AppendBool(out, pWithMargin->bFits);

@@ -12,6 +12,13 @@
 // last digits of a binary fraction.
 void AppendKbps(std::string& out, double dKbps);
 
+// ', "streams": [{"carries", "calls", "per_call_kbps", "kbps"}]': what the link's need is
+// made of, a row per stream ("wan_calls", "sip_trunk_calls", "fax"); the rows add up to the
+// need in each direction.
+void AppendStreamsJson(std::string& out, const CLinkVerdict& verdict);
+// The name a row's stream has in the output ("sip_trunk_calls").
+const char* CarriesName(ELinkCarries eCarries);
+
 // ', "link": {...}' for the JSON site object; pWithMargin where a margin applies.
 void AppendLinkJson(std::string& out, const CSiteLink& link, const CLinkVerdict& verdict,
                     const CLinkVerdict* pWithMargin);

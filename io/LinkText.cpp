@@ -42,7 +42,7 @@ constexpr CText kGreInside{"GRE inside ", "GRE dentro de "};
 constexpr CText kAverage{" kbit/s on average with voice activity detection",
                          " kbit/s de media con detección de actividad de voz"};
 constexpr CText kFax{"T.38 fax", "fax T.38"};
-constexpr CText kFits{"fits: ", "cabe: "};
+constexpr CText kFits{"fits: ", "basta: "};
 constexpr CText kMissesBy{"misses by ", "faltan "};
 constexpr CText kCall{" call", " llamada"};
 constexpr CText kCalls{" calls", " llamadas"};
@@ -53,6 +53,16 @@ constexpr CText kOf{" of ", " de "};
 constexpr CText kUp{" up", " de subida"};
 constexpr CText kDown{" down", " de bajada"};
 constexpr CText kNoCalls{"no calls", "ninguna llamada"};
+constexpr CText kFitsShort{"fits", "basta"};
+constexpr CText kStreamsMadeOf{"Made of: ", "Se compone de: "};
+constexpr CText kStreamsTotal{" kbit/s each way.", " kbit/s en cada sentido."};
+constexpr CText kAt{" at ", " a "};
+// A row's calls, singular and plural.
+constexpr CText kCarriesNames[3][2] = {
+    {{" WAN call", " llamada WAN"}, {" WAN calls", " llamadas WAN"}},
+    {{" SIP trunk call", " llamada de la troncal SIP"},
+     {" SIP trunk calls", " llamadas de la troncal SIP"}},
+    {{" fax", " fax"}, {" fax", " fax"}}};
 // clang-format on
 
 void AppendWhole(std::string& out, int64_t n) {
@@ -337,6 +347,86 @@ void AppendLinkVerdict(std::string& out, const CLinkVerdict& v, int nLanguage) {
         direction(shown.down);
         out += kDown.In(nLanguage);
     }
+}
+
+void AppendLinkVerdictShort(std::string& out, const CLinkVerdict& v, int nLanguage) {
+    if (v.bFits) {
+        out += kFitsShort.In(nLanguage);
+    } else {
+        const CShownVerdict shown = Shown(v);
+        out += kMissesBy.In(nLanguage);
+        AppendFixed(out, shown.nMissesBy, shown.nDecimals, nLanguage);
+        out += " kbit/s";
+    }
+    out += " (";
+    AppendWhole(out, v.nCalls);
+    out += (v.nCalls == 1 ? kCall : kCalls).In(nLanguage);
+    if (v.nFaxSessions > 0) {
+        out += kAnd.In(nLanguage);
+        AppendWhole(out, v.nFaxSessions);
+        out += kFaxSession.In(nLanguage);
+    }
+    out += ')';
+}
+
+std::string LinkShortfallText(const CLinkVerdict& v, int nLanguage) {
+    const CShownVerdict shown = Shown(v);
+    std::string out;
+    AppendFixed(out, shown.nMissesBy, shown.nDecimals, nLanguage);
+    return out;
+}
+
+std::vector<int64_t> StreamTenths(const CLinkVerdict& v) {
+    // Each row to the tenth, the remainders given out largest first so that the rows shown
+    // add up to the total shown.
+    std::vector<int64_t> tenths;
+    std::vector<std::pair<int64_t, size_t>> remainders;
+    int64_t nTotalBits = 0;
+    for (size_t i = 0; i < v.rows.size(); ++i) {
+        const int64_t bits = v.rows[i].nPeakBitsPer120Ms; // tenths = bits / 12
+        nTotalBits += bits;
+        tenths.push_back(bits / 12);
+        remainders.emplace_back(bits % 12, i);
+    }
+    int64_t nShort = (nTotalBits + 6) / 12;
+    for (const int64_t n : tenths) {
+        nShort -= n;
+    }
+    std::stable_sort(remainders.begin(), remainders.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (size_t i = 0; i < remainders.size() && nShort > 0; ++i, --nShort) {
+        ++tenths[remainders[i].second];
+    }
+    return tenths;
+}
+
+std::string LinkStreamsText(const CLinkVerdict& v, int nLanguage) {
+    std::string out;
+    if (v.rows.empty()) {
+        return out;
+    }
+    const std::vector<int64_t> tenths = StreamTenths(v);
+    out += kStreamsMadeOf.In(nLanguage);
+    int64_t nTotal = 0;
+    for (size_t i = 0; i < v.rows.size(); ++i) {
+        const CLinkStreamRow& row = v.rows[i];
+        if (i > 0) {
+            out += i + 1 == v.rows.size() ? kAnd.In(nLanguage) : ", ";
+        }
+        AppendWhole(out, row.nCalls);
+        out +=
+            kCarriesNames[static_cast<size_t>(row.eCarries)][row.nCalls == 1 ? 0 : 1].In(nLanguage);
+        out += kAt.In(nLanguage);
+        AppendKbps(out, row.per.dPeakKbps, nLanguage);
+        out += " kbit/s (";
+        AppendFixed(out, tenths[i], 1, nLanguage);
+        out += ')';
+        nTotal += tenths[i];
+    }
+    out += ": ";
+    AppendFixed(out, nTotal, 1, nLanguage);
+    out += kStreamsTotal.In(nLanguage);
+    return out;
 }
 
 std::string LinkVerdictText(const CLinkVerdict& v, int nLanguage) {

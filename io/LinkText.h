@@ -2,7 +2,9 @@
 
 #include "model/SiteLink.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 // What a link figure counts and what the link's verdict says, in English (0) or Spanish (1),
 // as UTF-8: built here from the parts the model returns, for the command line and the
@@ -19,5 +21,17 @@ void AppendLinkCounts(std::string& out, const CLinkStack& stack, const CCallBand
 std::string LinkVerdictText(const CLinkVerdict& verdict, int nLanguage);
 void AppendLinkVerdict(std::string& out, const CLinkVerdict& verdict, int nLanguage);
 
+// The verdict in a table's cell: "fits (9 calls)", "misses by 67.2 kbit/s (3 calls and 1
+// fax)", its figure as LinkVerdictText shows it. verdict must be valid.
+void AppendLinkVerdictShort(std::string& out, const CLinkVerdict& verdict, int nLanguage);
+// What the need is made of, a stream a part: "Made of: 9 WAN calls at 112.8 kbit/s (1015.2),
+// 23 SIP trunk calls at 87.2 kbit/s (2005.6) and 2 fax at 37.6 kbit/s (75.2): 3096.0 kbit/s
+// each way." The parts shown add up to the total shown. Empty without calls or fax.
+std::string LinkStreamsText(const CLinkVerdict& verdict, int nLanguage);
+// How far the link misses, as its verdict's text shows it ("76.8", "77"): the difference of
+// the figures shown. verdict must be valid.
+std::string LinkShortfallText(const CLinkVerdict& verdict, int nLanguage);
+// The rows' figures in tenths of a kbit/s, rounded so that they add up to the total's.
+std::vector<int64_t> StreamTenths(const CLinkVerdict& verdict);
 // kbit/s with one decimal, in the language's decimal mark.
 std::string KbpsText(double dKbps, int nLanguage);

@@ -78,6 +78,11 @@ void AppendProjectJson(std::string& out, const CProjectOutput& p) {
     }
     out += ", \"fits\": ";
     out += v == nullptr ? "null" : v->bFits ? "true" : "false";
+    if (v != nullptr) {
+        AppendStreamsJson(out, *v);
+    } else {
+        out += ", \"streams\": null";
+    }
     const CBillTotals& t = p.totals;
     out += "}, \"bill_of_materials\": {\"models\": {";
     bool bFirst = true;

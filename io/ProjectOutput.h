@@ -12,7 +12,9 @@
 //               "hub_trunk": {"erlangs" (own plus breakout), "breakout_erlangs", "calls"},
 //               "hub_link": {"erlangs" (the branches' WAN Erlangs pooled), "calls",
 //                            "separate_calls" (each branch's own, summed), "per_call_kbps",
-//                            "total_kbps_up", "total_kbps_down", "allowed_kbps_up", "fits"},
+//                            "total_kbps_up", "total_kbps_down", "allowed_kbps_up", "fits",
+//                            "streams": [{"carries", "calls", "per_call_kbps", "kbps"}]: the
+//                            rows the totals are the sum of (io/LinkOutput.h)},
 //               "bill_of_materials": {"models": {name: sites}, "ip_phone_licences":
 //                   {phones: sites}, "g729_licences": {channels: sites}, "recording_licences":
 //                   {sessions: sites}, "sites_not_carried": [{"site", "nearest"}],

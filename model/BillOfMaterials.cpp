@@ -6,8 +6,10 @@ void CBillTotals::Add(const CSiteBill& site) {
     ++nSites;
     if (site.bLink) {
         ++nLinks;
-        if (!site.bLinkFits) {
-            linksMissing.push_back({site.strSite, site.dShortfallKbps});
+        // A link that cannot be judged carries nothing.
+        if (!site.link || !site.link->bFits) {
+            linksMissing.push_back(
+                {site.strSite, site.link ? site.link->dShortfallKbps : 0.0, site.link});
         }
     }
     if (!site.bCarried) {
@@ -30,18 +32,4 @@ void CBillTotals::Add(const CSiteBill& site) {
             ++(*counts)[nAmount];
         }
     }
-}
-
-int32_t FullestPercent(const std::vector<CBudget>& budgets) {
-    int64_t nFullest = -1;
-    for (const CBudget& b : budgets) {
-        int64_t n = 0;
-        if (b.nAllowed > 0) {
-            n = int64_t{b.nUsed} * 100 / b.nAllowed;
-        } else if (b.nUsed > 0) {
-            n = int64_t{b.nUsed} * 100 + 100; // nothing allowed: over by all of it
-        }
-        nFullest = std::max(nFullest, n);
-    }
-    return static_cast<int32_t>(std::min<int64_t>(nFullest, 1000000));
 }

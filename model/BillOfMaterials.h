@@ -3,10 +3,12 @@
 #include "model/Catalogue.h"
 #include "model/Project.h"
 #include "model/Requirement.h"
+#include "model/SiteLink.h"
 
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,16 +27,17 @@ struct CSiteBill {
     CConfiguration configuration;
     bool bChosen = false;
     int32_t nNearest = -1; // where no model carries it
-    // The fullest budget of that configuration, in whole percent of what it allows (rounded
-    // down; above 100 over its limit); -1 for a configuration without a model.
+    // The fullest budget of that configuration (on the grown requirement where a margin
+    // applies) and its use in whole percent by PercentOf; -1 for a configuration without a
+    // model, or a budget that allows nothing but is used.
+    bool bFullest = false;
+    CBudget fullest{};
     int32_t nFullestPercent = -1;
-    // The site's WAN link (a hub's judged on its pooled figures).
+    // The site's WAN link (a hub's judged on its pooled figures): its verdict today, where
+    // the link can be judged.
     bool bLink = false;
-    bool bLinkFits = false;
-    int32_t nLinkCalls = 0;      // the calls the link carries
-    double dShortfallKbps = 0.0; // how far the direction that misses most is short
-    double dNeededKbps = 0.0;    // the uplink's need at the per-call peak
-    double dAllowedKbps = 0.0;   // the uplink's speed times the voice share
+    std::optional<CLinkVerdict> link;
+    bool LinkMisses() const { return link && !link->bFits; }
     bool operator==(const CSiteBill&) const = default;
 };
 
@@ -47,6 +50,7 @@ struct CBillNotCarried {
 struct CBillLinkMissing {
     std::string strSite;
     double dShortfallKbps = 0.0;
+    std::optional<CLinkVerdict> link; // none where the link cannot be judged
     bool operator==(const CBillLinkMissing&) const = default;
 };
 
@@ -69,6 +73,3 @@ struct CBillTotals {
     void Add(const CSiteBill& site);
     bool operator==(const CBillTotals&) const = default;
 };
-
-// The fullest budget's use in whole percent (rounded down), -1 for none.
-int32_t FullestPercent(const std::vector<CBudget>& budgets);

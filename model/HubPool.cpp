@@ -82,13 +82,19 @@ CSiteCalls SiteCallsOf(const CSizingRequest& request) {
     if (bTraffic) {
         traffic = ChannelsForTraffic(request.traffic);
     }
+    // Calls taken from records as the most at once or the fewest within the grade are a
+    // number of channels, kept as they are like typed calls; only the loss model's follow the
+    // records' Erlangs.
+    const bool bRecordsErlangs =
+        !request.recordsTrace || request.recordsTrace->eChoice == ERecordsChoice::Model;
     bool bUnknownUsers = false;
     auto side = [&](ECallSource source, double dTraffic, double dRecords, bool* pTyped,
                     double* pErlangs) {
         if (source == ECallSource::Traffic && bTraffic) {
             *pTyped = false;
             *pErlangs = dTraffic;
-        } else if (source == ECallSource::Records && std::isfinite(dRecords) && dRecords >= 0.0) {
+        } else if (source == ECallSource::Records && bRecordsErlangs && std::isfinite(dRecords) &&
+                   dRecords >= 0.0) {
             *pTyped = false;
             *pErlangs = dRecords;
             bUnknownUsers = true;

@@ -40,8 +40,9 @@ struct CSiteCalls {
     bool operator==(const CSiteCalls&) const = default;
 };
 
-// A side follows its source only where that source is there (traffic that is valid);
-// otherwise its calls count as typed.
+// A side follows its source only where that source is there (traffic that is valid, records
+// whose calls follow their Erlangs); otherwise its calls count as typed, as do calls taken from
+// records as the most at once or the fewest within the grade.
 CSiteCalls SiteCallsOf(const CSizingRequest& request);
 
 // A branch's stream on the hub's link layer: the branch's codec, interval, opus rate, IP

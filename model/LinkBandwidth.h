@@ -103,6 +103,7 @@ struct CCallBandwidth {
     double dAverageKbps = 0.0; // one direction, lower only with voice activity detection
     // The peak in bits per 120 ms, exact for every interval: what sums and verdicts use.
     int64_t nPeakBitsPer120Ms = 0;
+    bool operator==(const CCallBandwidth&) const = default;
 };
 
 CCallBandwidth CallBandwidth(const CLinkStack& stack);

@@ -80,7 +80,6 @@ std::vector<CBudget> AnswerBudgets(const CRequirementEvaluation& e, int32_t nPro
 CRecommendation Recommend(const CRequirementEvaluation& e) {
     CRecommendation out;
     out.bMargin = e.grown != e.requirement;
-    out.nNearest = e.nNearest;
     if (e.nSmallestWithMargin >= 0) {
         out.nProduct = e.nSmallestWithMargin;
         out.bCarriesGrown = true;
@@ -88,6 +87,7 @@ CRecommendation Recommend(const CRequirementEvaluation& e) {
         out.nProduct = e.nSmallestToday;
     }
     if (out.nProduct < 0) {
+        out.nNearest = e.nNearest;
         return out;
     }
     const CRequirementRow& row = e.rows[static_cast<size_t>(out.nProduct)];

@@ -50,8 +50,11 @@ struct CRecommendation {
     int32_t nRoomyIpPhonesKey = 0;
     int32_t nRoomyRecordingKey = 0;
     int32_t nRoomyG729Key = 0;
-    // When no model carries today's requirement: the nearest (see CRequirementEvaluation).
+    // When the answer has no model: the nearest (see CRequirementEvaluation); -1 whenever
+    // some model is the answer, even one that carries only the grown requirement.
     int32_t nNearest = -1;
+    // The model the answer names: the one to take, else the nearest; -1 for none.
+    int32_t Named() const { return nProduct >= 0 ? nProduct : nNearest; }
 };
 
 CRecommendation Recommend(const CRequirementEvaluation& evaluation);

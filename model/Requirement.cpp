@@ -3,6 +3,7 @@
 #include "model/Catalogue.h"
 #include "model/ErlangB.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -140,6 +141,45 @@ EBudgetLevel LevelOf(const CBudget& budget) {
         return EBudgetLevel::Ample;
     }
     return EBudgetLevel::Tight;
+}
+
+int32_t PercentOf(const CBudget& budget) {
+    const int64_t used = budget.nUsed;
+    const int64_t allowed = budget.nAllowed;
+    if (allowed <= 0) {
+        return used > 0 ? -1 : 0;
+    }
+    int64_t n = (used * 200 + allowed) / (allowed * 2);
+    if (used < allowed) {
+        n = std::min<int64_t>(n, 99);
+    } else if (used > allowed) {
+        n = std::max<int64_t>(n, 101);
+    }
+    return static_cast<int32_t>(std::min<int64_t>(n, 1000000));
+}
+
+bool FullerThan(const CBudget& a, const CBudget& b) {
+    const bool aInfinite = a.nAllowed <= 0 && a.nUsed > 0;
+    const bool bInfinite = b.nAllowed <= 0 && b.nUsed > 0;
+    if (aInfinite || bInfinite) {
+        return aInfinite && (!bInfinite || a.nUsed > b.nUsed);
+    }
+    // Nothing of nothing is 0 %.
+    const int64_t aUsed = a.nAllowed > 0 ? a.nUsed : 0;
+    const int64_t bUsed = b.nAllowed > 0 ? b.nUsed : 0;
+    const int64_t aAllowed = std::max(a.nAllowed, 1);
+    const int64_t bAllowed = std::max(b.nAllowed, 1);
+    return aUsed * bAllowed > bUsed * aAllowed;
+}
+
+const CBudget* FullestOf(const std::vector<CBudget>& budgets) {
+    const CBudget* pFullest = nullptr;
+    for (const CBudget& b : budgets) {
+        if (pFullest == nullptr || FullerThan(b, *pFullest)) {
+            pFullest = &b;
+        }
+    }
+    return pFullest;
 }
 
 std::vector<CBudget> BudgetsOf(const CMix& mix, int32_t nProduct, int32_t nKeyIpPhones,

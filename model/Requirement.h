@@ -100,6 +100,19 @@ struct CBudget {
 enum class EBudgetLevel { Ample, Tight, Over };
 EBudgetLevel LevelOf(const CBudget& budget);
 
+// A budget's use in whole percent, the one rounding every view shows: to the nearest, halves
+// up, except that a budget not yet full never reads 100 % and one over its limit never reads
+// 100 % either (7 of 8: 88 %; 199 of 200: 99 %; 201 of 200: 101 %). -1 where nothing is
+// allowed and something is used (over by all of it); 0 for nothing used of nothing.
+int32_t PercentOf(const CBudget& budget);
+
+// Whether a is fuller than b (used / allowed), exactly; a budget that allows nothing but is
+// used is fuller than any other, and the larger use among those.
+bool FullerThan(const CBudget& a, const CBudget& b);
+
+// The fullest of the budgets (the first of equals); nullptr for none.
+const CBudget* FullestOf(const std::vector<CBudget>& budgets);
+
 // The ten budgets with a capacity (extension pool, IP phone licence with the key, FXS
 // ports, call budget, trunk channels, fax, calls to the AA, VM, recording with the key, G.729
 // channels with the key), in ELimit order, for model nProduct with the given key amounts.

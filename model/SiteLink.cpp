@@ -49,6 +49,10 @@ int32_t CallsWithin(double dSpeedKbps, double dShare, int64_t nFaxBits, int64_t 
 
 } // namespace
 
+double CLinkStreamRow::PeakKbps() const {
+    return static_cast<double>(nPeakBitsPer120Ms) / kSumPeriodMs;
+}
+
 int64_t SpeedBps(double dKbps) {
     return std::llround(dKbps * 1000.0);
 }
@@ -94,8 +98,18 @@ CLinkVerdict Evaluate(const CSiteLink& link, const CMix& requirement, const CCal
     v.nCalls = nWan + nTrunk;
     v.nFaxSessions = std::max(0, requirement.nFaxSessions);
     const int64_t faxBits = v.nFaxSessions * v.fax.nPeakBitsPer120Ms;
-    const int64_t neededBits =
-        nWan * wanCall.nPeakBitsPer120Ms + nTrunk * own.nPeakBitsPer120Ms + faxBits;
+    auto row = [&v](ELinkCarries eCarries, int32_t nCalls, const CCallBandwidth& per) {
+        if (nCalls > 0) {
+            v.rows.push_back({eCarries, nCalls, per, int64_t{nCalls} * per.nPeakBitsPer120Ms});
+        }
+    };
+    row(ELinkCarries::WanCalls, nWan, wanCall);
+    row(ELinkCarries::SipTrunkCalls, nTrunk, own);
+    row(ELinkCarries::Fax, v.nFaxSessions, v.fax);
+    int64_t neededBits = 0;
+    for (const CLinkStreamRow& r : v.rows) {
+        neededBits += r.nPeakBitsPer120Ms;
+    }
     const double average = nWan * wanCall.dAverageKbps + nTrunk * own.dAverageKbps +
                            v.nFaxSessions * v.fax.dAverageKbps;
     // Voice is symmetric: each direction carries the same, against its own speed.

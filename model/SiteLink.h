@@ -4,6 +4,7 @@
 #include "model/ModelFit.h"
 
 #include <cstdint>
+#include <vector>
 
 // Whether a site's WAN link carries its calls: the requirement's WAN calls (and its trunk
 // calls, where a SIP trunk runs over the same link) at the stack's per-call peak, plus its fax
@@ -43,6 +44,22 @@ struct CLinkDirection {
     double dShortfallKbps = 0.0; // needed beyond allowed; 0 when it fits
     // Needed over speed: the share of the whole link the calls take.
     double Use() const { return dSpeedKbps > 0.0 ? dNeededKbps / dSpeedKbps : 0.0; }
+    bool operator==(const CLinkDirection&) const = default;
+};
+
+// What one stream over the link carries. A site's WAN calls and its SIP trunk's calls are
+// rows of their own (a hub's WAN calls count at its branches' largest stream, its SIP trunk at
+// its own), and the fax sessions are a row too: the rows add up to what the link needs.
+enum class ELinkCarries : uint8_t { WanCalls, SipTrunkCalls, Fax };
+
+struct CLinkStreamRow {
+    ELinkCarries eCarries = ELinkCarries::WanCalls;
+    int32_t nCalls = 0; // calls, or fax sessions
+    CCallBandwidth per; // one call's (or session's) figures
+    // nCalls × the per-call peak, exact: the rows' sum is the direction's need.
+    int64_t nPeakBitsPer120Ms = 0;
+    double PeakKbps() const;
+    bool operator==(const CLinkStreamRow&) const = default;
 };
 
 struct CLinkVerdict {
@@ -59,6 +76,10 @@ struct CLinkVerdict {
     // The most calls of the stack both directions carry within their share beside the fax
     // sessions; calls × per-call peak never exceeds it, one more call would.
     int32_t nCallsLinkCarries = 0;
+    // What the need is made of, a row per stream with calls (WAN, SIP trunk, fax, in that
+    // order); each direction needs their sum.
+    std::vector<CLinkStreamRow> rows;
+    bool operator==(const CLinkVerdict&) const = default;
 };
 
 CLinkVerdict EvaluateSiteLink(const CSiteLink& link, const CMix& requirement);

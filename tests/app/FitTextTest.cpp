@@ -5,7 +5,7 @@
 #include "io/LabelLanguage.h"
 #include "model/RequirementFit.h"
 #include "model/SiteLink.h"
-#include "tests/ui/RandomMix.h"
+#include "tests/model/RandomMix.h"
 
 #include <QString>
 #include <QStringList>
@@ -199,7 +199,7 @@ TEST(FitText, TextAndSummarySayTheLink) {
                        "1536 kbit/s down; at +50 %: misses by ")))
         << out;
     EXPECT_TRUE(Lines(Write(EFitText::Text, {site}, 0, Labels::kSpanish))[1].endsWith(
-        QStringLiteral(" Enlace WAN: cabe: 4 llamadas y 1 fax necesitan 282 de 288 kbit/s de "
+        QStringLiteral(" Enlace WAN: basta: 4 llamadas y 1 fax necesitan 282 de 288 kbit/s de "
                        "subida, 282 de 1536 kbit/s de bajada.")))
         << Write(EFitText::Text, {site}, 0, Labels::kSpanish);
     EXPECT_NE(out.find("  WAN link: fits: 4 calls and 1 fax need 282 of 288 kbit/s up, 282 of "

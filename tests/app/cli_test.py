@@ -654,9 +654,9 @@ with tempfile.TemporaryDirectory() as tmp:
           f"--xlsx: the model that carries a site: {sites.get('M2')} {sites.get('N2')}")
     check("M4" not in sites and sites.get("N4") == ("b", False, None) and
           sites.get("O4") == ("s", "Ivrel", None), "--xlsx: a site no model carries, and the nearest")
-    check(sites.get("Z3") == ("b", False, None) and "Z2" not in sites and
-          sites.get("V3", ("", 0))[1] > 0 and sites.get("AA3", ("", 0))[1] > 0,
-          f"--xlsx: the link that misses: {sites.get('V3')} {sites.get('Z3')} {sites.get('AA3')}")
+    check(sites.get("AA3") == ("b", False, None) and "AA2" not in sites and
+          sites.get("W3", ("", 0))[1] > 0 and sites.get("AB3", ("", 0))[1] > 0,
+          f"--xlsx: the link that misses: {sites.get('W3')} {sites.get('AA3')} {sites.get('AB3')}")
     formulas = {r: c for r, c in totals.items() if c[0] == "f"}
     by_label = {totals[f"A{r[1:]}"][1] + (" " + str(totals[f"B{r[1:]}"][1])
                                           if f"B{r[1:]}" in totals else ""): c[1]
@@ -804,9 +804,10 @@ with tempfile.TemporaryDirectory() as tmp:
           [sites.get(f"B{r}", (0, None))[1] for r in range(2, 6)] ==
           ["Hub", "Branch", "Branch", "Branch"], f"project.xlsx: roles {status} {err!r}")
     check(sites.get("G2", (0, None))[1] == doc["sites"][0]["requirement"]["trunk_calls"] and
-          sites.get("U2", (0, None))[1] == doc["project"]["hub_link"]["calls"] and
-          sites.get("V2", (0, None))[1] == doc["project"]["hub_link"]["per_call_kbps"],
-          f"project.xlsx: the hub's row {sites.get('G2')} {sites.get('U2')} {sites.get('V2')}")
+          sites.get("V2", (0, None))[1] == doc["project"]["hub_link"]["calls"] and
+          sites.get("W2", (0, None))[1] == doc["project"]["hub_link"]["per_call_kbps"] and
+          sites.get("U2", (0, None))[1] == "IP phones with the licence",
+          f"project.xlsx: the hub's row {sites.get('G2')} {sites.get('V2')} {sites.get('W2')}")
     counts = {totals[f"B{r[1:]}"][1]: c[1] for r, c in totals.items()
               if c[0] == "f" and totals.get(f"A{r[1:]}", (0, ""))[1] == "Sites per model"}
     check({m: n for m, n in counts.items() if n} == doc["project"]["bill_of_materials"]["models"],

@@ -60,7 +60,7 @@ TEST(LinkText, VerdictInBothLanguages) {
     EXPECT_EQ(LinkVerdictText(EvaluateSiteLink(link, mix), 0),
               "fits: 9 calls need 281 of 288 kbit/s");
     EXPECT_EQ(LinkVerdictText(EvaluateSiteLink(link, mix), 1),
-              "cabe: 9 llamadas necesitan 281 de 288 kbit/s");
+              "basta: 9 llamadas necesitan 281 de 288 kbit/s");
     mix.nWanCalls = 10;
     mix.nFaxSessions = 1;
     link.dDownlinkKbps = 1024.0;
@@ -70,7 +70,7 @@ TEST(LinkText, VerdictInBothLanguages) {
     mix = {};
     mix.nWanCalls = 1;
     EXPECT_EQ(LinkVerdictText(EvaluateSiteLink(link, mix), 1),
-              "cabe: 1 llamada necesita 31 de 288 kbit/s de subida, 31 de 768 kbit/s de bajada");
+              "basta: 1 llamada necesita 31 de 288 kbit/s de subida, 31 de 768 kbit/s de bajada");
 }
 
 // "misses by" is the difference of the figures shown beside it, and a miss narrower than the

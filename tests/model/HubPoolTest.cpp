@@ -157,12 +157,13 @@ TEST(BillOfMaterials, TotalsBySizeAndWhatMisses) {
     a.bCarried = true;
     a.configuration = {4, 0, 32, 0, 1};
     a.bLink = true;
-    a.bLinkFits = true;
+    a.link = CLinkVerdict{};
+    a.link->bFits = true;
     CSiteBill b = a;
     b.strSite = "B";
     b.configuration.nRecordingKey = 4;
-    b.bLinkFits = false;
-    b.dShortfallKbps = 12.5;
+    b.link->bFits = false;
+    b.link->dShortfallKbps = 12.5;
     CSiteBill c;
     c.strSite = "C";
     c.nNearest = 8;

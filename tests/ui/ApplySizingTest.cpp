@@ -1,7 +1,7 @@
 #include "FormDriver.h"
 #include "FormStateCheck.h"
 #include "ModalRun.h"
-#include "RandomMix.h"
+#include "tests/model/RandomMix.h"
 
 #include "model/ModelFit.h"
 #include "ui/form/MainFormBindings.h"

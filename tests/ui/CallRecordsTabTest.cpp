@@ -2,6 +2,7 @@
 // measured beside the model, and taken into the requirement only on the user's word.
 #include "FormDriver.h"
 #include "ModalRun.h"
+#include "SizingPage.h"
 
 #include "core/CustomerSummary.h"
 #include "io/CallsOutput.h"
@@ -112,9 +113,10 @@ TEST(CallRecordsTab, ReadsMeasuresAndTakesTheCallsAsOneUndoStep) {
     RunModal(dlg, [&] {
         CSizingWindow* w = OpenWindow(dlg);
         ASSERT_NE(w, nullptr);
-        CCallRecordsTab* tab = w->CallRecords();
+        const CSizingPage page(w);
+        CCallRecordsTab* tab = page.CallRecords();
         ASSERT_NE(tab, nullptr);
-        w->Sections()->setCurrentWidget(tab);
+        page.PickTab(tab);
         const CSizingRequest before = dlg.Request();
         ASSERT_TRUE(ReadAndWait(tab, {file}));
         EXPECT_FALSE(tab->IsReading());
@@ -147,12 +149,12 @@ TEST(CallRecordsTab, ReadsMeasuresAndTakesTheCallsAsOneUndoStep) {
         QTest::mouseClick(tab->UseButton(), Qt::LeftButton);
         EXPECT_EQ(dlg.Request().requirement.nTrunkCalls, 7);
         EXPECT_EQ(dlg.Request().requirement.nWanCalls, nWan);
-        EXPECT_EQ(w->RequirementField(4)->value(), 7);
+        EXPECT_EQ(page.RequirementField(4)->value(), 7);
         dlg.Undo();
         EXPECT_EQ(dlg.Request().requirement, before.requirement);
 
         // A looser grade in the traffic tab: fewer channels, as the command line gives them.
-        w->GradeField()->setValue(5.0);
+        page.Grade()->setValue(5.0);
         const auto [nLooser, nLooserWan] =
             CommandLineChannels({file}, CCallsOptions{0.05, dlg.Request().traffic.eModel, 0.0});
         EXPECT_LT(nLooser, 7);
@@ -181,8 +183,9 @@ TEST(CallRecordsTab, CancelKeepsNothingAndClosingDuringAReadIsSafe) {
         RunModal(dlg, [&] {
             CSizingWindow* w = OpenWindow(dlg);
             ASSERT_NE(w, nullptr);
-            CCallRecordsTab* tab = w->CallRecords();
-            w->Sections()->setCurrentWidget(tab);
+            const CSizingPage page(w);
+            CCallRecordsTab* tab = page.CallRecords();
+            page.PickTab(tab);
             ASSERT_TRUE(ReadAndWait(tab, {small}));
             const QString summary = tab->Summary()->text();
             const int nTrunk = tab->TrunkChannels();
@@ -236,7 +239,8 @@ TEST(CallRecordsTab, FilesLeftOutAreNamedWithTheirReason) {
     RunModal(dlg, [&] {
         CSizingWindow* w = OpenWindow(dlg);
         ASSERT_NE(w, nullptr);
-        CCallRecordsTab* tab = w->CallRecords();
+        const CSizingPage page(w);
+        CCallRecordsTab* tab = page.CallRecords();
         ASSERT_TRUE(ReadAndWait(tab, {good, copy, empty, columns, bad, fifo}));
         EXPECT_EQ(tab->Summary()->text(),
                   QStringLiteral("27 calls on 1 day, from 1 of 6 files; 1 row rejected"));
@@ -280,7 +284,8 @@ TEST(CallRecordsTab, ChannelsBeyondTheRequirementAreSaidNotTaken) {
     RunModal(dlg, [&] {
         CSizingWindow* w = OpenWindow(dlg);
         ASSERT_NE(w, nullptr);
-        CCallRecordsTab* tab = w->CallRecords();
+        const CSizingPage page(w);
+        CCallRecordsTab* tab = page.CallRecords();
         const CSizingRequest before = dlg.Request();
         ASSERT_TRUE(ReadAndWait(tab, {file}));
         EXPECT_GT(tab->TrunkChannels(), 9999);
@@ -303,8 +308,9 @@ TEST(CallRecordsTab, NamedInBothLanguagesNoTallerThanTheRequirementAndInTabOrder
     RunModal(dlg, [&] {
         CSizingWindow* w = OpenWindow(dlg);
         ASSERT_NE(w, nullptr);
-        CCallRecordsTab* tab = w->CallRecords();
-        QTabWidget* tabs = w->Sections();
+        const CSizingPage page(w);
+        CCallRecordsTab* tab = page.CallRecords();
+        QTabWidget* tabs = page.Tabs();
         EXPECT_LE(tab->minimumSizeHint().height(), tabs->widget(0)->sizeHint().height());
         EXPECT_EQ(tabs->tabText(tabs->indexOf(tab)), QStringLiteral("Call records"));
         const std::vector<QWidget*> chain = tab->TabChain();
@@ -312,7 +318,7 @@ TEST(CallRecordsTab, NamedInBothLanguagesNoTallerThanTheRequirementAndInTabOrder
         ASSERT_NE(previous, nullptr);
         EXPECT_EQ(previous->text(), QStringLiteral("Use these ca&lls")); // the traffic's
         // Then the WAN link tab's.
-        EXPECT_EQ(chain.back()->nextInFocusChain(), w->LinkTab()->TabChain().front());
+        EXPECT_EQ(chain.back()->nextInFocusChain(), page.LinkTab()->TabChain().front());
         for (QWidget* pControl : chain) {
             EXPECT_FALSE(pControl->accessibleName().isEmpty())
                 << pControl->objectName().toStdString();
@@ -344,8 +350,9 @@ TEST(CallRecordsTab, OpenFromTheTrafficTabPicksSeveralFilesAtOnce) {
     RunModal(dlg, [&] {
         CSizingWindow* w = OpenWindow(dlg);
         ASSERT_NE(w, nullptr);
-        CCallRecordsTab* tab = w->CallRecords();
-        w->Sections()->setCurrentIndex(1);
+        const CSizingPage page(w);
+        CCallRecordsTab* tab = page.CallRecords();
+        page.Tabs()->setCurrentIndex(1);
         auto* open = w->findChild<QPushButton*>(QStringLiteral("openRecords"));
         ASSERT_NE(open, nullptr);
         // The dialog's answer, once it is up: both files, by name in its folder.
@@ -366,7 +373,7 @@ TEST(CallRecordsTab, OpenFromTheTrafficTabPicksSeveralFilesAtOnce) {
         QSignalSpy done(tab, &CCallRecordsTab::ReadingDone);
         QTest::mouseClick(open, Qt::LeftButton);
         ASSERT_TRUE(done.count() > 0 || done.wait(20000));
-        EXPECT_EQ(w->Sections()->currentWidget(), tab);
+        EXPECT_EQ(page.Tabs()->currentWidget(), tab);
         EXPECT_EQ(tab->Summary()->text(),
                   QStringLiteral("29 calls on 2 days, from 2 files; 1 row rejected"));
         w->close();
@@ -420,8 +427,9 @@ TEST(CallRecordsTab, RawExportByRulesReplayedAndTheChoiceTakenNamed) {
     RunModal(dlg, [&] {
         CSizingWindow* w = OpenWindow(dlg);
         ASSERT_NE(w, nullptr);
-        CCallRecordsTab* tab = w->CallRecords();
-        w->Sections()->setCurrentWidget(tab);
+        const CSizingPage page(w);
+        CCallRecordsTab* tab = page.CallRecords();
+        page.PickTab(tab);
         ASSERT_TRUE(ReadAndWait(tab, {file}));
         // Without rules every answered call is on the trunk: 24 + 2 + 1.
         EXPECT_EQ(tab->Summary()->text(), QStringLiteral("27 calls on 1 day, from 1 file"));
@@ -458,7 +466,8 @@ TEST(CallRecordsTab, RawExportByRulesReplayedAndTheChoiceTakenNamed) {
         ASSERT_TRUE(dlg.Request().recordsTrace.has_value());
         EXPECT_EQ(dlg.Request().recordsTrace->eChoice, ERecordsChoice::Replay);
         auto summary = [&](int nLanguage) {
-            return CustomerSummary(CSummaryInput{dlg.Model(), nLanguage, &dlg.Request()}).text;
+            const CSiteResult site = SizeSite(dlg.Request(), nullptr);
+            return CustomerSummary(CSummaryInput{dlg.Model(), nLanguage, &site}).text;
         };
         EXPECT_TRUE(summary(0).contains(
             QStringLiteral("Trunk calls: 3, from call records: the fewest channels whose worst "
@@ -470,7 +479,7 @@ TEST(CallRecordsTab, RawExportByRulesReplayedAndTheChoiceTakenNamed) {
             "E; most at once 2; 2 WAN channels would have turned none away.")))
             << summary(0).toStdString();
         // Fewer channels typed over the records': the trace says what they would have done.
-        w->RequirementField(4)->setValue(2);
+        page.RequirementField(4)->setValue(2);
         EXPECT_EQ(dlg.Request().eTrunkCallsFrom, ECallSource::Typed);
         EXPECT_TRUE(summary(0).contains(QStringLiteral(
             "most at once 3; 2 trunk channels would have turned away 8 calls (33.3 %), 8 of 24 "

@@ -3,6 +3,7 @@
 // say in both languages, and what the window lets a user type is what a file keeps.
 #include "FormDriver.h"
 #include "ModalRun.h"
+#include "SizingPage.h"
 
 #include "core/RecoveryCopy.h"
 #include "io/SizingFile.h"
@@ -166,10 +167,11 @@ TEST(Document, UndoRestoresChoicesAndRequestTogether) {
     RunModal(dlg, [&] {
         CSizingWindow* w = OpenWindow(dlg);
         ASSERT_NE(w, nullptr);
-        Type(w->RequirementField(0), QStringLiteral("150"));
-        Type(w->Site(), QStringLiteral("Norte"));
+        const CSizingPage page(w);
+        Type(page.RequirementField(0), QStringLiteral("150"));
+        Type(page.Site(), QStringLiteral("Norte"));
         dlg.PickAsUser(kProductId, 8);
-        Type(w->Site(), QStringLiteral(" 2"));
+        Type(page.Site(), QStringLiteral(" 2"));
         EXPECT_EQ(dlg.Request().strSite, "Norte 2");
         dlg.Undo(); // the site's second edit
         EXPECT_EQ(dlg.Request().strSite, "Norte");
@@ -178,11 +180,11 @@ TEST(Document, UndoRestoresChoicesAndRequestTogether) {
         EXPECT_EQ(dlg.Request().strSite, "Norte");
         dlg.Undo(); // the site, typed letter by letter
         EXPECT_EQ(dlg.Request().strSite, "");
-        EXPECT_EQ(w->Site()->text(), QString());
+        EXPECT_EQ(page.Site()->text(), QString());
         EXPECT_EQ(dlg.Request().requirement.nIpPhones, 150);
         dlg.Undo(); // 1, 15, 150
         EXPECT_EQ(dlg.Request().requirement.nIpPhones, 0);
-        EXPECT_EQ(w->RequirementField(0)->value(), 0);
+        EXPECT_EQ(page.RequirementField(0)->value(), 0);
         EXPECT_FALSE(dlg.CanUndo());
         dlg.Redo();
         dlg.Redo();
@@ -271,22 +273,23 @@ TEST(Document, TypedDecimalsMeanWhatTheySay) {
             dlg.PickAsUser(kLanguageId, nLanguage);
             CSizingWindow* w = OpenWindow(dlg);
             ASSERT_NE(w, nullptr);
-            w->Sections()->setCurrentIndex(1);
-            w->ByCallsChoice()->click();
+            const CSizingPage page(w);
+            page.Tabs()->setCurrentIndex(1);
+            page.ByCalls()->click();
             for (const Case& c : cases) {
                 SCOPED_TRACE(std::string(c.typed) + (nLanguage == 1 ? " (es)" : " (en)"));
-                w->MinutesField()->setValue(2.0);
-                Type(w->MinutesField(), QString::fromUtf8(c.typed));
-                QTest::keyClick(w->MinutesField(), Qt::Key_Tab);
+                page.Minutes()->setValue(2.0);
+                Type(page.Minutes(), QString::fromUtf8(c.typed));
+                QTest::keyClick(page.Minutes(), Qt::Key_Tab);
                 EXPECT_DOUBLE_EQ(dlg.Request().traffic.dMinutesPerCall, c.minutes);
-                EXPECT_EQ(w->MinutesField()->text(),
+                EXPECT_EQ(page.Minutes()->text(),
                           QString::fromUtf8(nLanguage == 1 ? c.shownSpanish : c.shownEnglish));
             }
             // The reported case: 0.15 E per user in Spanish is 0.15, and the trunk needs 8.
-            w->findChildren<QRadioButton*>().front()->click();
-            ASSERT_TRUE(w->ErlangsField()->isEnabled());
-            Type(w->ErlangsField(), QStringLiteral("0.15"));
-            QTest::keyClick(w->ErlangsField(), Qt::Key_Tab);
+            page.ByErlangs()->click();
+            ASSERT_TRUE(page.Erlangs()->isEnabled());
+            Type(page.Erlangs(), QStringLiteral("0.15"));
+            QTest::keyClick(page.Erlangs(), Qt::Key_Tab);
             EXPECT_DOUBLE_EQ(dlg.Request().traffic.dErlangsPerUser, 0.15);
             w->close();
             dlg.EndDialog(CForm::kCancel);
@@ -301,22 +304,23 @@ TEST(Document, TheWindowTakesWhatAFileKeeps) {
     RunModal(dlg, [&] {
         CSizingWindow* w = OpenWindow(dlg);
         ASSERT_NE(w, nullptr);
+        const CSizingPage page(w);
         QString emoji;
         for (int i = 0; i < 201; ++i) {
             emoji += QString::fromUtf8("\xF0\x9F\x93\x9E"); // one character, two UTF-16 units
         }
-        w->Site()->setFocus();
+        page.Site()->setFocus();
         QApplication::clipboard()->setText(emoji);
-        QTest::keyClick(w->Site(), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(page.Site(), Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(CLimitedTextEdit::Characters(QString::fromStdString(dlg.Request().strSite)),
                   kSiteMaxChars);
-        EXPECT_FALSE(w->Status()->text().isEmpty());
+        EXPECT_FALSE(page.Status()->text().isEmpty());
 
         QElapsedTimer timer;
         timer.start();
         QApplication::clipboard()->setText(QString(1 << 20, u'x')); // one line of 1 MB
-        w->Notes()->setFocus();
-        QTest::keyClick(w->Notes(), Qt::Key_V, Qt::ControlModifier);
+        page.Notes()->setFocus();
+        QTest::keyClick(page.Notes(), Qt::Key_V, Qt::ControlModifier);
         QApplication::processEvents();
         EXPECT_EQ(dlg.Request().strNotes.size(), static_cast<size_t>(kNotesMaxChars));
         EXPECT_LT(timer.elapsed(), 20000); // was minutes

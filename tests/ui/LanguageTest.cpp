@@ -4,6 +4,7 @@
 
 #include "toolkit/CaptionLayout.h"
 #include "ui/form/LabelSets.h"
+#include "ui/form/LabelTexts.h"
 #include "ui/form/MainFormBindings.h"
 #include "ui/form/MainFormTemplate.h"
 #include "ui/form/Orvane_CalcDlg.h"
@@ -96,6 +97,40 @@ TEST(Language, TrunkCaptionsFollowTheModel) {
         }
         dlg.EndDialog(CForm::kCancel);
     });
+}
+
+// Every catalogue row has its trunk captions in both languages, the same as another row's
+// exactly when both have the same trunk kind and both take analog phones or neither; a model
+// the catalogue does not hold is captioned as the first.
+TEST(Language, EveryCatalogueRowHasItsTrunkCaptions) {
+    const int ids[] = {Labels::kTrunkKindId, Labels::kWanCallsId, Labels::kTrunkCallsId};
+    for (int language : {kEnglish, kSpanish}) {
+        const auto trunk = [&](int32_t n) {
+            const std::map<int, QString> labels = FormLabelTexts(n, language);
+            QStringList captions;
+            for (int id : ids) {
+                captions << labels.at(id);
+            }
+            return captions;
+        };
+        const QString analog =
+            language == kSpanish ? QStringLiteral("Analogas") : QStringLiteral("Analog");
+        for (int32_t m = 0; m < kProductCount; ++m) {
+            const ProductRow& a = Catalogue()[static_cast<size_t>(m)];
+            const QStringList captions = trunk(m);
+            EXPECT_FALSE(captions.contains(QString())) << a.name << " " << language;
+            EXPECT_EQ(captions[1].contains(analog), a.hasAnalogPhones) << a.name;
+            EXPECT_EQ(captions[2].contains(analog), a.hasAnalogPhones) << a.name;
+            for (int32_t n = 0; n < kProductCount; ++n) {
+                const ProductRow& b = Catalogue()[static_cast<size_t>(n)];
+                EXPECT_EQ(captions == trunk(n),
+                          a.trunkKind == b.trunkKind && a.hasAnalogPhones == b.hasAnalogPhones)
+                    << a.name << " and " << b.name << " " << language;
+            }
+        }
+        EXPECT_EQ(trunk(kProductCount), trunk(0));
+        EXPECT_EQ(trunk(-1), trunk(0));
+    }
 }
 
 TEST(Language, ClearKeepsTheLanguage) {

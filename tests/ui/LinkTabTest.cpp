@@ -2,14 +2,15 @@
 // sent), its place in a sizing file, and the same words for the link in the window, the
 // summary, the report and the command line.
 #include "ModalRun.h"
+#include "SizingPage.h"
 
 #include "app/FitText.h"
 #include "core/CustomerSummary.h"
 #include "io/SizingFile.h"
+#include "report/ReportPage.h"
+#include "report/ReportWriter.h"
 #include "toolkit/DecimalSpinBox.h"
 #include "ui/form/Orvane_CalcDlg.h"
-#include "ui/report/ReportPage.h"
-#include "ui/report/ReportWriter.h"
 #include "ui/sizing/LinkTab.h"
 #include "ui/sizing/SizingWindow.h"
 
@@ -39,15 +40,12 @@ CSizingWindow* OpenWindow(COrvane_CalcDlg& dlg) {
     if (window == nullptr || !QTest::qWaitFor([window] { return window->isVisible(); })) {
         return nullptr;
     }
-    window->Sections()->setCurrentWidget(window->LinkTab());
+    const CSizingPage page(window);
+    page.PickTab(page.LinkTab());
     return window;
 }
 
-void Type(QAbstractSpinBox* field, const QString& text) {
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClicks(field, text);
-}
+constexpr auto Type = &CSizingPage::Type;
 
 // A pick from a closed list, as the arrow keys make it.
 void Pick(QComboBox* box, const QString& text) {
@@ -79,13 +77,14 @@ TEST(LinkTab, EditsAreUndoStepsAndOnlyWhatCanBeSentIsOffered) {
     RunModal(dlg, [&] {
         CSizingWindow* w = OpenWindow(dlg);
         ASSERT_NE(w, nullptr);
-        CLinkTab* tab = w->LinkTab();
+        const CSizingPage page(w);
+        CLinkTab* tab = page.LinkTab();
         EXPECT_FALSE(tab->HasLink()->isChecked());
         EXPECT_FALSE(tab->Uplink()->isEnabled());
         EXPECT_FALSE(dlg.Request().link.has_value());
-        w->Sections()->setCurrentWidget(tab);
+        page.PickTab(tab);
         QTest::qWait(20);
-        const int nTabsHeight = w->Sections()->sizeHint().height();
+        const int nTabsHeight = page.Tabs()->sizeHint().height();
 
         tab->HasLink()->click();
         ASSERT_TRUE(dlg.Request().link.has_value());
@@ -100,7 +99,7 @@ TEST(LinkTab, EditsAreUndoStepsAndOnlyWhatCanBeSentIsOffered) {
         // The verdict and its figures take the room the fields leave: the tabs want no more
         // height than before, and the table does not move.
         QTest::qWait(20);
-        EXPECT_EQ(w->Sections()->sizeHint().height(), nTabsHeight);
+        EXPECT_EQ(page.Tabs()->sizeHint().height(), nTabsHeight);
         EXPECT_EQ(Link(dlg).dDownlinkKbps, 384.0);
         EXPECT_EQ(tab->Downlink()->value(), 384.0);
         dlg.Undo(); // the three keystrokes at once
@@ -164,7 +163,7 @@ TEST(LinkTab, EditsAreUndoStepsAndOnlyWhatCanBeSentIsOffered) {
         tab->HasLink()->click();
         EXPECT_EQ(*dlg.Request().link, CSiteLink{});
         EXPECT_TRUE(tab->Results()->text().contains(QStringLiteral("uplink")));
-        EXPECT_FALSE(w->Answer()->text().contains(QStringLiteral("WAN link")));
+        EXPECT_FALSE(page.Answer()->text().contains(QStringLiteral("WAN link")));
         w->close();
         dlg.EndDialog(CForm::kCancel);
     });
@@ -187,8 +186,9 @@ TEST(LinkTab, SizingFilesKeepTheLinkOrItsAbsence) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return !dlg.FilePath().isEmpty(); }));
             CSizingWindow* w = OpenWindow(dlg);
             ASSERT_NE(w, nullptr);
-            EXPECT_FALSE(w->LinkTab()->HasLink()->isChecked());
-            EXPECT_FALSE(w->LinkTab()->Codec()->isEnabled());
+            const CSizingPage page(w);
+            EXPECT_FALSE(page.LinkTab()->HasLink()->isChecked());
+            EXPECT_FALSE(page.LinkTab()->Codec()->isEnabled());
             EXPECT_EQ(dlg.Request(), file.request);
             w->close();
             dlg.EndDialog(CForm::kCancel);
@@ -224,9 +224,10 @@ TEST(LinkTab, SizingFilesKeepTheLinkOrItsAbsence) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return !dlg.FilePath().isEmpty(); }));
         CSizingWindow* w = OpenWindow(dlg);
         ASSERT_NE(w, nullptr);
+        const CSizingPage page(w);
         ASSERT_TRUE(dlg.Request().link.has_value());
         EXPECT_EQ(*dlg.Request().link, link);
-        CLinkTab* tab = w->LinkTab();
+        CLinkTab* tab = page.LinkTab();
         EXPECT_TRUE(tab->HasLink()->isChecked());
         EXPECT_EQ(tab->Codec()->currentText(), QStringLiteral("G.729"));
         EXPECT_EQ(tab->Interval()->currentText(), QStringLiteral("30 ms"));
@@ -333,6 +334,7 @@ TEST(LinkTab, WindowSummaryReportAndCommandLineSayTheSameWords) {
     RunModal(dlg, [&] {
         CSizingWindow* w = OpenWindow(dlg);
         ASSERT_NE(w, nullptr);
+        const CSizingPage page(w);
         QTemporaryDir dir;
         for (int nLanguage : {0, 1}) {
             dlg.PickAsUser(1031, nLanguage);
@@ -351,7 +353,7 @@ TEST(LinkTab, WindowSummaryReportAndCommandLineSayTheSameWords) {
                 // The command line's summary line is the site's name and the answer line.
                 const QStringList summaryLine = Lines(
                     QString::fromStdString(CommandLine(EFitText::Summary, request, nLanguage)));
-                const QString answer = w->Answer()->text();
+                const QString answer = page.Answer()->text();
                 ASSERT_EQ(summaryLine.value(0),
                           QString::fromLatin1(c.name) + QStringLiteral(": ") + answer);
                 // The link's lines close the command line's text: verdict, at the margin, per call.
@@ -362,11 +364,12 @@ TEST(LinkTab, WindowSummaryReportAndCommandLineSayTheSameWords) {
                 ASSERT_TRUE(cliLink.value(0).contains(QStringLiteral("WAN")))
                     << cliLink.join(u'|').toStdString();
 
+                const CSiteResult site = SizeSite(dlg.Request(), nullptr);
                 const CSizingSummary summary =
-                    CustomerSummary(CSummaryInput{dlg.Model(), nLanguage, &dlg.Request()});
+                    CustomerSummary(CSummaryInput{dlg.Model(), nLanguage, &site});
                 const QStringList summaryLines = Lines(summary.text);
                 EXPECT_EQ(summaryLines.value(0), answer);
-                const QStringList tabLines = Lines(w->LinkTab()->Results()->text());
+                const QStringList tabLines = Lines(page.LinkTab()->Results()->text());
                 const CReportPage page = ReportPageFor(dlg.Model(), dlg.Request(), nLanguage);
                 EXPECT_EQ(ReportHeadline(page), answer);
                 for (const QString& line : cliLink) {
@@ -398,6 +401,7 @@ TEST(LinkTab, NamesAndAccessKeysInBothLanguages) {
     RunModal(dlg, [&] {
         CSizingWindow* w = OpenWindow(dlg);
         ASSERT_NE(w, nullptr);
+        const CSizingPage page(w);
         for (int nLanguage : {0, 1}) {
             dlg.PickAsUser(1031, nLanguage);
             QStringList names;
@@ -408,7 +412,7 @@ TEST(LinkTab, NamesAndAccessKeysInBothLanguages) {
                     keys << text.mid(i + 1, 1).toLower();
                 }
             };
-            for (QWidget* pControl : w->LinkTab()->TabChain()) {
+            for (QWidget* pControl : page.LinkTab()->TabChain()) {
                 EXPECT_FALSE(pControl->accessibleName().isEmpty())
                     << pControl->objectName().toStdString();
                 EXPECT_FALSE(pControl->accessibleName().contains(u'&'));
@@ -417,21 +421,21 @@ TEST(LinkTab, NamesAndAccessKeysInBothLanguages) {
                     addKey(pButton->text());
                 }
             }
-            for (QLabel* pLabel : w->LinkTab()->findChildren<QLabel*>()) {
+            for (QLabel* pLabel : page.LinkTab()->findChildren<QLabel*>()) {
                 addKey(pLabel->text());
             }
-            for (int i = 0; i < w->Sections()->count(); ++i) {
-                addKey(w->Sections()->tabText(i));
+            for (int i = 0; i < page.Tabs()->count(); ++i) {
+                addKey(page.Tabs()->tabText(i));
             }
             for (QPushButton* pButton : w->findChildren<QPushButton*>()) {
-                if (!w->Sections()->isAncestorOf(pButton)) {
+                if (!page.Tabs()->isAncestorOf(pButton)) {
                     addKey(pButton->text());
                 }
             }
             EXPECT_EQ(keys.removeDuplicates(), 0) << keys.join(u' ').toStdString();
             EXPECT_EQ(names.removeDuplicates(), 0) << names.join(u'|').toStdString();
         }
-        EXPECT_EQ(w->LinkTab()->Uplink()->accessibleName(), QStringLiteral("Subida"));
+        EXPECT_EQ(page.LinkTab()->Uplink()->accessibleName(), QStringLiteral("Subida"));
         w->close();
         dlg.EndDialog(CForm::kCancel);
     });

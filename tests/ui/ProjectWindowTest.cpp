@@ -1,10 +1,10 @@
 // The sizing window's project: sites added, chosen, moved and removed through the form as
 // undoable steps, each site's sizing kept whole, and the project saved and opened again.
-#include "../app/ProjectFixture.h"
 #include "FormDriver.h"
 #include "ModalRun.h"
+#include "tests/core/ProjectFixture.h"
+#include "SizingPage.h"
 
-#include "core/ProjectSizer.h"
 #include "core/RecoveryCopy.h"
 #include "core/SizingDocument.h"
 #include "io/ProjectFile.h"
@@ -32,8 +32,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
-
 namespace {
 
 CSizingWindow* OpenWindow(COrvane_CalcDlg& dlg) {
@@ -58,9 +56,9 @@ CShown Shown(COrvane_CalcDlg& dlg) {
             dlg.Document().Current().nProduct};
 }
 
-void Name(CSizingWindow* w, const QString& name) {
-    w->Site()->selectAll();
-    QTest::keyClicks(w->Site(), name);
+void Name(const CSizingPage& page, const QString& name) {
+    page.Site()->selectAll();
+    QTest::keyClicks(page.Site(), name);
 }
 
 } // namespace
@@ -71,28 +69,29 @@ TEST(ProjectWindow, SitesKeepTheirSizingsAcrossChoosingUndoAndFiles) {
     RunModal(dlg, [&] {
         CSizingWindow* w = OpenWindow(dlg);
         ASSERT_NE(w, nullptr);
-        CSiteStrip* strip = w->SiteStrip();
+        const CSizingPage page(w);
+        CSiteStrip* strip = page.SiteStrip();
         // The head office: 120 phones, the hub.
-        Name(w, QStringLiteral("Head office"));
-        w->RequirementField(0)->setValue(120);
+        Name(page, QStringLiteral("Head office"));
+        page.RequirementField(0)->setValue(120);
         strip->SetHub(true);
         const CShown hub = Shown(dlg);
         // Two branches of their own.
         strip->Add();
         EXPECT_EQ(dlg.Document().Project().sites.size(), 2u);
         EXPECT_EQ(dlg.Request().requirement.nIpPhones, 0); // a new site starts empty
-        Name(w, QStringLiteral("Branch A"));
-        w->RequirementField(0)->setValue(20);
+        Name(page, QStringLiteral("Branch A"));
+        page.RequirementField(0)->setValue(20);
         const CShown branchA = Shown(dlg);
         strip->Duplicate();
-        Name(w, QStringLiteral("Branch B"));
-        w->RequirementField(0)->setValue(8);
+        Name(page, QStringLiteral("Branch B"));
+        page.RequirementField(0)->setValue(8);
         const CShown branchB = Shown(dlg);
         w->UpdateProject();
         ASSERT_EQ(strip->Sites()->count(), 3);
         EXPECT_TRUE(strip->Sites()->itemText(0).startsWith(QStringLiteral("1. Head office (")))
             << strip->Sites()->itemText(0).toStdString();
-        EXPECT_EQ(w->ProjectTab()->Table()->rowCount(), 3);
+        EXPECT_EQ(page.ProjectTab()->Table()->rowCount(), 3);
         // The copied summary tells the whole network, then the site shown.
         w->CopySummary();
         const QString summary = QApplication::clipboard()->text();
@@ -124,7 +123,7 @@ TEST(ProjectWindow, SitesKeepTheirSizingsAcrossChoosingUndoAndFiles) {
 
         // The bill as a spreadsheet, from the window.
         const QString xlsx = dir.filePath(QStringLiteral("norte.xlsx"));
-        ASSERT_TRUE(w->ProjectTab()->ExportSpreadsheetTo(xlsx));
+        ASSERT_TRUE(page.ProjectTab()->ExportSpreadsheetTo(xlsx));
         EXPECT_GT(QFileInfo(xlsx).size(), 0);
         // Saved as a project and opened again, each site as it was.
         const QString path = dir.filePath(QStringLiteral("norte.orvane.json"));
@@ -156,7 +155,8 @@ TEST(ProjectWindow, OneSiteIsSavedAsASizingFile) {
     RunModal(dlg, [&] {
         CSizingWindow* w = OpenWindow(dlg);
         ASSERT_NE(w, nullptr);
-        w->RequirementField(0)->setValue(12);
+        const CSizingPage page(w);
+        page.RequirementField(0)->setValue(12);
         const QString path = dir.filePath(QStringLiteral("one.orvane.json"));
         ASSERT_TRUE(dlg.SaveSizingFile(path));
         CSizingFile file;
@@ -166,58 +166,6 @@ TEST(ProjectWindow, OneSiteIsSavedAsASizingFile) {
         w->close();
         dlg.EndDialog(CForm::kCancel);
     });
-}
-
-// The sizer that keeps unchanged sites' figures says what sizing the whole project anew says,
-// edit after edit: sites changed, given roles, removed and added.
-TEST(ProjectWindow, KeptFiguresEqualAWholeSizing) {
-    std::mt19937_64 rng(27);
-    CSizingFile base;
-    base.request = NewSizingRequest(CMix{});
-    CProjectState state = ProjectState::OneSite(base);
-    for (int i = 0; i < 30; ++i) {
-        state =
-            ProjectState::Added(state, state.sites[static_cast<size_t>(state.nCurrent)].file, base);
-    }
-    CProjectSizer sizer;
-    for (int step = 0; step < 300; ++step) {
-        const auto nSite = static_cast<int32_t>(rng() % state.sites.size());
-        CSizingRequest& r = state.sites[static_cast<size_t>(nSite)].file.request;
-        switch (rng() % 6) {
-        case 0:
-            r.requirement.nIpPhones = static_cast<int32_t>(rng() % 300);
-            break;
-        case 1:
-            r.traffic.nUsers = static_cast<int32_t>(rng() % 300);
-            r.requirement.nWanCalls = static_cast<int32_t>(rng() % 20);
-            r.eWanCallsFrom = rng() % 2 == 0 ? ECallSource::Traffic : ECallSource::Typed;
-            r.eTrunkCallsFrom = rng() % 2 == 0 ? ECallSource::Traffic : ECallSource::Typed;
-            break;
-        case 2:
-            state = ProjectState::WithHub(state, nSite, rng() % 4 != 0);
-            break;
-        case 3:
-            state = ProjectState::WithBreakout(state, nSite, static_cast<double>(rng() % 11) / 10);
-            break;
-        case 4:
-            if (state.sites.size() > 2) {
-                state = ProjectState::Removed(
-                    state, state.sites[static_cast<size_t>(state.nCurrent)].file, nSite);
-            }
-            break;
-        default:
-            state = ProjectState::Added(
-                state, state.sites[static_cast<size_t>(state.nCurrent)].file, base);
-            break;
-        }
-        const CProjectSizing kept = sizer.Size(state);
-        const CProjectSizing whole = SizeProject(ProjectState::ProjectOf(state));
-        ASSERT_EQ(kept.nHub, whole.nHub) << step;
-        ASSERT_EQ(kept.sites, whole.sites) << step;
-        ASSERT_EQ(kept.totals, whole.totals) << step;
-        ASSERT_EQ(kept.hub.nTrunkCalls, whole.hub.nTrunkCalls) << step;
-        ASSERT_EQ(kept.hub.nUplinkCalls, whole.hub.nUplinkCalls) << step;
-    }
 }
 
 // A project's unsaved work is kept whole for recovery: every site, restored as it was.
@@ -233,12 +181,13 @@ TEST(ProjectWindow, RecoveryKeepsEverySite) {
         RunModal(dlg, [&] {
             CSizingWindow* w = OpenWindow(dlg);
             ASSERT_NE(w, nullptr);
+            const CSizingPage page(w);
             dlg.Document().EnableRecovery();
-            Name(w, QStringLiteral("Hub"));
-            w->SiteStrip()->SetHub(true);
-            w->SiteStrip()->Add();
-            Name(w, QStringLiteral("Branch"));
-            w->RequirementField(0)->setValue(9);
+            Name(page, QStringLiteral("Hub"));
+            page.SiteStrip()->SetHub(true);
+            page.SiteStrip()->Add();
+            Name(page, QStringLiteral("Branch"));
+            page.RequirementField(0)->setValue(9);
             dlg.Document().UpdateRecoveryNow();
             ASSERT_TRUE(QFile::exists(own));
             w->close();
@@ -281,8 +230,9 @@ TEST(ProjectWindow, TheHubIsJudgedOnItsPooledFigures) {
         ASSERT_TRUE(dlg.OpenSizingFile(path));
         CSizingWindow* w = OpenWindow(dlg);
         ASSERT_NE(w, nullptr);
+        const CSizingPage page(w);
         ASSERT_EQ(dlg.Document().Project().nCurrent, 0);
-        const QString link = w->LinkTab()->Results()->text();
+        const QString link = page.LinkTab()->Results()->text();
         EXPECT_TRUE(link.contains(QStringLiteral("7 calls"))) << link.toStdString();
         const CProjectSizing sizing =
             SizeProject(ProjectState::ProjectOf(dlg.Document().ProjectNow()));

@@ -1,6 +1,7 @@
 // A site's texts travel whole: typed in the sizing window, kept in the sizing file, written
 // by every fit output and printed on the site's report page, a hostile one as data all along.
 #include "ModalRun.h"
+#include "SizingPage.h"
 
 #include "app/FitText.h"
 #include "core/SizingDocument.h"
@@ -9,9 +10,9 @@
 #include "io/SiteFieldTexts.h"
 #include "io/SiteFiles.h"
 #include "io/SizingFile.h"
+#include "report/ReportWriter.h"
+#include "report/SiteReportPage.h"
 #include "ui/form/Orvane_CalcDlg.h"
-#include "ui/report/ReportWriter.h"
-#include "ui/report/SiteReportPage.h"
 #include "ui/sizing/SizingFields.h"
 #include "ui/sizing/SizingWindow.h"
 
@@ -82,10 +83,14 @@ TEST(SiteFields, ContactTravelsFromTheWindowToTheReport) {
         dlg.OpenSizingWindow();
         auto* w = dlg.findChild<CSizingWindow*>();
         ASSERT_TRUE(w != nullptr && QTest::qWaitFor([w] { return w->isVisible(); }));
+        const CSizingPage page(w);
+        auto textField = [&page](ESiteField field) {
+            return page.LineField(SiteField(field).name);
+        };
         // Beside the customer's fields, after them in tab order, named by their captions.
-        QLineEdit* pReference = w->TextField(ESiteField::Reference);
-        QLineEdit* pContact = w->TextField(ESiteField::Contact);
-        QLineEdit* pPhone = w->TextField(ESiteField::ContactPhone);
+        QLineEdit* pReference = textField(ESiteField::Reference);
+        QLineEdit* pContact = textField(ESiteField::Contact);
+        QLineEdit* pPhone = textField(ESiteField::ContactPhone);
         ASSERT_TRUE(pReference != nullptr && pContact != nullptr && pPhone != nullptr);
         EXPECT_EQ(pReference->nextInFocusChain(), pContact);
         EXPECT_EQ(pContact->nextInFocusChain(), pPhone);
@@ -99,11 +104,12 @@ TEST(SiteFields, ContactTravelsFromTheWindowToTheReport) {
         EXPECT_EQ(pContact->accessibleName(), QStringLiteral("Contact"));
         EXPECT_EQ(pPhone->accessibleName(), QStringLiteral("Contact phone"));
 
-        w->TextField(ESiteField::Site)->setFocus();
-        QTest::keyClicks(w->TextField(ESiteField::Site), QStringLiteral("Norte"));
-        for (const ESiteField field : SizingFields::kWhoFields) {
-            w->TextField(field)->setFocus();
-            QTest::keyClicks(w->TextField(field), QString::fromStdString(typed(field)));
+        textField(ESiteField::Site)->setFocus();
+        QTest::keyClicks(textField(ESiteField::Site), QStringLiteral("Norte"));
+        for (const SizingFields::CLineField& line : SizingFields::kWhoFields) {
+            const ESiteField field = line.field;
+            textField(field)->setFocus();
+            QTest::keyClicks(textField(field), QString::fromStdString(typed(field)));
             EXPECT_EQ(dlg.Document().Request().*SiteField(field).text, typed(field));
         }
         want = dlg.Document().Request();
@@ -182,8 +188,8 @@ TEST(SiteFields, ContactTravelsFromTheWindowToTheReport) {
     QStringList lines = {QStringLiteral("Contact: Ana Ruiz"),
                          QStringLiteral("Contact phone: ") + QString::fromStdString(phoneShown),
                          QStringLiteral("Site: Norte")};
-    for (const ESiteField field : SizingFields::kWhoFields) {
-        lines << SiteFieldLine(field, want.*SiteField(field).text, 0);
+    for (const SizingFields::CLineField& line : SizingFields::kWhoFields) {
+        lines << SiteFieldLine(line.field, want.*SiteField(line.field).text, 0);
     }
     for (const QString& line : lines) {
         EXPECT_TRUE(page.contains(line)) << line.toStdString() << "\n" << page.toStdString();

@@ -2,6 +2,7 @@
 // it: spoken once typing pauses, the margin's licences applied by "Use this model", and the
 // file commands reachable from the window itself.
 #include "ModalRun.h"
+#include "SizingPage.h"
 
 #include "core/Verdict.h"
 #include "io/SizingFile.h"
@@ -36,11 +37,7 @@ CSizingWindow* OpenWindow(COrvane_CalcDlg& dlg) {
     return w;
 }
 
-void Type(QAbstractSpinBox* field, const QString& text) {
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClicks(field, text);
-}
+constexpr auto Type = &CSizingPage::Type;
 
 } // namespace
 
@@ -51,8 +48,9 @@ TEST(SizingAnswer, SpokenOnceWhenTypingPauses) {
     RunModal(dlg, [&] {
         CSizingWindow* w = OpenWindow(dlg);
         ASSERT_NE(w, nullptr);
-        CAnnouncer* pAnnouncer = w->AnswerAnnouncer();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return pAnnouncer->Spoken() == w->Answer()->text(); }));
+        const CSizingPage page(w);
+        CAnnouncer* pAnnouncer = page.AnswerAnnouncer();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pAnnouncer->Spoken() == page.Answer()->text(); }));
         std::vector<QString> spoken;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -62,13 +60,13 @@ TEST(SizingAnswer, SpokenOnceWhenTypingPauses) {
         });
         poll.start(5);
         const QString before = pAnnouncer->Spoken();
-        Type(w->RequirementField(0), QStringLiteral("150"));
+        Type(page.RequirementField(0), QStringLiteral("150"));
         EXPECT_EQ(pAnnouncer->Spoken(), before); // not at every keystroke
         EXPECT_TRUE(QTest::qWaitFor([&] { return pAnnouncer->Spoken() != before; }, 3000));
         QTest::qWait(900);
         poll.stop();
         ASSERT_EQ(spoken.size(), 2u); // what was spoken before, then the new answer once
-        EXPECT_EQ(spoken[1], w->Answer()->text());
+        EXPECT_EQ(spoken[1], page.Answer()->text());
         EXPECT_TRUE(spoken[1].startsWith(QStringLiteral("Ivrel")));
         QAccessibleInterface* pInterface = QAccessible::queryAccessibleInterface(pAnnouncer);
         ASSERT_NE(pInterface, nullptr);
@@ -87,6 +85,7 @@ TEST(SizingAnswer, UseThisModelTakesTheRecommendedLicences) {
     RunModal(dlg, [&] {
         CSizingWindow* w = OpenWindow(dlg);
         ASSERT_NE(w, nullptr);
+        const CSizingPage page(w);
         int nChecked = 0;
         for (int i = 0; i < 40; ++i) {
             CSizingRequest r = dlg.Request();
@@ -99,7 +98,7 @@ TEST(SizingAnswer, UseThisModelTakesTheRecommendedLicences) {
             dlg.SetRequest(r);
             const CRequirementEvaluation e =
                 EvaluateRequirement(r.requirement, r.nMarginPercent, r.traffic.dGrade);
-            EXPECT_EQ(w->Answer()->text(), Verdict::Sentence(e, 0));
+            EXPECT_EQ(page.Answer()->text(), Verdict::Sentence(e, 0));
             const CRecommendation rec = Recommend(e);
             if (rec.nProduct < 0) {
                 continue;
@@ -130,11 +129,12 @@ TEST(SizingAnswer, SaveFromTheWindowSaysWhere) {
         ASSERT_TRUE(dlg.SaveSizingFile(path));
         CSizingWindow* w = OpenWindow(dlg);
         ASSERT_NE(w, nullptr);
-        Type(w->RequirementField(0), QStringLiteral("40"));
+        const CSizingPage page(w);
+        Type(page.RequirementField(0), QStringLiteral("40"));
         EXPECT_TRUE(dlg.isWindowModified());
         QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !dlg.isWindowModified(); }));
-        EXPECT_TRUE(w->Status()->text().contains(QStringLiteral("norte.orvane.json")));
+        EXPECT_TRUE(page.Status()->text().contains(QStringLiteral("norte.orvane.json")));
         CSizingFile saved;
         CReadProblem problem;
         ASSERT_TRUE(ReadSizingFile(path, &saved, &problem));

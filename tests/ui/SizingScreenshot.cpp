@@ -7,6 +7,8 @@
 // records: the office's requirement, its call records read in their tab and the calls taken.
 // branch: 5 WAN calls over a 384 kbit/s uplink, G.729 at 20 ms over IPsec AES-CBC and
 // Ethernet, 25 % growth, the link tab shown.
+#include "SizingPage.h"
+
 #include "core/CustomerSummary.h"
 #include "ui/form/Orvane_CalcDlg.h"
 #include "ui/sizing/CallRecordsTab.h"
@@ -82,12 +84,13 @@ int main(int argc, char** argv) {
         dlg.SetRequest(request);
         dlg.OpenSizingWindow();
         auto* window = dlg.findChild<CSizingWindow*>();
+        const CSizingPage page(window);
         if (window != nullptr && bOffice && !bRecords) {
-            window->UseTrafficCalls();
-            window->Sections()->setCurrentIndex(1);
+            page.UseTrafficCalls();
+            page.Tabs()->setCurrentIndex(1);
         }
         if (window != nullptr && bBranch) {
-            window->Sections()->setCurrentWidget(window->LinkTab());
+            page.PickTab(page.LinkTab());
         }
         if (window != nullptr) {
             window->SelectModel(bOffice ? 4 : bBranch ? 6 : 8);
@@ -96,8 +99,9 @@ int main(int argc, char** argv) {
             if (window != nullptr) {
                 bSaved = window->grab().save(file);
                 if (!summaryFile.isEmpty()) {
-                    const CSizingSummary summary = CustomerSummary(
-                        CSummaryInput{dlg.Model(), bSpanish ? 1 : 0, &dlg.Request()});
+                    const CSiteResult site = SizeSite(dlg.Request(), nullptr);
+                    const CSizingSummary summary =
+                        CustomerSummary(CSummaryInput{dlg.Model(), bSpanish ? 1 : 0, &site});
                     QFile out(summaryFile);
                     bSaved = bSaved && out.open(QIODevice::WriteOnly) &&
                              out.write(summary.text.toUtf8()) > 0;
@@ -110,8 +114,8 @@ int main(int argc, char** argv) {
             QTimer::singleShot(50, &dlg, grab);
             return;
         }
-        CCallRecordsTab* tab = window->CallRecords();
-        window->Sections()->setCurrentWidget(tab);
+        CCallRecordsTab* tab = page.CallRecords();
+        page.PickTab(tab);
         QObject::connect(tab, &CCallRecordsTab::ReadingDone, &dlg, [tab, grab, &dlg] {
             tab->UseCalls();
             QTimer::singleShot(50, &dlg, grab);

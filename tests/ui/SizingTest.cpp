@@ -3,8 +3,10 @@
 #include "FormDriver.h"
 #include "FormStateCheck.h"
 #include "ModalRun.h"
-#include "RandomMix.h"
+#include "SizingPage.h"
+#include "tests/model/RandomMix.h"
 
+#include "io/SizingLimits.h"
 #include "model/RequirementFit.h"
 #include "toolkit/DialogUnits.h"
 #include "toolkit/SystemMenu.h"
@@ -12,8 +14,8 @@
 #include "ui/form/MainFormTemplate.h"
 #include "ui/form/Orvane_CalcDlg.h"
 #include "ui/report/ReportEntries.h"
+#include "ui/sizing/SizingFields.h"
 #include "ui/sizing/SizingRows.h"
-#include "ui/sizing/SizingTableModel.h"
 #include "ui/sizing/SizingWindow.h"
 
 #include <QAccessible>
@@ -62,28 +64,7 @@ CSizingWindow* OpenedWindow(COrvane_CalcDlg& dlg) {
     return window;
 }
 
-// Types a number into a field as a user does: select all, type, no Enter needed.
-void Type(QAbstractSpinBox* field, const QString& text) {
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClicks(field, text);
-}
-
-void TypeRequirement(CSizingWindow* w, const CMix& mix) {
-    const int32_t CMix::*fields[] = {
-        &CMix::nIpPhones,   &CMix::nAnalogPhones,     &CMix::nAa,          &CMix::nVirtualExt,
-        &CMix::nTrunkCalls, &CMix::nWanCalls,         &CMix::nFaxSessions, &CMix::nAaCalls,
-        &CMix::nVmSessions, &CMix::nRecordingSessions};
-    for (int i = 0; i < CSizingWindow::kFieldCount; ++i) {
-        w->RequirementField(i)->setValue(mix.*fields[i]);
-    }
-    w->MemoryField()->setCurrentIndex(mix.nExternalMemoryIndex);
-    emit w->MemoryField()->activated(mix.nExternalMemoryIndex);
-}
-
-QString Verdict(CSizingWindow* w, int row) {
-    return w->TableModel()->index(row, 0).data().toString();
-}
+constexpr auto Type = &CSizingPage::Type;
 
 // Elvar with 30 IP phones, 2 analog phones, 5 AA, 100 virtual extensions, 8 trunk calls,
 // 20 WAN calls, 5 calls to the AA and 1 GB external memory.
@@ -119,28 +100,29 @@ TEST(Sizing, ARequirementNoModelCarriesIsAnsweredBesideAUsableForm) {
         QTest::keyClick(&dlg, Qt::Key_M, Qt::ControlModifier);
         CSizingWindow* w = OpenedWindow(dlg);
         ASSERT_NE(w, nullptr);
+        const CSizingPage page(w);
         EXPECT_FALSE(w->isModal());
         // It starts from the form's mix (Avlo, nothing chosen) and the first model fits.
         EXPECT_EQ(w->Evaluation().requirement, MixOf(dlg.Model()));
-        EXPECT_EQ(Verdict(w, 0), QStringLiteral("fits"));
-        EXPECT_EQ(QApplication::focusWidget(), w->RequirementField(0));
+        EXPECT_EQ(page.Verdict(0), QStringLiteral("fits"));
+        EXPECT_EQ(QApplication::focusWidget(), page.RequirementField(0));
 
-        Type(w->RequirementField(0), QStringLiteral("150"));
-        Type(w->RequirementField(1), QStringLiteral("4"));
-        Type(w->RequirementField(4), QStringLiteral("24"));
+        Type(page.RequirementField(0), QStringLiteral("150"));
+        Type(page.RequirementField(1), QStringLiteral("4"));
+        Type(page.RequirementField(4), QStringLiteral("24"));
         EXPECT_EQ(dlg.Request().requirement, CustomerMix());
-        EXPECT_EQ(w->Answer()->text(),
+        EXPECT_EQ(page.Answer()->text(),
                   QStringLiteral("No model carries it. Ivrel comes nearest: it misses FXS ports "
                                  "(needs 4, has 2)."));
-        EXPECT_EQ(Verdict(w, 8), QStringLiteral("misses FXS ports (needs 4, has 2)"));
-        EXPECT_EQ(Verdict(w, 0),
+        EXPECT_EQ(page.Verdict(8), QStringLiteral("misses FXS ports (needs 4, has 2)"));
+        EXPECT_EQ(page.Verdict(0),
                   QStringLiteral("misses extension pool (needs 154, has 100) (and 4 more)"));
         // The model names head the rows; the nearest model's verdict says so to a reader.
-        EXPECT_EQ(w->TableModel()->headerData(4, Qt::Vertical, Qt::DisplayRole).toString(),
+        EXPECT_EQ(page.TableModel()->headerData(4, Qt::Vertical, Qt::DisplayRole).toString(),
                   QStringLiteral("Elvar"));
-        EXPECT_EQ(w->TableModel()->index(8, 0).data(Qt::AccessibleTextRole).toString(),
+        EXPECT_EQ(page.TableModel()->index(8, 0).data(Qt::AccessibleTextRole).toString(),
                   QStringLiteral("Ivrel: misses FXS ports (needs 4, has 2) \u2014 comes nearest"));
-        EXPECT_EQ(w->Table()->currentIndex().row(), 0);
+        EXPECT_EQ(page.Table()->currentIndex().row(), 0);
 
         // The form stays usable beside it: a pick there, then back with the same key.
         EXPECT_EQ(QApplication::activeModalWidget(), &dlg);
@@ -154,7 +136,7 @@ TEST(Sizing, ARequirementNoModelCarriesIsAnsweredBesideAUsableForm) {
         EXPECT_EQ(OpenedWindow(dlg), w);
         EXPECT_EQ(dlg.findChildren<CSizingWindow*>().size(), 1);
         // The trunk caption follows the form's model, as the form's own does.
-        EXPECT_EQ(w->RequirementField(4)->accessibleName(),
+        EXPECT_EQ(page.RequirementField(4)->accessibleName(),
                   QStringLiteral("E1T1<->LAN IP/Analog Phones Calls"));
         QTest::keyClick(w, Qt::Key_Escape);
         EXPECT_FALSE(w->isVisible());
@@ -163,10 +145,10 @@ TEST(Sizing, ARequirementNoModelCarriesIsAnsweredBesideAUsableForm) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dlg; }));
         QTest::keyClick(&dlg, Qt::Key_D, Qt::AltModifier);
         ASSERT_EQ(OpenedWindow(dlg), w);
-        EXPECT_EQ(w->RequirementField(0)->value(), 150);
+        EXPECT_EQ(page.RequirementField(0)->value(), 150);
         // The wheel over a number without the focus changes nothing; with it, it steps.
-        QSpinBox* aa = w->RequirementField(2);
-        w->RequirementField(0)->setFocus();
+        QSpinBox* aa = page.RequirementField(2);
+        page.RequirementField(0)->setFocus();
         QWheelEvent turn(QPointF(5, 5), aa->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120),
                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(aa, &turn);
@@ -189,14 +171,15 @@ TEST(Sizing, VerdictsAreTheModelFitTodayAndWithTheMargin) {
         dlg.OpenSizingWindow();
         CSizingWindow* w = OpenedWindow(dlg);
         ASSERT_NE(w, nullptr);
+        const CSizingPage page(w);
         std::mt19937_64 rng(1414);
         const int32_t margins[] = {0, 25, 10, 50, 33};
         for (int round = 0; round < 120; ++round) {
             const int32_t scale = round % 3 == 0 ? kRequirementMax : 300;
             const CMix mix = RandomMix(rng, scale);
             const int32_t margin = margins[round % 5];
-            TypeRequirement(w, mix);
-            w->MarginField()->setEditText(QString::number(margin));
+            page.SetRequirement(mix);
+            page.Margin()->setEditText(QString::number(margin));
             ASSERT_EQ(dlg.Request().requirement, mix);
             ASSERT_EQ(dlg.Request().nMarginPercent, margin);
             const CMix grown = WithMargin(mix, margin);
@@ -210,7 +193,7 @@ TEST(Sizing, VerdictsAreTheModelFitTodayAndWithTheMargin) {
                 ASSERT_EQ(row.withMargin.bFits, withMargin.bFits);
                 ASSERT_EQ(row.withMargin.exceeded, withMargin.exceeded);
                 // What the reader sees: the first limit missed, today or with the margin.
-                const QString verdict = Verdict(w, i);
+                const QString verdict = page.Verdict(i);
                 if (!today.bFits) {
                     ASSERT_TRUE(verdict.startsWith(QStringLiteral("misses ") +
                                                    MissedText(today.exceeded[0], i, 0)))
@@ -238,6 +221,7 @@ TEST(Sizing, ARequestFromElsewhereAppearsInTheWindow) {
         dlg.OpenSizingWindow();
         CSizingWindow* w = OpenedWindow(dlg);
         ASSERT_NE(w, nullptr);
+        const CSizingPage page(w);
         CSizingRequest request;
         request.requirement = CustomerMix();
         request.requirement.nExternalMemoryIndex = 3;
@@ -249,15 +233,15 @@ TEST(Sizing, ARequestFromElsewhereAppearsInTheWindow) {
         request.strSite = "Depósito norte";
         request.strNotes = "two floors\nreception on the first";
         dlg.SetRequest(request);
-        EXPECT_EQ(w->RequirementField(0)->value(), 150);
-        EXPECT_EQ(w->RequirementField(4)->value(), 24);
-        EXPECT_EQ(w->MemoryField()->currentText(), QStringLiteral("1 GB"));
-        EXPECT_EQ(w->MarginField()->currentText(), QStringLiteral("33 %"));
-        EXPECT_EQ(w->Site()->text(), QStringLiteral("Depósito norte"));
-        EXPECT_EQ(w->UsersField()->value(), 200);
-        EXPECT_TRUE(w->ByCallsChoice()->isChecked());
+        EXPECT_EQ(page.RequirementField(0)->value(), 150);
+        EXPECT_EQ(page.RequirementField(4)->value(), 24);
+        EXPECT_EQ(page.Memory()->currentText(), QStringLiteral("1 GB"));
+        EXPECT_EQ(page.Margin()->currentText(), QStringLiteral("33 %"));
+        EXPECT_EQ(page.Site()->text(), QStringLiteral("Depósito norte"));
+        EXPECT_EQ(page.Users()->value(), 200);
+        EXPECT_TRUE(page.ByCalls()->isChecked());
         EXPECT_EQ(w->Evaluation().nMarginPercent, 33);
-        Type(w->RequirementField(0), QStringLiteral("160"));
+        Type(page.RequirementField(0), QStringLiteral("160"));
         EXPECT_EQ(dlg.Request().traffic.nUsers, 200);
         EXPECT_EQ(dlg.Request().strNotes, request.strNotes); // kept whole, lines and all
         w->close();
@@ -271,32 +255,114 @@ TEST(Sizing, GrowthMarginReadsFitsTodayAndWhatItMissesLater) {
         dlg.OpenSizingWindow();
         CSizingWindow* w = OpenedWindow(dlg);
         ASSERT_NE(w, nullptr);
+        const CSizingPage page(w);
         CMix mix;
         mix.nIpPhones = 20;
         mix.nTrunkCalls = 8;
-        TypeRequirement(w, mix);
+        page.SetRequirement(mix);
         // Typed into the margin's field, and picked from its list.
-        w->MarginField()->setFocus();
-        w->MarginField()->lineEdit()->selectAll();
-        QTest::keyClicks(w->MarginField(), QStringLiteral("25"));
+        page.Margin()->setFocus();
+        page.Margin()->lineEdit()->selectAll();
+        QTest::keyClicks(page.Margin(), QStringLiteral("25"));
         EXPECT_EQ(dlg.Request().nMarginPercent, 25);
-        EXPECT_EQ(Verdict(w, 4),
+        EXPECT_EQ(page.Verdict(4),
                   QStringLiteral("fits today; at +25 % misses trunk channels (needs 10, has 8)"));
-        EXPECT_EQ(Verdict(w, 5),
+        EXPECT_EQ(page.Verdict(5),
                   QStringLiteral("fits, also at +25 %; trunk channels 10 of 12: no room to grow"));
         EXPECT_EQ(
-            w->Answer()->text(),
+            page.Answer()->text(),
             QStringLiteral(
                 "Fosk carries it at +25 %. Today Elvar carries it. Trunk channels 10 of 12: no "
                 "room to grow. Ivrel carries it with room to grow."));
         // The bar cell says both figures and the level in words.
-        EXPECT_EQ(w->TableModel()->index(4, 5).data(Qt::AccessibleTextRole).toString(),
+        EXPECT_EQ(page.TableModel()->index(4, 5).data(Qt::AccessibleTextRole).toString(),
                   QStringLiteral("trunk channels: 8 of 8 (100 %), tight; at +25 %: 10 of 8 "
                                  "(125 %), over"));
-        w->MarginField()->setCurrentIndex(0);
-        emit w->MarginField()->activated(0);
+        page.Margin()->setCurrentIndex(0);
+        emit page.Margin()->activated(0);
         EXPECT_EQ(dlg.Request().nMarginPercent, 0);
-        EXPECT_EQ(Verdict(w, 4), QStringLiteral("fits; trunk channels 8 of 8: no room to grow"));
+        EXPECT_EQ(page.Verdict(4), QStringLiteral("fits; trunk channels 8 of 8: no room to grow"));
+        w->close();
+        dlg.EndDialog(CForm::kCancel);
+    });
+}
+
+// Each one-line text of the request (the site, who the sizing is for and by, the quote) is
+// its own field: typed there it is that text of the request and no other, one undo step for
+// the typing; a request from elsewhere shows in it; a reader hears its caption; a paste past
+// what a file keeps is cut and said; Tab visits them after the notes, in this order.
+TEST(Sizing, EachOneLineTextOfTheRequestIsItsOwnField) {
+    struct CLine {
+        const char* name;
+        std::string CSizingRequest::*text;
+        const char* spoken;
+    };
+    const CLine lines[] = {{"site", &CSizingRequest::strSite, "Site"},
+                           {"customer", &CSizingRequest::strCustomer, "Customer"},
+                           {"prepared_by", &CSizingRequest::strPreparedBy, "Prepared by"},
+                           {"reference", &CSizingRequest::strReference, "Reference"},
+                           {"contact", &CSizingRequest::strContact, "Contact"},
+                           {"contact_phone", &CSizingRequest::strContactPhone, "Contact phone"}};
+    // A field added to the window's table is added here too.
+    QStringList names{QString::fromLatin1(SizingFields::kSiteField.name)};
+    for (const SizingFields::CLineField& field : SizingFields::kWhoFields) {
+        names << QString::fromLatin1(field.name);
+    }
+    QStringList tested;
+    for (const CLine& line : lines) {
+        tested << QString::fromLatin1(line.name);
+    }
+    ASSERT_EQ(tested, names);
+
+    COrvane_CalcDlg dlg;
+    RunModal(dlg, [&] {
+        dlg.OpenSizingWindow();
+        CSizingWindow* w = OpenedWindow(dlg);
+        ASSERT_NE(w, nullptr);
+        const CSizingPage page(w);
+        // Where Tab goes from a field.
+        auto next = [](QWidget* from) {
+            from->setFocus();
+            QTest::keyClick(from, Qt::Key_Tab);
+            return QApplication::focusWidget();
+        };
+        EXPECT_EQ(next(page.Site()), page.Notes());
+        QWidget* previous = page.Notes();
+        for (const CLine& line : lines) {
+            SCOPED_TRACE(line.name);
+            QLineEdit* field = page.LineField(line.name);
+            EXPECT_EQ(field->accessibleName(), QString::fromUtf8(line.spoken));
+            if (line.text != &CSizingRequest::strSite) {
+                EXPECT_EQ(next(previous), field);
+                previous = field;
+            }
+
+            const CSizingRequest before = dlg.Request();
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, QStringLiteral("Norte"));
+            CSizingRequest typed = before;
+            typed.*line.text = "Norte";
+            EXPECT_EQ(dlg.Request(), typed);
+            dlg.Undo();
+            EXPECT_EQ(dlg.Request(), before);
+            EXPECT_EQ(field->text(), QString::fromStdString(before.*line.text));
+
+            CSizingRequest elsewhere = dlg.Request();
+            elsewhere.*line.text = "Dep\u00f3sito sur";
+            dlg.SetRequest(elsewhere);
+            EXPECT_EQ(field->text(), QString::fromUtf8("Dep\u00f3sito sur"));
+
+            QApplication::clipboard()->setText(QString(kSiteMaxChars + 5, u'x'));
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(dlg.Request().*line.text, std::string(kSiteMaxChars, 'x'));
+            EXPECT_EQ(field->text(), QString(kSiteMaxChars, u'x'));
+            EXPECT_EQ(page.Status()->text(),
+                      QStringLiteral("Stopped at %1 characters, the most a sizing file keeps here.")
+                          .arg(kSiteMaxChars));
+        }
         w->close();
         dlg.EndDialog(CForm::kCancel);
     });
@@ -310,24 +376,25 @@ TEST(Sizing, CallsFromBusyHourTrafficGoIntoTheRequirement) {
         dlg.OpenSizingWindow();
         CSizingWindow* w = OpenedWindow(dlg);
         ASSERT_NE(w, nullptr);
+        const CSizingPage page(w);
         // The users follow the IP and analog phones until the user types another number.
-        Type(w->RequirementField(0), QStringLiteral("23"));
-        Type(w->RequirementField(1), QStringLiteral("2"));
-        EXPECT_EQ(w->UsersField()->value(), 25);
+        Type(page.RequirementField(0), QStringLiteral("23"));
+        Type(page.RequirementField(1), QStringLiteral("2"));
+        EXPECT_EQ(page.Users()->value(), 25);
         // The traffic's own tab, by its access key; a new sizing takes a third as internal.
         QTest::keyClick(w, Qt::Key_B, Qt::AltModifier);
-        EXPECT_EQ(w->Sections()->currentIndex(), 1);
-        EXPECT_NEAR(w->InternalShareField()->value(), 33.3, 0.05);
-        EXPECT_NEAR(w->ShareField()->value(), 66.7, 0.05);
-        EXPECT_EQ(w->WanShare()->text(), QStringLiteral("WAN: 0 %"));
-        Type(w->ErlangsField(), QStringLiteral("0.15"));
-        Type(w->InternalShareField(), QStringLiteral("20"));
-        Type(w->ShareField(), QStringLiteral("70"));
-        EXPECT_EQ(w->WanShare()->text(), QStringLiteral("WAN: 10 %"));
+        EXPECT_EQ(page.Tabs()->currentIndex(), 1);
+        EXPECT_NEAR(page.InternalShare()->value(), 33.3, 0.05);
+        EXPECT_NEAR(page.TrunkShare()->value(), 66.7, 0.05);
+        EXPECT_EQ(page.WanShare()->text(), QStringLiteral("WAN: 0 %"));
+        Type(page.Erlangs(), QStringLiteral("0.15"));
+        Type(page.InternalShare(), QStringLiteral("20"));
+        Type(page.TrunkShare(), QStringLiteral("70"));
+        EXPECT_EQ(page.WanShare()->text(), QStringLiteral("WAN: 10 %"));
         EXPECT_DOUBLE_EQ(dlg.Request().traffic.dGrade, 0.01);
         // 25 users for 8 trunk channels by Erlang B: Engset, which needs one fewer.
         EXPECT_EQ(
-            w->Offered()->text(),
+            page.Offered()->text(),
             QStringLiteral(
                 "Trunk: 2.63 E \u2192 7 calls; WAN: 0.375 E \u2192 3 calls (at 1 % "
                 "loss). Trunk and WAN by Engset, as 25 users are fewer than 10 "
@@ -337,36 +404,36 @@ TEST(Sizing, CallsFromBusyHourTrafficGoIntoTheRequirement) {
         QTest::keyClick(w, Qt::Key_L, Qt::AltModifier);
         EXPECT_TRUE(QTest::qWaitFor([&] { return dlg.Request().requirement.nTrunkCalls == 7; }));
         EXPECT_EQ(dlg.Request().requirement.nWanCalls, 3);
-        EXPECT_EQ(w->RequirementField(4)->value(), 7);
+        EXPECT_EQ(page.RequirementField(4)->value(), 7);
         // The user's own pick of model overrides the choice, and says so.
-        PickRow(w->LossModelField(), static_cast<int>(ETrafficModelPick::ErlangB));
-        EXPECT_TRUE(w->Offered()->text().startsWith(
+        PickRow(page.LossModel(), static_cast<int>(ETrafficModelPick::ErlangB));
+        EXPECT_TRUE(page.Offered()->text().startsWith(
             QStringLiteral("Trunk: 2.63 E \u2192 8 calls; WAN: 0.375 E \u2192 3 calls")))
-            << w->Offered()->text().toStdString();
+            << page.Offered()->text().toStdString();
         EXPECT_TRUE(
-            w->Offered()->text().contains(QStringLiteral("Trunk and WAN by Erlang B (chosen).")));
-        EXPECT_FALSE(w->RecallField()->isEnabled());
-        PickRow(w->LossModelField(), static_cast<int>(ETrafficModelPick::Auto));
+            page.Offered()->text().contains(QStringLiteral("Trunk and WAN by Erlang B (chosen).")));
+        EXPECT_FALSE(page.Recall()->isEnabled());
+        PickRow(page.LossModel(), static_cast<int>(ETrafficModelPick::Auto));
         // A share typed past what is left takes it from the other share.
-        Type(w->ShareField(), QStringLiteral("90"));
+        Type(page.TrunkShare(), QStringLiteral("90"));
         EXPECT_NEAR(dlg.Request().traffic.dInternalShare, 0.1, 1e-9);
-        EXPECT_EQ(w->WanShare()->text(), QStringLiteral("WAN: 0 %"));
-        Type(w->ShareField(), QStringLiteral("70"));
+        EXPECT_EQ(page.WanShare()->text(), QStringLiteral("WAN: 0 %"));
+        Type(page.TrunkShare(), QStringLiteral("70"));
         // Typed users stay when the phones change; as calls times minutes: 3 calls of 3 min.
-        Type(w->UsersField(), QStringLiteral("40"));
-        Type(w->RequirementField(0), QStringLiteral("30"));
-        EXPECT_EQ(w->UsersField()->value(), 40);
-        QTest::mouseClick(w->ByCallsChoice(), Qt::LeftButton);
+        Type(page.Users(), QStringLiteral("40"));
+        Type(page.RequirementField(0), QStringLiteral("30"));
+        EXPECT_EQ(page.Users()->value(), 40);
+        QTest::mouseClick(page.ByCalls(), Qt::LeftButton);
         EXPECT_TRUE(dlg.Request().traffic.bByCalls);
-        Type(w->CallsField(), QStringLiteral("3"));
-        Type(w->MinutesField(), QStringLiteral("3"));
+        Type(page.Calls(), QStringLiteral("3"));
+        Type(page.Minutes(), QStringLiteral("3"));
         EXPECT_TRUE(
-            w->Offered()->text().startsWith(QStringLiteral("Trunk: 4.2 E"))) // 40 x 0.15 x 0.7
-            << w->Offered()->text().toStdString();
+            page.Offered()->text().startsWith(QStringLiteral("Trunk: 4.2 E"))) // 40 x 0.15 x 0.7
+            << page.Offered()->text().toStdString();
         // The reverse: what each model's channels carry at the grade, and the users that is,
         // in the details.
         w->SelectModel(4);
-        const QString details = w->Details()->toPlainText();
+        const QString details = page.Details()->toPlainText();
         EXPECT_TRUE(details.contains(
             QStringLiteral("At 1 % loss its 8 trunk channels carry 3.13 E and its 45 max calls "
                            "33.4 E")))
@@ -386,19 +453,19 @@ TEST(Sizing, CallsFromBusyHourTrafficGoIntoTheRequirement) {
                 << one.toStdString();
         }
         // Minutes a day, 17 % of them in the busy hour: 45 minutes give 0.1275 E per user.
-        QTest::mouseClick(w->ByOtherChoice(), Qt::LeftButton);
-        PickRow(w->OtherWayField(), 2);
+        QTest::mouseClick(page.ByOther(), Qt::LeftButton);
+        PickRow(page.OtherWay(), 2);
         EXPECT_EQ(dlg.Request().traffic.eGiven, ETrafficGiven::MinutesPerDay);
         EXPECT_FALSE(dlg.Request().traffic.bByCalls);
-        EXPECT_TRUE(w->BusyHourFactorField()->isEnabled());
-        Type(w->OtherValueField(), QStringLiteral("45"));
+        EXPECT_TRUE(page.BusyHourFactor()->isEnabled());
+        Type(page.OtherValue(), QStringLiteral("45"));
         EXPECT_DOUBLE_EQ(dlg.Request().traffic.dMinutes, 45.0);
-        EXPECT_EQ(w->PerUser()->text(), QStringLiteral("= 0.128 E per user, 5.1 E in all"));
+        EXPECT_EQ(page.PerUser()->text(), QStringLiteral("= 0.128 E per user, 5.1 E in all"));
         // In Spanish, with the language's decimal comma.
         dlg.activateWindow();
         PickRow(List(dlg, kLanguageId), 1);
-        EXPECT_TRUE(w->Offered()->text().startsWith(QStringLiteral("Troncal: 3,57 E")))
-            << w->Offered()->text().toStdString();
+        EXPECT_TRUE(page.Offered()->text().startsWith(QStringLiteral("Troncal: 3,57 E")))
+            << page.Offered()->text().toStdString();
         w->close();
         dlg.EndDialog(CForm::kCancel);
     });
@@ -429,10 +496,11 @@ TEST(Sizing, UseThisModelBringsTheRequirementThroughTheUsersPicks) {
             dlg.OpenSizingWindow();
             CSizingWindow* w = OpenedWindow(dlg);
             ASSERT_NE(w, nullptr);
-            TypeRequirement(w, mix);
+            const CSizingPage page(w);
+            page.SetRequirement(mix);
             w->SelectModel(nProduct);
             QTest::keyClick(w, Qt::Key_U, Qt::AltModifier);
-            EXPECT_TRUE(QTest::qWaitFor([w] { return !w->Status()->text().isEmpty(); }));
+            EXPECT_TRUE(QTest::qWaitFor([&page] { return !page.Status()->text().isEmpty(); }));
 
             CCapacityModel expected;
             expected.StartUp();
@@ -460,7 +528,7 @@ TEST(Sizing, UseThisModelBringsTheRequirementThroughTheUsersPicks) {
             EXPECT_EQ(MixOf(dlg.Model()), mix) << "round " << round;
             EXPECT_EQ(ModelStateDifference(dlg.Model(), expected), QString()) << "round " << round;
             EXPECT_EQ(FormStateDifference(dlg), QString());
-            EXPECT_EQ(w->Status()->text(),
+            EXPECT_EQ(page.Status()->text(),
                       QStringLiteral("The form now shows %1 with the whole requirement.")
                           .arg(SizingModelName(nProduct)));
             w->close();
@@ -476,51 +544,52 @@ TEST(Sizing, UseThisModelSaysWhatTheFormCouldNotTake) {
         dlg.OpenSizingWindow();
         CSizingWindow* w = OpenedWindow(dlg);
         ASSERT_NE(w, nullptr);
-        TypeRequirement(w, CustomerMix());
+        const CSizingPage page(w);
+        page.SetRequirement(CustomerMix());
         w->SelectModel(8);
         // Switching Avlo to Ivrel now lowers nothing; the details say the verdict in full
         // (its cell may be cut short) and every limit.
-        EXPECT_TRUE(w->Details()->toPlainText().startsWith(QStringLiteral(
+        EXPECT_TRUE(page.Details()->toPlainText().startsWith(QStringLiteral(
             "Ivrel: misses FXS ports (needs 4, has 2).\nEvery limit (needed of allowed):\n")))
-            << w->Details()->toPlainText().toStdString();
-        EXPECT_TRUE(w->Details()->toPlainText().contains(
+            << page.Details()->toPlainText().toStdString();
+        EXPECT_TRUE(page.Details()->toPlainText().contains(
             QStringLiteral("Switching the form to Ivrel now would lower nothing.")));
-        EXPECT_TRUE(w->Details()->toPlainText().contains(QStringLiteral(
+        EXPECT_TRUE(page.Details()->toPlainText().contains(QStringLiteral(
             "FXS ports: 4 of 2 \u2014 exceeded; calls (a call to the AA counts 1.2): 24 of 64")))
-            << w->Details()->toPlainText().toStdString();
+            << page.Details()->toPlainText().toStdString();
         QTest::keyClick(w, Qt::Key_U, Qt::AltModifier);
-        EXPECT_TRUE(QTest::qWaitFor([w] { return !w->Status()->text().isEmpty(); }));
+        EXPECT_TRUE(QTest::qWaitFor([&page] { return !page.Status()->text().isEmpty(); }));
         EXPECT_EQ(dlg.Model().m_listProduct.GetCurSel(), 8);
         EXPECT_EQ(dlg.Model().m_listIpPhones.GetCurSel(), 150);
         EXPECT_EQ(dlg.Model().m_listAnalogPhones.GetCurSel(), 2);
-        EXPECT_EQ(w->Status()->text(),
+        EXPECT_EQ(page.Status()->text(),
                   QStringLiteral("The form shows Ivrel, but its lists could not take: Analog "
                                  "Phones 4 (took 2)."));
         // Now the form shows Ivrel; Elvar would lower its IP phones.
         w->SelectModel(4);
-        EXPECT_TRUE(w->Details()->toPlainText().contains(
+        EXPECT_TRUE(page.Details()->toPlainText().contains(
             QStringLiteral("Switching the form to Elvar now would lower: IP phones 150 \u2192 96")))
-            << w->Details()->toPlainText().toStdString();
+            << page.Details()->toPlainText().toStdString();
         EXPECT_EQ(FormStateDifference(dlg), QString());
         // Once the form is undone the message about Ivrel no longer holds; an edit of the
         // requirement ends a "copied" message too.
         dlg.Undo();
         EXPECT_EQ(dlg.Model().m_listProduct.GetCurSel(), 0);
-        EXPECT_EQ(w->Status()->text(), QString());
+        EXPECT_EQ(page.Status()->text(), QString());
         for (QPushButton* pButton : w->findChildren<QPushButton*>()) {
             if (pButton->text() == QStringLiteral("&Copy summary")) {
                 pButton->click();
             }
         }
-        EXPECT_FALSE(w->Status()->text().isEmpty());
-        Type(w->RequirementField(0), QStringLiteral("151"));
-        EXPECT_EQ(w->Status()->text(), QString());
+        EXPECT_FALSE(page.Status()->text().isEmpty());
+        Type(page.RequirementField(0), QStringLiteral("151"));
+        EXPECT_EQ(page.Status()->text(), QString());
         // Enter on a row applies it as a double click does.
         w->SelectModel(8);
-        QTest::keyClick(w->Table(), Qt::Key_Return);
+        QTest::keyClick(page.Table(), Qt::Key_Return);
         EXPECT_EQ(dlg.Model().m_listProduct.GetCurSel(), 8);
         EXPECT_EQ(dlg.Model().m_listIpPhones.GetCurSel(), 151);
-        EXPECT_FALSE(w->Status()->text().isEmpty());
+        EXPECT_FALSE(page.Status()->text().isEmpty());
         w->close();
         dlg.EndDialog(CForm::kCancel);
     });
@@ -534,7 +603,8 @@ TEST(Sizing, ScreenReaderNamesInBothLanguages) {
         dlg.OpenSizingWindow();
         CSizingWindow* w = OpenedWindow(dlg);
         ASSERT_NE(w, nullptr);
-        TypeRequirement(w, CustomerMix());
+        const CSizingPage page(w);
+        page.SetRequirement(CustomerMix());
         const char* english[] = {"IP Phones",
                                  "Analog Phones",
                                  "AA",
@@ -545,10 +615,10 @@ TEST(Sizing, ScreenReaderNamesInBothLanguages) {
                                  "Calls to AA",
                                  "VM Sessions",
                                  "Recording Sessions"};
-        for (int i = 0; i < CSizingWindow::kFieldCount; ++i) {
-            EXPECT_EQ(w->RequirementField(i)->accessibleName(), QString::fromUtf8(english[i]));
+        for (int i = 0; i < CSizingPage::kFieldCount; ++i) {
+            EXPECT_EQ(page.RequirementField(i)->accessibleName(), QString::fromUtf8(english[i]));
         }
-        EXPECT_EQ(w->MemoryField()->accessibleName(), QStringLiteral("External Memory"));
+        EXPECT_EQ(page.Memory()->accessibleName(), QStringLiteral("External Memory"));
         // The traffic's fields without the captions' marks and colons.
         for (const auto& [name, spoken] :
              {std::pair{"users", "Users"}, std::pair{"trunkShare", "On the trunk"},
@@ -562,7 +632,7 @@ TEST(Sizing, ScreenReaderNamesInBothLanguages) {
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->role(), QAccessible::Window);
         EXPECT_EQ(window->text(QAccessible::Name), w->windowTitle());
-        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(w->Table());
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(page.Table());
         ASSERT_NE(table, nullptr);
         QAccessibleTableInterface* t = table->tableInterface();
         ASSERT_NE(t, nullptr);
@@ -578,15 +648,14 @@ TEST(Sizing, ScreenReaderNamesInBothLanguages) {
         dlg.activateWindow();
         PickRow(List(dlg, kLanguageId), 1);
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Dimensionamiento: qué modelo sirve"));
-        EXPECT_EQ(w->RequirementField(0)->accessibleName(), QStringLiteral("Telefonos IP"));
-        EXPECT_EQ(w->RequirementField(4)->accessibleName(),
+        EXPECT_EQ(page.RequirementField(0)->accessibleName(), QStringLiteral("Telefonos IP"));
+        EXPECT_EQ(page.RequirementField(4)->accessibleName(),
                   QStringLiteral("FXO<-> Llamadas IP en LAN/Llamadas Analogas"));
         EXPECT_EQ(t->columnDescription(0), QStringLiteral("Veredicto"));
         EXPECT_EQ(t->cellAt(8, 3)->text(QAccessible::Name),
                   QStringLiteral("puertos FXS: 4 de 2 (200 %), excedido"));
-        EXPECT_EQ(Verdict(w, 8), QStringLiteral("no cabe: puertos FXS (necesita 4, tiene 2)"));
-        EXPECT_EQ(w->findChild<QWidget*>(QStringLiteral("trunkShare"))->accessibleName(),
-                  QStringLiteral("Porcentaje en la troncal"));
+        EXPECT_EQ(page.Verdict(8), QStringLiteral("no cabe: puertos FXS (necesita 4, tiene 2)"));
+        EXPECT_EQ(page.TrunkShare()->accessibleName(), QStringLiteral("Porcentaje en la troncal"));
         w->close();
         dlg.EndDialog(CForm::kCancel);
     });
@@ -600,8 +669,9 @@ TEST(Sizing, WindowFitsTheScreenItRunsOn) {
         dlg.OpenSizingWindow();
         CSizingWindow* w = OpenedWindow(dlg);
         ASSERT_NE(w, nullptr);
-        TypeRequirement(w, CustomerMix());
-        w->MarginField()->setEditText(QStringLiteral("25"));
+        const CSizingPage page(w);
+        page.SetRequirement(CustomerMix());
+        page.Margin()->setEditText(QStringLiteral("25"));
         QTest::qWait(20);
         const QRect area = w->screen()->availableGeometry();
         const QRect frame = w->frameGeometry();
@@ -617,7 +687,7 @@ TEST(Sizing, WindowFitsTheScreenItRunsOn) {
             return;
         }
         EXPECT_FALSE(w->NeedsScrolling());
-        QTableView* table = w->Table();
+        QTableView* table = page.Table();
         int width = 0;
         for (int c = 0; c < table->model()->columnCount(); ++c) {
             width += table->columnWidth(c);
@@ -672,9 +742,10 @@ TEST(Sizing, WindowCopiesTheSummary) {
         dlg.OpenSizingWindow();
         CSizingWindow* w = OpenedWindow(dlg);
         ASSERT_NE(w, nullptr);
+        const CSizingPage page(w);
         QApplication::clipboard()->clear();
         QTest::keyClick(w, Qt::Key_C, Qt::AltModifier);
-        EXPECT_TRUE(QTest::qWaitFor([w] { return !w->Status()->text().isEmpty(); }));
+        EXPECT_TRUE(QTest::qWaitFor([&page] { return !page.Status()->text().isEmpty(); }));
         const QMimeData* data = QApplication::clipboard()->mimeData();
         ASSERT_NE(data, nullptr);
         // The sizing sells the answer's model (nothing asked: Avlo), not the form's Elvar.
@@ -682,7 +753,7 @@ TEST(Sizing, WindowCopiesTheSummary) {
             << data->text().toStdString();
         EXPECT_FALSE(data->text().contains(QStringLiteral("form"))) << data->text().toStdString();
         EXPECT_TRUE(data->hasHtml());
-        EXPECT_EQ(w->Status()->text(), QStringLiteral("Summary copied to the clipboard."));
+        EXPECT_EQ(page.Status()->text(), QStringLiteral("Summary copied to the clipboard."));
         w->close();
         dlg.EndDialog(CForm::kCancel);
     });
@@ -803,13 +874,14 @@ TEST(Sizing, UndoAndRedoWhereYouTypeTheTableIncluded) {
         QTest::keyClick(&dlg, Qt::Key_M, Qt::ControlModifier);
         CSizingWindow* w = OpenedWindow(dlg);
         ASSERT_NE(w, nullptr);
-        QSpinBox* ip = w->RequirementField(0);
-        QSpinBox* analog = w->RequirementField(1);
+        const CSizingPage page(w);
+        QSpinBox* ip = page.RequirementField(0);
+        QSpinBox* analog = page.RequirementField(1);
         Type(ip, QStringLiteral("10"));
         Type(analog, QStringLiteral("2"));
         // Moved on to another field: the key undoes the analog phones, then the IP phones.
-        w->RequirementField(2)->setFocus();
-        QTest::keyClick(w->RequirementField(2), Qt::Key_Z, Qt::ControlModifier);
+        page.RequirementField(2)->setFocus();
+        QTest::keyClick(page.RequirementField(2), Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(analog->value(), 0);
         EXPECT_EQ(ip->value(), 10);
         EXPECT_EQ(QApplication::focusWidget(), analog);
@@ -824,8 +896,8 @@ TEST(Sizing, UndoAndRedoWhereYouTypeTheTableIncluded) {
         EXPECT_EQ(analog->value(), 2);
         EXPECT_EQ(QApplication::focusWidget(), analog);
         // The table takes the keys too.
-        w->Table()->setFocus();
-        QTest::keyClick(w->Table(), Qt::Key_Z, Qt::ControlModifier);
+        page.Table()->setFocus();
+        QTest::keyClick(page.Table(), Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(analog->value(), 0);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
         EXPECT_EQ(analog->value(), 2);
@@ -842,25 +914,26 @@ TEST(Sizing, DerivedCallsFollowTheirTrafficUntilTyped) {
         QTest::keyClick(&dlg, Qt::Key_M, Qt::ControlModifier);
         CSizingWindow* w = OpenedWindow(dlg);
         ASSERT_NE(w, nullptr);
+        const CSizingPage page(w);
         auto channels = [&] { return ChannelsForTraffic(dlg.Request().traffic); };
-        Type(w->UsersField(), QStringLiteral("25"));
-        w->UseTrafficCalls();
+        Type(page.Users(), QStringLiteral("25"));
+        page.UseTrafficCalls();
         const CTrafficChannels at25 = channels();
-        EXPECT_EQ(w->RequirementField(4)->value(), at25.nTrunkCalls);
-        Type(w->UsersField(), QStringLiteral("400"));
+        EXPECT_EQ(page.RequirementField(4)->value(), at25.nTrunkCalls);
+        Type(page.Users(), QStringLiteral("400"));
         const CTrafficChannels at400 = channels();
         ASSERT_GT(at400.nTrunkCalls, at25.nTrunkCalls);
         EXPECT_EQ(dlg.Request().requirement.nTrunkCalls, at400.nTrunkCalls);
         EXPECT_EQ(dlg.Request().requirement.nWanCalls, at400.nWanCalls);
-        EXPECT_EQ(w->RequirementField(4)->value(), at400.nTrunkCalls);
+        EXPECT_EQ(page.RequirementField(4)->value(), at400.nTrunkCalls);
         // One step: undo brings back 25 users and their calls together.
-        QTest::keyClick(w->UsersField(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(page.Users(), Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(dlg.Request().traffic.nUsers, 25);
         EXPECT_EQ(dlg.Request().requirement.nTrunkCalls, at25.nTrunkCalls);
-        QTest::keyClick(w->UsersField(), Qt::Key_Y, Qt::ControlModifier);
+        QTest::keyClick(page.Users(), Qt::Key_Y, Qt::ControlModifier);
 
-        Type(w->RequirementField(4), QStringLiteral("5"));
-        Type(w->UsersField(), QStringLiteral("300"));
+        Type(page.RequirementField(4), QStringLiteral("5"));
+        Type(page.Users(), QStringLiteral("300"));
         EXPECT_EQ(dlg.Request().requirement.nTrunkCalls, 5);
         EXPECT_EQ(dlg.Request().requirement.nWanCalls, channels().nWanCalls);
         QApplication::clipboard()->clear();

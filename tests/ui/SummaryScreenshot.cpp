@@ -8,7 +8,7 @@
 #include "core/SizingTarget.h"
 #include "model/Recommendation.h"
 #include "model/RequirementFit.h"
-#include "ui/report/ReportWriter.h"
+#include "report/ReportWriter.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -71,10 +71,11 @@ int main(int argc, char** argv) {
     const CRecommendation r = Recommend(e);
     CCapacityModel model;
     model.StartUp();
-    ApplySizingToModel(model, TargetForModel(e, r.nProduct >= 0 ? r.nProduct : r.nNearest));
+    ApplySizingToModel(model, TargetForModel(e, r.Named()));
 
     const CReportPage page = ReportPageFor(model, request, nLanguage, QDate(2026, 12, 12));
-    const CSizingSummary summary = CustomerSummary({page.model, nLanguage, &page.request});
+    const CSiteResult site = SizeSite(page.request, nullptr);
+    const CSizingSummary summary = CustomerSummary({page.model, nLanguage, &site});
     QFile text(QString::fromLocal8Bit(argv[1]));
     if (!text.open(QIODevice::WriteOnly) || text.write(summary.text.toUtf8()) <= 0) {
         return 1;

@@ -1,6 +1,7 @@
 #include "ui/form/LabelSets.h"
 
 #include <cstddef>
+#include <string>
 
 namespace Labels {
 
@@ -46,36 +47,52 @@ const std::array<Caption, 38> kFixed = {{
     {1037, "MAX WAN Generated Traffic (G.711 Codec)", "Trafico Generado en WAN Maximo(Codec G.711)"},
 }};
 
-// By model: Avlo, Brenic, Casko, Dremi, Elvar, Fosk, Gurin, Hadel, Ivrel. The models
-// without FXS ports (Casko, Dremi) get call captions without analog phones.
-const std::array<TrunkCaptions, 9> kTrunkEnglish = {{
-    {"FXO", "WAN<->LAN IP/Analog Phones Calls", "FXO<->LAN IP/Analog Phones Calls"},
-    {"ISDN", "WAN<->LAN IP/Analog Phones Calls", "ISDN<->LAN IP/Analog Phones Calls"},
-    {"FXO", "WAN<->LAN IP Phones Calls", "FXO<->LAN IP Phones Calls"},
-    {"ISDN", "WAN<->LAN IP Phones Calls", "ISDN<->LAN IP Phones Calls"},
-    {"FXO", "WAN<->LAN IP/Analog Phones Calls", "FXO<->LAN IP/Analog Phones Calls"},
-    {"ISDN", "WAN<->LAN IP/Analog Phones Calls", "ISDN<->LAN IP/Analog Phones Calls"},
-    {"FXO", "WAN<->LAN IP/Analog Phones Calls", "FXO<->LAN IP/Analog Phones Calls"},
-    {"ISDN", "WAN<->LAN IP/Analog Phones Calls", "ISDN<->LAN IP/Analog Phones Calls"},
-    {"E1/T1", "WAN<->LAN IP/Analog Phones Calls", "E1T1<->LAN IP/Analog Phones Calls"},
-}};
+namespace {
 
-const std::array<TrunkCaptions, 9> kTrunkSpanish = {{
-    {"FXO", "WAN<->Llamadas IP en LAN/Llamadas Analogas", "FXO<-> Llamadas IP en LAN/Llamadas Analogas"},
-    {"ISDN (RSDI)", "WAN<->Llamadas IP en LAN/Llamadas Analogas", "ISDN<-> Llamadas IP en LAN/Llamadas Analogas"},
-    {"FXO", "WAN<->Llamadas IP en LAN", "FXO<-> Llamadas IP en LAN"},
-    {"ISDN (RSDI)", "WAN<->Llamadas IP en LAN", "ISDN<-> Llamadas IP en LAN"},
-    {"FXO", "WAN<->Llamadas IP en LAN/Llamadas Analogas", "FXO<-> Llamadas IP en LAN/Llamadas Analogas"},
-    {"ISDN (RSDI)", "WAN<->Llamadas IP en LAN/Llamadas Analogas", "ISDN<-> Llamadas IP en LAN/Llamadas Analogas"},
-    {"FXO", "WAN<->Llamadas IP en LAN/Llamadas Analogas", "FXO<-> Llamadas IP en LAN/Llamadas Analogas"},
-    {"ISDN (RSDI)", "WAN<->Llamadas IP en LAN/Llamadas Analogas", "ISDN<-> Llamadas IP en LAN/Llamadas Analogas"},
-    {"E1/T1", "WAN<->Llamadas IP en LAN/Llamadas Analogas", "E1T1<-> Llamadas IP en LAN/Llamadas Analogas"},
-}};
+// The captions follow the catalogue row: its trunk interface, and whether it takes analog
+// phones (Casko and Dremi have no FXS ports, so their calls are IP phones' only).
+struct TrunkKindWords {
+    const char* englishKind;
+    const char* spanishKind;
+    const char* callsPrefix; // before "<->" in the trunk calls' caption, both languages
+};
+
+TrunkKindWords WordsOf(TrunkKind kind) {
+    switch (kind) {
+    case TrunkKind::Fxo:
+        return {"FXO", "FXO", "FXO"};
+    case TrunkKind::Isdn:
+        return {"ISDN", "ISDN (RSDI)", "ISDN"};
+    case TrunkKind::E1T1:
+        return {"E1/T1", "E1/T1", "E1T1"};
+    }
+    return {"", "", ""};
+}
+
+// The calls' captions by language and by whether the model takes analog phones.
+struct CallWords {
+    const char* wanCalls;
+    const char* trunkCallsAfterPrefix;
+};
+// clang-format off
+constexpr CallWords kEnglishCalls[2] = {
+    {"WAN<->LAN IP Phones Calls", "<->LAN IP Phones Calls"},
+    {"WAN<->LAN IP/Analog Phones Calls", "<->LAN IP/Analog Phones Calls"},
+};
+constexpr CallWords kSpanishCalls[2] = {
+    {"WAN<->Llamadas IP en LAN", "<-> Llamadas IP en LAN"},
+    {"WAN<->Llamadas IP en LAN/Llamadas Analogas", "<-> Llamadas IP en LAN/Llamadas Analogas"},
+};
 // clang-format on
 
-TrunkCaptions TrunkCaptionsFor(int product, int language) {
-    const auto& table = language == kSpanish ? kTrunkSpanish : kTrunkEnglish;
-    return table[static_cast<size_t>(product)];
+} // namespace
+
+TrunkCaptions TrunkCaptionsFor(const ProductRow& product, int language) {
+    const TrunkKindWords kind = WordsOf(product.trunkKind);
+    const CallWords* pCalls = language == kSpanish ? kSpanishCalls : kEnglishCalls;
+    const CallWords& calls = pCalls[product.hasAnalogPhones ? 1 : 0];
+    return {language == kSpanish ? kind.spanishKind : kind.englishKind, calls.wanCalls,
+            std::string(kind.callsPrefix) + calls.trunkCallsAfterPrefix};
 }
 
 } // namespace Labels

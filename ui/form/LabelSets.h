@@ -1,8 +1,10 @@
 #pragma once
 
 #include "io/LabelLanguage.h"
+#include "model/Catalogue.h"
 
 #include <array>
+#include <string>
 
 // The captions of the main form in its two languages. Texts are UTF-8.
 namespace Labels {
@@ -18,14 +20,15 @@ struct Caption {
 extern const std::array<Caption, 38> kFixed;
 
 // The three captions that name the model's trunk interface: the trunk kind (1002), the WAN
-// calls (1034) and the trunk calls (1033).
+// calls (1034) and the trunk calls (1033). UTF-8.
 struct TrunkCaptions {
-    const char* trunkKind;
-    const char* wanCalls;
-    const char* trunkCalls;
+    std::string trunkKind;
+    std::string wanCalls;
+    std::string trunkCalls;
 };
-// product 0 to 8 (Avlo to Ivrel); language kEnglish or kSpanish.
-TrunkCaptions TrunkCaptionsFor(int product, int language);
+// A catalogue row's, from its trunk kind and whether it takes analog phones, so that every
+// row has its own; language kEnglish or kSpanish.
+TrunkCaptions TrunkCaptionsFor(const ProductRow& product, int language);
 
 inline constexpr int kTrunkKindId = 1002;
 inline constexpr int kWanCallsId = 1034;

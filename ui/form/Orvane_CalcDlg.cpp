@@ -46,10 +46,10 @@ COrvane_CalcDlg::COrvane_CalcDlg(QWidget* pParent)
     for (const Labels::Caption& caption : Labels::kFixed) {
         m_strLabels[caption.id] = FromUtf8(caption.english);
     }
-    const Labels::TrunkCaptions avlo = Labels::TrunkCaptionsFor(0, Labels::kEnglish);
-    m_strLabels[Labels::kTrunkKindId] = FromUtf8(avlo.trunkKind);
-    m_strLabels[Labels::kWanCallsId] = FromUtf8(avlo.wanCalls);
-    m_strLabels[Labels::kTrunkCallsId] = FromUtf8(avlo.trunkCalls);
+    const Labels::TrunkCaptions first = Labels::TrunkCaptionsFor(Catalogue()[0], Labels::kEnglish);
+    m_strLabels[Labels::kTrunkKindId] = QString::fromStdString(first.trunkKind);
+    m_strLabels[Labels::kWanCallsId] = QString::fromStdString(first.wanCalls);
+    m_strLabels[Labels::kTrunkCallsId] = QString::fromStdString(first.trunkCalls);
     // The label refresh at the end of start-up fills it before the form is first shown.
     m_strLabels[1069].clear();
 }
@@ -165,11 +165,11 @@ void COrvane_CalcDlg::OnLanguageChanged() {
         for (const Labels::Caption& caption : Labels::kFixed) {
             m_strLabels[caption.id] = FromUtf8(caption.Text(nLanguage));
         }
-        if (nProduct >= 0 && nProduct <= 8) {
-            const Labels::TrunkCaptions trunk = Labels::TrunkCaptionsFor(nProduct, nLanguage);
-            m_strLabels[Labels::kTrunkKindId] = FromUtf8(trunk.trunkKind);
-            m_strLabels[Labels::kWanCallsId] = FromUtf8(trunk.wanCalls);
-            m_strLabels[Labels::kTrunkCallsId] = FromUtf8(trunk.trunkCalls);
+        if (const ProductRow* pProduct = FindProduct(nProduct)) {
+            const Labels::TrunkCaptions trunk = Labels::TrunkCaptionsFor(*pProduct, nLanguage);
+            m_strLabels[Labels::kTrunkKindId] = QString::fromStdString(trunk.trunkKind);
+            m_strLabels[Labels::kWanCallsId] = QString::fromStdString(trunk.wanCalls);
+            m_strLabels[Labels::kTrunkCallsId] = QString::fromStdString(trunk.trunkCalls);
         }
     }
     UpdateData(false);

@@ -3,6 +3,7 @@
 #include "ui/form/Orvane_CalcDlg.h"
 
 #include "core/CustomerSummary.h"
+#include "core/ProjectSizer.h"
 #include "toolkit/SystemMenu.h"
 #include "ui/form/FormTexts.h"
 #include "ui/sizing/SizingTexts.h"
@@ -120,9 +121,10 @@ void COrvane_CalcDlg::OpenSizingWindow() {
 }
 
 void COrvane_CalcDlg::CopySummary() {
-    const CSizingRequest& request = Request();
-    const CSizingSummary summary = CustomerSummary(
-        {m_model, LabelLanguage(), request == CSizingRequest{} ? nullptr : &request});
+    // The site as its project sizes it (a hub on its pooled figures), as the window says it.
+    const CProjectState now = m_document.ProjectNow();
+    const CSiteResult site = SizeShownSite(Request(), now, CProjectSizer().Size(now));
+    const CSizingSummary summary = CustomerSummary({m_model, LabelLanguage(), &site});
     QApplication::clipboard()->setMimeData(SummaryMimeData(summary));
     ShowStatus(FormTexts::kSummaryCopied);
 }

@@ -1,7 +1,7 @@
 #include "ui/report/ReportEntries.h"
 
 #include "core/ProjectState.h"
-#include "ui/report/ProjectReport.h"
+#include "report/ProjectReport.h"
 
 #include "core/SoldConfiguration.h"
 #include "core/Verdict.h"
@@ -10,13 +10,13 @@
 #include "core/SizingDocument.h"
 #include "io/LabelLanguage.h"
 #include "io/SafeTextQt.h"
+#include "report/ReportTexts.h"
+#include "report/ReportWriter.h"
 #include "toolkit/Form.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/SystemMenu.h"
 #include "ui/common/LastFolder.h"
 #include "ui/report/ReportPrint.h"
-#include "ui/report/ReportTexts.h"
-#include "ui/report/ReportWriter.h"
 
 #include <QDir>
 #include <QFileDialog>

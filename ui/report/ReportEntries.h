@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/report/ReportPage.h"
+#include "report/ReportPage.h"
 
 #include <QObject>
 

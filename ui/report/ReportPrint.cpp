@@ -1,8 +1,8 @@
 #include "ui/report/ReportPrint.h"
 
-#include "ui/report/ProjectReport.h"
-#include "ui/report/ReportTexts.h"
-#include "ui/report/ReportWriter.h"
+#include "report/ProjectReport.h"
+#include "report/ReportTexts.h"
+#include "report/ReportWriter.h"
 
 #include <QPainter>
 #include <QPrinter>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/Project.h"
-#include "ui/report/ReportPage.h"
+#include "report/ReportPage.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "ui/sizing/BudgetBarDelegate.h"
 
-#include "ui/common/BudgetColours.h"
+#include "report/BudgetColours.h"
 #include "ui/sizing/SizingTableModel.h"
 
 #include <QApplication>

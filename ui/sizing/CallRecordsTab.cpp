@@ -119,6 +119,13 @@ CCallRecordsTab::CCallRecordsTab(CSizingDocument& document, EditRequestFn editRe
 }
 
 void CCallRecordsTab::Build() {
+    BuildTop();
+    BuildTables();
+    BuildBottom();
+    LayOut();
+}
+
+void CCallRecordsTab::BuildTop() {
     m_pOpen = MakeButton(this);
     m_pOpen->setObjectName(QStringLiteral("openCallRecords"));
     m_pProgress = new QProgressBar(this);
@@ -147,7 +154,9 @@ void CCallRecordsTab::Build() {
         setup.bAllCalls = bAll;
         SetSetup(setup);
     });
+}
 
+void CCallRecordsTab::BuildTables() {
     // Routes as rows, so the tab stays as low as the requirement's.
     m_pTable = new QTableWidget(kRoutes, kColumnCount, this);
     m_pTable->setObjectName(QStringLiteral("callRecordsTable"));
@@ -198,7 +207,9 @@ void CCallRecordsTab::Build() {
     m_pProblems->setTabChangesFocus(true);
     m_pProblems->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_pProblems->setMinimumHeight(m_pProblems->fontMetrics().lineSpacing() * 3 + 10);
+}
 
+void CCallRecordsTab::BuildBottom() {
     m_pInto = new QLabel(this);
     m_pInto->setObjectName(QStringLiteral("callRecordsInto"));
     m_pInto->setWordWrap(true);
@@ -213,7 +224,9 @@ void CCallRecordsTab::Build() {
     connect(m_pUse, &QPushButton::clicked, this, &CCallRecordsTab::UseCalls);
     m_pAnnouncer = new CAnnouncer(this);
     m_pAnnouncer->setObjectName(QStringLiteral("callRecordsAnnouncer"));
+}
 
+void CCallRecordsTab::LayOut() {
     auto* pLayout = new QVBoxLayout(this);
     pLayout->setSpacing(3);
     auto* pTop = new QHBoxLayout;

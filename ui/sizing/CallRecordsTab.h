@@ -77,6 +77,11 @@ signals:
 
 private:
     void Build();
+    // The files and how they are read; what they say; what goes into the requirement.
+    void BuildTop();
+    void BuildTables();
+    void BuildBottom();
+    void LayOut();
     void OnReadFinished();
     void ShowReading();
     void ShowResult();

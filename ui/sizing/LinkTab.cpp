@@ -3,6 +3,7 @@
 #include "core/ProjectSizing.h"
 
 #include "core/LinkVerdict.h"
+#include "core/SiteWords.h"
 #include "core/SizingDocument.h"
 #include "io/LinkNames.h"
 #include "io/LinkText.h"
@@ -25,6 +26,7 @@
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <tuple>
 #include <utility>
 
 using namespace LinkTabTexts;
@@ -90,8 +92,53 @@ void SetCheckedQuietly(QCheckBox* pBox, bool bOn) {
     }
 }
 
-QString NameOf(const Text& caption, int nLanguage) {
-    return Tr(caption, nLanguage).remove(u'&').remove(u':');
+// The interval kept where codec allows it, else the nearest it allows.
+int32_t IntervalFor(ECodec codec, int32_t nIntervalMs) {
+    if (IntervalAllowed(codec, nIntervalMs)) {
+        return nIntervalMs;
+    }
+    int32_t nBest = 20;
+    for (int32_t ms : kIntervals) {
+        if (IntervalAllowed(codec, ms) &&
+            (!IntervalAllowed(codec, nBest) ||
+             std::abs(ms - nIntervalMs) < std::abs(nBest - nIntervalMs))) {
+            nBest = ms;
+        }
+    }
+    return nBest;
+}
+
+QComboBox* MakeCombo(QWidget* pParent, const char* name) {
+    auto* pBox = new QComboBox(pParent);
+    pBox->setObjectName(QString::fromLatin1(name));
+    // As wide as most entries, not the longest: the window must fit a small screen.
+    pBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    pBox->setMinimumContentsLength(12);
+    return pBox;
+}
+
+QCheckBox* MakeCheck(QWidget* pParent, const char* name) {
+    auto* pBox = new QCheckBox(pParent);
+    pBox->setObjectName(QString::fromLatin1(name));
+    return pBox;
+}
+
+QLabel* MakeCaption(QWidget* pParent, QWidget* pBuddy) {
+    auto* pLabel = new QLabel(pParent);
+    pLabel->setBuddy(pBuddy);
+    return pLabel;
+}
+
+CDecimalSpinBox* MakeKbps(QWidget* pParent, const char* name, int nWidth) {
+    auto* pBox = new CDecimalSpinBox(pParent);
+    pBox->setObjectName(QString::fromLatin1(name));
+    pBox->setRange(0.0, kMaxLinkKbps);
+    pBox->setDecimals(1);
+    pBox->setSingleStep(64.0);
+    pBox->setSuffix(QStringLiteral(" kbit/s"));
+    pBox->setAccelerated(true);
+    pBox->setFixedWidth(nWidth);
+    return pBox;
 }
 
 } // namespace
@@ -99,48 +146,23 @@ QString NameOf(const Text& caption, int nLanguage) {
 CLinkTab::CLinkTab(CSizingDocument& document, FEdit edit, QWidget* pParent)
     : QWidget(pParent), m_doc(document), m_edit(std::move(edit)) {
     setObjectName(QStringLiteral("linkTab"));
-    Build();
-}
-
-void CLinkTab::Build() {
     auto* pGrid = new QGridLayout(this);
     pGrid->setVerticalSpacing(3);
-    auto combo = [this](const char* name) {
-        auto* pBox = new QComboBox(this);
-        pBox->setObjectName(QString::fromLatin1(name));
-        // As wide as most entries, not the longest: the window must fit a small screen.
-        pBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        pBox->setMinimumContentsLength(12);
-        return pBox;
-    };
-    auto check = [this](const char* name) {
-        auto* pBox = new QCheckBox(this);
-        pBox->setObjectName(QString::fromLatin1(name));
-        return pBox;
-    };
-    auto caption = [this](QWidget* pBuddy) {
-        auto* pLabel = new QLabel(this);
-        pLabel->setBuddy(pBuddy);
-        return pLabel;
-    };
-    const int kbpsWidth = fontMetrics().horizontalAdvance(QStringLiteral("999999.9 kbit/s")) + 40;
-    auto kbps = [this, kbpsWidth](const char* name) {
-        auto* pBox = new CDecimalSpinBox(this);
-        pBox->setObjectName(QString::fromLatin1(name));
-        pBox->setRange(0.0, kMaxLinkKbps);
-        pBox->setDecimals(1);
-        pBox->setSingleStep(64.0);
-        pBox->setSuffix(QStringLiteral(" kbit/s"));
-        pBox->setAccelerated(true);
-        pBox->setFixedWidth(kbpsWidth);
-        return pBox;
-    };
-
-    m_pOn = check("hasLink");
+    m_pOn = MakeCheck(this, "hasLink");
     connect(m_pOn, &QCheckBox::toggled, this, &CLinkTab::OnToggled);
+    BuildCodec();
+    BuildStack();
+    BuildSpeeds();
+    LayOut(pGrid, BuildResults());
+    for (QWidget* pWidget : TabChain()) {
+        pWidget->setFocusPolicy(Qt::StrongFocus);
+    }
+    ShowEnabled(nullptr);
+}
 
-    m_pCodec = combo("codec");
-    m_pCodecLabel = caption(m_pCodec);
+void CLinkTab::BuildCodec() {
+    m_pCodec = MakeCombo(this, "codec");
+    m_pCodecLabel = MakeCaption(this, m_pCodec);
     m_pOpus = new QSpinBox(this);
     m_pOpus->setObjectName(QStringLiteral("opusKbps"));
     m_pOpus->setRange(kOpusMinKbps, kOpusMaxKbps);
@@ -153,19 +175,7 @@ void CLinkTab::Build() {
         EditLink(
             [codec](CSiteLink& l) {
                 l.stack.codec = codec;
-                // Keep the interval where the codec allows it, else the nearest it allows.
-                if (!IntervalAllowed(codec, l.stack.nIntervalMs)) {
-                    int32_t nBest = 20;
-                    for (int32_t ms : kIntervals) {
-                        if (IntervalAllowed(codec, ms) &&
-                            (!IntervalAllowed(codec, nBest) ||
-                             std::abs(ms - l.stack.nIntervalMs) <
-                                 std::abs(nBest - l.stack.nIntervalMs))) {
-                            nBest = ms;
-                        }
-                    }
-                    l.stack.nIntervalMs = nBest;
-                }
+                l.stack.nIntervalMs = IntervalFor(codec, l.stack.nIntervalMs);
             },
             SizingFields::kMergeLinkCodec);
     });
@@ -173,17 +183,19 @@ void CLinkTab::Build() {
         EditLink([n](CSiteLink& l) { l.stack.nOpusKbps = n; }, SizingFields::kMergeLinkOpus);
     });
 
-    m_pInterval = combo("interval");
+    m_pInterval = MakeCombo(this, "interval");
     m_pInterval->setMinimumContentsLength(6);
-    m_pIntervalLabel = caption(m_pInterval);
+    m_pIntervalLabel = MakeCaption(this, m_pInterval);
     connect(m_pInterval, &QComboBox::activated, this, [this](int i) {
         const int32_t ms = m_pInterval->itemData(i).toInt();
         EditLink([ms](CSiteLink& l) { l.stack.nIntervalMs = ms; },
                  SizingFields::kMergeLinkInterval);
     });
+}
 
-    m_pLayer = combo("linkLayer");
-    m_pLayerLabel = caption(m_pLayer);
+void CLinkTab::BuildStack() {
+    m_pLayer = MakeCombo(this, "linkLayer");
+    m_pLayerLabel = MakeCaption(this, m_pLayer);
     connect(m_pLayer, &QComboBox::activated, this, [this](int i) {
         if (i < 0 || i >= static_cast<int>(kLayers.size())) {
             return;
@@ -200,8 +212,8 @@ void CLinkTab::Build() {
             SizingFields::kMergeLinkLayer);
     });
 
-    m_pTunnel = combo("tunnel");
-    m_pTunnelLabel = caption(m_pTunnel);
+    m_pTunnel = MakeCombo(this, "tunnel");
+    m_pTunnelLabel = MakeCaption(this, m_pTunnel);
     connect(m_pTunnel, &QComboBox::activated, this, [this](int i) {
         if (i < 0 || i >= static_cast<int>(kTunnels.size())) {
             return;
@@ -220,36 +232,38 @@ void CLinkTab::Build() {
             SizingFields::kMergeLinkTunnel);
     });
 
-    m_pCrtp = combo("crtp");
+    m_pCrtp = MakeCombo(this, "crtp");
     m_pCrtp->setMinimumContentsLength(8);
-    m_pCrtpLabel = caption(m_pCrtp);
+    m_pCrtpLabel = MakeCaption(this, m_pCrtp);
     connect(m_pCrtp, &QComboBox::activated, this, [this](int i) {
         EditLink([i](CSiteLink& l) { l.stack.nCrtpBytes = 2 * i; }, SizingFields::kMergeLinkCrtp);
     });
     m_pMpls = new QSpinBox(this);
     m_pMpls->setObjectName(QStringLiteral("mplsLabels"));
     m_pMpls->setRange(0, kMaxMplsLabels);
-    m_pMplsLabel = caption(m_pMpls);
+    m_pMplsLabel = MakeCaption(this, m_pMpls);
     connect(m_pMpls, &QSpinBox::valueChanged, this, [this](int n) {
         EditLink([n](CSiteLink& l) { l.stack.nMplsLabels = n; }, SizingFields::kMergeLinkMpls);
     });
 
     // A tick is a step of its own: two ticks in a row are two undo steps.
-    const std::pair<QCheckBox**, bool CLinkStack::*> kStackChecks[] = {
-        {&m_pIpv6, &CLinkStack::bIpv6},
-        {&m_pNatT, &CLinkStack::bNatT},
-        {&m_pVad, &CLinkStack::bVad}};
-    const char* kCheckNames[] = {"ipv6", "natT", "vad"};
-    for (size_t i = 0; i < std::size(kStackChecks); ++i) {
-        *kStackChecks[i].first = check(kCheckNames[i]);
-        bool CLinkStack::*member = kStackChecks[i].second;
-        connect(*kStackChecks[i].first, &QCheckBox::toggled, this, [this, member](bool bOn) {
+    const std::tuple<QCheckBox**, const char*, bool CLinkStack::*> kStackChecks[] = {
+        {&m_pIpv6, "ipv6", &CLinkStack::bIpv6},
+        {&m_pNatT, "natT", &CLinkStack::bNatT},
+        {&m_pVad, "vad", &CLinkStack::bVad}};
+    for (const auto& [ppBox, name, flag] : kStackChecks) {
+        *ppBox = MakeCheck(this, name);
+        bool CLinkStack::*member = flag;
+        connect(*ppBox, &QCheckBox::toggled, this, [this, member](bool bOn) {
             EditLink([member, bOn](CSiteLink& l) { l.stack.*member = bOn; }, 0);
         });
     }
+}
 
-    m_pUplink = kbps("uplink");
-    m_pUplinkLabel = caption(m_pUplink);
+void CLinkTab::BuildSpeeds() {
+    const int kbpsWidth = fontMetrics().horizontalAdvance(QStringLiteral("999999.9 kbit/s")) + 40;
+    m_pUplink = MakeKbps(this, "uplink", kbpsWidth);
+    m_pUplinkLabel = MakeCaption(this, m_pUplink);
     connect(m_pUplink, &QDoubleSpinBox::valueChanged, this, [this](double d) {
         const bool bFollow = m_bDownFollows;
         EditLink(
@@ -261,8 +275,8 @@ void CLinkTab::Build() {
             },
             SizingFields::kMergeLinkUplink);
     });
-    m_pDownlink = kbps("downlink");
-    m_pDownlinkLabel = caption(m_pDownlink);
+    m_pDownlink = MakeKbps(this, "downlink", kbpsWidth);
+    m_pDownlinkLabel = MakeCaption(this, m_pDownlink);
     connect(m_pDownlink, &QDoubleSpinBox::valueChanged, this, [this](double d) {
         EditLink([d](CSiteLink& l) { l.dDownlinkKbps = d; }, SizingFields::kMergeLinkDownlink);
     });
@@ -273,14 +287,16 @@ void CLinkTab::Build() {
     m_pShare->setSingleStep(5.0);
     m_pShare->setSuffix(QStringLiteral(" %"));
     m_pShare->setFixedWidth(kbpsWidth);
-    m_pShareLabel = caption(m_pShare);
+    m_pShareLabel = MakeCaption(this, m_pShare);
     connect(m_pShare, &QDoubleSpinBox::valueChanged, this, [this](double d) {
         EditLink([d](CSiteLink& l) { l.dVoiceShare = d / 100.0; }, SizingFields::kMergeLinkShare);
     });
-    m_pSipTrunk = check("sipTrunkOverLink");
+    m_pSipTrunk = MakeCheck(this, "sipTrunkOverLink");
     connect(m_pSipTrunk, &QCheckBox::toggled, this,
             [this](bool bOn) { EditLink([bOn](CSiteLink& l) { l.bSipTrunkOverLink = bOn; }, 0); });
+}
 
+QScrollArea* CLinkTab::BuildResults() {
     m_pResults = new QLabel(this);
     m_pResults->setObjectName(QStringLiteral("linkResults"));
     m_pResults->setWordWrap(true);
@@ -300,7 +316,10 @@ void CLinkTab::Build() {
     // On the tab's own background, like the fields beside it.
     pResultsArea->viewport()->setAutoFillBackground(false);
     m_pResults->setAutoFillBackground(false);
+    return pResultsArea;
+}
 
+void CLinkTab::LayOut(QGridLayout* pGrid, QScrollArea* pResultsArea) {
     // Three columns in the requirement tab's seven rows: the stack, the speeds, the results.
     pGrid->addWidget(m_pOn, 0, 0, 1, 2);
     auto* pCodecRow = new QHBoxLayout;
@@ -322,26 +341,25 @@ void CLinkTab::Build() {
     pChecks->addStretch(1);
     pGrid->addLayout(pChecks, 5, 0, 1, 2);
     pGrid->setColumnMinimumWidth(2, fontMetrics().averageCharWidth() * 2);
-    pGrid->addWidget(m_pUplinkLabel, 0, 3);
-    pGrid->addWidget(m_pUplink, 0, 4);
-    pGrid->addWidget(m_pDownlinkLabel, 1, 3);
-    pGrid->addWidget(m_pDownlink, 1, 4);
-    pGrid->addWidget(m_pShareLabel, 2, 3);
-    pGrid->addWidget(m_pShare, 2, 4);
-    pGrid->addWidget(m_pSipTrunk, 3, 3, 1, 2);
-    pGrid->addWidget(m_pCrtpLabel, 4, 3);
-    pGrid->addWidget(m_pCrtp, 4, 4);
-    pGrid->addWidget(m_pMplsLabel, 5, 3);
-    pGrid->addWidget(m_pMpls, 5, 4, Qt::AlignLeft);
+    // The speeds' column: each caption beside its field, a row each.
+    const std::tuple<QWidget*, QWidget*, Qt::Alignment> speeds[] = {
+        {m_pUplinkLabel, m_pUplink, {}}, {m_pDownlinkLabel, m_pDownlink, {}},
+        {m_pShareLabel, m_pShare, {}},   {m_pSipTrunk, nullptr, {}},
+        {m_pCrtpLabel, m_pCrtp, {}},     {m_pMplsLabel, m_pMpls, Qt::AlignLeft}};
+    int nRow = 0;
+    for (const auto& [pLeft, pRight, align] : speeds) {
+        if (pRight == nullptr) {
+            pGrid->addWidget(pLeft, nRow, 3, 1, 2);
+        } else {
+            pGrid->addWidget(pLeft, nRow, 3);
+            pGrid->addWidget(pRight, nRow, 4, align);
+        }
+        ++nRow;
+    }
     pGrid->setColumnMinimumWidth(5, fontMetrics().averageCharWidth() * 2);
     pGrid->addWidget(pResultsArea, 0, 6, 7, 1);
     pGrid->setColumnStretch(6, 1);
     pGrid->setRowStretch(6, 1);
-
-    for (QWidget* pWidget : TabChain()) {
-        pWidget->setFocusPolicy(Qt::StrongFocus);
-    }
-    ShowEnabled(nullptr);
 }
 
 std::vector<QWidget*> CLinkTab::TabChain() const {
@@ -361,7 +379,7 @@ void CLinkTab::Retranslate(int nLanguage) {
         {m_pUplinkLabel, &kUplink}, {m_pDownlinkLabel, &kDownlink}, {m_pShareLabel, &kShare}};
     for (const auto& [pLabel, pText] : captions) {
         pLabel->setText(Tr(*pText, n));
-        pLabel->buddy()->setAccessibleName(NameOf(*pText, n));
+        pLabel->buddy()->setAccessibleName(SizingFields::SpokenName(*pText, n));
     }
     const std::pair<QCheckBox*, const Text*> checks[] = {{m_pOn, &kHasLink},
                                                          {m_pIpv6, &kIpv6},
@@ -370,18 +388,15 @@ void CLinkTab::Retranslate(int nLanguage) {
                                                          {m_pSipTrunk, &kSipTrunk}};
     for (const auto& [pBox, pText] : checks) {
         pBox->setText(Tr(*pText, n));
-        pBox->setAccessibleName(NameOf(*pText, n));
+        pBox->setAccessibleName(SizingFields::SpokenName(*pText, n));
     }
     m_pOpus->setAccessibleName(Tr(kOpusBitrate, n));
     m_pResults->setAccessibleName(Tr(kResultsName, n));
     m_pDownlink->setToolTip(Tr(kDownlinkHint, n));
     m_pCrtp->setToolTip(Tr(kCrtpWhy, n));
     m_pNatT->setToolTip(Tr(kNatTWhy, n));
-    QLocale locale = n == Labels::kSpanish ? QLocale(QLocale::Spanish, QLocale::Spain)
-                                           : QLocale(QLocale::English, QLocale::UnitedStates);
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
     for (CDecimalSpinBox* pBox : {m_pUplink, m_pDownlink, m_pShare}) {
-        pBox->setLocale(locale);
+        pBox->setLocale(SizingFields::LocaleFor(n));
     }
     auto fill = [n](QComboBox* pBox, auto texts) {
         const QSignalBlocker blocker(pBox);
@@ -499,7 +514,7 @@ void CLinkTab::ShowEnabled(const CSiteLink* pLink) {
     }
 }
 
-void CLinkTab::ShowResults(const CRequirementEvaluation& evaluation, const CHubFigures* pHub) {
+void CLinkTab::ShowResults(const CSiteResult& site) {
     const int n = std::max(m_nLanguage, 0);
     const std::optional<CSiteLink>& link = m_doc.Request().link;
     QString text;
@@ -510,29 +525,19 @@ void CLinkTab::ShowResults(const CRequirementEvaluation& evaluation, const CHubF
                : problem == ELinkProblem::DownlinkSpeed
                    ? Tr(kNoDownlink, n)
                    : Tr(kInvalid, n).arg(QString::fromLatin1(LinkProblemPlace(problem).field));
-    } else {
-        // A project's hub: its uplink carries every branch's calls, pooled.
-        LinkVerdict::CVerdicts verdicts;
-        if (pHub != nullptr) {
-            const CLinkVerdicts pooled =
-                LinkVerdictsOf(HubRequest(m_doc.Request(), *pHub), evaluation, pHub);
-            verdicts = {pooled.today, pooled.withMargin};
-        } else {
-            verdicts = LinkVerdict::OfRequest(link, evaluation);
-        }
-        const CLinkVerdict& v = *verdicts.today;
+    } else if (site.link.today && site.link.today->problem == ELinkProblem::None) {
+        // The site's own lines (a hub's on its pooled figures), with each direction's need
+        // and use after the verdicts.
+        const CLinkVerdict& v = *site.link.today;
         auto kbps = [n](double d) { return QString::fromStdString(KbpsText(d, n)); };
         auto percent = [](double d) { return QString::number(std::lround(d * 100.0)); };
-        QStringList lines;
-        lines << LinkVerdict::Line(*link, v, n);
-        if (verdicts.withMargin) {
-            lines << LinkVerdict::WithMargin(evaluation.nMarginPercent, *verdicts.withMargin, n);
-        }
-        lines << Tr(kNeeded, n)
-                     .arg(kbps(v.up.dNeededKbps), kbps(v.up.dAllowedKbps), kbps(v.down.dNeededKbps),
-                          kbps(v.down.dAllowedKbps));
-        lines << Tr(kUse, n).arg(percent(v.up.Use()), percent(v.down.Use()));
-        lines << LinkVerdict::PerCall(*link, v, n);
+        QStringList lines = SiteWords::LinkLines(site, n);
+        const qsizetype nAfterVerdicts = site.link.withMargin ? 2 : 1;
+        lines.insert(nAfterVerdicts, Tr(kNeeded, n)
+                                         .arg(kbps(v.up.dNeededKbps), kbps(v.up.dAllowedKbps),
+                                              kbps(v.down.dNeededKbps), kbps(v.down.dAllowedKbps)));
+        lines.insert(nAfterVerdicts + 1,
+                     Tr(kUse, n).arg(percent(v.up.Use()), percent(v.down.Use())));
         text = lines.join(u'\n');
     }
     SetText(m_pResults, text);

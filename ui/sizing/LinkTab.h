@@ -2,6 +2,7 @@
 
 #include "model/RequirementFit.h"
 #include "model/SiteLink.h"
+#include "model/SiteResult.h"
 
 #include <QWidget>
 
@@ -15,7 +16,9 @@ struct CHubFigures;
 struct CSizingRequest;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
+class QScrollArea;
 class QSpinBox;
 
 // The site's WAN link in the sizing window: codec, packets, link layer, tunnel, speeds and the
@@ -35,7 +38,8 @@ public:
     void ShowRequest();
     // The link against the requirement (today and grown): the results.
     // pHub: the site is a project's hub, whose uplink is judged on its pooled figures.
-    void ShowResults(const CRequirementEvaluation& evaluation, const CHubFigures* pHub = nullptr);
+    // The site's link as it is sized (a hub's on its pooled figures).
+    void ShowResults(const CSiteResult& site);
     void Retranslate(int nLanguage);
     // The tab's controls in the order Tab visits them.
     std::vector<QWidget*> TabChain() const;
@@ -58,7 +62,11 @@ public:
     QLabel* Results() const { return m_pResults; }
 
 private:
-    void Build();
+    void BuildCodec();
+    void BuildStack();
+    void BuildSpeeds();
+    QScrollArea* BuildResults();
+    void LayOut(QGridLayout* pGrid, QScrollArea* pResultsArea);
     // Changes the request's link, when it has one.
     void EditLink(const std::function<void(CSiteLink&)>& change, int nMergeKey);
     void OnToggled(bool bOn);

@@ -204,22 +204,17 @@ void CProjectTab::ExportSpreadsheet() {
 bool CProjectTab::ExportSpreadsheetTo(const QString& path) {
     const int n = m_doc.Language();
     const CProject project = ProjectState::ProjectOf(m_doc.ProjectNow());
-    const int32_t nHub = HubIndex(project);
-    CHubFigures hub;
-    if (nHub >= 0) {
-        hub = PoolOf(project).Figures(project.sites[static_cast<size_t>(nHub)].request);
+    CProjectSizing sizing;
+    sizing.nHub = HubIndex(project);
+    if (sizing.nHub >= 0) {
+        sizing.hub =
+            PoolOf(project).Figures(project.sites[static_cast<size_t>(sizing.nHub)].request);
     }
     // Each site as the project sizes it: the hub with its breakout and pooled uplink.
     CProjectWorkbook book(path, n);
     for (size_t i = 0; i < project.sites.size(); ++i) {
-        const bool bHub = static_cast<int32_t>(i) == nHub;
-        const CSizedSite sized = SizeSite(project.sites[i], bHub, hub);
-        CWorkbookSite row;
-        row.bill = sized.bill;
-        row.requirement = sized.request.requirement;
-        row.link = LinkVerdictsOf(sized.request, sized.e, bHub ? &hub : nullptr).today;
-        row.bInProject = nHub >= 0;
-        book.Add(row);
+        book.Add(WorkbookSiteOf(SizeProjectSite(project, sizing, i), project.sites[i].role,
+                                sizing.nHub >= 0));
     }
     QString error;
     const QString shown = SafeText::Escaped(QDir::toNativeSeparators(path));

@@ -2,17 +2,23 @@
 
 #include "core/SizingTarget.h"
 #include "io/BilingualText.h"
+#include "io/LabelLanguage.h"
 #include "io/MixFields.h"
 #include "model/CapacityModel.h"
 #include "model/ModelFit.h"
+#include "model/Requirement.h"
 #include "model/SiteFields.h"
+#include "ui/sizing/SizingTexts.h"
 
 #include <QLabel>
+#include <QLocale>
+#include <QPushButton>
 #include <QString>
 
 #include <array>
+#include <string>
 
-// What the sizing window's two halves (its layout and its behaviour) share.
+// What the sizing window and its tabs share.
 namespace SizingFields {
 
 inline constexpr int kFieldCount = 10;
@@ -61,8 +67,24 @@ inline constexpr int MergeKeyOf(ESiteField field) {
     return kMergeSiteTexts + static_cast<int>(field);
 }
 
-// The site's texts beside the numbers, a line each: whom the sizing is for, by and with
-// (kWhoLine), in the table's order.
+// The one-line texts of the request as the window shows them: the site's field (its text,
+// limit and caption in its tables, model/SiteFields.h and io/SiteFieldTexts.h), its object
+// name (the field's name) and the undo step its keystrokes merge into. A field is a row.
+struct CLineField {
+    ESiteField field = ESiteField::Site;
+    const char* name = nullptr;
+    int nMergeKey = 0;
+};
+
+constexpr CLineField LineFieldOf(ESiteField field) {
+    return {field, SiteField(field).name, MergeKeyOf(field)};
+}
+
+// The site, beside its notes under the numbers.
+inline constexpr CLineField kSiteField = LineFieldOf(ESiteField::Site);
+
+// Whom the sizing is for, by and with, and the quote it belongs to (kWhoLine, on the report):
+// one line each, right of the numbers, in the table's order.
 inline constexpr size_t kWhoCount = [] {
     size_t n = 0;
     for (const CSiteField& field : kSiteFields) {
@@ -70,31 +92,16 @@ inline constexpr size_t kWhoCount = [] {
     }
     return n;
 }();
-inline constexpr std::array<ESiteField, kWhoCount> kWhoFields = [] {
-    std::array<ESiteField, kWhoCount> fields{};
+inline constexpr std::array<CLineField, kWhoCount> kWhoFields = [] {
+    std::array<CLineField, kWhoCount> fields{};
     size_t n = 0;
     for (const CSiteField& field : kSiteFields) {
         if ((field.places & kWhoLine) != 0) {
-            fields[n++] = field.id;
+            fields[n++] = LineFieldOf(field.id);
         }
     }
     return fields;
 }();
-
-// A field's object name: its table name in camel case ("prepared_by": "preparedBy").
-inline QString ObjectNameOf(ESiteField field) {
-    QString name;
-    bool bUpper = false;
-    for (const char* p = SiteField(field).name; *p != '\0'; ++p) {
-        if (*p == '_') {
-            bUpper = true;
-            continue;
-        }
-        name += bUpper ? QChar::fromLatin1(*p).toUpper() : QChar::fromLatin1(*p);
-        bUpper = false;
-    }
-    return name;
-}
 
 // Edits of the busy-hour traffic: they make it an input of the sizing.
 inline bool IsTrafficKey(int nMergeKey) {
@@ -104,6 +111,34 @@ inline bool IsTrafficKey(int nMergeKey) {
 
 inline QString Tr(const CBilingualText& text, int nLanguage) {
     return QString::fromUtf8(text.In(nLanguage));
+}
+
+// A caption as screen readers should hear it: without the access-key mark and the colon.
+inline QString SpokenName(const CBilingualText& caption, int nLanguage) {
+    return Tr(caption, nLanguage).remove(u'&').remove(u':');
+}
+
+// Numbers read in the language's own notation, without group separators.
+inline QLocale LocaleFor(int nLanguage) {
+    QLocale locale = nLanguage == Labels::kSpanish
+                         ? QLocale(QLocale::Spanish, QLocale::Spain)
+                         : QLocale(QLocale::English, QLocale::UnitedStates);
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+// Wide enough for "9999" and the arrows: the width of the window's number fields.
+inline int NumberWidth(const QWidget& widget) {
+    return widget.fontMetrics().horizontalAdvance(QStringLiteral("99999")) + 40;
+}
+
+// A button that Enter in a field never presses: it must not switch the form's model by
+// surprise.
+inline QPushButton* MakeButton(QWidget* pParent, const char* name) {
+    auto* pButton = new QPushButton(pParent);
+    pButton->setObjectName(QString::fromLatin1(name));
+    pButton->setAutoDefault(false);
+    return pButton;
 }
 
 inline QString MarginText(int32_t n) {

@@ -27,14 +27,6 @@ QString Amount(ELimit limit, int32_t n, int nLanguage) {
     return QString::number(n / 5) + Tr(kDecimalPoint, nLanguage) + QString::number(n % 5 * 2);
 }
 
-int32_t Percent(const CBudget& b) {
-    if (b.nAllowed <= 0) {
-        return b.nUsed > 0 ? -1 : 0;
-    }
-    return static_cast<int32_t>((static_cast<int64_t>(b.nUsed) * 100 + b.nAllowed - 1) /
-                                b.nAllowed);
-}
-
 double Share(const CBudget& b) {
     if (b.nAllowed <= 0) {
         return b.nUsed > 0 ? 2.0 : 0.0;
@@ -43,7 +35,7 @@ double Share(const CBudget& b) {
 }
 
 QString PercentText(const CBudget& b) {
-    const int32_t p = Percent(b);
+    const int32_t p = PercentOf(b);
     return p < 0 ? QStringLiteral("\u221e") : QString::number(p);
 }
 
@@ -109,7 +101,7 @@ CSizingRowTexts SizingRow(const CRequirementEvaluation& e, int32_t nProduct, int
     }
     const CRecommendation r = Recommend(e);
     out.bSmallest = nProduct == r.nProduct;
-    out.bNearest = nProduct == e.nNearest;
+    out.bNearest = nProduct == r.nNearest;
     for (size_t i = 0; i < out.budgets.size() && i < row.budgets.size(); ++i) {
         out.budgets[i] =
             Cell(row.budgets[i], row.budgetsWithMargin[i], e.nMarginPercent, i, nLanguage);

@@ -1,65 +1,45 @@
 #include "ui/sizing/SizingWindow.h"
 
-#include "core/ProjectContent.h"
-#include "core/ProjectSizer.h"
-#include "ui/sizing/ProjectTab.h"
-#include "ui/sizing/SiteStrip.h"
-
-#include "ui/sizing/UndoKeys.h"
-#include <QStackedWidget>
-#include <QTabWidget>
-
-#include "core/SoldConfiguration.h"
-
 #include "core/CustomerSummary.h"
 #include "core/LinkVerdict.h"
+#include "core/SiteWords.h"
+#include "core/ProjectContent.h"
+#include "core/ProjectSizer.h"
 #include "core/SizingDocument.h"
-#include "io/LabelLanguage.h"
-#include "io/SizingFile.h"
+#include "core/SoldConfiguration.h"
 #include "toolkit/Announcer.h"
-#include "toolkit/DecimalSpinBox.h"
-#include "toolkit/LimitedTextEdit.h"
 #include "ui/sizing/CallRecordsTab.h"
 #include "ui/sizing/LinkTab.h"
+#include "ui/sizing/ProjectTab.h"
+#include "ui/sizing/RequirementTab.h"
+#include "ui/sizing/SiteStrip.h"
 #include "ui/sizing/SizingFields.h"
 #include "ui/sizing/SizingTableModel.h"
 #include "ui/sizing/SizingTexts.h"
+#include "ui/sizing/TrafficTab.h"
+#include "ui/sizing/UndoKeys.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
-#include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QEvent>
-#include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QShortcut>
-#include <QSignalBlocker>
-#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableView>
-#include <QTimer>
 
 #include <algorithm>
-#include <cmath>
 
 using namespace SizingFields;
 using namespace SizingTexts;
 
 namespace {
-
-template <typename Widget, typename Value> void SetQuietly(Widget* pWidget, Value value) {
-    if (pWidget->value() != value) {
-        const QSignalBlocker blocker(pWidget);
-        pWidget->setValue(value);
-    }
-}
 
 // A top-level plain widget reaches screen readers as a pane ("filler"), which they do not
 // announce as a window of its own when it gets the focus: this one is a window.
@@ -107,50 +87,21 @@ CSizingWindow::CSizingWindow(CSizingDocument& document, QWidget& form)
     Retranslate();
     OnRequestChanged();
     UpdateProject();
-    const int first = m_evaluation.nSmallestWithMargin >= 0 ? m_evaluation.nSmallestWithMargin
-                      : m_evaluation.nSmallestToday >= 0    ? m_evaluation.nSmallestToday
-                                                            : m_evaluation.nNearest;
-    SelectModel(std::max(first, 0));
+    SelectModel(std::max(m_site.Named(), 0));
 }
 
 int CSizingWindow::Language() const {
     return m_doc.Language();
 }
 
-QDoubleSpinBox* CSizingWindow::ErlangsField() const {
-    return m_pErlangs;
-}
-QDoubleSpinBox* CSizingWindow::CallsField() const {
-    return m_pCalls;
-}
-QDoubleSpinBox* CSizingWindow::MinutesField() const {
-    return m_pMinutes;
-}
-QDoubleSpinBox* CSizingWindow::ShareField() const {
-    return m_pShare;
-}
-QDoubleSpinBox* CSizingWindow::GradeField() const {
-    return m_pGrade;
-}
-QDoubleSpinBox* CSizingWindow::OtherValueField() const {
-    return m_pOtherValue;
-}
-QDoubleSpinBox* CSizingWindow::BusyHourFactorField() const {
-    return m_pFactor;
-}
-QDoubleSpinBox* CSizingWindow::InternalShareField() const {
-    return m_pInternal;
-}
-QDoubleSpinBox* CSizingWindow::RecallField() const {
-    return m_pRecall;
-}
-QPlainTextEdit* CSizingWindow::Notes() const {
-    return m_pNotes;
-}
-
 void CSizingWindow::EditRequest(const std::function<void(CSizingRequest&)>& edit, int nMergeKey) {
     CSizingRequest request = m_doc.Request();
     edit(request);
+    if (nMergeKey == kMergeUsers) {
+        // Users typed follow the phones no longer, unless they are as many.
+        m_bUsersFollow = request.traffic.nUsers ==
+                         request.requirement.nIpPhones + request.requirement.nAnalogPhones;
+    }
     if (IsTrafficKey(nMergeKey) && request.traffic != m_doc.Request().traffic) {
         request.bTrafficEntered = true;
     }
@@ -193,41 +144,6 @@ void CSizingWindow::OnStepped(const CStepPlace& place) {
     raise();
     activateWindow();
     pField->setFocus(Qt::OtherFocusReason);
-}
-
-void CSizingWindow::OnFieldEdited(int nIndex, int nValue) {
-    EditRequest(
-        [nIndex, nValue](CSizingRequest& r) {
-            const auto value = kMixFields[static_cast<size_t>(nIndex)].value;
-            r.requirement.*value = nValue;
-            // A number typed over derived calls is the user's from now on.
-            if (value == &CMix::nTrunkCalls) {
-                r.eTrunkCallsFrom = ECallSource::Typed;
-            } else if (value == &CMix::nWanCalls) {
-                r.eWanCallsFrom = ECallSource::Typed;
-            }
-        },
-        kMergeFirstField + nIndex);
-}
-
-void CSizingWindow::OnLineEdited(ESiteField field) {
-    QLineEdit* pField = TextField(field);
-    const int32_t nMax = SiteField(field).nMaxChars;
-    QString line = pField->text();
-    const bool bCut = CLimitedTextEdit::Characters(line) > nMax;
-    if (bCut) {
-        // A paste past the limit: what fits stays, and the user is told.
-        line = CLimitedTextEdit::Cut(line, nMax);
-        const int nCursor = std::min<int>(pField->cursorPosition(), static_cast<int>(line.size()));
-        pField->setText(line);
-        pField->setCursorPosition(nCursor);
-    }
-    const std::string value = line.toStdString();
-    const auto text = SiteField(field).text;
-    EditRequest([&value, text](CSizingRequest& r) { r.*text = value; }, MergeKeyOf(field));
-    if (bCut) {
-        TellLimit(nMax); // after the edit, which clears the status
-    }
 }
 
 void CSizingWindow::ShowStatus(const QString& text) {
@@ -276,36 +192,8 @@ void CSizingWindow::RunFileCommand(CFormPort::ECommand command) {
     m_doc.Form()->RunCommand(command);
 }
 
-void CSizingWindow::OnNotesEdited() {
-    QString notes = m_pNotes->toPlainText();
-    const bool bCut = CLimitedTextEdit::Characters(notes) > kNotesMaxChars;
-    if (bCut) {
-        notes = CLimitedTextEdit::Cut(notes, kNotesMaxChars);
-        const QSignalBlocker blocker(m_pNotes);
-        m_pNotes->setPlainText(notes);
-        m_pNotes->moveCursor(QTextCursor::End);
-    }
-    const std::string text = notes.toStdString();
-    EditRequest([&text](CSizingRequest& r) { r.strNotes = text; }, MergeKeyOf(ESiteField::Notes));
-    if (bCut) {
-        TellLimit(kNotesMaxChars); // after the edit, which clears the status
-    }
-}
-
 void CSizingWindow::TellLimit(int nMax) {
     SetText(m_pStatus, Tr(kLimitReached, Language()).arg(nMax));
-}
-
-void CSizingWindow::OnMarginEdited(const QString& text) {
-    QString digits = text;
-    digits.remove(u'%');
-    bool bOk = false;
-    const int n = digits.trimmed().toInt(&bOk);
-    if (!bOk) {
-        return; // an empty or partial entry waits for the next keystroke
-    }
-    const int32_t margin = std::clamp<int32_t>(n, 0, kMarginMaxPercent);
-    EditRequest([margin](CSizingRequest& r) { r.nMarginPercent = margin; }, kMergeMargin);
 }
 
 void CSizingWindow::UpdateProject() {
@@ -329,79 +217,37 @@ void CSizingWindow::OnRequestChanged() {
 }
 
 void CSizingWindow::ShowRequest() {
-    const CSizingRequest& r = m_doc.Request();
-    for (int i = 0; i < kFieldCount; ++i) {
-        SetQuietly(m_fields[static_cast<size_t>(i)],
-                   static_cast<int>(r.requirement.*(kMixFields[static_cast<size_t>(i)].value)));
-    }
-    if (m_pMemory->currentIndex() != r.requirement.nExternalMemoryIndex) {
-        const QSignalBlocker blocker(m_pMemory);
-        m_pMemory->setCurrentIndex(r.requirement.nExternalMemoryIndex);
-    }
-    // The margin's text is left alone while it means the same (the user may be typing).
-    {
-        QString digits = m_pMargin->currentText();
-        digits.remove(u'%');
-        bool bOk = false;
-        if (digits.trimmed().toInt(&bOk) != r.nMarginPercent || !bOk) {
-            const QSignalBlocker blocker(m_pMargin);
-            const int preset = m_pMargin->findText(MarginText(r.nMarginPercent));
-            if (preset >= 0) {
-                m_pMargin->setCurrentIndex(preset);
-            }
-            m_pMargin->setEditText(MarginText(r.nMarginPercent));
-        }
-    }
-    for (const CSiteField& field : kSiteFields) {
-        QLineEdit* pField = TextField(field.id);
-        if (pField == nullptr) {
-            continue;
-        }
-        const QString value = QString::fromStdString(r.*field.text);
-        if (pField->text() != value) {
-            pField->setText(value);
-        }
-    }
-    const QString notes = QString::fromStdString(r.strNotes);
-    if (m_pNotes->toPlainText() != notes) {
-        const QSignalBlocker blocker(m_pNotes);
-        m_pNotes->setPlainText(notes);
-    }
-    ShowTraffic();
+    m_pRequirement->ShowRequest();
+    m_pTraffic->ShowRequest();
     m_pLinkTab->ShowRequest();
 }
 
-void CSizingWindow::Evaluate() {
-    // The hub of a project is judged on its trunk calls with its branches' breakout.
+void CSizingWindow::ShowOffered() {
+    m_pTraffic->ShowOffered();
+}
+
+CSiteResult CSizingWindow::SizeShownSite() {
     UpdateProject();
-    const bool bHub = m_projectSizing.nHub >= 0 && m_projectSizing.nHub == m_doc.Project().nCurrent;
-    const CSizingRequest& r = m_doc.Request();
-    m_evaluation = EvaluateRequest(bHub ? HubRequest(r, m_projectSizing.hub) : r);
+    return ::SizeShownSite(m_doc.Request(), m_doc.Project(), m_projectSizing);
+}
+
+void CSizingWindow::Evaluate() {
+    // The hub of a project is judged on its pooled figures: its trunk with its branches'
+    // breakout, its link with every branch's calls.
+    m_site = SizeShownSite();
+    const CRequirementEvaluation& e = m_site.e;
     const int n = Language();
     std::array<CSizingRowTexts, kProductCount> rows;
     for (int32_t i = 0; i < kProductCount; ++i) {
-        rows[static_cast<size_t>(i)] = SizingRow(m_evaluation, i, n);
+        rows[static_cast<size_t>(i)] = SizingRow(e, i, n);
     }
     m_pModel->SetRows(rows, n);
     // The G.729 channels are a budget only where the WAN link uses G.729.
-    m_pTable->setColumnHidden(CSizingTableModel::kColumnCount - 1,
-                              !m_evaluation.requirement.bWanG729);
+    m_pTable->setColumnHidden(CSizingTableModel::kColumnCount - 1, !e.requirement.bWanG729);
     // The link is one more verdict of the site, after the models' sentence.
-    QString answer = SizingAnswer(m_evaluation, n);
-    LinkVerdict::CVerdicts link = LinkVerdict::OfRequest(r.link, m_evaluation);
-    if (bHub && r.link) {
-        // The hub's uplink carries every branch's calls, pooled.
-        const CLinkVerdicts pooled =
-            LinkVerdictsOf(HubRequest(r, m_projectSizing.hub), m_evaluation, &m_projectSizing.hub);
-        link = {pooled.today, pooled.withMargin};
-    }
-    if (link.today) {
-        answer +=
-            LinkVerdict::AfterAnswer(*link.today, link.withMargin ? &*link.withMargin : nullptr,
-                                     m_evaluation.nMarginPercent, n);
-    }
+    const QString answer = SiteWords::Answer(m_site, n);
     SetText(m_pAnswer, answer);
-    m_pLinkTab->ShowResults(m_evaluation, bHub ? &m_projectSizing.hub : nullptr);
+    m_pLinkTab->ShowResults(m_site);
     // Heard once the typing pauses, not at every keystroke.
     m_pAnnouncer->Announce(m_pAnswer->text());
     ShowOffered();
@@ -420,11 +266,11 @@ void CSizingWindow::ShowDetails() {
         m_nLoweredFor = row;
     }
     const int32_t nMemory = m_doc.Request().requirement.nExternalMemoryIndex;
-    const CDetailsInput in{m_evaluation,
+    const CDetailsInput in{m_site.e,
                            row,
                            m_doc.Model().m_listProduct.GetCurSel(),
                            m_lowered,
-                           nMemory > 0 ? m_pMemory->itemText(nMemory) : QString(),
+                           nMemory > 0 ? m_pRequirement->MemoryText(nMemory) : QString(),
                            Language(),
                            m_doc.Request().bTrafficEntered ? &m_doc.Request().traffic : nullptr};
     const QString text = SizingDetails(in);
@@ -476,7 +322,7 @@ void CSizingWindow::UseSelectedModel() {
     if (row < 0 || row >= kProductCount) {
         return;
     }
-    const CSizingTarget target = TargetForModel(m_evaluation, row);
+    const CSizingTarget target = TargetForModel(m_site.e, row);
     const std::vector<CNotTaken> notTaken = ApplyToForm(target);
     // The sizing sells this configuration from now on, in the same undo step as the picks.
     CSizingRequest chosen = m_doc.Request();
@@ -496,9 +342,9 @@ void CSizingWindow::UseSelectedModel() {
     for (const CNotTaken& t : notTaken) {
         if (t.list == kMemoryList) {
             items << Tr(kNotTakenItem, n)
-                         .arg(m_captions[kFieldCount]->text().chopped(1),
-                              m_pMemory->itemText(t.nWanted),
-                              m_pMemory->itemText(std::max(t.nTaken, 0)));
+                         .arg(m_pRequirement->MemoryCaption(),
+                              m_pRequirement->MemoryText(t.nWanted),
+                              m_pRequirement->MemoryText(std::max(t.nTaken, 0)));
             continue;
         }
         for (const CMixField& f : kMixFields) {
@@ -520,14 +366,9 @@ void CSizingWindow::UseSelectedModel() {
 }
 
 void CSizingWindow::CopySummary() {
-    UpdateProject();
-    // The hub's summary judges it on its pooled figures: its trunk with the breakout, its
-    // link with every branch's calls.
-    const bool bHub = m_projectSizing.nHub >= 0 && m_projectSizing.nHub == m_doc.Project().nCurrent;
-    const CSizingRequest request =
-        bHub ? HubRequest(m_doc.Request(), m_projectSizing.hub) : m_doc.Request();
-    CSizingSummary summary = CustomerSummary(
-        CSummaryInput{m_doc.Model(), Language(), &request, bHub ? &m_projectSizing.hub : nullptr});
+    // The site as the window shows it: a hub on its pooled figures.
+    const CSiteResult site = SizeShownSite();
+    CSizingSummary summary = CustomerSummary(CSummaryInput{m_doc.Model(), Language(), &site});
     if (m_doc.Project().sites.size() > 1) {
         // The whole network first, then the site shown.
         summary = ProjectSummary(ProjectContent(ProjectState::ProjectOf(m_doc.ProjectNow()),
@@ -562,6 +403,6 @@ void CSizingWindow::ShowAndActivate() {
     activateWindow();
     if (!m_bPlaced) {
         m_bPlaced = true;
-        m_fields[0]->setFocus();
+        m_pRequirement->TabChain().front()->setFocus();
     }
 }

@@ -6,38 +6,27 @@
 #include "core/SizingTarget.h"
 #include "model/LoweredChoices.h"
 #include "model/RequirementFit.h"
-#include "model/SiteFields.h"
 
 #include <QPointer>
 #include <QWidget>
 
-#include <array>
 #include <functional>
-#include <string>
 #include <vector>
 
 class CSizingDocument;
-class QTimer;
 class CLinkTab;
 class CProjectTab;
+class CRequirementTab;
 class CSiteStrip;
-class CLimitedTextEdit;
-class CDecimalSpinBox;
+class CTrafficTab;
 class CAnnouncer;
 class CCallRecordsTab;
 class QMenu;
 class CSizingTableModel;
-class QComboBox;
-class QDoubleSpinBox;
-class QGridLayout;
 class QTabWidget;
 class QLabel;
-class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QRadioButton;
-class QScrollArea;
-class QSpinBox;
 class QTableView;
 
 // Sizing from the customer's requirement: the requirement (not capped by any model), its
@@ -54,61 +43,16 @@ public:
     // Shows it beside the form the first time, then raises it and gives it the keyboard.
     void ShowAndActivate();
 
-    const CRequirementEvaluation& Evaluation() const { return m_evaluation; }
-    QTableView* Table() const { return m_pTable; }
-    CSizingTableModel* TableModel() const { return m_pModel; }
-    QSpinBox* RequirementField(int nIndex) const { return m_fields[static_cast<size_t>(nIndex)]; }
-    QComboBox* MemoryField() const { return m_pMemory; }
-    QComboBox* MarginField() const { return m_pMargin; }
-    QLabel* Answer() const { return m_pAnswer; }
-    QLabel* Status() const { return m_pStatus; }
-    QPlainTextEdit* Details() const { return m_pDetails; }
-    QSpinBox* UsersField() const { return m_pUsers; }
-    QDoubleSpinBox* ErlangsField() const;
-    QDoubleSpinBox* CallsField() const;
-    QDoubleSpinBox* MinutesField() const;
-    QRadioButton* ByCallsChoice() const { return m_pByCalls; }
-    // The other ways of giving traffic per user: the choice, its figure and its list.
-    QRadioButton* ByOtherChoice() const { return m_pByOther; }
-    QDoubleSpinBox* OtherValueField() const;
-    QComboBox* OtherWayField() const { return m_pOtherWay; }
-    QSpinBox* WorkingDaysField() const { return m_pDays; }
-    QDoubleSpinBox* BusyHourFactorField() const;
-    QDoubleSpinBox* InternalShareField() const;
-    QComboBox* LossModelField() const { return m_pLossModel; }
-    QDoubleSpinBox* RecallField() const;
-    QLabel* WanShare() const { return m_pWanShare; }
-    QLabel* PerUser() const { return m_pPerUser; }
-    QDoubleSpinBox* ShareField() const;
-    QDoubleSpinBox* GradeField() const;
-    QLabel* Offered() const { return m_pOffered; }
-    QTabWidget* Sections() const { return m_pTabs; }
-    QLineEdit* Site() const { return TextField(ESiteField::Site); }
-    // A one-line text of the site's in the requirement tab (its name, whom the sizing is for,
-    // by and with); none for the others.
-    QLineEdit* TextField(ESiteField field) const { return m_lines[static_cast<size_t>(field)]; }
-    // The answer line as screen readers hear it: spoken when it settles.
-    CAnnouncer* AnswerAnnouncer() const { return m_pAnnouncer; }
-    QPushButton* FileButton() const { return m_pFile; }
-    CCallRecordsTab* CallRecords() const { return m_pCallRecords; }
-    // The site's WAN link.
-    CLinkTab* LinkTab() const { return m_pLinkTab; }
-    CSiteStrip* SiteStrip() const { return m_pSiteStrip; }
-    CProjectTab* ProjectTab() const { return m_pProjectTab; }
+    // The evaluation the window shows (at every change of the request or the project).
+    const CRequirementEvaluation& Evaluation() const { return m_site.e; }
     // The project's sites and totals as they are now (at every evaluation of the sizing).
     void UpdateProject();
-    QPlainTextEdit* Notes() const;
     // Whether the window is too small for its content (on a screen smaller than it needs):
     // the table or a tab then scrolls.
     bool NeedsScrolling() const;
 
-    // The number fields in requirement order: IP phones, analog phones, AA, virtual
-    // extensions, trunk calls, WAN calls, fax, calls to the AA, VM, recording.
-    static constexpr int kFieldCount = 10; // as SizingFields::kFieldCount
-
     void SelectModel(int nProduct);
     void TakeFormMix();
-    void UseTrafficCalls();
     // "Open call records…" of the traffic tab: reads them in the call-records tab.
     void OpenCallRecords();
     void UseSelectedModel();
@@ -120,12 +64,14 @@ protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
+    // The layout (SizingWindowLayout.cpp): the tabs, the answer with the nine models, the
+    // buttons, and the order Tab visits them in.
     void Build();
-    // The traffic tab (SizingTrafficTab.cpp).
-    void BuildTraffic(int numberWidth);
-    void RetranslateTraffic(int nLanguage);
-    void ShowTraffic();
-    QList<QWidget*> TrafficTabOrder() const;
+    void BuildTabs();
+    void BuildModels();
+    void BuildButtons();
+    void LayOut();
+    void ChainTabOrder();
     void Retranslate();
     void OnRequestChanged();
     // Undo and redo: each field an edit was made in has a key of the window's (1 up), and a
@@ -135,26 +81,19 @@ private:
     void OnFormChoicesChanged();
     void ClearStatus();
     void ShowRequest();
+    // The site shown, sized as the project sizes it (a hub on its pooled figures).
+    CSiteResult SizeShownSite();
     void Evaluate();
     void ShowDetails();
     void ShowOffered();
     // Changes the sizing's request through one edit of it: one undo step, or part of the
     // step before when nMergeKey (the field typed in) is that step's too.
     void EditRequest(const std::function<void(CSizingRequest&)>& edit, int nMergeKey = 0);
-    // A one-line text of the request (site, customer, contact …), cut at the limit a file
-    // keeps.
-    void OnLineEdited(ESiteField field);
-    // The site's name and its texts beside the numbers (SizingFields::kWhoFields), each a
-    // line with its caption.
-    void BuildTexts(QGridLayout* pGrid);
     void ShowStatus(const QString& text);
     void AddFileEntries();
     // Open, Save, Save as, Print or Export run by the form, then back to this window.
     void RunFileCommand(CFormPort::ECommand command);
-    void OnNotesEdited();
     void TellLimit(int nMax);
-    void OnFieldEdited(int nIndex, int nValue);
-    void OnMarginEdited(const QString& text);
     void PlaceBesideForm();
     int Language() const;
     // The one place the window changes the form's choices.
@@ -162,7 +101,7 @@ private:
 
     CSizingDocument& m_doc;
     QWidget& m_form;
-    CRequirementEvaluation m_evaluation;
+    CSiteResult m_site; // the site shown, sized as the project sizes it
     // Whether the users follow the requirement's IP and analog phones.
     bool m_bUsersFollow = true;
     std::vector<QPointer<QWidget>> m_places;
@@ -172,57 +111,8 @@ private:
     std::vector<CLoweredChoice> m_lowered;
     int m_nLoweredFor = -1;
 
-    std::array<QLabel*, kFieldCount + 1> m_captions{};
-    std::array<QSpinBox*, kFieldCount> m_fields{};
-    QComboBox* m_pMemory = nullptr;
-    QWidget* m_pRequirementGroup = nullptr;
-    // The site's texts by their table's ids: a caption each, and the field of each one-line
-    // text (none for the notes, m_pNotes).
-    std::array<QLabel*, kSiteFieldCount> m_textLabels{};
-    std::array<QLineEdit*, kSiteFieldCount> m_lines{};
-    CAnnouncer* m_pAnnouncer = nullptr;
-    QPushButton* m_pFile = nullptr;
-    QMenu* m_pFileMenu = nullptr;
-    CLimitedTextEdit* m_pNotes = nullptr;
-    QLabel* m_pMarginLabel = nullptr;
-    QComboBox* m_pMargin = nullptr;
-    QPushButton* m_pTakeForm = nullptr;
-
-    QScrollArea* m_pTrafficPage = nullptr;
-    QWidget* m_pTrafficGroup = nullptr;
-    QLabel* m_pUsersLabel = nullptr;
-    QSpinBox* m_pUsers = nullptr;
-    QRadioButton* m_pByErlangs = nullptr;
-    CDecimalSpinBox* m_pErlangs = nullptr;
-    QRadioButton* m_pByCalls = nullptr;
-    CDecimalSpinBox* m_pCalls = nullptr;
-    QLabel* m_pTimes = nullptr;
-    CDecimalSpinBox* m_pMinutes = nullptr;
-    QLabel* m_pShareLabel = nullptr;
-    CDecimalSpinBox* m_pShare = nullptr;
-    QLabel* m_pGradeLabel = nullptr;
-    CDecimalSpinBox* m_pGrade = nullptr;
-    QRadioButton* m_pByOther = nullptr;
-    CDecimalSpinBox* m_pOtherValue = nullptr;
-    QComboBox* m_pOtherWay = nullptr;
-    QLabel* m_pOtherTimes = nullptr;
-    CDecimalSpinBox* m_pOtherMinutes = nullptr;
-    QLabel* m_pOver = nullptr;
-    QSpinBox* m_pDays = nullptr;
-    QLabel* m_pFactorLabel = nullptr;
-    CDecimalSpinBox* m_pFactor = nullptr;
-    QLabel* m_pPerUser = nullptr;
-    QLabel* m_pInternalLabel = nullptr;
-    CDecimalSpinBox* m_pInternal = nullptr;
-    QLabel* m_pWanShare = nullptr;
-    QLabel* m_pLossModelLabel = nullptr;
-    QComboBox* m_pLossModel = nullptr;
-    QLabel* m_pRecallLabel = nullptr;
-    CDecimalSpinBox* m_pRecall = nullptr;
-    QLabel* m_pOffered = nullptr;
-    QPushButton* m_pUseCalls = nullptr;
-    QPushButton* m_pOpenRecords = nullptr;
-
+    CRequirementTab* m_pRequirement = nullptr;
+    CTrafficTab* m_pTraffic = nullptr;
     CCallRecordsTab* m_pCallRecords = nullptr;
     CLinkTab* m_pLinkTab = nullptr;
     CSiteStrip* m_pSiteStrip = nullptr;
@@ -230,6 +120,10 @@ private:
     CProjectSizer m_projectSizer;
     CProjectSizing m_projectSizing;
 
+    CAnnouncer* m_pAnnouncer = nullptr;
+    QPushButton* m_pTakeForm = nullptr;
+    QPushButton* m_pFile = nullptr;
+    QMenu* m_pFileMenu = nullptr;
     QLabel* m_pAnswer = nullptr;
     QLabel* m_pTableLabel = nullptr;
     QTableView* m_pTable = nullptr;

@@ -1,7 +1,7 @@
-#include "ui/report/PageLayout.h"
+#include "report/PageLayout.h"
 
 #include "io/LabelLanguage.h"
-#include "ui/report/ReportTexts.h"
+#include "report/ReportTexts.h"
 
 #include <QLocale>
 

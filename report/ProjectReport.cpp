@@ -1,14 +1,14 @@
-#include "ui/report/ProjectReport.h"
+#include "report/ProjectReport.h"
 
 #include "core/ProjectContentTexts.h"
 #include "core/ProjectSizing.h"
 #include "core/SoldConfiguration.h"
 #include "io/LabelLanguage.h"
 #include "model/Recommendation.h"
-#include "ui/report/PageLayout.h"
-#include "ui/report/ReportTexts.h"
-#include "ui/report/ReportWriter.h"
-#include "ui/report/SiteReportPage.h"
+#include "report/PageLayout.h"
+#include "report/ReportTexts.h"
+#include "report/ReportWriter.h"
+#include "report/SiteReportPage.h"
 
 #include <QPainter>
 
@@ -163,14 +163,16 @@ bool CProjectPages::End(const QStringList& totals, const QStringList& hub) {
 
 bool AddProjectReport(CReportSheets& sheets, const CProject& project, int nLanguage) {
     const int n = nLanguage == Labels::kSpanish ? Labels::kSpanish : Labels::kEnglish;
-    const int32_t nHub = HubIndex(project);
-    const bool bProject = nHub >= 0;
-    const CHubFigures hub =
-        bProject ? PoolOf(project).Figures(project.sites[static_cast<size_t>(nHub)].request)
-                 : CHubFigures{};
+    CProjectSizing sizing;
+    sizing.nHub = HubIndex(project);
+    const bool bProject = sizing.nHub >= 0;
+    if (bProject) {
+        sizing.hub =
+            PoolOf(project).Figures(project.sites[static_cast<size_t>(sizing.nHub)].request);
+    }
     const auto nSites = static_cast<int64_t>(project.sites.size());
     const CSizingRequest* pHub =
-        bProject ? &project.sites[static_cast<size_t>(nHub)].request : nullptr;
+        bProject ? &project.sites[static_cast<size_t>(sizing.nHub)].request : nullptr;
 
     // The project's pages, a row at a time.
     CProjectPages pages(sheets,
@@ -180,13 +182,13 @@ bool AddProjectReport(CReportSheets& sheets, const CProject& project, int nLangu
     CBillTotals totals;
     QStringList hubLines;
     for (size_t i = 0; i < project.sites.size(); ++i) {
-        const bool bHub = static_cast<int32_t>(i) == nHub;
-        const CSizedSite sized = SizeSite(project.sites[i], bHub, hub);
-        totals.Add(sized.bill);
-        if (bHub) {
-            hubLines = ProjectHubLines(hub, sized.request.traffic, sized.bill, n);
+        const CSiteResult sized = SizeProjectSite(project, sizing, i);
+        const CSiteBill bill = SiteBillOf(sized, project.sites[i].role);
+        totals.Add(bill);
+        if (sized.bHub) {
+            hubLines = ProjectHubLines(sized.hub, sized.request.traffic, bill, n);
         }
-        if (!pages.Row(ProjectRow(sized.bill, bProject, n))) {
+        if (!pages.Row(ProjectRow(bill, bProject, n))) {
             return false;
         }
     }
@@ -197,14 +199,13 @@ bool AddProjectReport(CReportSheets& sheets, const CProject& project, int nLangu
     // Then each site's page, as the command line draws a project file's.
     for (size_t i = 0; i < project.sites.size(); ++i) {
         const CProjectSite& site = project.sites[i];
-        const bool bHub = static_cast<int32_t>(i) == nHub;
         CSiteInput input;
-        input.request = bHub ? HubRequest(site.request, hub) : site.request;
+        input.request = site.request;
         input.bHasMargin = true;
         input.role = site.role;
         input.bInProject = bProject;
-        if (bHub) {
-            input.hub = hub;
+        if (const CHubFigures* pFigures = sizing.HubFiguresFor(i)) {
+            input.hub = *pFigures;
         }
         if (!sheets.Add(ReportPageForSite(input, -1, n))) {
             return false;

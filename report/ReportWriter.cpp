@@ -1,6 +1,6 @@
-#include "ui/report/ReportWriter.h"
+#include "report/ReportWriter.h"
 
-#include "ui/report/ReportTexts.h"
+#include "report/ReportTexts.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "io/SiteInput.h"
-#include "ui/report/ReportPage.h"
+#include "report/ReportPage.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "ui/report/ReportTexts.h"
+#include "report/ReportTexts.h"
 
 namespace ReportTexts {
 

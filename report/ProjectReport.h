@@ -2,7 +2,7 @@
 
 #include "core/ProjectContent.h"
 #include "model/Project.h"
-#include "ui/report/ReportPage.h"
+#include "report/ReportPage.h"
 
 #include <QDate>
 #include <QPageSize>

@@ -1,10 +1,10 @@
-#include "ui/report/ReportPage.h"
+#include "report/ReportPage.h"
 
 #include "core/ProjectWords.h"
 #include "core/SummaryContent.h"
-#include "ui/common/BudgetColours.h"
-#include "ui/report/PageLayout.h"
-#include "ui/report/ReportTexts.h"
+#include "report/BudgetColours.h"
+#include "report/PageLayout.h"
+#include "report/ReportTexts.h"
 
 #include <QLocale>
 #include <QPainter>
@@ -148,8 +148,8 @@ void Header(CPageLayout& page, const CSummaryContent& c) {
 double LayOut(CPageLayout& page, const CReportPage& report) {
     const int nLanguage =
         report.nLanguage == Labels::kSpanish ? Labels::kSpanish : Labels::kEnglish;
-    const CHubFigures* pHub = report.hub ? &*report.hub : nullptr;
-    const CSummaryContent c = SummaryContent({report.model, nLanguage, &report.request, pHub});
+    const CSiteResult site = SizeSite(report.request, report.hub ? &*report.hub : nullptr);
+    const CSummaryContent c = SummaryContent({report.model, nLanguage, &site});
 
     page.Line(Tr(ReportTexts::kReportTitle, nLanguage), page.Font(15, true));
     page.Gap(4);
@@ -168,10 +168,10 @@ double LayOut(CPageLayout& page, const CReportPage& report) {
     for (const QString& line : c.link) {
         page.Line(line, small);
     }
-    if (pHub != nullptr) {
+    if (site.bHub) {
         for (const QString& line :
-             {ProjectWords::HubTrunk(*pHub, report.request.traffic, nLanguage),
-              ProjectWords::HubUplink(*pHub, report.request.traffic, nLanguage)}) {
+             {ProjectWords::HubTrunk(site.hub, report.request.traffic, nLanguage),
+              ProjectWords::HubUplink(site.hub, report.request.traffic, nLanguage)}) {
             page.Line(line, small);
         }
     }
@@ -230,8 +230,8 @@ QMarginsF ReportMarginsMm() {
 
 QString ReportHeadline(const CReportPage& page) {
     const int nLanguage = page.nLanguage == Labels::kSpanish ? Labels::kSpanish : Labels::kEnglish;
-    return SummaryContent({page.model, nLanguage, &page.request, page.hub ? &*page.hub : nullptr})
-        .verdict;
+    const CSiteResult site = SizeSite(page.request, page.hub ? &*page.hub : nullptr);
+    return SummaryContent({page.model, nLanguage, &site}).verdict;
 }
 
 void PaintReportPage(QPainter& painter, const QSizeF& area, const CReportPage& page,

@@ -5,7 +5,7 @@
 #include "core/SummaryContent.h"
 #include "io/LabelLanguage.h"
 #include "model/CapacityModel.h"
-#include "tests/app/ProjectFixture.h"
+#include "tests/core/ProjectFixture.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,22 +33,23 @@ TEST(ProjectContent, HubWithThreeBranchesInBothLanguages) {
         const char* headers;
         const char* hubLink;
         const char* b2Link;
+        const char* fullest;
         const char* uplink;
         const char* totals;
     } const cases[] = {
         {Labels::kEnglish, "Customer: ACME|Reference: Q-7", "4 sites: the hub HQ and 3 branches.",
          "Site|Role|Model|Licences|WAN link|Fullest budget", "fits (7 calls)",
-         "misses by 76.8 kbit/s (4 calls)",
+         "misses by 77 kbit/s (4 calls)", "IP phones with the licence 78 %",
          "the branches' 2.34 E of WAN traffic, pooled, need 7 calls (13 if each branch",
          "Elvar: 3 sites\nIvrel: 1 site\nIP phone licence of 96 phones: 1 site\n"
-         "Links that miss: B2 by 76.8 kbit/s."},
+         "Links that miss: B2 by 77 kbit/s."},
         {Labels::kSpanish, "Cliente: ACME|Referencia: Q-7",
          "4 sitios: la sede central HQ y 3 sucursales.",
          "Sitio|Función|Modelo|Licencias|Enlace WAN|Presupuesto más lleno", "basta (7 llamadas)",
-         "no basta por 76,8 kbit/s (4 llamadas)",
+         "faltan 77 kbit/s (4 llamadas)", "teléfonos IP con la licencia 78 %",
          "los 2,34 E de tráfico WAN de las sucursales, juntos, necesitan 7 llamadas (13 si",
          "Elvar: 3 sitios\nIvrel: 1 sitio\nLicencia de teléfonos IP de 96 teléfonos: 1 sitio\n"
-         "Enlaces que no bastan: B2 por 76,8 kbit/s."},
+         "Enlaces que no bastan: B2 por 77 kbit/s."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nLanguage);
@@ -66,20 +67,24 @@ TEST(ProjectContent, HubWithThreeBranchesInBothLanguages) {
         EXPECT_EQ(hub.cells[0], QStringLiteral("HQ"));
         EXPECT_EQ(hub.cells[2], QStringLiteral("Ivrel"));
         EXPECT_EQ(hub.cells[4], QString::fromUtf8(c.hubLink));
-        EXPECT_EQ(hub.cells[5], QStringLiteral("78 %"));
+        EXPECT_EQ(hub.cells[5], QString::fromUtf8(c.fullest));
         EXPECT_TRUE(content.rows[2].bLinkMisses);
         EXPECT_FALSE(content.rows[1].bLinkMisses);
         EXPECT_EQ(content.rows[2].cells[4], QString::fromUtf8(c.b2Link));
         EXPECT_EQ(Joined(content.totals), QString::fromUtf8(c.totals));
-        // The hub's trunk with the breakout (19 calls), the uplink pooled, the link's verdict.
-        ASSERT_EQ(content.hub.size(), 3);
+        // The hub's trunk with the breakout (19 calls), the uplink pooled, the link's verdict
+        // and what its need is made of.
+        ASSERT_EQ(content.hub.size(), 4);
         EXPECT_TRUE(content.hub[0].contains(QStringLiteral(": 19 ")))
             << content.hub[0].toStdString();
         EXPECT_TRUE(content.hub[1].contains(QString::fromUtf8(c.uplink)))
             << content.hub[1].toStdString();
-        EXPECT_TRUE(content.hub[2].contains(
-            QStringLiteral("610,4").replace(u',', c.nLanguage == Labels::kSpanish ? u',' : u'.')))
+        EXPECT_TRUE(content.hub[2].contains(QStringLiteral(" 610 ")))
             << content.hub[2].toStdString();
+        EXPECT_TRUE(content.hub[3].contains(
+            QStringLiteral("(610,4): 610,4")
+                .replace(u',', c.nLanguage == Labels::kSpanish ? u',' : u'.')))
+            << content.hub[3].toStdString();
     }
 }
 
@@ -120,11 +125,15 @@ TEST(ProjectContent, TotalsNameTwentySitesThenCount) {
 TEST(ProjectContent, HubPageJudgesItsLinkOnThePooledCalls) {
     const CProject project = HubWithThreeBranches();
     const CHubFigures hub = PoolOf(project).Figures(project.sites[0].request);
-    const CSizingRequest request = HubRequest(project.sites[0].request, hub);
     CCapacityModel model;
     model.StartUp();
-    const CSummaryContent own = SummaryContent({model, 0, &request});
-    const CSummaryContent pooled = SummaryContent({model, 0, &request, &hub});
+    CSiteResult ownSite = SizeSite(project.sites[0].request, &hub);
+    ownSite.bHub = false; // the same request judged without its branches' calls
+    ownSite.link = LinkVerdictsOf(ownSite.request, ownSite.e, nullptr);
+    ownSite.shownLink = *ownSite.request.link;
+    const CSiteResult pooledSite = SizeSite(project.sites[0].request, &hub);
+    const CSummaryContent own = SummaryContent({model, 0, &ownSite});
+    const CSummaryContent pooled = SummaryContent({model, 0, &pooledSite});
     ASSERT_FALSE(pooled.link.isEmpty());
     EXPECT_TRUE(pooled.verdict.contains(QStringLiteral("WAN link: fits: 7 calls need 610 of")))
         << pooled.verdict.toStdString();

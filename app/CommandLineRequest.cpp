@@ -1,0 +1,312 @@
+#include "app/CommandLineRequest.h"
+
+#include "app/ReportTarget.h"
+#include "app/XlsxCommand.h"
+#include "io/FileName.h"
+#include "io/LabelLanguage.h"
+#include "io/TrafficNames.h"
+#include "model/Requirement.h"
+
+#include <QCommandLineParser>
+
+#include <array>
+#include <cmath>
+
+using namespace Cli;
+
+namespace {
+
+// What the parser found, by option.
+class CGiven {
+public:
+    explicit CGiven(const QCommandLineParser& parser) {
+        for (const COptionRow& row : Options()) {
+            const size_t n = static_cast<size_t>(row.eOption);
+            m_set[n] = parser.isSet(QLatin1String(row.name));
+            m_values[n] = parser.value(QLatin1String(row.name));
+        }
+    }
+    bool Set(EOption e) const { return m_set[static_cast<size_t>(e)]; }
+    const QString& Value(EOption e) const { return m_values[static_cast<size_t>(e)]; }
+
+private:
+    std::array<bool, kOptionCount> m_set{};
+    std::array<QString, kOptionCount> m_values;
+};
+
+QString Dashed(EOption e) {
+    return QStringLiteral("--") + QLatin1String(Row(e).name);
+}
+
+// "--gos: "2" is not": a value's error starts with its option and the value as given.
+QString ValueError(EOption e, const QString& value) {
+    return Dashed(e) + QStringLiteral(": \"") + value + QStringLiteral("\" ");
+}
+
+CCommandLineRequest Answer(CCommandLineRequest::EAnswer eAnswer, const QString& text = {}) {
+    CCommandLineRequest request;
+    request.eAnswer = eAnswer;
+    request.strText = text;
+    return request;
+}
+
+CCommandLineRequest UsageError(const QString& message) {
+    return Answer(CCommandLineRequest::EAnswer::UsageError, message);
+}
+
+// The one command the options ask for; --xlsx makes --fit write the spreadsheet.
+bool CommandOf(const CGiven& given, ECommand* pCommand, QString* pError) {
+    QStringList modes;
+    QStringList givenModes;
+    *pCommand = kNoCommand;
+    for (const COptionRow& row : Options()) {
+        if (row.eCommand == kNoCommand) {
+            continue;
+        }
+        modes << Dashed(row.eOption);
+        if (given.Set(row.eOption)) {
+            givenModes << Dashed(row.eOption);
+            *pCommand = row.eCommand;
+        }
+    }
+    if (givenModes.size() > 1) {
+        *pError = Listed(modes, QStringLiteral("and")) + QStringLiteral(" do not combine");
+        return false;
+    }
+    if (*pCommand == kFit && given.Set(EOption::Xlsx)) {
+        *pCommand = kXlsx;
+    }
+    return true;
+}
+
+// The first option given that does not go with the command, said with those it goes with.
+QString Misplaced(const CGiven& given, ECommand command) {
+    for (const COptionRow& row : Options()) {
+        if (!given.Set(row.eOption) || (row.commands & command) != 0) {
+            continue;
+        }
+        if (command == kXlsx && (row.commands & kFit) != 0) {
+            return Dashed(row.eOption) +
+                   QStringLiteral(" does not go with --xlsx (the spreadsheet is the output)");
+        }
+        return Dashed(row.eOption) + QStringLiteral(" goes with ") + CommandsPhrase(row.commands);
+    }
+    return command == kNoCommand
+               ? CommandsPhrase(kFit | kReport | kCalls) + QStringLiteral(" is needed")
+               : QString();
+}
+
+bool LanguageOf(const CGiven& given, int* pLanguage, QString* pError) {
+    if (!given.Set(EOption::Lang)) {
+        return true;
+    }
+    const QString& name = given.Value(EOption::Lang);
+    if (name == QLatin1String("en")) {
+        *pLanguage = Labels::kEnglish;
+    } else if (name == QLatin1String("es")) {
+        *pLanguage = Labels::kSpanish;
+    } else {
+        *pError = ValueError(EOption::Lang, name) + QStringLiteral("is not en or es");
+        return false;
+    }
+    return true;
+}
+
+// The format --format names among the command's (the first, json, without it); a language
+// changes only what is written for people, as scripts' formats have one vocabulary.
+bool FormatOf(const CGiven& given, ECommand command, EFormat* pFormat, QString* pError) {
+    const QString name = given.Set(EOption::Format) ? given.Value(EOption::Format)
+                                                    : QString::fromLatin1(Formats()[0].name);
+    QStringList names;
+    QStringList wordy;
+    const CFormatRow* pFound = nullptr;
+    for (const CFormatRow& row : Formats()) {
+        if ((row.commands & command) == 0) {
+            continue;
+        }
+        names << QLatin1String(row.name);
+        if (row.bWords) {
+            wordy << QLatin1String(row.name);
+        }
+        if (name == QLatin1String(row.name)) {
+            pFound = &row;
+        }
+    }
+    const QString with = names.size() < static_cast<qsizetype>(Formats().size())
+                             ? QStringLiteral(" (with ") + CommandsPhrase(command) + u')'
+                             : QString();
+    if (pFound == nullptr) {
+        *pError = ValueError(EOption::Format, name) + QStringLiteral("is not ") +
+                  Listed(names, QStringLiteral("or")) + with;
+        return false;
+    }
+    if (given.Set(EOption::Lang) && !pFound->bWords) {
+        *pError = Dashed(EOption::Lang) + QStringLiteral(" goes with --format ") +
+                  Listed(wordy, QStringLiteral("or")) +
+                  (with.isEmpty() ? QStringLiteral(", and with --xlsx or --report") : with);
+        return false;
+    }
+    *pFormat = pFound->eFormat;
+    return true;
+}
+
+bool MarginOf(const CGiven& given, int32_t* pMargin, QString* pError) {
+    if (!given.Set(EOption::Margin)) {
+        return true;
+    }
+    bool bOk = false;
+    QString text = given.Value(EOption::Margin).trimmed();
+    if (text.endsWith(u'%')) {
+        text.chop(1);
+    }
+    *pMargin = text.toInt(&bOk);
+    if (!bOk || *pMargin < 0 || *pMargin > kMarginMaxPercent) {
+        *pError = ValueError(EOption::Margin, given.Value(EOption::Margin)) +
+                  QStringLiteral("is not a whole percentage from 0 to ") +
+                  QString::number(kMarginMaxPercent);
+        return false;
+    }
+    return true;
+}
+
+// OUT of --report or --xlsx, which names its file by its suffix before the FILEs.
+bool OutOf(const CGiven& given, EOption e, QString* pOut, QString* pError) {
+    *pOut = given.Value(e);
+    const bool bPdf = e == EOption::Report;
+    if (bPdf ? HasPdfSuffix(*pOut) : HasXlsxSuffix(*pOut)) {
+        return true;
+    }
+    const QString suffix = bPdf ? QStringLiteral(".pdf") : QStringLiteral(".xlsx");
+    *pError = ValueError(e, FileName::Shown(*pOut)) + QStringLiteral("does not end in ") + suffix +
+              QStringLiteral(" (OUT") + suffix + QStringLiteral(" comes before the FILEs)");
+    return false;
+}
+
+// A share as a fraction (0.01) or a percentage (1%); NaN when it is neither.
+double ShareOf(const QString& value) {
+    QString text = value.trimmed();
+    const bool bPercent = text.endsWith(u'%');
+    if (bPercent) {
+        text.chop(1);
+    }
+    bool bOk = false;
+    const double d = text.toDouble(&bOk);
+    return bOk && std::isfinite(d) ? (bPercent ? d / 100.0 : d) : std::nan("");
+}
+
+// --gos, --model and --recall.
+bool CallsOptionsOf(const CGiven& given, CCallsOptions* pOptions, QString* pError) {
+    CCallsOptions& options = *pOptions;
+    if (given.Set(EOption::Gos)) {
+        options.dGrade = ShareOf(given.Value(EOption::Gos));
+        if (!(options.dGrade > 0.0 && options.dGrade < 1.0)) {
+            *pError = ValueError(EOption::Gos, given.Value(EOption::Gos)) +
+                      QStringLiteral("is not a share between 0 and 1 (0.01 or 1%)");
+            return false;
+        }
+    }
+    // Spelled as a CSV file may spell it: any case.
+    const QString& model = given.Value(EOption::Model);
+    if (given.Set(EOption::Model) &&
+        !TrafficNames::PickOf(model.trimmed().toLower().toStdString(), &options.eModel)) {
+        *pError = ValueError(EOption::Model, model) + QStringLiteral("is not ") +
+                  QLatin1String(TrafficNames::PickNames());
+        return false;
+    }
+    options.dRecall = options.eModel == ETrafficModelPick::ExtendedErlangB ? 0.5 : 0.0;
+    if (given.Set(EOption::Recall)) {
+        // The other models count no retries: the recall would change nothing.
+        if (options.eModel != ETrafficModelPick::ExtendedErlangB) {
+            *pError = QStringLiteral("--recall has an effect only with --model "
+                                     "extended-erlang-b");
+            return false;
+        }
+        options.dRecall = ShareOf(given.Value(EOption::Recall));
+        if (!(options.dRecall >= 0.0 && options.dRecall <= 1.0)) {
+            *pError = ValueError(EOption::Recall, given.Value(EOption::Recall)) +
+                      QStringLiteral("is not a share from 0 to 1");
+            return false;
+        }
+    }
+    return true;
+}
+
+// --columns, --routes and --all-calls.
+bool CallsReadingOf(const CGiven& given, CCallsReading* pReading, QString* pError) {
+    QString error;
+    if (given.Set(EOption::Columns) &&
+        !CallColumns::ParseMapping(given.Value(EOption::Columns), &pReading->columns, &error)) {
+        *pError = Dashed(EOption::Columns) + QStringLiteral(": ") + error;
+        return false;
+    }
+    pReading->strRules = given.Value(EOption::Routes);
+    if (given.Set(EOption::Routes) && pReading->strRules.isEmpty()) {
+        *pError = QStringLiteral("--routes needs a FILE");
+        return false;
+    }
+    pReading->bAllCalls = given.Set(EOption::AllCalls);
+    return true;
+}
+
+// The values of the command's options, in the order their errors are told.
+bool ValuesOf(const CGiven& given, CCommandLineRequest* pRequest, QString* pError) {
+    CCommandLineRequest& r = *pRequest;
+    if (!LanguageOf(given, &r.nLanguage, pError)) {
+        return false;
+    }
+    if (r.eCommand == kCalls) {
+        return CallsOptionsOf(given, &r.calls, pError) &&
+               FormatOf(given, r.eCommand, &r.eFormat, pError) &&
+               CallsReadingOf(given, &r.reading, pError);
+    }
+    if (!MarginOf(given, &r.nMargin, pError)) {
+        return false;
+    }
+    switch (r.eCommand) {
+    case kReport:
+        return OutOf(given, EOption::Report, &r.strOut, pError);
+    case kXlsx:
+        return OutOf(given, EOption::Xlsx, &r.strOut, pError);
+    default:
+        return FormatOf(given, r.eCommand, &r.eFormat, pError);
+    }
+}
+
+} // namespace
+
+CCommandLineRequest ParseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    AddOptions(parser);
+    if (!parser.parse(arguments)) {
+        return UsageError(parser.errorText());
+    }
+    const CGiven given(parser);
+    if (given.Set(EOption::Help) || given.Set(EOption::HelpAll)) {
+        return Answer(CCommandLineRequest::EAnswer::Help, UsageText(parser));
+    }
+    if (given.Set(EOption::Version)) {
+        return Answer(CCommandLineRequest::EAnswer::Version);
+    }
+    CCommandLineRequest request;
+    QString error;
+    if (!CommandOf(given, &request.eCommand, &error)) {
+        return UsageError(error);
+    }
+    error = Misplaced(given, request.eCommand);
+    if (!error.isEmpty()) {
+        return UsageError(error);
+    }
+    request.files = parser.positionalArguments();
+    if (request.files.isEmpty()) {
+        for (const COptionRow& row : Options()) {
+            if (row.eCommand != kNoCommand && (row.commands & request.eCommand) != 0) {
+                return UsageError(Dashed(row.eOption) + QStringLiteral(" needs at least one FILE"));
+            }
+        }
+        return UsageError(QStringLiteral("no FILE"));
+    }
+    if (!ValuesOf(given, &request, &error)) {
+        return UsageError(error);
+    }
+    return request;
+}

@@ -1,0 +1,43 @@
+# Fails configuring when target links a library whose name matches forbidden, directly or
+# through any library it links (ours and imported ones alike), so that a layer cannot reach
+# one above it by the back door of a library in between. Checked once every folder is read,
+# so that libraries defined later and links added later count too.
+function(orvane_forbid_links target forbidden)
+    # A deferred call reads its arguments when it runs: the values go in as they are now.
+    cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]]
+        CALL _orvane_check_links [[${target}]] [[${forbidden}]])")
+endfunction()
+
+function(_orvane_check_links target forbidden)
+    set(_seen "")
+    set(_queue ${target})
+    while(_queue)
+        list(POP_FRONT _queue _current)
+        if(_current IN_LIST _seen OR NOT TARGET ${_current})
+            continue()
+        endif()
+        list(APPEND _seen ${_current})
+        set(_links "")
+        get_target_property(_imported ${_current} IMPORTED)
+        get_target_property(_type ${_current} TYPE)
+        if(NOT _imported AND NOT _type STREQUAL "INTERFACE_LIBRARY")
+            get_target_property(_direct ${_current} LINK_LIBRARIES)
+            if(_direct)
+                list(APPEND _links ${_direct})
+            endif()
+        endif()
+        get_target_property(_interface ${_current} INTERFACE_LINK_LIBRARIES)
+        if(_interface)
+            list(APPEND _links ${_interface})
+        endif()
+        foreach(_link IN LISTS _links)
+            if(_link MATCHES "${forbidden}")
+                message(FATAL_ERROR "${target} must not link ${_link} (linked by ${_current})")
+            endif()
+            string(REGEX REPLACE "^\\$<LINK_ONLY:([^>]*)>$" "\\1" _link "${_link}")
+            if(NOT _link MATCHES "^\\$<")
+                list(APPEND _queue ${_link})
+            endif()
+        endforeach()
+    endwhile()
+endfunction()

@@ -1,0 +1,101 @@
+#include "model/SiteResult.h"
+
+#include "model/Catalogue.h"
+
+#include <algorithm>
+
+namespace {
+
+int32_t AmountAt(const std::vector<int32_t>& amounts, int32_t nRow) {
+    return nRow >= 0 && nRow < static_cast<int32_t>(amounts.size())
+               ? amounts[static_cast<size_t>(nRow)]
+               : 0;
+}
+
+} // namespace
+
+CConfiguration ConfigurationForModel(const CRequirementEvaluation& e, int32_t nProduct) {
+    CConfiguration c;
+    c.nProduct = nProduct;
+    c.nExternalMemoryIndex = e.requirement.nExternalMemoryIndex;
+    const ProductRow* row = FindProduct(nProduct);
+    if (row == nullptr) {
+        return c;
+    }
+    const CModelFit& keys = KeysFitOf(e.rows[static_cast<size_t>(nProduct)]);
+    c.nG729Key = AmountAt(row->g729KeyAmounts, G729KeyIndexFor(keys));
+    c.nIpPhonesKey = AmountAt(row->ipPhonesKeyAmounts, IpPhonesKeyIndexFor(keys));
+    c.nRecordingKey = AmountAt(row->recordingKeyAmounts, RecordingKeyIndexFor(keys));
+    return c;
+}
+
+CConfiguration SoldConfigurationOf(const CSizingRequest& request, const CRequirementEvaluation& e,
+                                   const CRecommendation& answer) {
+    if (request.chosen && FindProduct(request.chosen->nProduct) != nullptr) {
+        return *request.chosen;
+    }
+    return ConfigurationForModel(e, std::max(answer.Named(), 0));
+}
+
+CSizingRequest HubRequest(const CSizingRequest& hub, const CHubFigures& figures) {
+    CSizingRequest request = hub;
+    request.requirement = HubRequirement(hub.requirement, figures);
+    return request;
+}
+
+CSiteLink ShownLinkOf(const CSiteLink& link, const CHubFigures* pHub) {
+    CSiteLink shown = link;
+    if (pHub != nullptr && pHub->bHub && pHub->bStream) {
+        shown.stack = pHub->stream;
+    }
+    return shown;
+}
+
+CSiteResult SizeSite(const CSizingRequest& request, const CHubFigures* pHub) {
+    CSiteResult out;
+    out.bHub = pHub != nullptr && pHub->bHub;
+    if (out.bHub) {
+        out.hub = *pHub;
+    }
+    out.request = out.bHub ? HubRequest(request, *pHub) : request;
+    out.e = EvaluateRequest(out.request);
+    out.answer = Recommend(out.e);
+    out.bChosen = request.chosen && FindProduct(request.chosen->nProduct) != nullptr;
+    out.sold = SoldConfigurationOf(out.request, out.e, out.answer);
+    if (out.request.link) {
+        out.shownLink = ShownLinkOf(*out.request.link, out.bHub ? &out.hub : nullptr);
+    }
+    out.link = LinkVerdictsOf(out.request, out.e, out.bHub ? &out.hub : nullptr);
+    const CConfiguration& c = out.sold;
+    if (FindProduct(c.nProduct) != nullptr) {
+        const std::vector<CBudget> budgets =
+            BudgetsOf(out.e.grown, c.nProduct, c.nIpPhonesKey, c.nRecordingKey, c.nG729Key);
+        if (const CBudget* pFullest = FullestOf(budgets)) {
+            out.fullest = *pFullest;
+        }
+    }
+    return out;
+}
+
+CSiteBill SiteBillOf(const CSiteResult& result, const CSiteRole& role) {
+    CSiteBill bill;
+    bill.strSite = result.request.strSite;
+    bill.role = role;
+    bill.bCarried = result.answer.nProduct >= 0;
+    bill.nNearest = result.answer.nNearest;
+    bill.bChosen = result.bChosen;
+    bill.configuration = result.sold;
+    if (result.fullest) {
+        bill.bFullest = true;
+        bill.fullest = *result.fullest;
+        bill.nFullestPercent = PercentOf(*result.fullest);
+    }
+    if (result.request.link) {
+        bill.bLink = true;
+        const std::optional<CLinkVerdict>& v = result.link.today;
+        if (v && v->problem == ELinkProblem::None) {
+            bill.link = v;
+        }
+    }
+    return bill;
+}

@@ -1,0 +1,147 @@
+// The one-page report as the command line writes it: a page a site, a project's pages first,
+// drawn offscreen without a widget.
+#include "tests/core/SummaryFixture.h"
+
+#include "core/Verdict.h"
+#include "report/ProjectReport.h"
+#include "report/ReportWriter.h"
+#include "tests/core/ProjectFixture.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+TEST(Report, PageSizeFollowsTheLocale) {
+    const std::pair<const char*, QPageSize::PageSizeId> cases[] = {
+        {"en_US", QPageSize::Letter}, {"es_MX", QPageSize::Letter}, {"en_CA", QPageSize::Letter},
+        {"es_ES", QPageSize::A4},     {"en_GB", QPageSize::A4},     {"de_DE", QPageSize::A4},
+        {"C", QPageSize::A4},
+    };
+    for (const auto& [name, size] : cases) {
+        EXPECT_EQ(ReportPageSize(QLocale(QString::fromLatin1(name))).id(), size) << name;
+    }
+}
+
+TEST(Report, OnePagePerSiteWithSelectableTextInBothLanguages) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("sites.pdf"));
+    CSizingRequest north = Requirement(60, 8, 38, 5);
+    north.strSite = "Norte";
+    CSizingRequest south = Requirement(20, 4, 0, 3);
+    south.strSite = "Sur";
+    // Notes far longer than a page still leave one page.
+    south.strNotes = std::string(5000, 'x');
+    const QDate date(2026, 12, 12);
+    const CCapacityModel elvar = ElvarMix();
+    const std::vector<CReportPage> pages = {ReportPageFor(elvar, north, 0, date),
+                                            ReportPageFor(elvar, south, 1, date)};
+    QString error;
+    ASSERT_TRUE(WriteReportPdf(path, pages, &error, QPageSize(QPageSize::A4)))
+        << error.toStdString();
+    EXPECT_EQ(PdfPages(path), 2);
+
+    const QString first = Words(PdfText(path, 1));
+    const QString second = Words(PdfText(path, 2));
+    auto sentence = [](const CSizingRequest& r, int nLanguage) {
+        return Words(Verdict::Sentence(
+            EvaluateRequirement(r.requirement, r.nMarginPercent, r.traffic.dGrade), nLanguage));
+    };
+    for (const QString& words :
+         {QStringLiteral("Orvane_Calc sizing report"), QStringLiteral("Site: Norte"),
+          QStringLiteral("December 12, 2026"), QStringLiteral("Page 1"), sentence(north, 0),
+          QStringLiteral("Capacities of Ivrel with IP phone licence 32"),
+          QStringLiteral("MWI/BLF subscriptions (recommended): 1000"),
+          QStringLiteral("Peak WAN traffic with the G.729 codec, for 38 WAN calls and 5 calls to "
+                         "the AA: 1247 kbit/s"),
+          QStringLiteral("The maxima may not all be available at the same time"),
+          QStringLiteral("kbit/s"), QStringLiteral("Verdict")}) {
+        EXPECT_TRUE(first.contains(words)) << words.toStdString() << "\n" << first.toStdString();
+    }
+    // The form's Elvar (650 subscriptions) sells nothing here.
+    EXPECT_FALSE(first.contains(QStringLiteral("form")) || first.contains(QStringLiteral("650")))
+        << first.toStdString();
+    for (const QString& words :
+         {QStringLiteral("Informe de dimensionamiento"), QStringLiteral("Sitio: Sur"),
+          QStringLiteral("12 de diciembre de 2026"), QString::fromUtf8("Página 2"),
+          sentence(south, 1), QStringLiteral("Resultado"), QString::fromUtf8("Memoria y tráfico"),
+          QStringLiteral("7,6 de 45 llamadas"),
+          QString::fromUtf8("Entrada de línea de audio: 1")}) {
+        EXPECT_TRUE(second.contains(words)) << words.toStdString() << "\n" << second.toStdString();
+    }
+    // The Spanish page's own words, never the form's unaccented captions.
+    EXPECT_FALSE(second.contains(QStringLiteral("Entrada de Linea de Audio")))
+        << second.toStdString();
+}
+
+// A project's report: its page first (who it is for, the sites table, the totals, the hub's
+// pooled trunk and uplink), then a page per site in the project's order; the hub's page
+// judges its link on the branches' 7 pooled calls. A table longer than a page carries on under
+// its headers again, and every site still has its page.
+TEST(Report, ProjectPageFirstThenEachSite) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("project.pdf"));
+    const CProject project = HubWithThreeBranches();
+    ASSERT_EQ(project.sites.size(), 4U);
+    QString error;
+    ASSERT_TRUE(WriteProjectReport(path, project, 0, &error, QPageSize(QPageSize::A4)))
+        << error.toStdString();
+    ASSERT_EQ(PdfPages(path), 5);
+    const QString first = Words(PdfText(path, 1));
+    for (const QString& words :
+         {QStringLiteral("Project of sites"), QStringLiteral("Customer: ACME"),
+          QStringLiteral("Reference: Q-7"), QStringLiteral("4 sites: the hub HQ and 3 branches."),
+          QStringLiteral("Totals Elvar: 3 sites Ivrel: 1 site"),
+          QStringLiteral("Links that miss: B2 by 77 kbit/s."),
+          QStringLiteral("need 7 calls (13 if each branch counted its own)"),
+          QStringLiteral("Hub link: fits: 7 calls need 610 of 1536 kbit/s."),
+          QStringLiteral("Page 1")}) {
+        EXPECT_TRUE(first.contains(words)) << words.toStdString() << "\n" << first.toStdString();
+    }
+    const QString hub = Words(PdfText(path, 2));
+    EXPECT_TRUE(hub.contains(QStringLiteral("Site: HQ")) &&
+                hub.contains(QStringLiteral("WAN link: fits: 7 calls need 610 of 1536 kbit/s")) &&
+                hub.contains(QStringLiteral("The project's hub")) &&
+                hub.contains(QStringLiteral("Page 2")))
+        << hub.toStdString();
+    EXPECT_TRUE(Words(PdfText(path, 5)).contains(QStringLiteral("Site: B3")));
+
+    CProject many = project;
+    for (int i = 1; i <= 70; ++i) {
+        CProjectSite branch = project.sites[1];
+        branch.request.strSite = "Sucursal " + std::to_string(i);
+        many.sites.push_back(branch);
+    }
+    const QString manyPath = dir.filePath(QStringLiteral("many.pdf"));
+    ASSERT_TRUE(WriteProjectReport(manyPath, many, 1, &error, QPageSize(QPageSize::A4)))
+        << error.toStdString();
+    const int nPages = PdfPages(manyPath);
+    const int nProjectPages = nPages - 74;
+    ASSERT_GE(nProjectPages, 2);
+    EXPECT_TRUE(Words(PdfText(manyPath, 2)).contains(QString::fromUtf8("Sitios (continuación)")));
+    const QString last = Words(PdfText(manyPath, nProjectPages));
+    EXPECT_TRUE(last.contains(QStringLiteral("Sucursal 70")) &&
+                last.contains(QStringLiteral("Totales")) &&
+                last.contains(QStringLiteral("Enlace de la sede central: faltan")))
+        << last.toStdString();
+    EXPECT_TRUE(Words(PdfText(manyPath, nProjectPages + 1)).contains(QStringLiteral("Sitio: HQ")));
+    EXPECT_TRUE(Words(PdfText(manyPath, nPages)).contains(QStringLiteral("Sitio: Sucursal 70")));
+}
+
+TEST(Report, AFailedWriteSaysWhyAndLeavesNoFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("missing/report.pdf"));
+    QString error;
+    EXPECT_FALSE(WriteReportPdf(path, {ReportPageFor(ModelWith({}), {}, 0)}, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_FALSE(WriteReportPdf(dir.filePath(QStringLiteral("none.pdf")), {}, &error));
+    EXPECT_EQ(error, QStringLiteral("there is no page to write"));
+}
