@@ -1,4 +1,5 @@
 #include "app/CallsText.h"
+#include "io/BilingualTextQt.h"
 
 #include "app/CallsTextTexts.h"
 #include "core/CallRecordWords.h"
@@ -11,10 +12,6 @@
 using namespace CallsTextTexts;
 
 namespace {
-
-QString Tr(const CBilingualText& text, int nLanguage) {
-    return QString::fromUtf8(text.In(nLanguage));
-}
 
 void Line(std::string& out, const QString& text) {
     out += text.toStdString();

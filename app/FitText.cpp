@@ -1,4 +1,5 @@
 #include "app/FitText.h"
+#include "io/BilingualTextQt.h"
 
 #include "core/CallSourceWords.h"
 #include "core/RecordsTraceWords.h"
@@ -27,10 +28,6 @@
 using namespace FitTextTexts;
 
 namespace {
-
-QString Tr(const CBilingualText& text, int nLanguage) {
-    return QString::fromUtf8(text.In(nLanguage));
-}
 
 void Append(std::string& out, const QString& text) {
     const QByteArray bytes = text.toUtf8();

@@ -1,4 +1,5 @@
 #include "core/CallRecordWords.h"
+#include "io/BilingualTextQt.h"
 
 #include "core/CallRecordWordsTexts.h"
 #include "core/TrafficWords.h"
@@ -8,10 +9,6 @@
 using namespace CallRecordWordsTexts;
 
 namespace {
-
-QString Tr(const CBilingualText& text, int nLanguage) {
-    return QString::fromUtf8(text.In(nLanguage));
-}
 
 QString Counted(const CCounted& counted, int64_t n, int nLanguage) {
     return n == 1 ? Tr(counted.one, nLanguage) : Tr(counted.many, nLanguage).arg(n);

@@ -1,4 +1,5 @@
 #include "core/CallSourceWords.h"
+#include "io/BilingualTextQt.h"
 
 #include "core/DerivedCalls.h"
 #include "core/RecordsTraceWords.h"
@@ -18,10 +19,6 @@ const Text kFromRecords = {"%1, from call records", "%1, según los registros de
 const Text kFromRecordsBy = {"%1, from call records: %2", "%1, según los registros de llamadas: %2"};
 const Text kTypedGives = {"%1, typed; the traffic gives %2", "%1, introducidas a mano; el tráfico da %2"};
 // clang-format on
-
-QString Tr(const Text& text, int nLanguage) {
-    return QString::fromUtf8(text.In(nLanguage));
-}
 
 QString Route(const CSizingRequest& request, const Text& route, ECallSource source, int32_t nCalls,
               int32_t nTrafficGives, int nLanguage) {

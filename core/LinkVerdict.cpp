@@ -1,4 +1,5 @@
 #include "core/LinkVerdict.h"
+#include "io/BilingualTextQt.h"
 
 #include "core/LinkVerdictTexts.h"
 #include "core/VerdictTexts.h"
@@ -10,10 +11,6 @@
 using namespace LinkVerdictTexts;
 
 namespace {
-
-QString Tr(const Text& text, int nLanguage) {
-    return QString::fromUtf8(text.In(nLanguage));
-}
 
 QString Verdict(const CLinkVerdict& v, int nLanguage) {
     return QString::fromStdString(LinkVerdictText(v, nLanguage));

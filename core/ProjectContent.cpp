@@ -1,4 +1,5 @@
 #include "core/ProjectContent.h"
+#include "io/BilingualTextQt.h"
 
 #include "core/ProjectContentTexts.h"
 #include "core/ProjectWords.h"
@@ -14,10 +15,6 @@
 using namespace ProjectContentTexts;
 
 namespace {
-
-QString Tr(const CBilingualText& text, int nLanguage) {
-    return QString::fromUtf8(text.In(nLanguage));
-}
 
 // A user's field is one line whatever it holds.
 QString OneLine(const std::string& text) {

@@ -1,4 +1,5 @@
 #include "core/ProjectWords.h"
+#include "io/BilingualTextQt.h"
 
 #include "core/LinkVerdict.h"
 #include "core/ProjectWordsTexts.h"
@@ -13,10 +14,6 @@
 using namespace ProjectWordsTexts;
 
 namespace {
-
-QString Tr(const CBilingualText& text, int nLanguage) {
-    return QString::fromUtf8(text.In(nLanguage));
-}
 
 QString Grade(double dGrade, int nLanguage) {
     return TrafficWords::Percent(dGrade, nLanguage);

@@ -1,4 +1,5 @@
 #include "core/RecordsTraceWords.h"
+#include "io/BilingualTextQt.h"
 
 #include "core/Verdict.h"
 #include "io/BilingualText.h"
@@ -38,10 +39,6 @@ const std::array<Text, kRecordsChoiceCount> kChoices = {{
     {"the most calls at once", "el máximo de llamadas a la vez"},
 }};
 // clang-format on
-
-QString Tr(const Text& text, int nLanguage) {
-    return QString::fromUtf8(text.In(nLanguage));
-}
 
 QString Counted(const CCountedText& counted, int64_t n, int nLanguage) {
     // The singular holds no number to fill in.

@@ -5,24 +5,15 @@
 
 #include <algorithm>
 
-namespace {
-
-int32_t AmountAt(const std::vector<int32_t>& amounts, int32_t nRow) {
-    return nRow >= 0 && nRow < static_cast<int32_t>(amounts.size())
-               ? amounts[static_cast<size_t>(nRow)]
-               : 0;
-}
-
-} // namespace
-
 CSizingFile SizingFileOf(const CCapacityModel& model, const CSizingRequest& request) {
     CSizingFile file;
     file.nProduct = model.m_listProduct.GetCurSel();
     if (const ProductRow* row = FindProduct(file.nProduct)) {
-        file.nG729Key = AmountAt(row->g729KeyAmounts, model.m_listG729Key.GetCurSel());
-        file.nIpPhonesKey = AmountAt(row->ipPhonesKeyAmounts, model.m_listIpPhonesKey.GetCurSel());
+        file.nG729Key = KeyAmountAt(row->g729KeyAmounts, model.m_listG729Key.GetCurSel());
+        file.nIpPhonesKey =
+            KeyAmountAt(row->ipPhonesKeyAmounts, model.m_listIpPhonesKey.GetCurSel());
         file.nRecordingKey =
-            AmountAt(row->recordingKeyAmounts, model.m_listRecordingKey.GetCurSel());
+            KeyAmountAt(row->recordingKeyAmounts, model.m_listRecordingKey.GetCurSel());
     }
     file.mix = MixOf(model);
     if (!model.m_listExternalMemory.IsEnabled()) {

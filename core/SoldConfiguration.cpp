@@ -15,21 +15,15 @@ int32_t RowOf(const std::vector<int32_t>& amounts, int32_t nAmount) {
     return it == amounts.end() ? -1 : static_cast<int32_t>(it - amounts.begin());
 }
 
-int32_t AmountAt(const std::vector<int32_t>& amounts, int32_t nRow) {
-    return nRow >= 0 && nRow < static_cast<int32_t>(amounts.size())
-               ? amounts[static_cast<size_t>(nRow)]
-               : 0;
-}
-
 } // namespace
 
 CConfiguration ConfigurationOf(const CSizingTarget& target) {
     CConfiguration c;
     c.nProduct = target.nProduct;
     if (const ProductRow* row = FindProduct(target.nProduct)) {
-        c.nG729Key = AmountAt(row->g729KeyAmounts, target.nG729KeyIndex);
-        c.nIpPhonesKey = AmountAt(row->ipPhonesKeyAmounts, target.nIpPhonesKeyIndex);
-        c.nRecordingKey = AmountAt(row->recordingKeyAmounts, target.nRecordingKeyIndex);
+        c.nG729Key = KeyAmountAt(row->g729KeyAmounts, target.nG729KeyIndex);
+        c.nIpPhonesKey = KeyAmountAt(row->ipPhonesKeyAmounts, target.nIpPhonesKeyIndex);
+        c.nRecordingKey = KeyAmountAt(row->recordingKeyAmounts, target.nRecordingKeyIndex);
     }
     c.nExternalMemoryIndex = target.mix.nExternalMemoryIndex;
     return c;

@@ -1,4 +1,5 @@
 #include "core/SummaryContent.h"
+#include "io/BilingualTextQt.h"
 
 #include "core/CallSourceWords.h"
 #include "core/LinkVerdict.h"
@@ -19,10 +20,6 @@
 using namespace SummaryTexts;
 
 namespace {
-
-QString Tr(const Text& text, int nLanguage) {
-    return QString::fromUtf8(text.In(nLanguage));
-}
 
 QString ExternalMemoryInWords(int32_t nIndex) {
     if (nIndex <= 0 || nIndex >= static_cast<int32_t>(kExternalMemoryKB.size())) {

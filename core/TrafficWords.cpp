@@ -1,4 +1,5 @@
 #include "core/TrafficWords.h"
+#include "io/BilingualTextQt.h"
 
 #include "core/TrafficWordsTexts.h"
 #include "core/Verdict.h"
@@ -9,10 +10,6 @@
 using namespace TrafficWordsTexts;
 
 namespace {
-
-QString Tr(const CBilingualText& text, int nLanguage) {
-    return QString::fromUtf8(text.In(nLanguage));
-}
 
 // Up to nDecimals decimals, trailing zeros dropped, in the language's decimal mark.
 QString Figure(double d, int nDecimals, int nLanguage) {

@@ -1,4 +1,5 @@
 #include "core/Verdict.h"
+#include "io/BilingualTextQt.h"
 
 #include "core/VerdictTexts.h"
 #include "model/Catalogue.h"
@@ -12,10 +13,6 @@
 using namespace VerdictTexts;
 
 namespace {
-
-QString Tr(const Text& text, int nLanguage) {
-    return QString::fromUtf8(text.In(nLanguage));
-}
 
 constexpr std::array<int32_t CMix::*, 10> kNumbers = {
     &CMix::nIpPhones,   &CMix::nAnalogPhones,     &CMix::nAa,          &CMix::nVirtualExt,

@@ -39,3 +39,9 @@ const ProductRow* FindProduct(int32_t nProduct) {
     }
     return &kCatalogue[static_cast<size_t>(nProduct)];
 }
+
+int32_t KeyAmountAt(const std::vector<int32_t>& amounts, int32_t nRow) {
+    return nRow >= 0 && nRow < static_cast<int32_t>(amounts.size())
+               ? amounts[static_cast<size_t>(nRow)]
+               : 0;
+}

@@ -38,6 +38,9 @@ inline constexpr int32_t kProductCount = 9;
 
 // The row of a product index, or nullptr when the index names no model.
 const ProductRow* FindProduct(int32_t nProduct);
+
+// The amount at row nRow of a licence list; 0 (none) for a row the list does not have.
+int32_t KeyAmountAt(const std::vector<int32_t>& amounts, int32_t nRow);
 const std::array<ProductRow, kProductCount>& Catalogue();
 
 // External memory sizes in KB by the external memory list's index (index 0 is none).

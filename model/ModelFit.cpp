@@ -6,13 +6,6 @@
 
 namespace {
 
-int32_t AmountAt(const std::vector<int32_t>& amounts, int32_t nIndex) {
-    if (nIndex < 0 || nIndex >= static_cast<int32_t>(amounts.size())) {
-        return 0;
-    }
-    return amounts[static_cast<size_t>(nIndex)];
-}
-
 // The first key index whose amount reaches nNeeded; -1 when none does.
 int32_t SmallestKey(const std::vector<int32_t>& amounts, int32_t nNeeded) {
     for (size_t i = 0; i < amounts.size(); ++i) {
@@ -94,8 +87,8 @@ std::vector<CLimitExceeded> ExceededLimitsWithKeys(const CMix& mix, int32_t nPro
     if (row == nullptr) {
         return {};
     }
-    return ExceededLimits(mix, nProduct, AmountAt(row->ipPhonesKeyAmounts, nIpPhonesKeyIndex),
-                          AmountAt(row->recordingKeyAmounts, nRecordingKeyIndex));
+    return ExceededLimits(mix, nProduct, KeyAmountAt(row->ipPhonesKeyAmounts, nIpPhonesKeyIndex),
+                          KeyAmountAt(row->recordingKeyAmounts, nRecordingKeyIndex));
 }
 
 CModelFit FitMix(const CMix& mix, int32_t nProduct) {
@@ -115,13 +108,13 @@ CModelFit FitMix(const CMix& mix, int32_t nProduct) {
 
     // Where no key is enough, the largest one is assumed and the key itself is the limit.
     const int32_t nKeyIp = fit.nIpPhonesKeyIndex >= 0
-                               ? AmountAt(row->ipPhonesKeyAmounts, fit.nIpPhonesKeyIndex)
+                               ? KeyAmountAt(row->ipPhonesKeyAmounts, fit.nIpPhonesKeyIndex)
                                : LargestAmount(row->ipPhonesKeyAmounts);
     const int32_t nKeyRec = fit.nRecordingKeyIndex >= 0
-                                ? AmountAt(row->recordingKeyAmounts, fit.nRecordingKeyIndex)
+                                ? KeyAmountAt(row->recordingKeyAmounts, fit.nRecordingKeyIndex)
                                 : LargestAmount(row->recordingKeyAmounts);
     const int32_t nKeyG729 = fit.nG729KeyIndex >= 0
-                                 ? AmountAt(row->g729KeyAmounts, fit.nG729KeyIndex)
+                                 ? KeyAmountAt(row->g729KeyAmounts, fit.nG729KeyIndex)
                                  : LargestAmount(row->g729KeyAmounts);
     for (const CLimitExceeded& e : ExceededLimits(mix, nProduct, nKeyIp, nKeyRec, nKeyG729)) {
         if (e.limit == ELimit::IpPhones) {

@@ -4,16 +4,6 @@
 
 #include <algorithm>
 
-namespace {
-
-int32_t AmountAt(const std::vector<int32_t>& amounts, int32_t nRow) {
-    return nRow >= 0 && nRow < static_cast<int32_t>(amounts.size())
-               ? amounts[static_cast<size_t>(nRow)]
-               : 0;
-}
-
-} // namespace
-
 CConfiguration ConfigurationForModel(const CRequirementEvaluation& e, int32_t nProduct) {
     CConfiguration c;
     c.nProduct = nProduct;
@@ -23,9 +13,9 @@ CConfiguration ConfigurationForModel(const CRequirementEvaluation& e, int32_t nP
         return c;
     }
     const CModelFit& keys = KeysFitOf(e.rows[static_cast<size_t>(nProduct)]);
-    c.nG729Key = AmountAt(row->g729KeyAmounts, G729KeyIndexFor(keys));
-    c.nIpPhonesKey = AmountAt(row->ipPhonesKeyAmounts, IpPhonesKeyIndexFor(keys));
-    c.nRecordingKey = AmountAt(row->recordingKeyAmounts, RecordingKeyIndexFor(keys));
+    c.nG729Key = KeyAmountAt(row->g729KeyAmounts, G729KeyIndexFor(keys));
+    c.nIpPhonesKey = KeyAmountAt(row->ipPhonesKeyAmounts, IpPhonesKeyIndexFor(keys));
+    c.nRecordingKey = KeyAmountAt(row->recordingKeyAmounts, RecordingKeyIndexFor(keys));
     return c;
 }
 

@@ -1,4 +1,5 @@
 #include "report/ReportPage.h"
+#include "io/BilingualTextQt.h"
 
 #include "core/ProjectWords.h"
 #include "core/SummaryContent.h"
@@ -14,10 +15,6 @@
 #include <array>
 
 namespace {
-
-QString Tr(const ReportTexts::Text& text, int nLanguage) {
-    return QString::fromUtf8(text.In(nLanguage));
-}
 
 // Column positions of the budget rows and the capacities, in points.
 constexpr double kBarX = 200.0, kBarWidth = 120.0, kBarHeight = 8.0, kFiguresX = 328.0;

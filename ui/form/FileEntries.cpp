@@ -1,6 +1,7 @@
 // Sizing files from the form: Open (Ctrl+O), Save (Ctrl+S) and Save as (Ctrl+Shift+S) in the
 // window menu, the file's name in the title, and the question before a changed file's
 // sizing is closed away. A form never given a file behaves exactly as without these.
+#include "io/BilingualTextQt.h"
 #include "ui/form/Orvane_CalcDlg.h"
 
 #include "core/ProjectState.h"
@@ -51,10 +52,6 @@ const CFileEntry kEntries[] = {
 
 // Long enough to read a path.
 constexpr int kToldMilliseconds = 4000;
-
-QString Tr(const FileTexts::Text& text, int nLanguage) {
-    return QString::fromUtf8(text.In(nLanguage));
-}
 
 QString Pattern() {
     return u'*' + QLatin1String(kSizingFileSuffix);

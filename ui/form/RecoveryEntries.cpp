@@ -1,6 +1,7 @@
 // What the form does for work that could be lost outside its own ends: a recovery copy of
 // unsaved work while the program runs, the offer of a copy that a killed run left behind,
 // and the question when the desktop session ends.
+#include "io/BilingualTextQt.h"
 #include "ui/form/Orvane_CalcDlg.h"
 
 #include "io/ProjectFile.h"
@@ -19,10 +20,6 @@
 #include <QTimer>
 
 namespace {
-
-QString Tr(const FileTexts::Text& text, int nLanguage) {
-    return QString::fromUtf8(text.In(nLanguage));
-}
 
 QString OneLine(const QString& text) {
     return QString::fromStdString(SafeText::Escaped(text.toStdString()));

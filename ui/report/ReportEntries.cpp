@@ -1,4 +1,5 @@
 #include "ui/report/ReportEntries.h"
+#include "io/BilingualTextQt.h"
 
 #include "core/ProjectState.h"
 #include "report/ProjectReport.h"
@@ -26,14 +27,6 @@
 #include <QPrinter>
 #include <QShortcut>
 #include <QStandardPaths>
-
-namespace {
-
-QString Tr(const ReportTexts::Text& text, int nLanguage) {
-    return QString::fromUtf8(text.In(nLanguage));
-}
-
-} // namespace
 
 CReportEntries::CReportEntries(CSizingDocument& document, CForm& form)
     : QObject(&form), m_doc(document), m_form(form) {

@@ -37,7 +37,6 @@
 
 using namespace CallRecordsTexts;
 using SizingFields::SetText;
-using SizingFields::Tr;
 
 namespace {
 

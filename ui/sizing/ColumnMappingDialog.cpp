@@ -18,7 +18,6 @@
 #include <vector>
 
 using namespace CallRecordsTexts;
-using SizingFields::Tr;
 
 namespace {
 

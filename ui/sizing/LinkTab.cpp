@@ -31,7 +31,6 @@
 
 using namespace LinkTabTexts;
 using SizingFields::SetText;
-using SizingFields::Tr;
 
 namespace {
 

@@ -22,7 +22,6 @@
 #include <QVBoxLayout>
 
 using namespace ProjectTexts;
-using SizingFields::Tr;
 
 namespace {
 

@@ -16,7 +16,6 @@
 #include <QVBoxLayout>
 
 using namespace CallRecordsTexts;
-using SizingFields::Tr;
 
 namespace {
 

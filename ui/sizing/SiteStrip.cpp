@@ -17,7 +17,6 @@
 #include <QSignalBlocker>
 
 using namespace ProjectTexts;
-using SizingFields::Tr;
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "core/SizingTarget.h"
 #include "io/BilingualText.h"
+#include "io/BilingualTextQt.h"
 #include "io/LabelLanguage.h"
 #include "io/MixFields.h"
 #include "model/CapacityModel.h"
@@ -107,10 +108,6 @@ inline constexpr std::array<CLineField, kWhoCount> kWhoFields = [] {
 inline bool IsTrafficKey(int nMergeKey) {
     return (nMergeKey >= kMergeUsers && nMergeKey <= kMergeGrade) ||
            (nMergeKey >= kMergeInternal && nMergeKey <= kMergeRecall);
-}
-
-inline QString Tr(const CBilingualText& text, int nLanguage) {
-    return QString::fromUtf8(text.In(nLanguage));
 }
 
 // A caption as screen readers should hear it: without the access-key mark and the colon.

@@ -1,4 +1,5 @@
 #include "ui/sizing/SizingRows.h"
+#include "io/BilingualTextQt.h"
 
 #include "core/TrafficWords.h"
 #include "core/Verdict.h"
@@ -14,10 +15,6 @@
 using namespace SizingTexts;
 
 namespace {
-
-QString Tr(const Text& text, int nLanguage) {
-    return QString::fromUtf8(text.In(nLanguage));
-}
 
 // The call budget counts fifths of a call: calls with one decimal where needed.
 QString Amount(ELimit limit, int32_t n, int nLanguage) {

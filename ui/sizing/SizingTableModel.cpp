@@ -1,18 +1,11 @@
 #include "ui/sizing/SizingTableModel.h"
+#include "io/BilingualTextQt.h"
 
 #include "ui/sizing/SizingRows.h"
 
 #include "ui/sizing/SizingTexts.h"
 
 #include <QFont>
-
-namespace {
-
-QString Tr(const SizingTexts::Text& text, int nLanguage) {
-    return QString::fromUtf8(text.In(nLanguage));
-}
-
-} // namespace
 
 CSizingTableModel::CSizingTableModel(QObject* pParent) : QAbstractTableModel(pParent) {}
 
