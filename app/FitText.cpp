@@ -14,11 +14,13 @@
 #include "core/VerdictTexts.h"
 #include "io/ProjectOutput.h"
 #include "io/SafeText.h"
+#include "io/SiteFieldTexts.h"
 #include "io/SizingFile.h"
 #include "model/Recommendation.h"
 #include "model/TrafficModels.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cmath>
 #include <tuple>
@@ -30,6 +32,17 @@ namespace {
 void Append(std::string& out, const QString& text) {
     const QByteArray bytes = text.toUtf8();
     out.append(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+// The site's texts after its name (whom to call there), a line each where given.
+QStringList TextsAfterName(const CSizingRequest& request, int nLanguage) {
+    QStringList lines;
+    for (const CSiteField& field : kSiteFields) {
+        if (IsTextAfterName(field) && !(request.*field.text).empty()) {
+            lines << SiteFieldLine(field.id, request.*field.text, nLanguage);
+        }
+    }
+    return lines;
 }
 
 } // namespace
@@ -44,6 +57,10 @@ void CFitTextWriter::Site(std::string& out, const CSiteInput& site) {
     } else {
         // The site's name is data: escaped, it stays on its line and cannot steer a terminal.
         SafeText::AppendEscaped(out, site.request.strSite);
+        const QStringList texts = TextsAfterName(site.request, m_nLanguage);
+        if (!texts.isEmpty()) {
+            Append(out, QStringLiteral(" (") + texts.join(QStringLiteral("; ")) + u')');
+        }
         out += ": ";
         Append(out, SiteWords::Answer(sized, m_nLanguage));
         out += '\n';
@@ -64,7 +81,11 @@ void CFitTextWriter::SiteText(std::string& out, const CSiteInput& site, const CS
         out += '\n';
     }
     const QString name = QString::fromStdString(SafeText::Escaped(site.request.strSite));
-    Append(out, Tr(kSite, n).arg(name));
+    Append(out, Tr(SiteFieldTexts(ESiteField::Site).line, n).arg(name));
+    for (const QString& line : TextsAfterName(site.request, n)) {
+        out += "\n  ";
+        Append(out, line);
+    }
     out += "\n  ";
     Append(out, SiteWords::Answer(sized, n));
     if (site.bInProject) {

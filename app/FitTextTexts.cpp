@@ -3,7 +3,6 @@
 namespace FitTextTexts {
 
 // clang-format off
-const Text kSite = {"Site: %1", "Sitio: %1"};
 const Text kRequirement = {"Requirement: %1", "Requisitos: %1"};
 const Text kNothing = {"nothing", "nada"};
 const Text kMemory = {"%1 MB of external memory", "%1 MB de memoria externa"};

@@ -10,7 +10,6 @@ namespace FitTextTexts {
 
 using Text = CBilingualText;
 
-extern const Text kSite;           // %1 site
 extern const Text kRequirement;    // %1 the requirement in words
 extern const Text kNothing;        // a requirement of nothing
 extern const Text kMemory;         // %1 MB

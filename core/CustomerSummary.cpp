@@ -62,9 +62,9 @@ QString SummaryText(const CSummaryContent& c) {
     AddLine(text, c.verdict);
     text += QLatin1Char('\n');
     AddLine(text, c.title);
-    AddLine(text, c.customer);
-    AddLine(text, c.preparedBy);
-    AddLine(text, c.reference);
+    for (const QString& line : c.who) {
+        AddLine(text, line);
+    }
     AddLine(text, c.site);
     AddBlock(text, c.notes);
     AddLine(text, c.requirement);
@@ -120,7 +120,7 @@ QString SummaryHtml(const CSummaryContent& c) {
     QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"><title>") +
                    Escaped(c.title) + QStringLiteral("</title></head><body>\n");
     html += Heading(c.verdict);
-    html += Paragraph({c.title, c.customer, c.preparedBy, c.reference, c.site});
+    html += Paragraph(QStringList{c.title} + c.who + QStringList{c.site});
     if (!c.notes.isEmpty()) {
         html += QStringLiteral("<p>") +
                 Escaped(c.notes).replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
@@ -195,9 +195,9 @@ template <class CRow> QString HtmlTable(const QStringList& headers, const std::v
 CSizingSummary ProjectSummary(const CProjectContent& p, const CSizingSummary& site) {
     QString text;
     AddLine(text, p.title);
-    AddLine(text, p.customer);
-    AddLine(text, p.preparedBy);
-    AddLine(text, p.reference);
+    for (const QString& line : p.who) {
+        AddLine(text, line);
+    }
     AddBlock(text, p.notes);
     AddLine(text, p.overview);
     text += QLatin1Char('\n');
@@ -221,7 +221,7 @@ CSizingSummary ProjectSummary(const CProjectContent& p, const CSizingSummary& si
     QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"><title>") +
                    Escaped(p.title) + QStringLiteral("</title></head><body>\n");
     html += Heading(p.title);
-    html += Paragraph({p.customer, p.preparedBy, p.reference, p.overview});
+    html += Paragraph(p.who + QStringList{p.overview});
     html += Heading(p.sitesTitle) + HtmlTable(p.headers, p.rows);
     html += Heading(p.totalsTitle) + Paragraph(p.totals);
     if (!p.hubTitle.isEmpty()) {

@@ -9,6 +9,7 @@
 #include "core/Verdict.h"
 #include "io/LinkText.h"
 #include "io/SafeTextQt.h"
+#include "io/SiteFieldTexts.h"
 #include "io/SizingFile.h"
 
 using namespace ProjectContentTexts;
@@ -117,19 +118,15 @@ CProjectContent ProjectFrame(const CProjectInfo& info, int64_t nSites, const std
                              int64_t nBranches, int nLanguage) {
     CProjectContent c;
     c.title = Tr(ProjectContentTexts::kTitle, nLanguage);
-    const std::pair<const std::string*, std::pair<QString*, const CBilingualText*>> fields[] = {
-        {&info.strCustomer, {&c.customer, &SummaryTexts::kCustomer}},
-        {&info.strPreparedBy, {&c.preparedBy, &SummaryTexts::kPreparedBy}},
-        {&info.strReference, {&c.reference, &SummaryTexts::kReference}},
-    };
-    for (const auto& [pText, out] : fields) {
-        if (!pText->empty()) {
-            *out.first = Tr(*out.second, nLanguage).arg(OneLine(*pText));
+    for (const CProjectField& field : kProjectFields) {
+        if (field.bFromSite && !(info.*field.text).empty()) {
+            c.who << SiteFieldLine(field.field, info.*field.text, nLanguage);
         }
     }
     const QStringList notes = SafeText::EscapedLines(QString::fromStdString(info.strNotes));
     if (!notes.isEmpty()) {
-        c.notes = Tr(SummaryTexts::kNotes, nLanguage).arg(notes.join(QLatin1Char('\n')));
+        c.notes = Tr(SiteFieldTexts(ESiteField::Notes).line, nLanguage)
+                      .arg(notes.join(QLatin1Char('\n')));
     }
     if (strHub.empty()) {
         c.overview = Tr(kOverview.For(nSites), nLanguage).arg(nSites);

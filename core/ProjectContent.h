@@ -26,9 +26,7 @@ struct CProjectRow {
 
 struct CProjectContent {
     QString title;
-    QString customer; // a line each, empty when not given
-    QString preparedBy;
-    QString reference;
+    QStringList who;  // customer, prepared by, reference: a line each where given
     QString notes;    // "Notes: " and the notes' lines joined by '\n', empty without notes
     QString overview; // how many sites, the hub and its branches
     QString sitesTitle;

@@ -1,6 +1,7 @@
 #include "core/ProjectState.h"
 
 #include "io/BilingualText.h"
+#include "model/SiteFields.h"
 
 #include <algorithm>
 
@@ -40,9 +41,7 @@ CProjectState FromFile(const CProjectFile& file) {
 CProjectState Now(const CProjectState& state, const CSizingFile& current) {
     CProjectState now = Kept(state, current);
     // Who the project is for and by is what the site shown says.
-    now.info.strCustomer = current.request.strCustomer;
-    now.info.strPreparedBy = current.request.strPreparedBy;
-    now.info.strReference = current.request.strReference;
+    TakeProjectFields(now.info, current.request);
     return now;
 }
 
@@ -73,10 +72,7 @@ QString SiteName(const CProjectState& state, int32_t nSite, int nLanguage) {
 
 CProjectState Added(const CProjectState& state, const CSizingFile& current, CSizingFile fresh) {
     CProjectState next = Kept(state, current);
-    const CSizingRequest& shown = current.request;
-    fresh.request.strCustomer = shown.strCustomer;
-    fresh.request.strPreparedBy = shown.strPreparedBy;
-    fresh.request.strReference = shown.strReference;
+    TakeProjectFields(fresh.request, current.request);
     fresh.nLanguage = current.nLanguage;
     const auto at = next.sites.begin() + next.nCurrent + 1;
     next.sites.insert(at, {next.nNextId++, std::move(fresh), {}});

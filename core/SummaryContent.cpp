@@ -10,6 +10,7 @@
 #include "core/TrafficWords.h"
 #include "core/Verdict.h"
 #include "io/SafeTextQt.h"
+#include "io/SiteFieldTexts.h"
 #include "model/Catalogue.h"
 #include "model/Recommendation.h"
 #include "model/RequirementFit.h"
@@ -205,10 +206,6 @@ CCapacityModel CopyOf(const CCapacityModel& m) {
     return copy;
 }
 
-QString OneLine(const std::string& text) {
-    return SafeText::Escaped(QString::fromStdString(text));
-}
-
 } // namespace
 
 bool IsEmptyRequest(const CSizingRequest& request) {
@@ -242,21 +239,17 @@ CSummaryContent SummaryContent(const CSummaryInput& input) {
     if (pRequest != nullptr) {
         // Every field of the user's is one line whatever it holds; the notes keep their own
         // lines, which every layout sets apart as a block, so none can pass for another line.
-        const std::pair<const std::string*, std::pair<QString*, const Text*>> lines[] = {
-            {&pRequest->strCustomer, {&c.customer, &kCustomer}},
-            {&pRequest->strPreparedBy, {&c.preparedBy, &kPreparedBy}},
-            {&pRequest->strReference, {&c.reference, &kReference}},
-            {&pRequest->strSite, {&c.site, &kSite}},
-        };
-        for (const auto& [pText, out] : lines) {
-            if (!pText->empty()) {
-                *out.first = Tr(*out.second, nLanguage).arg(OneLine(*pText));
+        for (const CSiteField& field : kSiteFields) {
+            if ((field.places & kWhoLine) != 0 && !(pRequest->*field.text).empty()) {
+                c.who << SiteFieldLine(field.id, pRequest->*field.text, nLanguage);
             }
         }
+        c.site = SiteFieldLine(ESiteField::Site, pRequest->strSite, nLanguage);
         const QStringList notes =
             SafeText::EscapedLines(QString::fromStdString(pRequest->strNotes));
         if (!notes.isEmpty()) {
-            c.notes = Tr(kNotes, nLanguage).arg(notes.join(QLatin1Char('\n')));
+            c.notes = Tr(SiteFieldTexts(ESiteField::Notes).line, nLanguage)
+                          .arg(notes.join(QLatin1Char('\n')));
         }
         c.requirement =
             e.grown != e.requirement

@@ -53,9 +53,9 @@ struct CSummaryContent {
     // after it where the site has a link: the window's answer line, word for word.
     QString verdict;
     QString title;
-    QString customer; // a line each, empty when not given
-    QString preparedBy;
-    QString reference;
+    // Whom the sizing is for, by and with (customer, prepared by, reference, the site's contact
+    // and phone): a line each where given, in the site's table's order (model/SiteFields.h).
+    QStringList who;
     QString site;         // a line, empty without a site
     QString notes;        // "Notes: " and the notes' lines joined by '\n', empty without notes
     QString requirement;  // a line, empty without a request

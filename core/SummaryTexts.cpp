@@ -8,11 +8,6 @@ namespace SummaryTexts {
 
 // clang-format off
 const Text kTitle = {"Orvane_Calc sizing summary", "Resumen de dimensionamiento de Orvane_Calc"};
-const Text kCustomer = {"Customer: %1", "Cliente: %1"};
-const Text kPreparedBy = {"Prepared by: %1", "Preparado por: %1"};
-const Text kReference = {"Reference: %1", "Referencia: %1"};
-const Text kSite = {"Site: %1", "Sitio: %1"};
-const Text kNotes = {"Notes: %1", "Notas: %1"};
 
 const Text kRequirement = {"Requirement: %1", "Requisito: %1"};
 const Text kRequirementWithMargin = {"Requirement, with a growth margin of %1 %: %2",

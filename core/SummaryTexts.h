@@ -16,11 +16,6 @@ namespace SummaryTexts {
 using Text = CBilingualText;
 
 extern const Text kTitle;
-extern const Text kCustomer;   // %1 customer
-extern const Text kPreparedBy; // %1 who
-extern const Text kReference;  // %1 the quote's reference
-extern const Text kSite;       // %1 site
-extern const Text kNotes;      // %1 notes
 
 // The requirement and its traffic.
 extern const Text kRequirement;           // %1 the numbers

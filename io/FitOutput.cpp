@@ -8,6 +8,7 @@
 #include "io/SizingFile.h"
 #include "io/TrafficNames.h"
 #include "model/Recommendation.h"
+#include "model/SiteFields.h"
 
 #include <array>
 #include <cmath>
@@ -188,7 +189,46 @@ void AppendTrafficCsv(std::string& out, const CSiteInput& site) {
     }
 }
 
+// The header's names of the site's texts after its name, each with its leading comma.
+std::string TextsCsvHeader() {
+    std::string header;
+    for (const CSiteField& field : kSiteFields) {
+        if (IsTextAfterName(field)) {
+            header += ',';
+            header += field.name;
+        }
+    }
+    return header;
+}
+
+// Their cells, each with its leading comma: data, never a formula, a control or a new row.
+void AppendTextsCsv(std::string& out, const CSizingRequest& request) {
+    for (const CSiteField& field : kSiteFields) {
+        if (IsTextAfterName(field)) {
+            out += ',';
+            SafeText::AppendCsvText(out, request.*field.text);
+        }
+    }
+}
+
+// As JSON members after the site's name, where they say something.
+void AppendTextsJson(std::string& out, const CSizingRequest& request) {
+    for (const CSiteField& field : kSiteFields) {
+        if (IsTextAfterName(field) && !(request.*field.text).empty()) {
+            out += ", \"";
+            out += field.name;
+            out += "\": ";
+            JsonText::AppendString(out, request.*field.text);
+        }
+    }
+}
+
 } // namespace
+
+bool IsTextAfterName(const CSiteField& field) {
+    return field.kind == ESiteFieldKind::Text && (field.places & kInFit) != 0 &&
+           field.id != ESiteField::Site;
+}
 
 double Microerlangs(double d) {
     return std::round(d * 1e6) / 1e6;
@@ -236,7 +276,7 @@ void CFitWriter::Begin(std::string& out) {
         out += ", \"sites\": [";
         break;
     case EFitFormat::Csv:
-        out += "site";
+        out += SiteField(ESiteField::Site).name;
         for (const CMixField& field : kMixFields) {
             out += ',';
             out += field.name;
@@ -246,14 +286,17 @@ void CFitWriter::Begin(std::string& out) {
                "traffic_erlangs,trunk_model,wan_model,";
         out += kRecommendationColumns;
         out += kLinkCsvHeader;
-        out += m_bProjectColumns ? kProjectCsvHeader : "";
+        out += TextsCsvHeader();
+        out += m_bProjectColumns ? ProjectCsvHeader() : "";
         out += "\r\n";
         break;
     case EFitFormat::SummaryCsv:
-        out += "site,margin_percent,fits,fits_with_margin,";
+        out += SiteField(ESiteField::Site).name;
+        out += ",margin_percent,fits,fits_with_margin,";
         out += kRecommendationColumns;
         out += kLinkCsvHeader;
-        out += m_bProjectColumns ? kProjectCsvHeader : "";
+        out += TextsCsvHeader();
+        out += m_bProjectColumns ? ProjectCsvHeader() : "";
         out += "\r\n";
         break;
     }
@@ -290,8 +333,11 @@ void CFitWriter::SiteJson(std::string& out, const CSiteInput& site, const CSiteR
     const CRequirementEvaluation& e = sized.e;
     const CSiteLinkEvaluation& link = sized.link;
     const CMix& mix = sized.request.requirement; // as sized: a hub's trunk with the breakout
-    out += m_bFirst ? "\n{\"site\": " : ",\n{\"site\": ";
+    out += m_bFirst ? "\n{\"" : ",\n{\"";
+    out += SiteField(ESiteField::Site).name;
+    out += "\": ";
     JsonText::AppendString(out, site.request.strSite);
+    AppendTextsJson(out, site.request);
     out += ", \"requirement\": {";
     for (const CMixField& field : kMixFields) {
         out += '"';
@@ -433,14 +479,7 @@ void CFitWriter::SiteJson(std::string& out, const CSiteInput& site, const CSiteR
         AppendLinkJson(out, sized.shownLink, *link.today,
                        link.withMargin ? &*link.withMargin : nullptr);
     }
-    if (site.bInProject) {
-        if (site.role.eRole == ESiteRole::Hub) {
-            out += ", \"role\": \"hub\"";
-        } else {
-            out += ", \"role\": \"branch\", \"breakout_share\": ";
-            JsonText::AppendDouble(out, site.role.dBreakoutShare);
-        }
-    }
+    AppendRoleJson(out, site);
     out += '}';
 }
 
@@ -449,7 +488,7 @@ void CFitWriter::SiteCsv(std::string& out, const CSiteInput& site, const CSiteRe
     const CSiteLinkEvaluation& link = sized.link;
     const CMix& mix = sized.request.requirement; // as sized: a hub's trunk with the breakout
     std::string common;
-    // The site is the one text cell: no formula, no control character, no new row from it.
+    // The site's texts are data: no formula, no control character, no new row from them.
     SafeText::AppendCsvText(common, site.request.strSite);
     for (const CMixField& field : kMixFields) {
         common += ',';
@@ -469,6 +508,7 @@ void CFitWriter::SiteCsv(std::string& out, const CSiteInput& site, const CSiteRe
     const CSiteLink& shown = sized.shownLink;
     AppendLinkCsv(tail, link.today ? &shown : nullptr, link.today ? &*link.today : nullptr,
                   link.withMargin ? &*link.withMargin : nullptr);
+    AppendTextsCsv(tail, site.request);
     if (m_bProjectColumns) {
         AppendRoleCsv(tail, site);
     }
@@ -524,6 +564,7 @@ void CFitWriter::SiteSummaryCsv(std::string& out, const CSiteInput& site,
     const CSiteLink& shown = sized.shownLink;
     AppendLinkCsv(out, link.today ? &shown : nullptr, link.today ? &*link.today : nullptr,
                   link.withMargin ? &*link.withMargin : nullptr);
+    AppendTextsCsv(out, site.request);
     if (m_bProjectColumns) {
         AppendRoleCsv(out, site);
     }

@@ -5,6 +5,7 @@
 #include "model/HubPool.h"
 #include "model/ModelFit.h"
 #include "model/RequirementFit.h"
+#include "model/SiteFields.h"
 #include "model/SiteLink.h"
 #include "model/SiteResult.h"
 
@@ -18,7 +19,8 @@
 // caller flushes as it likes, so any number of sites streams through in bounded memory.
 //
 // JSON: {"format": "orvane-calc-fit", "version": 1, "sites": [one object a line]} with each
-// site {"site", "requirement": {ip_phones … external_memory_mb}, ["traffic": {"users",
+// site {"site", ["contact",] ["contact_phone",] "requirement": {ip_phones …
+// external_memory_mb}, ["traffic": {"users",
 // "erlangs_per_user", "trunk_share", "gos"[, where the calls came from the traffic: "erlangs",
 // "internal_erlangs", "trunk_erlangs", "wan_erlangs", "trunk_model", "trunk_model_reason",
 // "wan_model", "wan_model_reason"]},] ["margin_percent",] "smallest": name or null,
@@ -36,9 +38,10 @@
 
 // With a project among the inputs (io/ProjectOutput.h), JSON ends with its "project" object
 // and the CSV formats' rows with role and breakout_share.
-// Csv: one row per site and model, the link's cells last. SummaryCsv: one row per site, its
-// "fits" the one answer (a model carries the site and its WAN link, where it has one, carries
-// its calls), then the recommendation's cells and the link's.
+// Csv: one row per site and model, the link's cells, then the site's texts after its name
+// (contact, contact_phone). SummaryCsv: one row per site, its "fits" the one answer (a model
+// carries the site and its WAN link, where it has one, carries its calls), then the
+// recommendation's cells, the link's and the site's texts.
 enum class EFitFormat { Json, Csv, SummaryCsv };
 
 inline constexpr const char* kFitFormatName = "orvane-calc-fit";
@@ -63,6 +66,10 @@ bool HasTrafficInput(const CSiteInput& site);
 // The key amounts of a fit: false when no key of the model is enough (the G.729 licence
 // included, for a mix whose WAN calls are G.729).
 bool KeyAmountsOf(const CModelFit& fit, const CMix& mix, int32_t* pIpPhones, int32_t* pRecording);
+
+// Whether the fit output gives a text of the site after its name (whom to call there): a
+// JSON member where it is given, a CSV column, a line of the text output.
+bool IsTextAfterName(const CSiteField& field);
 
 // The limit's name in the output ("call_budget").
 const char* LimitName(ELimit limit);

@@ -6,6 +6,7 @@
 #include "io/BilingualText.h"
 #include "io/FileName.h"
 #include "io/SafeText.h"
+#include "io/SiteFieldTexts.h"
 
 #include <QRegularExpression>
 
@@ -143,7 +144,6 @@ constexpr CText kDetails[] = {
     {"a number", "un número"},
     {"text", "texto"},
     {"a list", "una lista"},
-    {"hub, branch or empty", "hub, branch o vacío"},
     {"an object", "un objeto"},
     {"true or false", "true o false"},
     {"it ends too early", "termina antes de tiempo"},
@@ -245,6 +245,12 @@ QString TranslatedDetail(const QString& detail, int nLanguage) {
     for (const CText& known : kDetails) {
         if (detail == QString::fromUtf8(known.english)) {
             return QString::fromUtf8(known.In(nLanguage));
+        }
+    }
+    // The role's values, as the site's table names them.
+    for (const bool bEmptyToo : {false, true}) {
+        if (detail == RoleValues(bEmptyToo, Labels::kEnglish)) {
+            return RoleValues(bEmptyToo, nLanguage);
         }
     }
     return detail;

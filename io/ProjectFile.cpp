@@ -3,7 +3,9 @@
 #include "io/JsonNames.h"
 #include "io/JsonSyntax.h"
 #include "io/JsonText.h"
+#include "io/SiteFieldTexts.h"
 #include "io/SizingLimits.h"
+#include "model/SiteFields.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,6 +15,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -182,7 +185,7 @@ public:
     }
 
     bool OnlyKnown(const std::map<QByteArray, CSpan>& spans, const QString& path,
-                   std::initializer_list<const char*> names) {
+                   const std::vector<const char*>& names) {
         for (const auto& [name, span] : spans) {
             bool bKnown = false;
             for (const char* known : names) {
@@ -210,6 +213,51 @@ std::map<QByteArray, CSpan> SpansOf(const CSpanWalker& walker, qsizetype nAt) {
     return spans;
 }
 
+// The site's role and breakout share, as the site's table names them.
+bool ReadRole(CProjectReader& reader, const QJsonObject& obj,
+              const std::map<QByteArray, CSpan>& spans, const QString& path, CSiteRole* pRole) {
+    const char* roleName = SiteField(ESiteField::Role).name;
+    const QJsonValue role = obj.value(QLatin1String(roleName));
+    if (!role.isUndefined()) {
+        const CSpan at = SpanOf(spans, roleName);
+        if (!role.isString() || !RoleOf(role.toString().toStdString(), &pRole->eRole)) {
+            return reader.Fail(EProblem::UnknownValue, path + u'.' + QLatin1String(roleName),
+                               at.nStart, reader.Shown(at, role),
+                               RoleValues(false, Labels::kEnglish));
+        }
+    }
+    const CSiteField& breakout = SiteField(ESiteField::BreakoutShare);
+    const QJsonValue share = obj.value(QLatin1String(breakout.name));
+    if (!share.isUndefined()) {
+        const CSpan at = SpanOf(spans, breakout.name);
+        const QString field = path + u'.' + QLatin1String(breakout.name);
+        if (!share.isDouble()) {
+            return reader.Fail(EProblem::WrongType, field, at.nStart, reader.Shown(at, share),
+                               QStringLiteral("a number"));
+        }
+        pRole->dBreakoutShare = share.toDouble();
+        if (!BreakoutShareValid(pRole->dBreakoutShare)) {
+            return reader.Fail(EProblem::OutOfRange, field, at.nStart, reader.Shown(at, share),
+                               QString::number(breakout.dMin) + QStringLiteral("–") +
+                                   QString::number(breakout.dMax));
+        }
+        if (pRole->eRole == ESiteRole::Hub && pRole->dBreakoutShare != 0.0) {
+            return reader.Fail(EProblem::BreakoutOnHub, field, at.nStart, reader.Shown(at, share));
+        }
+    }
+    return true;
+}
+
+std::vector<const char*> SiteNames() {
+    std::vector<const char*> names = {"sizing"};
+    for (const CSiteField& field : kSiteFields) {
+        if ((field.places & kInProjectSite) != 0) {
+            names.push_back(field.name);
+        }
+    }
+    return names;
+}
+
 // One site's role, breakout share and sizing; *pHub is the hub's name once a site is it.
 bool ReadSite(CProjectReader& reader, const CSpanWalker& walker, const QJsonValue& value,
               CSpan span, size_t nIndex, std::optional<std::string>* pHub, CProjectFileSite* pOut,
@@ -221,36 +269,10 @@ bool ReadSite(CProjectReader& reader, const CSpanWalker& walker, const QJsonValu
     }
     const QJsonObject obj = value.toObject();
     const std::map<QByteArray, CSpan> spans = SpansOf(walker, span.nStart);
-    if (!reader.OnlyKnown(spans, path + u'.', {"role", "breakout_share", "sizing"})) {
-        return false;
-    }
     CProjectFileSite site;
-    const QJsonValue role = obj.value(QLatin1String("role"));
-    if (!role.isUndefined()) {
-        const CSpan at = SpanOf(spans, "role");
-        if (role.toString() == QLatin1String("hub")) {
-            site.role.eRole = ESiteRole::Hub;
-        } else if (role.toString() != QLatin1String("branch")) {
-            return reader.Fail(EProblem::UnknownValue, path + QStringLiteral(".role"), at.nStart,
-                               reader.Shown(at, role), QStringLiteral("hub, branch"));
-        }
-    }
-    const QJsonValue share = obj.value(QLatin1String("breakout_share"));
-    if (!share.isUndefined()) {
-        const CSpan at = SpanOf(spans, "breakout_share");
-        const QString field = path + QStringLiteral(".breakout_share");
-        if (!share.isDouble()) {
-            return reader.Fail(EProblem::WrongType, field, at.nStart, reader.Shown(at, share),
-                               QStringLiteral("a number"));
-        }
-        site.role.dBreakoutShare = share.toDouble();
-        if (!BreakoutShareValid(site.role.dBreakoutShare)) {
-            return reader.Fail(EProblem::OutOfRange, field, at.nStart, reader.Shown(at, share),
-                               QStringLiteral("0–1"));
-        }
-        if (site.role.eRole == ESiteRole::Hub && site.role.dBreakoutShare != 0.0) {
-            return reader.Fail(EProblem::BreakoutOnHub, field, at.nStart, reader.Shown(at, share));
-        }
+    if (!reader.OnlyKnown(spans, path + u'.', SiteNames()) ||
+        !ReadRole(reader, obj, spans, path, &site.role)) {
+        return false;
     }
     const auto sizing = spans.find("sizing");
     if (sizing == spans.end() || !obj.contains(QLatin1String("sizing"))) {
@@ -277,13 +299,35 @@ bool ReadSite(CProjectReader& reader, const CSpanWalker& walker, const QJsonValu
     }
     if (site.role.eRole == ESiteRole::Hub) {
         if (*pHub) {
-            const CSpan roleAt = SpanOf(spans, "role");
-            return reader.Fail(EProblem::SecondHub, path + QStringLiteral(".role"), roleAt.nStart,
-                               QStringLiteral("\"hub\""), QString::fromStdString(**pHub));
+            const char* roleName = SiteField(ESiteField::Role).name;
+            const CSpan roleAt = SpanOf(spans, roleName);
+            return reader.Fail(EProblem::SecondHub, path + u'.' + QLatin1String(roleName),
+                               roleAt.nStart, QuotedValue(QLatin1String(RoleName(ESiteRole::Hub))),
+                               QString::fromStdString(**pHub));
         }
         *pHub = site.file.request.strSite;
     }
     *pOut = std::move(site);
+    return true;
+}
+
+// The project's own texts, as its table names and limits them.
+bool ReadProjectInfo(CProjectReader& reader, const QJsonObject& obj,
+                     const std::map<QByteArray, CSpan>& spans, CProjectInfo* pInfo) {
+    const QString path = QStringLiteral("project.");
+    std::vector<const char*> names;
+    for (const CProjectField& field : kProjectFields) {
+        names.push_back(SiteField(field.field).name);
+    }
+    if (!reader.OnlyKnown(spans, path, names)) {
+        return false;
+    }
+    for (const CProjectField& field : kProjectFields) {
+        const CSiteField& site = SiteField(field.field);
+        if (!reader.Text(obj, spans, path, site.name, site.nMaxChars, &(pInfo->*field.text))) {
+            return false;
+        }
+    }
     return true;
 }
 
@@ -295,9 +339,7 @@ bool IsProjectDocument(const QJsonDocument& doc) {
 
 CProjectFile ProjectOfSizingFile(const CSizingFile& file) {
     CProjectFile project;
-    project.info.strCustomer = file.request.strCustomer;
-    project.info.strPreparedBy = file.request.strPreparedBy;
-    project.info.strReference = file.request.strReference;
+    TakeProjectFields(project.info, file.request);
     project.sites.push_back({file, {}});
     return project;
 }
@@ -307,43 +349,43 @@ bool WrittenAsSizingFile(const CProjectFile& project) {
            project.info.strNotes.empty();
 }
 
-CProject ProjectOf(const CProjectFile& project) {
-    CProject out;
-    out.info = project.info;
-    out.sites.reserve(project.sites.size());
-    for (const CProjectFileSite& site : project.sites) {
-        out.sites.push_back({site.file.request, site.role});
-    }
-    return out;
+namespace {
+
+// The one site written as a sizing file, holding the project's customer fields.
+CSizingFile SizingFileOf(const CProjectFile& project) {
+    CSizingFile file = project.sites.front().file;
+    TakeProjectFields(file.request, project.info);
+    return file;
 }
+
+} // namespace
 
 QByteArray ProjectFileJson(const CProjectFile& project) {
     if (WrittenAsSizingFile(project)) {
-        CSizingFile file = project.sites.front().file;
-        file.request.strCustomer = project.info.strCustomer;
-        file.request.strPreparedBy = project.info.strPreparedBy;
-        file.request.strReference = project.info.strReference;
-        return SizingFileJson(file);
+        return SizingFileJson(SizingFileOf(project));
     }
     std::string out = "{\n  \"format\": ";
     JsonText::AppendString(out, kSizingFormatName);
     out += ",\n  \"version\": ";
     JsonText::AppendInt(out, kProjectFormatVersion);
-    out += ",\n  \"project\": {\"customer\": ";
-    JsonText::AppendString(out, project.info.strCustomer);
-    out += ", \"prepared_by\": ";
-    JsonText::AppendString(out, project.info.strPreparedBy);
-    out += ", \"reference\": ";
-    JsonText::AppendString(out, project.info.strReference);
-    out += ", \"notes\": ";
-    JsonText::AppendString(out, project.info.strNotes);
+    out += ",\n  \"project\": {";
+    for (const CProjectField& field : kProjectFields) {
+        out += &field == kProjectFields.data() ? "\"" : ", \"";
+        out += SiteField(field.field).name;
+        out += "\": ";
+        JsonText::AppendString(out, project.info.*field.text);
+    }
     out += "},\n  \"sites\": [";
     bool bFirst = true;
     for (const CProjectFileSite& site : project.sites) {
-        out += bFirst ? "\n    {\"role\": " : ",\n    {\"role\": ";
+        out += bFirst ? "\n    {\"" : ",\n    {\"";
         bFirst = false;
-        out += site.role.eRole == ESiteRole::Hub ? "\"hub\"" : "\"branch\"";
-        out += ", \"breakout_share\": ";
+        out += SiteField(ESiteField::Role).name;
+        out += "\": \"";
+        out += RoleName(site.role.eRole);
+        out += "\", \"";
+        out += SiteField(ESiteField::BreakoutShare).name;
+        out += "\": ";
         JsonText::AppendDouble(out, site.role.dBreakoutShare);
         out += ", \"sizing\": ";
         // The sizing file's own text, indented to its place.
@@ -411,9 +453,10 @@ bool ParseProjectFile(const QByteArray& bytesIn, const QString& strFile, CProjec
         return reader.Fail(EProblem::BadVersion, QStringLiteral("version"), versionAt.nStart,
                            reader.Shown(versionAt, version));
     }
-    if (dVersion > kProjectFormatVersion) {
+    // One sequence of versions for sizing and project files alike.
+    if (dVersion > kSizingFormatVersion) {
         return reader.Fail(EProblem::NewerVersion, QStringLiteral("version"), versionAt.nStart,
-                           reader.Shown(versionAt, version), {}, kProjectFormatVersion);
+                           reader.Shown(versionAt, version), {}, kSizingFormatVersion);
     }
     // Sites belong to the project's version; an older one names them as a field it lacks.
     if (dVersion < kProjectFormatVersion) {
@@ -431,17 +474,7 @@ bool ParseProjectFile(const QByteArray& bytesIn, const QString& strFile, CProjec
             return reader.Fail(EProblem::WrongType, QStringLiteral("project"), at.nStart,
                                reader.Shown(at, info), QStringLiteral("an object"));
         }
-        const QJsonObject obj = info.toObject();
-        const std::map<QByteArray, CSpan> infoSpans = SpansOf(walker, at.nStart);
-        const QString path = QStringLiteral("project.");
-        if (!reader.OnlyKnown(infoSpans, path, {"customer", "prepared_by", "reference", "notes"}) ||
-            !reader.Text(obj, infoSpans, path, "customer", kSiteMaxChars,
-                         &project.info.strCustomer) ||
-            !reader.Text(obj, infoSpans, path, "prepared_by", kSiteMaxChars,
-                         &project.info.strPreparedBy) ||
-            !reader.Text(obj, infoSpans, path, "reference", kSiteMaxChars,
-                         &project.info.strReference) ||
-            !reader.Text(obj, infoSpans, path, "notes", kNotesMaxChars, &project.info.strNotes)) {
+        if (!ReadProjectInfo(reader, info.toObject(), SpansOf(walker, at.nStart), &project.info)) {
             return false;
         }
     }
@@ -483,11 +516,7 @@ bool ReadProjectFile(const QString& strPath, CProjectFile* pOut, CReadProblem* p
 bool WriteProjectFile(const QString& strPath, const CProjectFile& project, QString* pError,
                       int nLanguage) {
     if (WrittenAsSizingFile(project)) {
-        CSizingFile file = project.sites.front().file;
-        file.request.strCustomer = project.info.strCustomer;
-        file.request.strPreparedBy = project.info.strPreparedBy;
-        file.request.strReference = project.info.strReference;
-        return WriteSizingFile(strPath, file, pError, nLanguage);
+        return WriteSizingFile(strPath, SizingFileOf(project), pError, nLanguage);
     }
     const QByteArray bytes = ProjectFileJson(project);
     // The last guard, as for a sizing file: nothing is saved that cannot be opened.

@@ -23,7 +23,9 @@
 // share, no project notes) is written as a sizing file, byte for byte, so that programs that
 // read only sizing files still read it.
 
-inline constexpr int32_t kProjectFormatVersion = kSizingFormatVersion + 1;
+// The version that brought projects; a sizing file's newer fields take versions after it
+// (a site's contact: 6), which each site's sizing says for itself.
+inline constexpr int32_t kProjectFormatVersion = 5;
 // A project of many sites is one document held in memory while it is read.
 inline constexpr int64_t kProjectFileMaxBytes = int64_t{64} * 1024 * 1024;
 
@@ -45,9 +47,6 @@ CProjectFile ProjectOfSizingFile(const CSizingFile& file);
 // Whether the project is written as a sizing file (one branch without a breakout share, no
 // project notes); it then holds the project's customer, prepared by and reference.
 bool WrittenAsSizingFile(const CProjectFile& project);
-// The project's sites and roles as the model sizes them.
-CProject ProjectOf(const CProjectFile& project);
-
 QByteArray ProjectFileJson(const CProjectFile& project);
 
 // A project file, or a sizing file as a one-site project. strFile names the file in problems.

@@ -3,6 +3,7 @@
 #include "io/FitOutput.h"
 #include "io/JsonText.h"
 #include "io/LinkOutput.h"
+#include "model/SiteFields.h"
 
 #include <cmath>
 #include <map>
@@ -103,8 +104,10 @@ void AppendProjectJson(std::string& out, const CProjectOutput& p) {
     AppendCounts(out, t.recordingLicences);
     out += ", \"sites_not_carried\": [";
     bFirst = true;
+    const std::string siteName = std::string("{\"") + SiteField(ESiteField::Site).name + "\": ";
     for (const CBillNotCarried& site : t.notCarried) {
-        out += bFirst ? "{\"site\": " : ", {\"site\": ";
+        out += bFirst ? "" : ", ";
+        out += siteName;
         bFirst = false;
         JsonText::AppendString(out, site.strSite);
         out += ", \"nearest\": ";
@@ -114,7 +117,8 @@ void AppendProjectJson(std::string& out, const CProjectOutput& p) {
     out += "], \"links_missing\": [";
     bFirst = true;
     for (const CBillLinkMissing& site : t.linksMissing) {
-        out += bFirst ? "{\"site\": " : ", {\"site\": ";
+        out += bFirst ? "" : ", ";
+        out += siteName;
         bFirst = false;
         JsonText::AppendString(out, site.strSite);
         out += ", \"short_kbps\": ";
@@ -124,15 +128,39 @@ void AppendProjectJson(std::string& out, const CProjectOutput& p) {
     out += "]}}";
 }
 
+std::string ProjectCsvHeader() {
+    return std::string(",") + SiteField(ESiteField::Role).name + ',' +
+           SiteField(ESiteField::BreakoutShare).name;
+}
+
 void AppendRoleCsv(std::string& out, const CSiteInput& site) {
     if (!site.bInProject) {
         out += ",,";
         return;
     }
     if (site.role.eRole == ESiteRole::Hub) {
-        out += ",hub,";
+        out += ',';
+        out += RoleName(ESiteRole::Hub);
+        out += ',';
         return;
     }
     out += ",,";
     JsonText::AppendDouble(out, site.role.dBreakoutShare);
+}
+
+void AppendRoleJson(std::string& out, const CSiteInput& site) {
+    if (!site.bInProject) {
+        return;
+    }
+    out += ", \"";
+    out += SiteField(ESiteField::Role).name;
+    out += "\": \"";
+    out += RoleName(site.role.eRole);
+    out += '"';
+    if (site.role.eRole != ESiteRole::Hub) {
+        out += ", \"";
+        out += SiteField(ESiteField::BreakoutShare).name;
+        out += "\": ";
+        JsonText::AppendDouble(out, site.role.dBreakoutShare);
+    }
 }

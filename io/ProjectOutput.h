@@ -32,7 +32,11 @@ struct CProjectOutput {
 // ', "project": {…}'
 void AppendProjectJson(std::string& out, const CProjectOutput& project);
 
-inline constexpr const char* kProjectCsvHeader = ",role,breakout_share";
+// ",role,breakout_share", by the site's table (model/SiteFields.h).
+std::string ProjectCsvHeader();
 // The site's role cells, each with its leading comma: "hub" or empty, the branch's share;
 // both empty for a site outside a project.
 void AppendRoleCsv(std::string& out, const CSiteInput& site);
+// The same as JSON members where the site is in a project: ', "role": "hub"' or
+// ', "role": "branch", "breakout_share": 0.5'.
+void AppendRoleJson(std::string& out, const CSiteInput& site);

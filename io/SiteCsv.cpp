@@ -3,10 +3,12 @@
 #include "io/LinkColumns.h"
 #include "io/MixFields.h"
 #include "io/NumberText.h"
+#include "io/SiteFieldTexts.h"
 #include "io/SizingFile.h"
 #include "io/SizingLimits.h"
 #include "io/TrafficNames.h"
 #include "io/Utf8.h"
+#include "model/SiteFields.h"
 
 #include <QFileInfo>
 #include <QIODevice>
@@ -20,54 +22,117 @@
 
 namespace {
 
-enum EColumn : int {
-    kSite = 0,
-    kFirstMix = 1, // kMixFields in order
-    kExternalMemory = kFirstMix + 10,
-    kUsers,
+// What a column's cells hold.
+enum class ECell : uint8_t {
+    Text,         // a text of the site's (nIndex: its ESiteField)
+    Role,         // the site's role
+    Share,        // the breakout share
+    Whole,        // a whole number (nIndex: EWhole, or a mix field's index)
+    Real,         // a traffic figure (nIndex: ERealFigure)
+    TrafficModel, // the loss model's name
+    Link,         // a link column (nIndex: its ELinkColumn)
+};
+
+// The whole numbers beside the mix's (which take 0 .. 9, kMixFields' order).
+enum EWhole : int { kMemoryNumber = 10, kUsersNumber = 11 };
+
+// The traffic's figures, with their ranges: 0 .. dMax, either end left out where said.
+struct CRealFigure {
+    const char* name;
+    double CTrafficInput::*value;
+    double dMax;
+    bool bZeroOut;
+    bool bTopOut;
+    const char* range;
+};
+
+enum ERealFigure : int {
     kErlangsPerUser,
     kTrunkShare,
     kGos,
     kInternalShare,
     kMinutesPerDay,
     kBusyHourFactor,
-    kTrafficModel,
     kRecall,
-    kFirstLink, // kLinkColumnNames in order
-    kRole = kFirstLink + static_cast<int>(ELinkColumn::Count),
-    kBreakoutShare,
-    kColumnKinds
+    kRealFigures
 };
 
-constexpr std::array<const char*, kColumnKinds> kColumnNames = [] {
-    std::array<const char*, kColumnKinds> names = {"site",
-                                                   "ip_phones",
-                                                   "analog_phones",
-                                                   "aa",
-                                                   "virtual_extensions",
-                                                   "trunk_calls",
-                                                   "wan_calls",
-                                                   "fax_sessions",
-                                                   "aa_calls",
-                                                   "vm_sessions",
-                                                   "recording_sessions",
-                                                   "external_memory_mb",
-                                                   "users",
-                                                   "erlangs_per_user",
-                                                   "trunk_share",
-                                                   "gos",
-                                                   "internal_share",
-                                                   "minutes_per_day",
-                                                   "busy_hour_factor",
-                                                   "traffic_model",
-                                                   "recall"};
-    for (size_t i = 0; i < kLinkColumnNames.size(); ++i) {
-        names[kFirstLink + i] = kLinkColumnNames[i];
+// clang-format off
+constexpr std::array<CRealFigure, kRealFigures> kReals = {{
+    {"erlangs_per_user", &CTrafficInput::dErlangsPerUser, 1.0, false, false, "0–1"},
+    {"trunk_share", &CTrafficInput::dTrunkShare, 1.0, false, false, "0–1"},
+    {"gos", &CTrafficInput::dGrade, 1.0, true, true, "0 < x < 1"},
+    {"internal_share", &CTrafficInput::dInternalShare, 1.0, false, false, "0–1"},
+    {"minutes_per_day", &CTrafficInput::dMinutes, 1440.0, false, false, "0–1440"},
+    {"busy_hour_factor", &CTrafficInput::dBusyHourFactor, 1.0, true, false, "0 < x ≤ 1"},
+    {"recall", &CTrafficInput::dRecall, 1.0, false, false, "0–1"},
+}};
+// clang-format on
+
+struct CColumn {
+    const char* name;
+    ECell cell;
+    int nIndex;
+};
+
+// Every column the reader knows, in the order a message lists them: the site's name, the
+// mix's numbers, the traffic, the link, then the site's other fields (model/SiteFields.h).
+constexpr size_t kSiteColumns = [] {
+    size_t n = 0;
+    for (const CSiteField& field : kSiteFields) {
+        n += (field.places & kCsvColumn) != 0 ? 1 : 0;
     }
-    names[kRole] = "role";
-    names[kBreakoutShare] = "breakout_share";
-    return names;
+    return n;
 }();
+constexpr size_t kColumnCount =
+    kSiteColumns + kMixFields.size() + 2 + kRealFigures + 1 + kLinkColumnNames.size();
+
+constexpr ECell CellOf(ESiteFieldKind kind) {
+    return kind == ESiteFieldKind::Role    ? ECell::Role
+           : kind == ESiteFieldKind::Share ? ECell::Share
+                                           : ECell::Text;
+}
+
+constexpr std::array<CColumn, kColumnCount> kColumns = [] {
+    std::array<CColumn, kColumnCount> columns{};
+    size_t n = 0;
+    auto siteFields = [&](bool bName) {
+        for (const CSiteField& field : kSiteFields) {
+            if ((field.places & kCsvColumn) != 0 && (field.id == ESiteField::Site) == bName) {
+                columns[n++] = {field.name, CellOf(field.kind), static_cast<int>(field.id)};
+            }
+        }
+    };
+    siteFields(true);
+    for (size_t i = 0; i < kMixFields.size(); ++i) {
+        columns[n++] = {kMixFields[i].name, ECell::Whole, static_cast<int>(i)};
+    }
+    columns[n++] = {kExternalMemoryField, ECell::Whole, kMemoryNumber};
+    columns[n++] = {"users", ECell::Whole, kUsersNumber};
+    for (int i = 0; i < kRealFigures; ++i) {
+        // The loss model's name comes before the recall, as the columns were first listed.
+        if (i == kRecall) {
+            columns[n++] = {"traffic_model", ECell::TrafficModel, 0};
+        }
+        columns[n++] = {kReals[static_cast<size_t>(i)].name, ECell::Real, i};
+    }
+    for (size_t i = 0; i < kLinkColumnNames.size(); ++i) {
+        columns[n++] = {kLinkColumnNames[i], ECell::Link, static_cast<int>(i)};
+    }
+    siteFields(false);
+    return columns;
+}();
+
+// The column of a mix field's number.
+constexpr int KindOfMix(int32_t CMix::*value) {
+    for (size_t i = 0; i < kColumns.size(); ++i) {
+        if (kColumns[i].cell == ECell::Whole && kColumns[i].nIndex < kMemoryNumber &&
+            kMixFields[static_cast<size_t>(kColumns[i].nIndex)].value == value) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
 
 std::string_view Trimmed(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) {
@@ -77,6 +142,14 @@ std::string_view Trimmed(std::string_view s) {
         s.remove_suffix(1);
     }
     return s;
+}
+
+std::string Lower(std::string_view s) {
+    std::string lower(s);
+    for (char& ch : lower) {
+        ch = (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch;
+    }
+    return lower;
 }
 
 enum class ENumber { Empty, Ok, NotNumber, NotWhole, Big };
@@ -120,6 +193,151 @@ QString FromUtf8(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+// What is wrong with one cell, told at its place.
+struct CCellProblem {
+    EProblem kind = EProblem::NotNumber;
+    QString strDetail = {};
+    int64_t nLimit = 0;
+    bool bNoValue = false; // the cell is not shown (it is not UTF-8)
+};
+using CCell = std::optional<CCellProblem>;
+
+} // namespace
+
+// One row as it is read: the site, its link's cells, and which columns gave what the row's
+// checks need to name.
+struct CSiteCsvRow {
+    CSiteInput site;
+    CLinkRow link;
+    bool bUsers = false;
+    std::array<bool, 2> emptyCalls = {true, true};   // trunk, WAN
+    std::array<int64_t, kRealFigures> realColumns{}; // where each figure was given (0: not)
+    int64_t nRoleColumn = 0;
+    int64_t nBreakoutColumn = 0;
+};
+
+namespace {
+
+CCell ReadText(const CSiteField& field, const std::string& text, CSizingRequest& request) {
+    if (!IsValidUtf8(text)) {
+        return CCellProblem{EProblem::NotUtf8, {}, 0, true};
+    }
+    if (CharCount(text) > field.nMaxChars) {
+        return CCellProblem{EProblem::TextTooLong, {}, field.nMaxChars, false};
+    }
+    request.*field.text = text;
+    return {};
+}
+
+CCell ReadRole(std::string_view text, int64_t nColumn, CSiteCsvRow& row) {
+    const std::string name = Lower(Trimmed(text));
+    ESiteRole role = ESiteRole::Branch;
+    if (!name.empty() && !RoleOf(name, &role)) {
+        return CCellProblem{EProblem::UnknownValue, RoleValues(true, Labels::kEnglish)};
+    }
+    if (role == ESiteRole::Hub) {
+        row.site.role.eRole = role;
+        row.nRoleColumn = nColumn;
+    }
+    return {};
+}
+
+CCell ReadShare(std::string_view text, int64_t nColumn, CSiteCsvRow& row) {
+    double d = 0;
+    switch (ParseReal(text, &d)) {
+    case ENumber::Empty:
+        return {};
+    case ENumber::Ok:
+        break;
+    default:
+        return CCellProblem{EProblem::NotNumber};
+    }
+    if (!BreakoutShareValid(d)) {
+        const CSiteField& field = SiteField(ESiteField::BreakoutShare);
+        return CCellProblem{EProblem::OutOfRange, QString::number(field.dMin) +
+                                                      QStringLiteral("–") +
+                                                      QString::number(field.dMax)};
+    }
+    row.site.role.dBreakoutShare = d;
+    row.nBreakoutColumn = nColumn;
+    return {};
+}
+
+CCell ReadWhole(int nIndex, std::string_view text, CSiteCsvRow& row) {
+    int64_t n = 0;
+    const int64_t nMax = nIndex == kMemoryNumber  ? ExternalMemoryMB(10)
+                         : nIndex == kUsersNumber ? int64_t{kUsersMax}
+                                                  : int64_t{kRequirementMax};
+    switch (ParseWhole(text, &n)) {
+    case ENumber::Empty:
+        return {};
+    case ENumber::NotNumber:
+        return CCellProblem{EProblem::NotNumber};
+    case ENumber::NotWhole:
+        return CCellProblem{EProblem::NotWhole};
+    case ENumber::Big:
+        n = nMax + 1;
+        break;
+    case ENumber::Ok:
+        break;
+    }
+    if (n > nMax) {
+        return CCellProblem{EProblem::OutOfRange, QStringLiteral("0–") + QString::number(nMax)};
+    }
+    CSizingRequest& request = row.site.request;
+    const auto nValue = static_cast<int32_t>(n);
+    if (nIndex == kMemoryNumber) {
+        const int32_t nMemory = ExternalMemoryIndexOfMB(nValue);
+        if (nMemory < 0) {
+            return CCellProblem{EProblem::BadMemory, ExternalMemorySizesText()};
+        }
+        request.requirement.nExternalMemoryIndex = nMemory;
+    } else if (nIndex == kUsersNumber) {
+        request.traffic.nUsers = nValue;
+        row.bUsers = true;
+    } else {
+        const auto value = kMixFields[static_cast<size_t>(nIndex)].value;
+        request.requirement.*value = nValue;
+        // Calls given are the row's own; empty ones may come from its traffic.
+        if (value == &CMix::nTrunkCalls || value == &CMix::nWanCalls) {
+            row.emptyCalls[value == &CMix::nTrunkCalls ? 0 : 1] = false;
+        }
+    }
+    return {};
+}
+
+CCell ReadTrafficModel(std::string_view text, CTrafficInput& traffic) {
+    const std::string_view name = Trimmed(text);
+    if (!name.empty() && !TrafficNames::PickOf(Lower(name), &traffic.eModel)) {
+        return CCellProblem{EProblem::UnknownValue, QLatin1String(TrafficNames::PickNames())};
+    }
+    return {};
+}
+
+CCell ReadReal(int nIndex, std::string_view text, int64_t nColumn, CSiteCsvRow& row) {
+    const CRealFigure& figure = kReals[static_cast<size_t>(nIndex)];
+    double d = 0;
+    switch (ParseReal(text, &d)) {
+    case ENumber::Empty:
+        return {};
+    case ENumber::Ok:
+        break;
+    default:
+        return CCellProblem{EProblem::NotNumber};
+    }
+    if (d < 0.0 || d > figure.dMax || (figure.bZeroOut && d == 0.0) ||
+        (figure.bTopOut && d == figure.dMax)) {
+        return CCellProblem{EProblem::OutOfRange, QString::fromUtf8(figure.range)};
+    }
+    CTrafficInput& traffic = row.site.request.traffic;
+    traffic.*figure.value = d;
+    if (nIndex == kMinutesPerDay) {
+        traffic.eGiven = ETrafficGiven::MinutesPerDay;
+    }
+    row.realColumns[static_cast<size_t>(nIndex)] = nColumn;
+    return {};
+}
+
 } // namespace
 
 CSiteCsvReader::CSiteCsvReader(QIODevice& device, const QString& strFile)
@@ -129,15 +347,22 @@ CSiteCsvReader::CSiteCsvReader(QIODevice& device, const QString& strFile)
 CSiteCsvReader::~CSiteCsvReader() = default;
 
 bool CSiteCsvReader::HasRoleColumn() const {
-    return std::find(m_columns.begin(), m_columns.end(), int{kRole}) != m_columns.end();
+    return std::any_of(m_columns.begin(), m_columns.end(), [](int kind) {
+        return kColumns[static_cast<size_t>(kind)].cell == ECell::Role;
+    });
 }
 
 QString CSiteCsvReader::KnownColumns() {
     QStringList names;
-    for (const char* name : kColumnNames) {
-        names << QLatin1String(name);
+    for (const CColumn& column : kColumns) {
+        names << QLatin1String(column.name);
     }
     return names.join(QStringLiteral(", "));
+}
+
+int64_t CSiteCsvReader::ColumnOf(int kind) const {
+    const auto it = std::find(m_columns.begin(), m_columns.end(), kind);
+    return it == m_columns.end() ? 0 : it - m_columns.begin() + 1;
 }
 
 CSiteCsvReader::ERow CSiteCsvReader::Problem(CReadProblem* pProblem, EProblem kind,
@@ -147,7 +372,7 @@ CSiteCsvReader::ERow CSiteCsvReader::Problem(CReadProblem* pProblem, EProblem ki
             CReadProblem{kind, m_strFile, {}, {}, {}, m_records.RecordLine(), nColumn, 0, true};
         if (nColumn > 0 && static_cast<size_t>(nColumn) <= m_columns.size()) {
             const int kindOfColumn = m_columns[static_cast<size_t>(nColumn - 1)];
-            pProblem->strField = QLatin1String(kColumnNames[static_cast<size_t>(kindOfColumn)]);
+            pProblem->strField = QLatin1String(kColumns[static_cast<size_t>(kindOfColumn)].name);
             if (static_cast<size_t>(nColumn) <= m_records.Fields().size()) {
                 pProblem->strValue =
                     QuotedValue(FromUtf8(m_records.Fields()[static_cast<size_t>(nColumn - 1)]));
@@ -155,6 +380,15 @@ CSiteCsvReader::ERow CSiteCsvReader::Problem(CReadProblem* pProblem, EProblem ki
         }
     }
     return ProblemEndsFile(kind) ? ERow::Stop : ERow::Bad;
+}
+
+CSiteCsvReader::ERow CSiteCsvReader::Problem(CReadProblem* pProblem, EProblem kind, int64_t nColumn,
+                                             const QString& detail) {
+    const ERow row = Problem(pProblem, kind, nColumn);
+    if (pProblem != nullptr) {
+        pProblem->strDetail = detail;
+    }
+    return row;
 }
 
 bool CSiteCsvReader::ReadHeader(CReadProblem* pProblem) {
@@ -182,32 +416,25 @@ bool CSiteCsvReader::ReadHeader(CReadProblem* pProblem) {
         return fail(p->kind, {}, p->nColumn, p->nLimit, p->strDetail);
     }
     m_columns.clear();
-    std::array<bool, kColumnKinds> seen{};
+    std::array<bool, kColumnCount> seen{};
     for (size_t c = 0; c < m_records.Fields().size(); ++c) {
-        std::string name(Trimmed(m_records.Fields()[c]));
-        for (char& ch : name) {
-            ch = (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch;
-        }
+        const std::string name = Lower(Trimmed(m_records.Fields()[c]));
         const auto nColumn = static_cast<int64_t>(c + 1);
         if (name.empty()) {
             return fail(EProblem::EmptyColumnName, {}, nColumn);
         }
-        int kind = -1;
-        for (size_t k = 0; k < kColumnNames.size(); ++k) {
-            if (name == kColumnNames[k]) {
-                kind = static_cast<int>(k);
-            }
-        }
-        if (kind < 0) {
+        const auto it = std::find_if(kColumns.begin(), kColumns.end(),
+                                     [&](const CColumn& column) { return name == column.name; });
+        if (it == kColumns.end()) {
             return fail(EProblem::UnknownColumn,
                         QuotedValue(FromUtf8(m_records.Fields()[c])).mid(1).chopped(1), nColumn);
         }
-        if (seen[static_cast<size_t>(kind)]) {
-            return fail(EProblem::DuplicateColumn,
-                        QLatin1String(kColumnNames[static_cast<size_t>(kind)]), nColumn);
+        const auto kind = static_cast<size_t>(it - kColumns.begin());
+        if (seen[kind]) {
+            return fail(EProblem::DuplicateColumn, QLatin1String(it->name), nColumn);
         }
-        seen[static_cast<size_t>(kind)] = true;
-        m_columns.push_back(kind);
+        seen[kind] = true;
+        m_columns.push_back(static_cast<int>(kind));
     }
     return true;
 }
@@ -219,10 +446,9 @@ CSiteCsvReader::ERow CSiteCsvReader::Next(CSiteInput* pSite, CReadProblem* pProb
             return ERow::End;
         }
         if (const std::optional<CCsvRowProblem> p = RowProblem(record, m_records, false)) {
-            const ERow row = Problem(pProblem, p->kind, p->nColumn);
+            const ERow row = Problem(pProblem, p->kind, p->nColumn, p->strDetail);
             if (pProblem != nullptr) {
                 pProblem->nLimit = p->nLimit;
-                pProblem->strDetail = p->strDetail;
                 if (p->bNoLine) {
                     pProblem->nLine = 0;
                 }
@@ -241,305 +467,208 @@ CSiteCsvReader::ERow CSiteCsvReader::Next(CSiteInput* pSite, CReadProblem* pProb
             }
             return row;
         }
-
-        CSiteInput site;
-        CSizingRequest& request = site.request;
-        CLinkRow link;
-        CLinkCellProblem linkProblem;
-        // A link cell's problem, at the cell of the column it names.
-        auto badLink = [&]() {
-            static constexpr EProblem kKinds[] = {
-                EProblem::NotNumber,        EProblem::NotWhole,     EProblem::NotFlag,
-                EProblem::OutOfRange,       EProblem::UnknownValue, EProblem::LinkConflict,
-                EProblem::LinkWithoutUplink};
-            int64_t nColumn = 0;
-            for (size_t c = 0; c < m_columns.size(); ++c) {
-                if (m_columns[c] == kFirstLink + static_cast<int>(linkProblem.column)) {
-                    nColumn = static_cast<int64_t>(c + 1);
-                }
-            }
-            const ERow row =
-                Problem(pProblem, kKinds[static_cast<size_t>(linkProblem.kind)], nColumn);
-            if (pProblem != nullptr) {
-                pProblem->strDetail = QString::fromStdString(linkProblem.strDetail);
-            }
-            return row;
-        };
-        bool bUsers = false;
-        std::array<bool, 2> emptyCalls = {true, true}; // trunk, WAN
-        // The columns of the traffic's figures that were given (0: not).
-        int64_t minutesColumn = 0, erlangsColumn = 0, trunkShareColumn = 0, internalShareColumn = 0;
-        int64_t roleColumn = 0, breakoutColumn = 0;
-        for (size_t c = 0; c < m_columns.size(); ++c) {
-            const int kind = m_columns[c];
-            const std::string& cell = m_records.Fields()[c];
-            // Numbers with a decimal comma read as with a point.
-            std::string number;
-            if (m_bDecimalComma && kind != kSite && cell.find(',') != std::string::npos) {
-                number = cell;
-                std::replace(number.begin(), number.end(), ',', '.');
-            }
-            const std::string& text = number.empty() ? cell : number;
-            const auto nColumn = static_cast<int64_t>(c + 1);
-            auto bad = [&](EProblem problem, const QString& detail = {}) {
-                const ERow row = Problem(pProblem, problem, nColumn);
-                if (pProblem != nullptr) {
-                    pProblem->strDetail = detail;
-                }
-                return row;
-            };
-            if (kind == kSite) {
-                if (!IsValidUtf8(text)) {
-                    const ERow row = bad(EProblem::NotUtf8);
-                    if (pProblem != nullptr) {
-                        pProblem->strValue.clear();
-                    }
-                    return row;
-                }
-                if (CharCount(text) > kSiteMaxChars) {
-                    const ERow row = bad(EProblem::TextTooLong);
-                    if (pProblem != nullptr) {
-                        pProblem->nLimit = kSiteMaxChars;
-                    }
-                    return row;
-                }
-                request.strSite = text;
-                continue;
-            }
-            if (kind == kRole) {
-                std::string name(Trimmed(text));
-                for (char& ch : name) {
-                    ch = (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch;
-                }
-                if (name == "hub") {
-                    site.role.eRole = ESiteRole::Hub;
-                    roleColumn = nColumn;
-                } else if (!name.empty() && name != "branch") {
-                    return bad(EProblem::UnknownValue, QStringLiteral("hub, branch or empty"));
-                }
-                continue;
-            }
-            if (kind >= kFirstLink && kind < kRole) {
-                if (!link.Set(static_cast<ELinkColumn>(kind - kFirstLink), text, &linkProblem)) {
-                    return badLink();
-                }
-                continue;
-            }
-            if (kind <= kUsers) {
-                int64_t n = 0;
-                const int64_t nMax = kind == kExternalMemory ? ExternalMemoryMB(10)
-                                     : kind == kUsers        ? int64_t{kUsersMax}
-                                                             : int64_t{kRequirementMax};
-                switch (ParseWhole(text, &n)) {
-                case ENumber::Empty:
-                    continue;
-                case ENumber::NotNumber:
-                    return bad(EProblem::NotNumber);
-                case ENumber::NotWhole:
-                    return bad(EProblem::NotWhole);
-                case ENumber::Big:
-                    n = nMax + 1;
-                    break;
-                case ENumber::Ok:
-                    break;
-                }
-                if (n > nMax) {
-                    return bad(EProblem::OutOfRange, QStringLiteral("0–") + QString::number(nMax));
-                }
-                const auto nValue = static_cast<int32_t>(n);
-                if (kind == kExternalMemory) {
-                    const int32_t nIndex = ExternalMemoryIndexOfMB(nValue);
-                    if (nIndex < 0) {
-                        return bad(EProblem::BadMemory, ExternalMemorySizesText());
-                    }
-                    request.requirement.nExternalMemoryIndex = nIndex;
-                } else if (kind == kUsers) {
-                    request.traffic.nUsers = nValue;
-                    bUsers = true;
-                } else {
-                    request.requirement.*(kMixFields[static_cast<size_t>(kind - kFirstMix)].value) =
-                        nValue;
-                    if (kind == kFirstMix + 4 || kind == kFirstMix + 5) {
-                        emptyCalls[static_cast<size_t>(kind - kFirstMix - 4)] = false;
-                    }
-                }
-                continue;
-            }
-            if (kind == kTrafficModel) {
-                const std::string_view name = Trimmed(text);
-                if (name.empty()) {
-                    continue;
-                }
-                std::string lower(name);
-                for (char& ch : lower) {
-                    ch = (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch;
-                }
-                if (!TrafficNames::PickOf(lower, &request.traffic.eModel)) {
-                    return bad(EProblem::UnknownValue, QLatin1String(TrafficNames::PickNames()));
-                }
-                continue;
-            }
-            double d = 0;
-            switch (ParseReal(text, &d)) {
-            case ENumber::Empty:
-                continue;
-            case ENumber::Ok:
-                break;
-            default:
-                return bad(EProblem::NotNumber);
-            }
-            CTrafficInput& traffic = request.traffic;
-            if (kind == kMinutesPerDay) {
-                if (d < 0.0 || d > 1440.0) {
-                    return bad(EProblem::OutOfRange, QStringLiteral("0–1440"));
-                }
-                traffic.eGiven = ETrafficGiven::MinutesPerDay;
-                traffic.dMinutes = d;
-                minutesColumn = nColumn;
-                continue;
-            }
-            const bool bOpen = kind == kGos || kind == kBusyHourFactor; // 0 excluded
-            const bool bOpenTop = kind == kGos;                         // 1 excluded
-            if (d < 0.0 || d > 1.0 || (bOpen && d == 0.0) || (bOpenTop && d == 1.0)) {
-                return bad(EProblem::OutOfRange, kind == kGos ? QStringLiteral("0 < x < 1")
-                                                 : kind == kBusyHourFactor
-                                                     ? QStringLiteral("0 < x ≤ 1")
-                                                     : QStringLiteral("0–1"));
-            }
-            switch (kind) {
-            case kErlangsPerUser:
-                traffic.dErlangsPerUser = d;
-                erlangsColumn = nColumn;
-                break;
-            case kTrunkShare:
-                traffic.dTrunkShare = d;
-                trunkShareColumn = nColumn;
-                break;
-            case kInternalShare:
-                traffic.dInternalShare = d;
-                internalShareColumn = nColumn;
-                break;
-            case kBusyHourFactor:
-                traffic.dBusyHourFactor = d;
-                break;
-            case kRecall:
-                traffic.dRecall = d;
-                break;
-            case kBreakoutShare:
-                site.role.dBreakoutShare = d;
-                breakoutColumn = nColumn;
-                break;
-            default:
-                traffic.dGrade = d;
-                break;
-            }
+        CSiteCsvRow row;
+        if (const std::optional<ERow> bad = ReadCells(row, pProblem)) {
+            return *bad;
         }
-        // The traffic's figures together: one way of giving it, shares that leave the WAN
-        // nothing below zero (an internal share without a trunk share leaves the rest to the
-        // trunk), at most 1 E a user.
-        CTrafficInput& traffic = request.traffic;
-        auto badTraffic = [&](EProblem problem, int64_t nColumn, const QString& detail) {
-            const ERow row = Problem(pProblem, problem, nColumn);
-            if (pProblem != nullptr) {
-                pProblem->strDetail = detail;
-            }
-            return row;
-        };
-        if (minutesColumn > 0 && erlangsColumn > 0) {
-            return badTraffic(EProblem::TwoWaysOfTraffic, minutesColumn,
-                              QStringLiteral("erlangs_per_user"));
+        if (const std::optional<ERow> bad = FinishRow(row, pProblem)) {
+            return *bad;
         }
-        if (internalShareColumn > 0 && trunkShareColumn == 0) {
-            traffic.dTrunkShare = 1.0 - traffic.dInternalShare;
-        }
-        if (!SharesFit(traffic.dInternalShare, traffic.dTrunkShare)) {
-            const ERow row =
-                badTraffic(EProblem::SharesOverOne,
-                           trunkShareColumn > 0 ? trunkShareColumn : internalShareColumn, {});
-            if (pProblem != nullptr) {
-                const CReadProblem shares =
-                    SharesProblem(traffic.dInternalShare, traffic.dTrunkShare);
-                pProblem->strField.clear();
-                pProblem->strValue = shares.strValue;
-                pProblem->strDetail = shares.strDetail;
-            }
-            return row;
-        }
-        if (minutesColumn > 0 && !TrafficInputValid(traffic)) {
-            const ERow row = badTraffic(EProblem::BadTraffic, minutesColumn, {});
-            if (pProblem != nullptr) {
-                pProblem->strValue = PastLimitText(ErlangsPerUser(traffic), 1.0);
-            }
-            return row;
-        }
-        if (!link.Finish(&request.link, &linkProblem)) {
-            return badLink();
-        }
-        if (bUsers && (emptyCalls[0] || emptyCalls[1])) {
-            const CTrafficChannels channels = ChannelsForTraffic(request.traffic);
-            // Every figure was checked above; a traffic the sizing still refuses is told,
-            // never taken as -1 calls.
-            if (channels.nTrunkCalls < 0 || channels.nWanCalls < 0) {
-                const ERow row = badTraffic(EProblem::BadTraffic, 0, {});
-                if (pProblem != nullptr) {
-                    pProblem->strField = QStringLiteral("users");
-                    pProblem->strValue = QString::number(ErlangsPerUser(traffic), 'g', 4);
-                }
-                return row;
-            }
-            // Beyond what any requirement may hold, the site is told rather than sized
-            // with numbers the program refuses everywhere else.
-            for (size_t k = 0; k < 2; ++k) {
-                const int32_t nCalls = k == 0 ? channels.nTrunkCalls : channels.nWanCalls;
-                if (emptyCalls[k] && nCalls > kRequirementMax) {
-                    const int columnKind = kFirstMix + 4 + static_cast<int>(k);
-                    const auto it = std::find(m_columns.begin(), m_columns.end(), columnKind);
-                    const ERow row =
-                        Problem(pProblem, EProblem::TooManyCalls,
-                                it == m_columns.end() ? 0 : it - m_columns.begin() + 1);
-                    if (pProblem != nullptr) {
-                        pProblem->strField =
-                            QLatin1String(kColumnNames[static_cast<size_t>(columnKind)]);
-                        pProblem->strValue = QString::number(nCalls);
-                        pProblem->nLimit = kRequirementMax;
-                    }
-                    return row;
-                }
-            }
-            site.traffic = channels;
-            // Calls the row leaves to its traffic come from it, and say so on the page.
-            if (emptyCalls[0]) {
-                request.requirement.nTrunkCalls = channels.nTrunkCalls;
-                request.eTrunkCallsFrom = ECallSource::Traffic;
-            }
-            if (emptyCalls[1]) {
-                request.requirement.nWanCalls = channels.nWanCalls;
-                request.eWanCallsFrom = ECallSource::Traffic;
-            }
-            site.bCallsFromTraffic = true;
-            // The traffic sized the site: an input of its sizing, as typed in the window, so
-            // its report says the busy hour the summary and the text say.
-            request.bTrafficEntered = true;
-        }
-        if (request.strSite.empty()) {
-            request.strSite =
-                (m_strBaseName + u':' + QString::number(m_records.RecordLine())).toStdString();
-        }
-        // One hub a project; its calls to the public network are its own trunk's.
-        if (site.role.eRole == ESiteRole::Hub) {
-            if (breakoutColumn > 0 && site.role.dBreakoutShare != 0.0) {
-                return Problem(pProblem, EProblem::BreakoutOnHub, breakoutColumn);
-            }
-            if (m_hubSite) {
-                const ERow row = Problem(pProblem, EProblem::SecondHub, roleColumn);
-                if (pProblem != nullptr) {
-                    pProblem->strDetail = QString::fromStdString(*m_hubSite);
-                }
-                return row;
-            }
-            m_hubSite = request.strSite;
-        }
-        *pSite = std::move(site);
+        *pSite = std::move(row.site);
         return ERow::Site;
     }
+}
+
+CSiteCsvReader::ERow CSiteCsvReader::BadLink(const CLinkCellProblem& link, CReadProblem* pProblem) {
+    static constexpr EProblem kKinds[] = {EProblem::NotNumber,        EProblem::NotWhole,
+                                          EProblem::NotFlag,          EProblem::OutOfRange,
+                                          EProblem::UnknownValue,     EProblem::LinkConflict,
+                                          EProblem::LinkWithoutUplink};
+    const auto it = std::find_if(kColumns.begin(), kColumns.end(), [&](const CColumn& column) {
+        return column.cell == ECell::Link && column.nIndex == static_cast<int>(link.column);
+    });
+    return Problem(pProblem, kKinds[static_cast<size_t>(link.kind)],
+                   ColumnOf(static_cast<int>(it - kColumns.begin())),
+                   QString::fromStdString(link.strDetail));
+}
+
+std::optional<CSiteCsvReader::ERow> CSiteCsvReader::ReadCells(CSiteCsvRow& row,
+                                                              CReadProblem* pProblem) {
+    for (size_t c = 0; c < m_columns.size(); ++c) {
+        const CColumn& column = kColumns[static_cast<size_t>(m_columns[c])];
+        const std::string& cell = m_records.Fields()[c];
+        // Numbers with a decimal comma read as with a point; texts stay as they are.
+        std::string number;
+        if (m_bDecimalComma && column.cell != ECell::Text && cell.find(',') != std::string::npos) {
+            number = cell;
+            std::replace(number.begin(), number.end(), ',', '.');
+        }
+        const std::string& text = number.empty() ? cell : number;
+        const auto nColumn = static_cast<int64_t>(c + 1);
+        CCell problem;
+        switch (column.cell) {
+        case ECell::Text:
+            problem =
+                ReadText(SiteField(static_cast<ESiteField>(column.nIndex)), text, row.site.request);
+            break;
+        case ECell::Role:
+            problem = ReadRole(text, nColumn, row);
+            break;
+        case ECell::Share:
+            problem = ReadShare(text, nColumn, row);
+            break;
+        case ECell::Whole:
+            problem = ReadWhole(column.nIndex, text, row);
+            break;
+        case ECell::Real:
+            problem = ReadReal(column.nIndex, text, nColumn, row);
+            break;
+        case ECell::TrafficModel:
+            problem = ReadTrafficModel(text, row.site.request.traffic);
+            break;
+        case ECell::Link: {
+            CLinkCellProblem link;
+            if (!row.link.Set(static_cast<ELinkColumn>(column.nIndex), text, &link)) {
+                return BadLink(link, pProblem);
+            }
+            break;
+        }
+        }
+        if (problem) {
+            const ERow bad = Problem(pProblem, problem->kind, nColumn, problem->strDetail);
+            if (pProblem != nullptr) {
+                pProblem->nLimit = problem->nLimit;
+                if (problem->bNoValue) {
+                    pProblem->strValue.clear();
+                }
+            }
+            return bad;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<CSiteCsvReader::ERow> CSiteCsvReader::FinishRow(CSiteCsvRow& row,
+                                                              CReadProblem* pProblem) {
+    if (const std::optional<ERow> bad = CheckTraffic(row, pProblem)) {
+        return bad;
+    }
+    CLinkCellProblem link;
+    if (!row.link.Finish(&row.site.request.link, &link)) {
+        return BadLink(link, pProblem);
+    }
+    if (const std::optional<ERow> bad = CallsFromTraffic(row, pProblem)) {
+        return bad;
+    }
+    CSizingRequest& request = row.site.request;
+    if (request.strSite.empty()) {
+        request.strSite =
+            (m_strBaseName + u':' + QString::number(m_records.RecordLine())).toStdString();
+    }
+    return TakeRole(row, pProblem);
+}
+
+// The traffic's figures together: one way of giving it, shares that leave the WAN nothing
+// below zero (an internal share without a trunk share leaves the rest to the trunk), at most
+// 1 E a user.
+std::optional<CSiteCsvReader::ERow> CSiteCsvReader::CheckTraffic(CSiteCsvRow& row,
+                                                                 CReadProblem* pProblem) {
+    CTrafficInput& traffic = row.site.request.traffic;
+    const auto given = [&](ERealFigure figure) {
+        return row.realColumns[static_cast<size_t>(figure)];
+    };
+    if (given(kMinutesPerDay) > 0 && given(kErlangsPerUser) > 0) {
+        return Problem(pProblem, EProblem::TwoWaysOfTraffic, given(kMinutesPerDay),
+                       QLatin1String(kReals[kErlangsPerUser].name));
+    }
+    if (given(kInternalShare) > 0 && given(kTrunkShare) == 0) {
+        traffic.dTrunkShare = 1.0 - traffic.dInternalShare;
+    }
+    if (!SharesFit(traffic.dInternalShare, traffic.dTrunkShare)) {
+        const ERow bad =
+            Problem(pProblem, EProblem::SharesOverOne,
+                    given(kTrunkShare) > 0 ? given(kTrunkShare) : given(kInternalShare));
+        if (pProblem != nullptr) {
+            const CReadProblem shares = SharesProblem(traffic.dInternalShare, traffic.dTrunkShare);
+            pProblem->strField.clear();
+            pProblem->strValue = shares.strValue;
+            pProblem->strDetail = shares.strDetail;
+        }
+        return bad;
+    }
+    if (given(kMinutesPerDay) > 0 && !TrafficInputValid(traffic)) {
+        const ERow bad = Problem(pProblem, EProblem::BadTraffic, given(kMinutesPerDay));
+        if (pProblem != nullptr) {
+            pProblem->strValue = PastLimitText(ErlangsPerUser(traffic), 1.0);
+        }
+        return bad;
+    }
+    return std::nullopt;
+}
+
+// Calls the row leaves empty where it gives users come from its traffic.
+std::optional<CSiteCsvReader::ERow> CSiteCsvReader::CallsFromTraffic(CSiteCsvRow& row,
+                                                                     CReadProblem* pProblem) {
+    if (!row.bUsers || (!row.emptyCalls[0] && !row.emptyCalls[1])) {
+        return std::nullopt;
+    }
+    CSizingRequest& request = row.site.request;
+    const CTrafficChannels channels = ChannelsForTraffic(request.traffic);
+    // Every figure was checked above; a traffic the sizing still refuses is told, never taken
+    // as -1 calls.
+    if (channels.nTrunkCalls < 0 || channels.nWanCalls < 0) {
+        const ERow bad = Problem(pProblem, EProblem::BadTraffic);
+        if (pProblem != nullptr) {
+            pProblem->strField = QStringLiteral("users");
+            pProblem->strValue = QString::number(ErlangsPerUser(request.traffic), 'g', 4);
+        }
+        return bad;
+    }
+    // Beyond what any requirement may hold, the site is told rather than sized with numbers
+    // the program refuses everywhere else.
+    const std::array<int32_t, 2> calls = {channels.nTrunkCalls, channels.nWanCalls};
+    const std::array<int, 2> kinds = {KindOfMix(&CMix::nTrunkCalls), KindOfMix(&CMix::nWanCalls)};
+    for (size_t k = 0; k < 2; ++k) {
+        if (row.emptyCalls[k] && calls[k] > kRequirementMax) {
+            const ERow bad = Problem(pProblem, EProblem::TooManyCalls, ColumnOf(kinds[k]));
+            if (pProblem != nullptr) {
+                pProblem->strField = QLatin1String(kColumns[static_cast<size_t>(kinds[k])].name);
+                pProblem->strValue = QString::number(calls[k]);
+                pProblem->nLimit = kRequirementMax;
+            }
+            return bad;
+        }
+    }
+    row.site.traffic = channels;
+    // Calls the row leaves to its traffic come from it, and say so on the page.
+    if (row.emptyCalls[0]) {
+        request.requirement.nTrunkCalls = channels.nTrunkCalls;
+        request.eTrunkCallsFrom = ECallSource::Traffic;
+    }
+    if (row.emptyCalls[1]) {
+        request.requirement.nWanCalls = channels.nWanCalls;
+        request.eWanCallsFrom = ECallSource::Traffic;
+    }
+    row.site.bCallsFromTraffic = true;
+    // The traffic sized the site: an input of its sizing, as typed in the window, so its
+    // report says the busy hour the summary and the text say.
+    request.bTrafficEntered = true;
+    return std::nullopt;
+}
+
+// One hub a project; its calls to the public network are its own trunk's.
+std::optional<CSiteCsvReader::ERow> CSiteCsvReader::TakeRole(CSiteCsvRow& row,
+                                                             CReadProblem* pProblem) {
+    if (row.site.role.eRole != ESiteRole::Hub) {
+        return std::nullopt;
+    }
+    if (row.nBreakoutColumn > 0 && row.site.role.dBreakoutShare != 0.0) {
+        return Problem(pProblem, EProblem::BreakoutOnHub, row.nBreakoutColumn);
+    }
+    if (m_hubSite) {
+        return Problem(pProblem, EProblem::SecondHub, row.nRoleColumn,
+                       QString::fromStdString(*m_hubSite));
+    }
+    m_hubSite = row.site.request.strSite;
+    return std::nullopt;
 }

@@ -13,6 +13,8 @@
 #include <vector>
 
 class QIODevice;
+struct CLinkCellProblem;
+struct CSiteCsvRow;
 
 // Sites from a CSV file (RFC 4180, UTF-8): a header row naming the columns, in any order,
 // then one site a row.
@@ -28,8 +30,9 @@ class QIODevice;
 // as spreadsheets in Spanish write CSV. The optional link columns (io/LinkColumns.h) give a
 // site its WAN link. The optional project columns: role (hub, or empty for a branch; one hub
 // a file) and breakout_share (a branch's share of its WAN traffic that leaves through the
-// hub's trunk, 0–1, default 0). Read as a stream: memory stays bounded by one row; a row over
-// kMaxRecordBytes is told and skipped.
+// hub's trunk, 0–1, default 0). The optional texts contact and contact_phone say whom to call
+// at the site (model/SiteFields.h names the site's columns). Read as a stream: memory stays
+// bounded by one row; a row over kMaxRecordBytes is told and skipped.
 class CSiteCsvReader {
 public:
     enum class ERow {
@@ -58,6 +61,18 @@ public:
 
 private:
     ERow Problem(CReadProblem* pProblem, EProblem kind, int64_t nColumn = 0);
+    ERow Problem(CReadProblem* pProblem, EProblem kind, int64_t nColumn, const QString& detail);
+    // A link cell's problem, at the cell of the column it names.
+    ERow BadLink(const CLinkCellProblem& link, CReadProblem* pProblem);
+    // The header's column (1 up) of a kind of column, 0 where the header has none.
+    int64_t ColumnOf(int kind) const;
+    // The row's cells one by one, then the checks of the row as a whole: a row's problem, or
+    // none when the row is a site.
+    std::optional<ERow> ReadCells(CSiteCsvRow& row, CReadProblem* pProblem);
+    std::optional<ERow> FinishRow(CSiteCsvRow& row, CReadProblem* pProblem);
+    std::optional<ERow> CheckTraffic(CSiteCsvRow& row, CReadProblem* pProblem);
+    std::optional<ERow> CallsFromTraffic(CSiteCsvRow& row, CReadProblem* pProblem);
+    std::optional<ERow> TakeRole(CSiteCsvRow& row, CReadProblem* pProblem);
 
     CCsvRecords m_records;
     QString m_strFile;

@@ -11,6 +11,7 @@
 #include "io/RouteRulesCsv.h"
 #include "io/TrafficNames.h"
 #include "model/Catalogue.h"
+#include "model/SiteFields.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -20,11 +21,13 @@
 #include <QLocale>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <initializer_list>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -71,6 +74,10 @@ public:
     // Every field of obj must be one of names.
     bool OnlyKnown(const QJsonObject& obj, const QString& path,
                    std::initializer_list<const char*> names) {
+        return OnlyKnown(obj, path, std::vector<const char*>(names));
+    }
+    bool OnlyKnown(const QJsonObject& obj, const QString& path,
+                   const std::vector<const char*>& names) {
         for (auto it = obj.begin(); it != obj.end(); ++it) {
             bool bKnown = false;
             for (const char* name : names) {
@@ -727,24 +734,39 @@ bool ReadRecords(CFieldReader& reader, const QJsonObject& request, CSizingReques
     return true;
 }
 
+// The request's texts, as the site's table names and limits them.
+bool ReadTexts(CFieldReader& reader, const QJsonObject& obj, const QString& path,
+               CSizingRequest* pRequest) {
+    for (const CSiteField& field : kSiteFields) {
+        if ((field.places & kInRequest) != 0 &&
+            !reader.Text(obj, path, field.name, field.nMaxChars, &(pRequest->*field.text))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::vector<const char*> RequestNames() {
+    std::vector<const char*> names = {"requirement", "margin_percent", "traffic", "traffic_entered",
+                                      "link",        "calls_from",     "chosen",  "records"};
+    for (const CSiteField& field : kSiteFields) {
+        if ((field.places & kInRequest) != 0) {
+            names.push_back(field.name);
+        }
+    }
+    return names;
+}
+
 bool ReadRequest(CFieldReader& reader, const QJsonObject& obj, CSizingRequest* pRequest) {
     const QString path = QStringLiteral("request");
     QJsonObject requirement, traffic, link;
-    if (!reader.OnlyKnown(obj, path,
-                          {"requirement", "margin_percent", "traffic", "traffic_entered", "site",
-                           "notes", "customer", "prepared_by", "reference", "link", "calls_from",
-                           "chosen", "records"}) ||
+    if (!reader.OnlyKnown(obj, path, RequestNames()) ||
         !reader.Object(obj, path, "requirement", &requirement) ||
         !reader.Mix(requirement, QStringLiteral("request.requirement"), &pRequest->requirement) ||
         !reader.Int(obj, path, "margin_percent", 0, kMarginMaxPercent, &pRequest->nMarginPercent) ||
         !reader.Object(obj, path, "traffic", &traffic) ||
         !ReadTraffic(reader, traffic, &pRequest->traffic) ||
-        !reader.Text(obj, path, "site", kSiteMaxChars, &pRequest->strSite) ||
-        !reader.Text(obj, path, "notes", kNotesMaxChars, &pRequest->strNotes) ||
-        !reader.Text(obj, path, "customer", kSiteMaxChars, &pRequest->strCustomer) ||
-        !reader.Text(obj, path, "prepared_by", kSiteMaxChars, &pRequest->strPreparedBy) ||
-        !reader.Text(obj, path, "reference", kSiteMaxChars, &pRequest->strReference) ||
-        !reader.Object(obj, path, "link", &link)) {
+        !ReadTexts(reader, obj, path, pRequest) || !reader.Object(obj, path, "link", &link)) {
         return false;
     }
     if (obj.contains(QLatin1String("link"))) {
@@ -817,15 +839,19 @@ bool HasRecords(const CSizingRequest& request) {
     return request.records != CRecordsSetup{} || request.recordsTrace.has_value();
 }
 
+static_assert(SiteFieldsVersion() <= kSizingFormatVersion,
+              "a site's field needs a version the reader takes");
+
 int32_t VersionNeeded(const CSizingRequest& request) {
-    if (HasRecords(request)) {
-        return 4;
-    }
+    int32_t n = request.link ? 2 : 1;
     if (request.chosen || request.eTrunkCallsFrom != ECallSource::Typed ||
         request.eWanCallsFrom != ECallSource::Typed) {
-        return 3;
+        n = 3;
     }
-    return request.link ? 2 : 1;
+    if (HasRecords(request)) {
+        n = 4;
+    }
+    return std::max(n, VersionOfTexts(request));
 }
 
 void AppendCallSources(std::string& out, const CSizingRequest& request) {
@@ -1013,21 +1039,18 @@ QByteArray SizingFileJson(const CSizingFile& file) {
         out += ", \"model\": ";
         JsonText::AppendString(out, TrafficNames::Pick(t.eModel));
     }
-    out += "},\n    \"site\": ";
-    JsonText::AppendString(out, request.strSite);
-    out += ",\n    \"notes\": ";
-    JsonText::AppendString(out, request.strNotes);
+    out += '}';
     // Newer fields only where they say something, so a file without them reads as before.
-    const std::pair<const char*, const std::string*> kOptional[] = {
-        {"customer", &request.strCustomer},
-        {"prepared_by", &request.strPreparedBy},
-        {"reference", &request.strReference}};
-    for (const auto& [name, text] : kOptional) {
-        if (!text->empty()) {
+    for (const CSiteField& field : kSiteFields) {
+        if ((field.places & kInRequest) == 0) {
+            continue;
+        }
+        const std::string& text = request.*field.text;
+        if ((field.places & kWrittenEmpty) != 0 || !text.empty()) {
             out += ",\n    \"";
-            out += name;
+            out += field.name;
             out += "\": ";
-            JsonText::AppendString(out, *text);
+            JsonText::AppendString(out, text);
         }
     }
     out += request.bTrafficEntered ? ",\n    \"traffic_entered\": true"

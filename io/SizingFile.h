@@ -22,7 +22,8 @@ class QIODevice;
 //    "request": {"requirement": {same names as choices}, "margin_percent": 25,
 //                "traffic": {"users", "by_calls", "erlangs_per_user", "calls_per_user",
 //                            "minutes_per_call", "trunk_share", "gos"},
-//                "site": "…", "notes": "…",
+//                "site": "…", "notes": "…", ["customer", "prepared_by", "reference",
+//                "contact", "contact_phone": "…" (each where given)],
 //                "link": {"codec", "opus_kbps", "ptime_ms", "ipv6", "crtp", "link",
 //                         "ethernet": {"fcs", "vlan", "preamble", "gap"}, "mpls_labels",
 //                         ["l2_bytes",] "tunnel", "nat_t", "gre_key", "gre_checksum", "vad",
@@ -38,14 +39,16 @@ class QIODevice;
 //                            "busy_erlangs", "peak", "replay": [[turned_away,
 //                            worst_hour_start, worst_hour_turned_away, worst_hour_calls],
 //                            … for 1, 2 … channels]}}}}}
-// A file is written in the lowest version that holds it: 4 with call records' settings or
-// trace, 3 with derived calls or a chosen configuration, 2 with a link, else 1; so a program
-// older than a field calls it newer.
+// A file is written in the lowest version that holds it: 6 with a contact or its phone (5 is
+// the project file's, io/ProjectFile.h), 4 with call records' settings or trace, 3 with
+// derived calls or a chosen configuration, 2 with a link, else 1; so a program older than a
+// field calls it newer rather than refusing the field as unknown. The site's texts say the
+// version they need in their table (model/SiteFields.h).
 // Reading checks everything and names the first problem; only format, version and model
 // are required (a missing block takes the defaults), and an unknown field is a problem.
 
 inline constexpr const char* kSizingFormatName = "orvane-calc-sizing";
-inline constexpr int32_t kSizingFormatVersion = 4;
+inline constexpr int32_t kSizingFormatVersion = 6;
 inline constexpr const char* kSizingFileSuffix = ".orvane.json";
 
 struct CSizingFile {

@@ -1,9 +1,12 @@
 #include "model/Project.h"
 
+#include "model/SiteFields.h"
+
 #include <cmath>
 
 bool BreakoutShareValid(double dShare) {
-    return std::isfinite(dShare) && dShare >= 0.0 && dShare <= 1.0;
+    const CSiteField& f = SiteField(ESiteField::BreakoutShare);
+    return std::isfinite(dShare) && dShare >= f.dMin && dShare <= f.dMax;
 }
 
 int32_t HubIndex(const CProject& project) {

@@ -148,6 +148,9 @@ struct CSizingRequest {
     std::string strCustomer;
     std::string strPreparedBy;
     std::string strReference;
+    // Whom to call at the site, and the number (UTF-8, one line each).
+    std::string strContact;
+    std::string strContactPhone;
     // The user gave busy-hour traffic (typed in it, or took its calls): only then is it
     // shown as an input of the sizing.
     bool bTrafficEntered = false;

@@ -93,8 +93,8 @@ bool CProjectPages::Start() {
     page.Gap(4);
     page.Line(m_frame.title, page.Font(12, true));
     page.Gap(2);
-    for (const QString* pLine : {&m_frame.customer, &m_frame.preparedBy, &m_frame.reference}) {
-        page.Line(*pLine, page.Font(10));
+    for (const QString& line : m_frame.who) {
+        page.Line(line, page.Font(10));
     }
     page.Gap(6);
     page.Line(m_frame.overview, page.Font(11, true));

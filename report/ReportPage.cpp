@@ -131,11 +131,12 @@ void Capacities(CPageLayout& page, const CSummaryContent& c) {
     page.Line(c.footnote, page.Font(8.5), QColor(255, 0, 0));
 }
 
-// Fields of the user's, each a line: who the report is for, by whom, which quote, which site.
+// Fields of the user's, each a line: who the report is for, by whom, which quote, whom to call,
+// which site.
 void Header(CPageLayout& page, const CSummaryContent& c) {
     const QFont font = page.Font(10);
-    for (const QString* pLine : {&c.customer, &c.preparedBy, &c.reference}) {
-        page.Line(*pLine, font);
+    for (const QString& line : c.who) {
+        page.Line(line, font);
     }
     page.Line(c.site, page.Font(12));
 }

@@ -421,7 +421,8 @@ with tempfile.TemporaryDirectory() as tmp:
     rows = out.strip().split("\r\n")
     check(rows[0].endswith(",link_fits,link_fits_with_margin,link_per_call_kbps,"
                            "link_calls_on_link,link_calls_link_carries,link_total_kbps_up,"
-                           "link_total_kbps_down,link_short_kbps,link_counts") and
+                           "link_total_kbps_down,link_short_kbps,link_counts,contact,"
+                           "contact_phone") and
           ",false,,55.2,6,5,331.2,331.2,43.2," in rows[1], f"link csv: {rows[:2]}")
 
     # A sizing file keeps its link; the command line judges it like a CSV row's.

@@ -28,7 +28,7 @@ TEST(ProjectContent, HubWithThreeBranchesInBothLanguages) {
     const CProjectSizing sizing = SizeProject(project);
     struct {
         int nLanguage;
-        const char* customer;
+        const char* who;
         const char* overview;
         const char* headers;
         const char* hubLink;
@@ -37,13 +37,14 @@ TEST(ProjectContent, HubWithThreeBranchesInBothLanguages) {
         const char* uplink;
         const char* totals;
     } const cases[] = {
-        {Labels::kEnglish, "Customer: ACME", "4 sites: the hub HQ and 3 branches.",
+        {Labels::kEnglish, "Customer: ACME|Reference: Q-7", "4 sites: the hub HQ and 3 branches.",
          "Site|Role|Model|Licences|WAN link|Fullest budget", "fits (7 calls)",
          "misses by 77 kbit/s (4 calls)", "IP phones with the licence 78 %",
          "the branches' 2.34 E of WAN traffic, pooled, need 7 calls (13 if each branch",
          "Elvar: 3 sites\nIvrel: 1 site\nIP phone licence of 96 phones: 1 site\n"
          "Links that miss: B2 by 77 kbit/s."},
-        {Labels::kSpanish, "Cliente: ACME", "4 sitios: la sede central HQ y 3 sucursales.",
+        {Labels::kSpanish, "Cliente: ACME|Referencia: Q-7",
+         "4 sitios: la sede central HQ y 3 sucursales.",
          "Sitio|Función|Modelo|Licencias|Enlace WAN|Presupuesto más lleno", "basta (7 llamadas)",
          "faltan 77 kbit/s (4 llamadas)", "teléfonos IP con la licencia 78 %",
          "los 2,34 E de tráfico WAN de las sucursales, juntos, necesitan 7 llamadas (13 si",
@@ -53,7 +54,7 @@ TEST(ProjectContent, HubWithThreeBranchesInBothLanguages) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nLanguage);
         const CProjectContent content = ProjectContent(project, sizing, c.nLanguage);
-        EXPECT_EQ(content.customer, QString::fromUtf8(c.customer));
+        EXPECT_EQ(content.who.join(u'|'), QString::fromUtf8(c.who));
         EXPECT_EQ(content.overview, QString::fromUtf8(c.overview));
         EXPECT_EQ(content.headers.join(u'|'), QString::fromUtf8(c.headers));
         ASSERT_EQ(content.rows.size(), 4U);

@@ -75,10 +75,13 @@ TEST(ProjectFile, ProjectRoundTripsAndItsSitesAreHandedOn) {
     ASSERT_TRUE(ParseProjectFile(bytes, QStringLiteral("p.orvane.json"), &back, &problem))
         << ProblemText(problem, 0).toStdString();
     EXPECT_EQ(back, project);
-    // Today's reader refuses it as newer, not as something else.
+    // Never read as one site: programs from before projects (version 4) call it newer, and
+    // the sizing file's reader names the project as no field of a sizing.
+    EXPECT_TRUE(bytes.contains("\"version\": 5"));
     CSizingFile file;
     EXPECT_FALSE(ParseSizingFile(bytes, QStringLiteral("p.orvane.json"), &file, &problem));
-    EXPECT_EQ(problem.kind, EProblem::NewerVersion);
+    EXPECT_EQ(problem.kind, EProblem::UnknownField);
+    EXPECT_EQ(problem.strField, QStringLiteral("project"));
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("p.orvane.json"));

@@ -1,9 +1,12 @@
 #include "IoTestSupport.h"
 
+#include "io/CsvRecords.h"
+#include "io/FitOutput.h"
 #include "io/SiteCsv.h"
 #include "io/SiteFiles.h"
 #include "model/ErlangB.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -113,7 +116,7 @@ TEST(SiteCsv, AFileThatCannotBeReadAsSitesSaysWhy) {
     const Case kCases[] = {
         {"", "sites.csv: has no header row"},
         {"\n\n", "sites.csv: has no header row"},
-        {"site,phones\nA,1\n", "sites.csv:1:2: unknown column \"phones\" (known: site, ip_phones, analog_phones, aa, virtual_extensions, trunk_calls, wan_calls, fax_sessions, aa_calls, vm_sessions, recording_sessions, external_memory_mb, users, erlangs_per_user, trunk_share, gos, internal_share, minutes_per_day, busy_hour_factor, traffic_model, recall, codec, opus_kbps, ptime_ms, link, mpls_labels, crtp, tunnel, nat_t, l2_bytes, uplink_kbps, downlink_kbps, voice_share, sip_trunk_over_link, vad, ipv6, role, breakout_share)"},
+        {"site,phones\nA,1\n", "sites.csv:1:2: unknown column \"phones\" (known: site, ip_phones, analog_phones, aa, virtual_extensions, trunk_calls, wan_calls, fax_sessions, aa_calls, vm_sessions, recording_sessions, external_memory_mb, users, erlangs_per_user, trunk_share, gos, internal_share, minutes_per_day, busy_hour_factor, traffic_model, recall, codec, opus_kbps, ptime_ms, link, mpls_labels, crtp, tunnel, nat_t, l2_bytes, uplink_kbps, downlink_kbps, voice_share, sip_trunk_over_link, vad, ipv6, role, breakout_share, contact, contact_phone)"},
         {"site,aa,AA\n", "sites.csv:1:3: column \"aa\" appears twice"},
         {"site,,aa\n", "sites.csv:1:2: a column of the header has no name"},
         {"site,aa\n\"A,1\n", "sites.csv:2: a quoted field is not closed before the end of the file"},
@@ -125,6 +128,63 @@ TEST(SiteCsv, AFileThatCannotBeReadAsSitesSaysWhy) {
         EXPECT_FALSE(r.bAllRead);
         ASSERT_EQ(r.problems.size(), 1u) << c.text;
         EXPECT_EQ(r.problems[0], QString::fromUtf8(c.message));
+    }
+}
+
+// The contact's columns are texts of the site's: read as given however hostile (a formula, a
+// line break, a terminal's escape), checked as its name is, and handed on as data: the fit
+// CSV reads back as one row whose cells are no formula and hold no control character.
+TEST(SiteCsv, ContactColumnsAreTextsOfTheSite) {
+    struct Case {
+        std::string cell;
+        std::string contact; // as read
+        std::string shown;   // its CSV cell in the fit output, as read back
+        const char* problem;
+    };
+    const std::string kLong(kSiteMaxChars + 1, 'x');
+    // clang-format off
+    const Case kCases[] = {
+        {"Ana Ruiz", "Ana Ruiz", "Ana Ruiz", nullptr},
+        {"\"=HYPERLINK(\"\"http://x\"\")\"", "=HYPERLINK(\"http://x\")", "'=HYPERLINK(\"http://x\")", nullptr},
+        {"\"Ana\r\nNorte,fits\x1b[2J\"", "Ana\r\nNorte,fits\x1b[2J", "Ana\r\nNorte,fits\\x1b[2J", nullptr},
+        {"\xC3(", "", "", "sites.csv:2:2: column \"contact\": the text is not UTF-8"},
+        {kLong, "", "", "sites.csv:2:2: column \"contact\": longer than 200 characters"},
+    };
+    // clang-format on
+    for (const Case& c : kCases) {
+        const CCsvResult r = ReadCsvText(QByteArray::fromStdString(
+            "site,contact,contact_phone\nNorte," + c.cell + ",+34 600 000 000\n"));
+        if (c.problem != nullptr) {
+            ASSERT_EQ(r.problems.size(), 1u) << c.cell;
+            EXPECT_EQ(r.problems[0], QString::fromUtf8(c.problem));
+            EXPECT_TRUE(r.sites.empty());
+            continue;
+        }
+        ASSERT_EQ(r.sites.size(), 1u) << c.cell;
+        EXPECT_EQ(r.sites[0].request.strContact, c.contact);
+        EXPECT_EQ(r.sites[0].request.strContactPhone, "+34 600 000 000");
+        std::string out;
+        CFitWriter writer(EFitFormat::SummaryCsv, 0);
+        writer.Begin(out);
+        writer.Site(out, r.sites[0]);
+        writer.End(out);
+        EXPECT_EQ(out.find('\x1b'), std::string::npos);
+        QBuffer buffer;
+        buffer.setData(QByteArray::fromStdString(out));
+        buffer.open(QIODevice::ReadOnly);
+        CCsvRecords records(buffer, 1 << 20, 1 << 20);
+        ASSERT_EQ(records.Next(), CCsvRecords::ERecord::Record);
+        const std::vector<std::string> header = records.Fields();
+        ASSERT_EQ(records.Next(), CCsvRecords::ERecord::Record);
+        const std::vector<std::string> row = records.Fields();
+        EXPECT_EQ(records.Next(), CCsvRecords::ERecord::End);
+        ASSERT_EQ(row.size(), header.size());
+        const auto at = std::find(header.begin(), header.end(), "contact") - header.begin();
+        ASSERT_LT(at + 1, static_cast<ptrdiff_t>(header.size()));
+        EXPECT_EQ(row[static_cast<size_t>(at)], c.shown);
+        EXPECT_EQ(header[static_cast<size_t>(at) + 1], "contact_phone");
+        // A phone's "+" would start a formula too: the cell says it is text.
+        EXPECT_EQ(row[static_cast<size_t>(at) + 1], "'+34 600 000 000");
     }
 }
 

@@ -75,6 +75,8 @@ CSizingFile RandomFile(std::mt19937_64& rng) {
     r.strCustomer = kTexts[rng() % 5];
     r.strPreparedBy = kTexts[rng() % 5];
     r.strReference = kTexts[rng() % 5];
+    r.strContact = kTexts[rng() % 5];
+    r.strContactPhone = kTexts[rng() % 5];
     r.bTrafficEntered = rng() % 2 == 0;
     // Half the files with a link, any valid one.
     if (rng() % 2 == 0) {
@@ -217,8 +219,8 @@ TEST(SizingFile, EachBadFileNamesItsFirstProblem) {
         {R"({"format": "orvane-calc-fit", "version": 1})", EProblem::WrongFormat,
          ":1:12: is not an Orvane_Calc sizing file (\"format\" is \"orvane-calc-fit\")"},
         {R"({"version": 1})", EProblem::Missing, ": field \"format\" is missing"},
-        {R"({"format": "orvane-calc-sizing", "version": 5, "model": "Elvar"})", EProblem::NewerVersion,
-         ":1:45: was written by a newer Orvane_Calc (file version 5; this one reads version 4)"},
+        {R"({"format": "orvane-calc-sizing", "version": 7, "model": "Elvar"})", EProblem::NewerVersion,
+         ":1:45: was written by a newer Orvane_Calc (file version 7; this one reads version 6)"},
         // What call records said, checked like the rest: a rule that is none, a replay row
         // turning away more calls than its hour had.
         {R"({"format": "orvane-calc-sizing", "version": 4, "model": "Elvar", "request": {"records": {"rules": [["number", "3999-3000", "wan"]]}}})",
@@ -487,8 +489,11 @@ TEST(SizingFile, LimitsCountCharactersAndTheLargestSizingFits) {
 
     CSizingFile largest;
     largest.nProduct = 8;
-    largest.request.strSite = Repeated("\x01", kSiteMaxChars);
-    largest.request.strNotes = Repeated("\x01", kNotesMaxChars);
+    for (const CSiteField& field : kSiteFields) {
+        if (field.text != nullptr) {
+            largest.request.*field.text = Repeated("\x01", field.nMaxChars);
+        }
+    }
     for (CMix* mix : {&largest.mix, &largest.request.requirement}) {
         mix->nIpPhones = mix->nAnalogPhones = mix->nAa = mix->nVirtualExt = kRequirementMax;
         mix->nTrunkCalls = mix->nWanCalls = mix->nFaxSessions = kRequirementMax;
@@ -580,6 +585,37 @@ TEST(SizingFile, TrafficSplitWayAndModelAreKeptAndOldFilesUnchanged) {
                                              "\"request.traffic.trunk_share\": interno "
                                              "50 % y troncal 70 % suman 120 %, más del 100 %")))
         << ProblemText(problem, 1).toStdString();
+}
+
+// The site's contact is written only where given, and only then does the file say the version
+// that holds it: a program from before it calls the file newer rather than refusing a field it
+// does not know, and every other file keeps the version it had.
+TEST(SizingFile, ContactNeedsItsVersionOnlyWhereGiven) {
+    CSizingFile file = SmallFile("Norte");
+    const QByteArray before = SizingFileJson(file);
+    EXPECT_TRUE(before.contains("\"version\": 1,"));
+    EXPECT_FALSE(before.contains("contact"));
+    for (const auto& [contact, phone] : {std::pair{"Ana Ruiz", ""}, std::pair{"", "+34 600"}}) {
+        file.request.strContact = contact;
+        file.request.strContactPhone = phone;
+        const QByteArray json = SizingFileJson(file);
+        EXPECT_TRUE(json.contains("\"version\": 6,")) << json.toStdString();
+        EXPECT_EQ(json.contains("\"contact\""), *contact != '\0');
+        EXPECT_EQ(json.contains("\"contact_phone\""), *phone != '\0');
+        CSizingFile back;
+        CReadProblem problem;
+        ASSERT_TRUE(ParseSizingFile(json, QStringLiteral("f"), &back, &problem));
+        EXPECT_EQ(back, file);
+    }
+    // Checked as the other texts are.
+    QByteArray json = SizingFileJson(file);
+    json.replace("\"contact_phone\": \"+34 600\"", "\"contact_phone\": 600");
+    CSizingFile back;
+    CReadProblem problem;
+    EXPECT_FALSE(ParseSizingFile(json, QStringLiteral("f.orvane.json"), &back, &problem));
+    EXPECT_TRUE(ProblemText(problem, 0)
+                    .endsWith(QStringLiteral("field \"request.contact_phone\": 600 is not text")))
+        << ProblemText(problem, 0).toStdString();
 }
 
 TEST(SizingFile, ByteOrderMarkIsTaken) {

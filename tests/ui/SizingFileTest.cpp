@@ -115,8 +115,8 @@ TEST(SizingFile, BadFilesChangeNothing) {
     const Case kCases[] = {
         {"{\"format\": \"orvane-calc-sizing\", \"version\": 1, \"model\": \"Elvar\", \"choi",
          "bad.orvane.json:1:"},
-        {"{\"format\": \"orvane-calc-sizing\", \"version\": 5, \"model\": \"Elvar\"}",
-         "bad.orvane.json:1:45: was written by a newer Orvane_Calc (file version 5"},
+        {"{\"format\": \"orvane-calc-sizing\", \"version\": 7, \"model\": \"Elvar\"}",
+         "bad.orvane.json:1:45: was written by a newer Orvane_Calc (file version 7"},
         {"{\"format\": \"orvane-calc-sizing\", \"version\": 1, \"model\": \"Ivrel\", \"choices\": "
          "{\"ip_phones\": true}}",
          "bad.orvane.json:1:91: field \"choices.ip_phones\": true is not a whole number"},

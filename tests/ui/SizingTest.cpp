@@ -3,8 +3,8 @@
 #include "FormDriver.h"
 #include "FormStateCheck.h"
 #include "ModalRun.h"
-#include "tests/model/RandomMix.h"
 #include "SizingPage.h"
+#include "tests/model/RandomMix.h"
 
 #include "io/SizingLimits.h"
 #include "model/RequirementFit.h"
@@ -299,8 +299,10 @@ TEST(Sizing, EachOneLineTextOfTheRequestIsItsOwnField) {
     };
     const CLine lines[] = {{"site", &CSizingRequest::strSite, "Site"},
                            {"customer", &CSizingRequest::strCustomer, "Customer"},
-                           {"preparedBy", &CSizingRequest::strPreparedBy, "Prepared by"},
-                           {"reference", &CSizingRequest::strReference, "Reference"}};
+                           {"prepared_by", &CSizingRequest::strPreparedBy, "Prepared by"},
+                           {"reference", &CSizingRequest::strReference, "Reference"},
+                           {"contact", &CSizingRequest::strContact, "Contact"},
+                           {"contact_phone", &CSizingRequest::strContactPhone, "Contact phone"}};
     // A field added to the window's table is added here too.
     QStringList names{QString::fromLatin1(SizingFields::kSiteField.name)};
     for (const SizingFields::CLineField& field : SizingFields::kWhoFields) {

@@ -15,10 +15,8 @@ const Text kUp = {"\u25b2", "\u25b2"};
 const Text kDown = {"\u25bc", "\u25bc"};
 const Text kUpName = {"Move the site up", "Subir el sitio"};
 const Text kDownName = {"Move the site down", "Bajar el sitio"};
-const Text kHub = {"Hub", "Central"};
 const Text kHubTip = {"The head office: its trunk takes the branches' breakout and its uplink every branch's WAN calls (a star through the hub).",
                       "La sede central: su troncal recibe la salida de las sucursales y su enlace las llamadas WAN de todas (una estrella a través de la central)."};
-const Text kBreakout = {"Breakout at the hub:", "Salida por la central:"};
 const Text kBreakoutTip = {"The share of this branch's WAN traffic that leaves for the public network through the hub's trunk.",
                            "La parte del tráfico WAN de esta sucursal que sale a la red pública por la troncal de la central."};
 const Text kTab = {"Project", "Proyecto"};

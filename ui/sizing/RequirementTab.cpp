@@ -2,6 +2,7 @@
 
 #include "core/FormPort.h"
 #include "core/SizingDocument.h"
+#include "io/SiteFieldTexts.h"
 #include "io/SizingLimits.h"
 #include "toolkit/LimitedTextEdit.h"
 #include "ui/sizing/SizingTexts.h"
@@ -92,7 +93,7 @@ void CRequirementTab::BuildSiteAndNotes(QGridLayout* pGrid) {
     m_pNotes->SetMaxCharacters(kNotesMaxChars);
     connect(m_pNotes, &CLimitedTextEdit::LimitReached, this,
             [this] { emit LimitReached(kNotesMaxChars); });
-    m_pNotes->setObjectName(QStringLiteral("notes"));
+    m_pNotes->setObjectName(QLatin1String(SiteField(ESiteField::Notes).name));
     m_pNotes->setTabChangesFocus(true);
     // One line in sight, like the site beside it; longer notes scroll with the cursor.
     m_pNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -105,7 +106,8 @@ void CRequirementTab::BuildSiteAndNotes(QGridLayout* pGrid) {
     pSiteRow->addWidget(m_lines[0].pEdit, 1);
     pSiteRow->addWidget(m_pNotesLabel);
     pSiteRow->addWidget(m_pNotes, 2);
-    pGrid->addLayout(pSiteRow, 6, 0, 1, 7);
+    // Below the numbers' six rows and the texts beside them.
+    pGrid->addLayout(pSiteRow, std::max(6, static_cast<int>(kWhoFields.size())), 0, 1, 7);
 }
 
 void CRequirementTab::BuildWho(QGridLayout* pGrid) {
@@ -160,13 +162,15 @@ void CRequirementTab::Retranslate(int nLanguage) {
     }
     const int n = nLanguage;
     m_nLanguage = n;
-    m_pNotesLabel->setText(Tr(kNotes, n));
+    const CBilingualText& notes = SiteFieldTexts(ESiteField::Notes).caption;
+    m_pNotesLabel->setText(Tr(notes, n));
     m_pMarginLabel->setText(Tr(kMargin, n));
     m_pMargin->setToolTip(Tr(kMarginHint, n));
-    m_pNotes->setAccessibleName(SpokenName(kNotes, n));
+    m_pNotes->setAccessibleName(SpokenName(notes, n));
     for (const CLine& line : m_lines) {
-        line.pLabel->setText(Tr(*line.pField->caption, n));
-        line.pEdit->setAccessibleName(SpokenName(*line.pField->caption, n));
+        const CBilingualText& caption = SiteFieldTexts(line.pField->field).caption;
+        line.pLabel->setText(Tr(caption, n));
+        line.pEdit->setAccessibleName(SpokenName(caption, n));
     }
 }
 
@@ -207,20 +211,21 @@ void CRequirementTab::OnMarginEdited(const QString& text) {
 
 void CRequirementTab::OnLineEdited(const CLine& line) {
     QLineEdit* pField = line.pEdit;
+    const CSiteField& field = SiteField(line.pField->field);
     QString text = pField->text();
-    const bool bCut = CLimitedTextEdit::Characters(text) > kSiteMaxChars;
+    const bool bCut = CLimitedTextEdit::Characters(text) > field.nMaxChars;
     if (bCut) {
         // A paste past the limit: what fits stays, and the user is told.
-        text = CLimitedTextEdit::Cut(text, kSiteMaxChars);
+        text = CLimitedTextEdit::Cut(text, field.nMaxChars);
         const int nCursor = std::min<int>(pField->cursorPosition(), static_cast<int>(text.size()));
         pField->setText(text);
         pField->setCursorPosition(nCursor);
     }
     const std::string value = text.toStdString();
-    std::string CSizingRequest::*member = line.pField->text;
+    std::string CSizingRequest::*member = field.text;
     m_edit([&value, member](CSizingRequest& r) { r.*member = value; }, line.pField->nMergeKey);
     if (bCut) {
-        emit LimitReached(kSiteMaxChars); // after the edit, which clears the status
+        emit LimitReached(field.nMaxChars); // after the edit, which clears the status
     }
 }
 
@@ -234,7 +239,7 @@ void CRequirementTab::OnNotesEdited() {
         m_pNotes->moveCursor(QTextCursor::End);
     }
     const std::string text = notes.toStdString();
-    m_edit([&text](CSizingRequest& r) { r.strNotes = text; }, kMergeNotes);
+    m_edit([&text](CSizingRequest& r) { r.strNotes = text; }, MergeKeyOf(ESiteField::Notes));
     if (bCut) {
         emit LimitReached(kNotesMaxChars); // after the edit, which clears the status
     }
@@ -268,7 +273,7 @@ void CRequirementTab::ShowRequest() {
         m_pMargin->setEditText(MarginText(r.nMarginPercent));
     }
     for (const CLine& line : m_lines) {
-        const QString value = QString::fromStdString(r.*(line.pField->text));
+        const QString value = QString::fromStdString(r.*SiteField(line.pField->field).text);
         if (line.pEdit->text() != value) {
             line.pEdit->setText(value);
         }

@@ -4,6 +4,7 @@
 #include "core/SizingDocument.h"
 #include "core/TrafficWords.h"
 #include "io/SafeTextQt.h"
+#include "io/SiteFieldTexts.h"
 #include "ui/sizing/ProjectTexts.h"
 #include "ui/sizing/SizingFields.h"
 
@@ -116,15 +117,15 @@ void CSiteStrip::Retranslate() {
     m_pDown->setAccessibleName(Tr(kDownName, n));
     m_pUp->setToolTip(Tr(kUpName, n));
     m_pDown->setToolTip(Tr(kDownName, n));
-    m_pHub->setText(Tr(kHub, n));
+    m_pHub->setText(Tr(SiteFieldTexts(ESiteField::Role).caption, n));
     m_pHub->setToolTip(Tr(kHubTip, n));
-    m_pBreakoutLabel->setText(Tr(kBreakout, n));
-    m_pBreakout->setAccessibleName(QString(Tr(kBreakout, n)).remove(u':'));
+    m_pBreakoutLabel->setText(Tr(SiteFieldTexts(ESiteField::BreakoutShare).caption, n));
+    m_pBreakout->setAccessibleName(SiteFieldName(ESiteField::BreakoutShare, n));
     m_pBreakout->setToolTip(Tr(kBreakoutTip, n));
     for (QWidget* pWidget : std::initializer_list<QWidget*>{m_pAdd, m_pDuplicate, m_pRemove}) {
         pWidget->setAccessibleName(static_cast<QPushButton*>(pWidget)->text());
     }
-    m_pHub->setAccessibleName(Tr(kHub, n));
+    m_pHub->setAccessibleName(SiteFieldName(ESiteField::Role, n));
     Show(m_sizing);
 }
 

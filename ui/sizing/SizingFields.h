@@ -8,6 +8,7 @@
 #include "model/CapacityModel.h"
 #include "model/ModelFit.h"
 #include "model/Requirement.h"
+#include "model/SiteFields.h"
 #include "ui/sizing/SizingTexts.h"
 
 #include <QLabel>
@@ -35,17 +36,12 @@ enum EMergeKey : int {
     kMergeFirstField = 1, // ... one for each of the kFieldCount number fields
     kMergeMemory = 20,
     kMergeMargin,
-    kMergeSite,
-    kMergeNotes,
     kMergeUsers,
     kMergeErlangs,
     kMergeCalls,
     kMergeMinutes,
     kMergeShare,
     kMergeGrade,
-    kMergeCustomer,
-    kMergePreparedBy,
-    kMergeReference,
     // The traffic tab's further figures.
     kMergeInternal = 35,
     kMergeOtherValue,
@@ -64,28 +60,49 @@ enum EMergeKey : int {
     kMergeLinkUplink,
     kMergeLinkDownlink,
     kMergeLinkShare,
+    // The site's texts, one key each (MergeKeyOf).
+    kMergeSiteTexts = 60,
 };
 
-// The one-line texts of the request: each field's object name, the text it holds, the undo
-// step its keystrokes merge into and its caption. A field is a row.
+inline constexpr int MergeKeyOf(ESiteField field) {
+    return kMergeSiteTexts + static_cast<int>(field);
+}
+
+// The one-line texts of the request as the window shows them: the site's field (its text,
+// limit and caption in its tables, model/SiteFields.h and io/SiteFieldTexts.h), its object
+// name (the field's name) and the undo step its keystrokes merge into. A field is a row.
 struct CLineField {
-    const char* name;
-    std::string CSizingRequest::*text;
-    int nMergeKey;
-    const CBilingualText* caption;
+    ESiteField field = ESiteField::Site;
+    const char* name = nullptr;
+    int nMergeKey = 0;
 };
+
+constexpr CLineField LineFieldOf(ESiteField field) {
+    return {field, SiteField(field).name, MergeKeyOf(field)};
+}
 
 // The site, beside its notes under the numbers.
-inline constexpr CLineField kSiteField = {"site", &CSizingRequest::strSite, kMergeSite,
-                                          &SizingTexts::kSite};
+inline constexpr CLineField kSiteField = LineFieldOf(ESiteField::Site);
 
-// Who the sizing is for and by, and the quote it belongs to (on the report): one line each,
-// right of the numbers, in this order.
-inline constexpr std::array<CLineField, 3> kWhoFields = {{
-    {"customer", &CSizingRequest::strCustomer, kMergeCustomer, &SizingTexts::kCustomer},
-    {"preparedBy", &CSizingRequest::strPreparedBy, kMergePreparedBy, &SizingTexts::kPreparedBy},
-    {"reference", &CSizingRequest::strReference, kMergeReference, &SizingTexts::kReference},
-}};
+// Whom the sizing is for, by and with, and the quote it belongs to (kWhoLine, on the report):
+// one line each, right of the numbers, in the table's order.
+inline constexpr size_t kWhoCount = [] {
+    size_t n = 0;
+    for (const CSiteField& field : kSiteFields) {
+        n += (field.places & kWhoLine) != 0 ? 1 : 0;
+    }
+    return n;
+}();
+inline constexpr std::array<CLineField, kWhoCount> kWhoFields = [] {
+    std::array<CLineField, kWhoCount> fields{};
+    size_t n = 0;
+    for (const CSiteField& field : kSiteFields) {
+        if ((field.places & kWhoLine) != 0) {
+            fields[n++] = LineFieldOf(field.id);
+        }
+    }
+    return fields;
+}();
 
 // Edits of the busy-hour traffic: they make it an input of the sizing.
 inline bool IsTrafficKey(int nMergeKey) {

@@ -13,11 +13,6 @@ const Text kWindowTitle = {"Sizing: which model fits", "Dimensionamiento: qué m
 const Text kRequirementGroup = {"Customer's re&quirement", "Re&quisitos del cliente"};
 const Text kRequirementHint = {"Any numbers from 0 to 9999, whatever the model: every edit compares the nine models at once.",
                                "Cualquier número de 0 a 9999, sea cual sea el modelo: cada cambio compara los nueve modelos al instante."};
-const Text kSite = {"S&ite:", "S&itio:"};
-const Text kNotes = {"&Notes:", "&Notas:"};
-const Text kCustomer = {"Cust&omer:", "C&liente:"};
-const Text kPreparedBy = {"Prepared b&y:", "&Preparado por:"};
-const Text kReference = {"R&eference:", "R&eferencia:"};
 const Text kFileButton = {"&File", "Arc&hivo"};
 const Text kFileNew = {"New", "Nuevo"};
 const Text kWayKept = {"The figure is kept as it was: give the minutes a call to convert it.",

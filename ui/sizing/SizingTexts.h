@@ -19,11 +19,6 @@ extern const Text kOpenMenu;
 extern const Text kWindowTitle;
 extern const Text kRequirementGroup;
 extern const Text kRequirementHint;
-extern const Text kSite;
-extern const Text kNotes;
-extern const Text kCustomer;
-extern const Text kPreparedBy;
-extern const Text kReference;
 extern const Text kFileButton;
 extern const Text kFileNew;
 // The per-user unit changed without the figures to convert its value.
