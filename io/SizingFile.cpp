@@ -25,6 +25,7 @@
 #include <initializer_list>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -71,6 +72,10 @@ public:
     // Every field of obj must be one of names.
     bool OnlyKnown(const QJsonObject& obj, const QString& path,
                    std::initializer_list<const char*> names) {
+        return OnlyKnown(obj, path, std::vector<const char*>(names));
+    }
+    bool OnlyKnown(const QJsonObject& obj, const QString& path,
+                   const std::vector<const char*>& names) {
         for (auto it = obj.begin(); it != obj.end(); ++it) {
             bool bKnown = false;
             for (const char* name : names) {
@@ -178,15 +183,15 @@ public:
 
     // The ten numbers and the external memory of a mix.
     bool Mix(const QJsonObject& obj, const QString& path, CMix* pMix) {
-        std::initializer_list<const char*> names = {
-            kMixFields[0].name, kMixFields[1].name, kMixFields[2].name,  kMixFields[3].name,
-            kMixFields[4].name, kMixFields[5].name, kMixFields[6].name,  kMixFields[7].name,
-            kMixFields[8].name, kMixFields[9].name, kExternalMemoryField};
+        std::vector<const char*> names = {kExternalMemoryField};
+        for (const CMixField& field : kMixFields) {
+            names.push_back(field.name);
+        }
         if (!OnlyKnown(obj, path, names)) {
             return false;
         }
         for (const CMixField& field : kMixFields) {
-            if (!Int(obj, path, field.name, 0, kRequirementMax, &(pMix->*field.value))) {
+            if (!Int(obj, path, field.name, 0, field.nMax, &(pMix->*field.value))) {
                 return false;
             }
         }
