@@ -553,9 +553,6 @@ bool ReadChosen(CFieldReader& reader, const QJsonObject& request, CSizingRequest
     return true;
 }
 
-constexpr const char* kRecordsChoiceNames[] = {"model", "replay", "peak"};
-static_assert(std::size(kRecordsChoiceNames) == kRecordsChoiceCount);
-
 // An array of arrays of texts or numbers, each of nWidth.
 bool Rows(CFieldReader& reader, const QJsonObject& obj, const QString& path, const char* name,
           int nWidth, int64_t nMaxRows, QJsonArray* pOut) {
@@ -604,25 +601,83 @@ bool RowCount(CFieldReader& reader, const QJsonValue& v, const QString& field, i
     return true;
 }
 
-constexpr int64_t kMostRecordCalls = int64_t{1} << 40;
-constexpr int64_t kLastClockSecond = int64_t{1} << 40;
+// The names of a record's table, and the others its object may hold.
+template <typename Record, size_t N>
+std::vector<const char*> FieldNames(const std::array<CRecordField<Record>, N>& fields,
+                                    std::initializer_list<const char*> others) {
+    std::vector<const char*> names(others);
+    for (const CRecordField<Record>& field : fields) {
+        names.push_back(field.name);
+    }
+    return names;
+}
+
+template <typename Record>
+bool ReadField(CFieldReader& reader, const QJsonObject& obj, const QString& path,
+               const CRecordField<Record>& field, bool* pOut) {
+    return reader.Bool(obj, path, field.name, pOut);
+}
+
+template <typename Record>
+bool ReadField(CFieldReader& reader, const QJsonObject& obj, const QString& path,
+               const CRecordField<Record>& field, double* pOut) {
+    return reader.Real(obj, path, field.name, field.dMin, field.dMax, false, pOut);
+}
+
+template <typename Record, typename Whole>
+bool ReadField(CFieldReader& reader, const QJsonObject& obj, const QString& path,
+               const CRecordField<Record>& field, Whole* pOut) {
+    if (field.bWhole) {
+        auto n = static_cast<int32_t>(*pOut);
+        if (!reader.Int(obj, path, field.name, static_cast<int64_t>(field.dMin),
+                        static_cast<int64_t>(field.dMax), &n)) {
+            return false;
+        }
+        *pOut = n;
+        return true;
+    }
+    auto d = static_cast<double>(*pOut);
+    if (!reader.Real(obj, path, field.name, field.dMin, field.dMax, false, &d)) {
+        return false;
+    }
+    *pOut = static_cast<Whole>(d);
+    return true;
+}
+
+// The fields of a record's table that obj holds, each in its range; the others stay.
+template <typename Record, size_t N>
+bool ReadFields(CFieldReader& reader, const QJsonObject& obj, const QString& path,
+                const std::array<CRecordField<Record>, N>& fields, Record* pOut) {
+    for (const CRecordField<Record>& field : fields) {
+        const bool bRead = std::visit(
+            [&](auto member) { return ReadField(reader, obj, path, field, &(pOut->*member)); },
+            field.member);
+        if (!bRead) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QString NamesText(const std::array<const char*, kRecordsChoiceCount>& names) {
+    QStringList texts;
+    for (const char* name : names) {
+        texts << QLatin1String(name);
+    }
+    return texts.join(QStringLiteral(", "));
+}
 
 bool ReadRouteTrace(CFieldReader& reader, const QJsonObject& trace, const QString& tracePath,
                     const char* name, CRouteTrace* pOut) {
     QJsonObject obj;
     QJsonArray rows;
     const QString path = CFieldReader::Path(tracePath, QLatin1String(name));
-    int32_t nCalls = 0;
     if (!reader.Object(trace, tracePath, name, &obj) ||
-        !reader.OnlyKnown(obj, path, {"calls", "busy_hour", "busy_erlangs", "peak", "replay"}) ||
-        !reader.Int(obj, path, "calls", 0, INT32_MAX, &nCalls) ||
-        !reader.Int(obj, path, "busy_hour", -1, 23, &pOut->nBusyHour) ||
-        !reader.Real(obj, path, "busy_erlangs", 0.0, 1e6, false, &pOut->dBusyErlangs) ||
-        !reader.Int(obj, path, "peak", 0, INT32_MAX, &pOut->nPeak) ||
+        !reader.OnlyKnown(obj, path, FieldNames(kRouteTraceFields, {"replay"})) ||
+        !ReadFields(reader, obj, path, kRouteTraceFields, pOut) ||
         !Rows(reader, obj, path, "replay", 4, kTraceRowsMax, &rows)) {
         return false;
     }
-    pOut->nCalls = nCalls;
     const QString rowsPath = CFieldReader::Path(path, QStringLiteral("replay"));
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const QJsonArray row = rows[i].toArray();
@@ -644,34 +699,22 @@ bool ReadRecordsTrace(CFieldReader& reader, const QJsonObject& records, CRecords
     QJsonObject obj;
     const QString path = QStringLiteral("request.records.trace");
     std::string choice = kRecordsChoiceNames[0];
-    int32_t nCalls = 0;
-    double dFirst = 0.0, dLast = 0.0;
     if (!reader.Object(records, QStringLiteral("request.records"), "trace", &obj) ||
-        !reader.OnlyKnown(obj, path,
-                          {"calls", "days", "first_start", "last_end", "choice", "trunk", "wan"}) ||
-        !reader.Int(obj, path, "calls", 0, INT32_MAX, &nCalls) ||
-        !reader.Int(obj, path, "days", 0, 100000, &pTrace->nDays) ||
-        !reader.Real(obj, path, "first_start", 0.0, static_cast<double>(kLastClockSecond), false,
-                     &dFirst) ||
-        !reader.Real(obj, path, "last_end", 0.0, static_cast<double>(kLastClockSecond), false,
-                     &dLast) ||
+        !reader.OnlyKnown(obj, path, FieldNames(kRecordsTraceFields, {"choice", "trunk", "wan"})) ||
+        !ReadFields(reader, obj, path, kRecordsTraceFields, pTrace) ||
         !reader.Text(obj, path, "choice", 20, &choice) ||
         !ReadRouteTrace(reader, obj, path, "trunk", &pTrace->trunk) ||
         !ReadRouteTrace(reader, obj, path, "wan", &pTrace->wan)) {
         return false;
     }
-    pTrace->nCalls = nCalls;
-    pTrace->nFirstStart = static_cast<int64_t>(dFirst);
-    pTrace->nLastEnd = static_cast<int64_t>(dLast);
-    for (int32_t i = 0; i < kRecordsChoiceCount; ++i) {
+    for (size_t i = 0; i < kRecordsChoiceNames.size(); ++i) {
         if (choice == kRecordsChoiceNames[i]) {
             pTrace->eChoice = static_cast<ERecordsChoice>(i);
             return true;
         }
     }
     return reader.Fail(EProblem::UnknownValue, path + QStringLiteral(".choice"),
-                       QuotedValue(QString::fromStdString(choice)),
-                       QStringLiteral("model, replay, peak"));
+                       QuotedValue(QString::fromStdString(choice)), NamesText(kRecordsChoiceNames));
 }
 
 bool ReadRecords(CFieldReader& reader, const QJsonObject& request, CSizingRequest* pRequest) {
@@ -682,10 +725,11 @@ bool ReadRecords(CFieldReader& reader, const QJsonObject& request, CSizingReques
     QJsonArray columns, rules;
     const QString path = QStringLiteral("request.records");
     if (!reader.Object(request, QStringLiteral("request"), "records", &obj) ||
-        !reader.OnlyKnown(obj, path, {"columns", "rules", "all_calls", "trace"}) ||
+        !reader.OnlyKnown(obj, path,
+                          FieldNames(kRecordsSetupFields, {"columns", "rules", "trace"})) ||
         !Rows(reader, obj, path, "columns", 2, kRecordsColumnsMax, &columns) ||
         !Rows(reader, obj, path, "rules", 3, kRecordsRulesMax, &rules) ||
-        !reader.Bool(obj, path, "all_calls", &pRequest->records.bAllCalls)) {
+        !ReadFields(reader, obj, path, kRecordsSetupFields, &pRequest->records)) {
         return false;
     }
     for (qsizetype i = 0; i < columns.size(); ++i) {
@@ -849,17 +893,41 @@ void AppendCallSources(std::string& out, const CSizingRequest& request) {
     out += '}';
 }
 
+void AppendValue(std::string& out, bool b) {
+    out += b ? "true" : "false";
+}
+
+void AppendValue(std::string& out, double d) {
+    JsonText::AppendDouble(out, d);
+}
+
+void AppendValue(std::string& out, int64_t n) {
+    JsonText::AppendInt(out, n);
+}
+
+void AppendValue(std::string& out, int32_t n) {
+    JsonText::AppendInt(out, n);
+}
+
+// A record's table as "name": value pairs, first before the first, separator before the
+// others.
+template <typename Record, size_t N>
+void AppendFields(std::string& out, const std::array<CRecordField<Record>, N>& fields,
+                  const Record& record, const char* first, const char* separator) {
+    for (const CRecordField<Record>& field : fields) {
+        out += &field == fields.data() ? first : separator;
+        out += '"';
+        out += field.name;
+        out += "\": ";
+        std::visit([&](auto member) { AppendValue(out, record.*member); }, field.member);
+    }
+}
+
 void AppendRouteTrace(std::string& out, const char* name, const CRouteTrace& route) {
     out += ",\n                \"";
     out += name;
-    out += "\": {\"calls\": ";
-    JsonText::AppendInt(out, route.nCalls);
-    out += ", \"busy_hour\": ";
-    JsonText::AppendInt(out, route.nBusyHour);
-    out += ", \"busy_erlangs\": ";
-    JsonText::AppendDouble(out, route.dBusyErlangs);
-    out += ", \"peak\": ";
-    JsonText::AppendInt(out, route.nPeak);
+    out += "\": {";
+    AppendFields(out, kRouteTraceFields, route, "", ", ");
     // Each row: turned away, the worst hour's start, turned away in it, its calls.
     out += ",\n                  \"replay\": [";
     const char* sep = "";
@@ -908,20 +976,14 @@ void AppendRecords(std::string& out, const CSizingRequest& request) {
         out += ']';
         sep = ", ";
     }
-    out += setup.bAllCalls ? "],\n                \"all_calls\": true"
-                           : "],\n                \"all_calls\": false";
+    out += ']';
+    AppendFields(out, kRecordsSetupFields, setup, ",\n                ", ",\n                ");
     if (request.recordsTrace) {
         const CRecordsTrace& t = *request.recordsTrace;
-        out += ",\n                \"trace\": {\"calls\": ";
-        JsonText::AppendInt(out, t.nCalls);
-        out += ", \"days\": ";
-        JsonText::AppendInt(out, t.nDays);
-        out += ", \"first_start\": ";
-        JsonText::AppendInt(out, t.nFirstStart);
-        out += ", \"last_end\": ";
-        JsonText::AppendInt(out, t.nLastEnd);
+        out += ",\n                \"trace\": {";
+        AppendFields(out, kRecordsTraceFields, t, "", ", ");
         out += ", \"choice\": ";
-        JsonText::AppendString(out, kRecordsChoiceNames[static_cast<int>(t.eChoice)]);
+        JsonText::AppendString(out, kRecordsChoiceNames[static_cast<size_t>(t.eChoice)]);
         AppendRouteTrace(out, "trunk", t.trunk);
         AppendRouteTrace(out, "wan", t.wan);
         out += '}';
