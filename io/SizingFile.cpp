@@ -5,6 +5,7 @@
 #include "io/JsonNames.h"
 #include "io/JsonSyntax.h"
 #include "io/JsonText.h"
+#include "io/LinkFieldTexts.h"
 #include "io/LinkNames.h"
 #include "io/MixFields.h"
 #include "io/NumberText.h"
@@ -334,82 +335,97 @@ bool ReadTraffic(CFieldReader& reader, const QJsonObject& obj, CTrafficInput* pT
 }
 
 // A name of one of the link's lists; an absent field leaves the stack.
-bool LinkName(CFieldReader& reader, const QJsonObject& obj, const char* name,
-              bool (*fromName)(std::string_view, CLinkStack*), const std::string& names,
+bool LinkName(CFieldReader& reader, const QJsonObject& obj, const CLinkField& field,
               CLinkStack* pStack) {
-    const QJsonValue v = obj.value(QLatin1String(name));
+    const QJsonValue v = obj.value(QLatin1String(field.name));
     if (v.isUndefined()) {
         return true;
     }
-    const QString field = CFieldReader::Path(QStringLiteral("request.link"), QLatin1String(name));
+    const QString where =
+        CFieldReader::Path(QStringLiteral("request.link"), QLatin1String(field.name));
     if (!v.isString()) {
-        return reader.Fail(EProblem::WrongType, field, CFieldReader::ValueText(v),
+        return reader.Fail(EProblem::WrongType, where, CFieldReader::ValueText(v),
                            QStringLiteral("text"));
     }
     const std::string text = v.toString().toStdString();
-    if (!fromName(text, pStack)) {
-        return reader.Fail(EProblem::UnknownValue, field, CFieldReader::ValueText(v),
-                           QString::fromStdString(names));
+    if (!LinkNameOf(field.value, text, pStack)) {
+        return reader.Fail(EProblem::UnknownValue, where, CFieldReader::ValueText(v),
+                           QString::fromStdString(LinkNamesOf(field.value)));
     }
     return true;
 }
 
-bool CodecFromNameInStack(std::string_view name, CLinkStack* pStack) {
-    return CodecFromName(name, &pStack->codec);
+bool ReadEthernet(CFieldReader& reader, const QJsonObject& obj, const CLinkField& field,
+                  CEthernetParts* pParts) {
+    const QString path = QStringLiteral("request.link");
+    const QString partsPath = CFieldReader::Path(path, QLatin1String(field.name));
+    QJsonObject parts;
+    std::vector<const char*> names;
+    for (const CEthernetField& part : kEthernetFields) {
+        names.push_back(part.name);
+    }
+    if (!reader.Object(obj, path, field.name, &parts) ||
+        !reader.OnlyKnown(parts, partsPath, names)) {
+        return false;
+    }
+    for (const CEthernetField& part : kEthernetFields) {
+        if (!reader.Bool(parts, partsPath, part.name, &(pParts->*part.member))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// One field of the link. Whole numbers are read wider than any valid value: the link's own
+// check then names what is allowed, and a value beyond even this is told in the same words.
+bool ReadLinkField(CFieldReader& reader, const QJsonObject& obj, const CLinkField& field,
+                   CSiteLink* pLink) {
+    const QString path = QStringLiteral("request.link");
+    constexpr int64_t kWide = 1000000;
+    const char* allowed = LinkFieldTexts(field.id).allowed.english;
+    switch (field.value) {
+    case ELinkValue::Codec:
+    case ELinkValue::LinkLayer:
+    case ELinkValue::Tunnel:
+        return LinkName(reader, obj, field, &pLink->stack);
+    case ELinkValue::Ethernet:
+        return ReadEthernet(reader, obj, field, &pLink->stack.ethernet);
+    case ELinkValue::Whole:
+        return reader.Int(obj, path, field.name, 0, kWide, LinkValue<int32_t>(*pLink, field),
+                          allowed);
+    case ELinkValue::Real:
+        return reader.Real(obj, path, field.name, field.dMin, field.dMax, false,
+                           LinkValue<double>(*pLink, field), allowed);
+    case ELinkValue::Flag:
+        return reader.Bool(obj, path, field.name, LinkValue<bool>(*pLink, field));
+    }
+    return true;
 }
 
 bool ReadLink(CFieldReader& reader, const QJsonObject& obj, CSiteLink* pLink) {
     const QString path = QStringLiteral("request.link");
-    const QString ethernetPath = QStringLiteral("request.link.ethernet");
     CSiteLink link;
-    CLinkStack& s = link.stack;
-    QJsonObject ethernet;
-    // Wider than any valid value: the link's own check below names what is allowed, and a
-    // value beyond even this is told in the same words.
-    constexpr int64_t kWide = 1000000;
-    auto allowed = [](ELinkProblem problem) { return LinkProblemPlace(problem).allowed; };
-    if (!reader.OnlyKnown(obj, path,
-                          {"codec", "opus_kbps", "ptime_ms", "ipv6", "crtp", "link", "ethernet",
-                           "mpls_labels", "l2_bytes", "tunnel", "nat_t", "gre_key", "gre_checksum",
-                           "vad", "uplink_kbps", "downlink_kbps", "voice_share",
-                           "sip_trunk_over_link"}) ||
-        !LinkName(reader, obj, "codec", CodecFromNameInStack, CodecNames(), &s) ||
-        !reader.Int(obj, path, "opus_kbps", 0, kWide, &s.nOpusKbps,
-                    allowed(ELinkProblem::OpusBitrate)) ||
-        !reader.Int(obj, path, "ptime_ms", 0, kWide, &s.nIntervalMs,
-                    allowed(ELinkProblem::Interval)) ||
-        !reader.Bool(obj, path, "ipv6", &s.bIpv6) ||
-        !reader.Int(obj, path, "crtp", 0, kWide, &s.nCrtpBytes, allowed(ELinkProblem::Crtp)) ||
-        !LinkName(reader, obj, "link", LinkLayerFromName, LinkLayerNames(), &s) ||
-        !reader.Object(obj, path, "ethernet", &ethernet) ||
-        !reader.OnlyKnown(ethernet, ethernetPath, {"fcs", "vlan", "preamble", "gap"}) ||
-        !reader.Bool(ethernet, ethernetPath, "fcs", &s.ethernet.bFcs) ||
-        !reader.Bool(ethernet, ethernetPath, "vlan", &s.ethernet.bVlan) ||
-        !reader.Bool(ethernet, ethernetPath, "preamble", &s.ethernet.bPreamble) ||
-        !reader.Bool(ethernet, ethernetPath, "gap", &s.ethernet.bGap) ||
-        !reader.Int(obj, path, "mpls_labels", 0, kWide, &s.nMplsLabels,
-                    allowed(ELinkProblem::MplsLabels)) ||
-        !reader.Int(obj, path, "l2_bytes", 0, kWide, &s.nLinkBytes,
-                    allowed(ELinkProblem::LinkBytes)) ||
-        !LinkName(reader, obj, "tunnel", TunnelFromName, TunnelNames(), &s) ||
-        !reader.Bool(obj, path, "nat_t", &s.bNatT) ||
-        !reader.Bool(obj, path, "gre_key", &s.bGreKey) ||
-        !reader.Bool(obj, path, "gre_checksum", &s.bGreChecksum) ||
-        !reader.Bool(obj, path, "vad", &s.bVad) ||
-        !reader.Real(obj, path, "uplink_kbps", 0.0, kMaxLinkKbps, false, &link.dUplinkKbps,
-                     allowed(ELinkProblem::UplinkSpeed)) ||
-        !reader.Real(obj, path, "downlink_kbps", 0.0, kMaxLinkKbps, false, &link.dDownlinkKbps,
-                     allowed(ELinkProblem::DownlinkSpeed)) ||
-        !reader.Real(obj, path, "voice_share", 0.0, 1.0, false, &link.dVoiceShare) ||
-        !reader.Bool(obj, path, "sip_trunk_over_link", &link.bSipTrunkOverLink)) {
+    std::vector<const char*> names;
+    std::array<bool, kLinkFieldCount> given{};
+    for (const CLinkField& field : kLinkFields) {
+        names.push_back(field.name);
+        given[static_cast<size_t>(field.id)] = obj.contains(QLatin1String(field.name));
+    }
+    if (!reader.OnlyKnown(obj, path, names)) {
         return false;
     }
-    if (!obj.contains(QLatin1String("uplink_kbps"))) {
-        return reader.Fail(EProblem::Missing, QStringLiteral("request.link.uplink_kbps"));
+    for (const CLinkField& field : kLinkFields) {
+        if (!ReadLinkField(reader, obj, field, &link)) {
+            return false;
+        }
     }
-    if (!obj.contains(QLatin1String("downlink_kbps"))) {
-        link.dDownlinkKbps = link.dUplinkKbps;
+    for (const CLinkField& field : kLinkFields) {
+        if ((field.places & kRequired) != 0 && !given[static_cast<size_t>(field.id)]) {
+            return reader.Fail(EProblem::Missing,
+                               CFieldReader::Path(path, QLatin1String(field.name)));
+        }
     }
+    TakeRequiredWhereAbsent(link, given);
     const ELinkProblem problem = SiteLinkProblem(link);
     if (problem != ELinkProblem::None) {
         const CLinkProblemPlace place = LinkProblemPlace(problem);
@@ -423,49 +439,43 @@ bool ReadLink(CFieldReader& reader, const QJsonObject& obj, CSiteLink* pLink) {
 }
 
 void AppendLink(std::string& out, const CSiteLink& link) {
-    const CLinkStack& s = link.stack;
-    auto flag = [&out](const char* name, bool b) {
-        out += ", \"";
-        out += name;
-        out += b ? "\": true" : "\": false";
-    };
-    auto whole = [&out](const char* name, int64_t n) {
-        out += ", \"";
-        out += name;
+    out += ",\n    \"link\": {";
+    bool bFirst = true;
+    for (const CLinkField& field : kLinkFields) {
+        const int32_t* pWhole = LinkValue<int32_t>(link, field);
+        if ((field.places & kOwnBelowRange) != 0 && pWhole != nullptr && *pWhole < field.dMin) {
+            continue;
+        }
+        out += bFirst ? "" : (field.places & kNewLineInFile) != 0 ? ",\n             " : ", ";
+        bFirst = false;
+        out += '"';
+        out += field.name;
         out += "\": ";
-        JsonText::AppendInt(out, n);
-    };
-    out += ",\n    \"link\": {\"codec\": ";
-    JsonText::AppendString(out, CodecName(s.codec));
-    whole("opus_kbps", s.nOpusKbps);
-    whole("ptime_ms", s.nIntervalMs);
-    flag("ipv6", s.bIpv6);
-    whole("crtp", s.nCrtpBytes);
-    out += ",\n             \"link\": ";
-    JsonText::AppendString(out, LinkLayerName(s));
-    out += ", \"ethernet\": {\"fcs\": ";
-    out += s.ethernet.bFcs ? "true" : "false";
-    flag("vlan", s.ethernet.bVlan);
-    flag("preamble", s.ethernet.bPreamble);
-    flag("gap", s.ethernet.bGap);
-    out += '}';
-    whole("mpls_labels", s.nMplsLabels);
-    if (s.nLinkBytes >= 0) {
-        whole("l2_bytes", s.nLinkBytes);
+        switch (field.value) {
+        case ELinkValue::Codec:
+        case ELinkValue::LinkLayer:
+        case ELinkValue::Tunnel:
+            JsonText::AppendString(out, LinkNameFor(field.value, link.stack));
+            break;
+        case ELinkValue::Ethernet:
+            for (const CEthernetField& part : kEthernetFields) {
+                out += &part == kEthernetFields.data() ? "{\"" : ", \"";
+                out += part.name;
+                out += link.stack.ethernet.*part.member ? "\": true" : "\": false";
+            }
+            out += '}';
+            break;
+        case ELinkValue::Whole:
+            JsonText::AppendInt(out, *pWhole);
+            break;
+        case ELinkValue::Real:
+            JsonText::AppendDouble(out, *LinkValue<double>(link, field));
+            break;
+        case ELinkValue::Flag:
+            out += *LinkValue<bool>(link, field) ? "true" : "false";
+            break;
+        }
     }
-    out += ",\n             \"tunnel\": ";
-    JsonText::AppendString(out, TunnelName(s));
-    flag("nat_t", s.bNatT);
-    flag("gre_key", s.bGreKey);
-    flag("gre_checksum", s.bGreChecksum);
-    flag("vad", s.bVad);
-    out += ",\n             \"uplink_kbps\": ";
-    JsonText::AppendDouble(out, link.dUplinkKbps);
-    out += ", \"downlink_kbps\": ";
-    JsonText::AppendDouble(out, link.dDownlinkKbps);
-    out += ", \"voice_share\": ";
-    JsonText::AppendDouble(out, link.dVoiceShare);
-    flag("sip_trunk_over_link", link.bSipTrunkOverLink);
     out += '}';
 }
 
