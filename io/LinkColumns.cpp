@@ -109,7 +109,7 @@ bool CLinkRow::Finish(std::optional<CSiteLink>* pLink, CLinkCellProblem* p) cons
     CSiteLink link = m_link;
     for (const CLinkField& field : kLinkFields) {
         if ((field.places & kRequired) != 0 && !m_given[static_cast<size_t>(field.id)]) {
-            return !m_bAny || Fail(p, m_firstGiven, EKind::WithoutUplink);
+            return !m_bAny || Fail(p, m_firstGiven, EKind::WithoutUplink, field.name);
         }
     }
     TakeRequiredWhereAbsent(link, m_given);

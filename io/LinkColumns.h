@@ -34,7 +34,7 @@ struct CLinkCellProblem {
         OutOfRange,    // strDetail: the range ("0–4")
         UnknownName,   // strDetail: the names allowed
         Conflict,      // strDetail: the reason, in English
-        WithoutUplink, // a link column given without uplink_kbps
+        WithoutUplink, // a link column given without uplink_kbps (strDetail: its name)
     };
     ELinkColumn column{};
     EKind kind = EKind::NotNumber;
