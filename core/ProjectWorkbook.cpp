@@ -3,7 +3,7 @@
 #include "core/ProjectWorkbookTexts.h"
 #include "core/SummaryTexts.h"
 #include "core/Verdict.h"
-#include "model/MixFields.h"
+#include "io/MixFields.h"
 #include "io/SizingFile.h"
 #include "io/Workbook.h"
 #include "model/Catalogue.h"

@@ -2,7 +2,7 @@
 
 #include "io/JsonText.h"
 #include "io/LinkOutput.h"
-#include "model/MixFields.h"
+#include "io/MixFields.h"
 #include "io/ProjectOutput.h"
 #include "io/SafeText.h"
 #include "io/SizingFile.h"
