@@ -2,6 +2,7 @@
 // pick lowers a number the sizing still wants.
 #include "core/SizingTarget.h"
 
+#include "model/MixFields.h"
 #include "model/Recommendation.h"
 #include "model/RequirementFit.h"
 
@@ -10,26 +11,28 @@
 
 namespace {
 
-struct CMixPick {
-    int32_t CMix::*wanted;
-    ChoiceListMember list;
-};
-
 // Phones and instances before the calls they allow, calls before the recording of them, AA
 // instances before the calls to them: raised in this order, every pick fits beside the ones
 // before it when the whole mix fits.
-constexpr std::array<CMixPick, 10> kRaiseOrder = {{
-    {&CMix::nIpPhones, &CCapacityModel::m_listIpPhones},
-    {&CMix::nAnalogPhones, &CCapacityModel::m_listAnalogPhones},
-    {&CMix::nAa, &CCapacityModel::m_listAa},
-    {&CMix::nVirtualExt, &CCapacityModel::m_listVirtualExt},
-    {&CMix::nTrunkCalls, &CCapacityModel::m_listTrunkCalls},
-    {&CMix::nWanCalls, &CCapacityModel::m_listWanCalls},
-    {&CMix::nFaxSessions, &CCapacityModel::m_listFaxSessions},
-    {&CMix::nVmSessions, &CCapacityModel::m_listVmSessions},
-    {&CMix::nAaCalls, &CCapacityModel::m_listAaCalls},
-    {&CMix::nRecordingSessions, &CCapacityModel::m_listRecordingSessions},
-}};
+constexpr std::array<int32_t CMix::*, kMixFieldCount> kRaiseOrder = {
+    &CMix::nIpPhones,   &CMix::nAnalogPhones,     &CMix::nAa,          &CMix::nVirtualExt,
+    &CMix::nTrunkCalls, &CMix::nWanCalls,         &CMix::nFaxSessions, &CMix::nVmSessions,
+    &CMix::nAaCalls,    &CMix::nRecordingSessions};
+
+// Every number of the mix once: a number added to the mix's table needs its place here.
+constexpr bool RaisesEachNumberOnce() {
+    for (const CMixField& field : kMixFields) {
+        int nSeen = 0;
+        for (int32_t CMix::*value : kRaiseOrder) {
+            nSeen += value == field.value ? 1 : 0;
+        }
+        if (nSeen != 1) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(RaisesEachNumberOnce());
 
 struct CListEvent {
     ChoiceListMember list;
@@ -75,8 +78,9 @@ std::vector<CNotTaken> ApplySizingWith(const CCapacityModel& model, const CSizin
     // Numbers above the sizing's come down first, last in the raise order first: lowering a
     // choice only frees room, and the raises below then never meet a choice in their way.
     for (auto it = kRaiseOrder.rbegin(); it != kRaiseOrder.rend(); ++it) {
-        if ((model.*(it->list)).GetCurSel() > target.mix.*(it->wanted)) {
-            pick(it->list, target.mix.*(it->wanted));
+        const ChoiceListMember list = ListOfMixNumber(*it);
+        if ((model.*list).GetCurSel() > target.mix.**it) {
+            pick(list, target.mix.**it);
         }
     }
     pickIfOther(&CCapacityModel::m_listG729Key, target.nG729KeyIndex);
@@ -88,13 +92,14 @@ std::vector<CNotTaken> ApplySizingWith(const CCapacityModel& model, const CSizin
     }
 
     std::vector<CNotTaken> notTaken;
-    for (const CMixPick& raise : kRaiseOrder) {
-        const CChoiceList& list = model.*(raise.list);
-        const int32_t nWanted = target.mix.*(raise.wanted);
+    for (int32_t CMix::*value : kRaiseOrder) {
+        const ChoiceListMember member = ListOfMixNumber(value);
+        const CChoiceList& list = model.*member;
+        const int32_t nWanted = target.mix.*value;
         // A list offers 0 up to its bound, so its last row is the most it takes now.
-        pickIfOther(raise.list, std::min(nWanted, list.GetCount() - 1));
+        pickIfOther(member, std::min(nWanted, list.GetCount() - 1));
         if (list.GetCurSel() != nWanted) {
-            notTaken.push_back({raise.list, nWanted, list.GetCurSel()});
+            notTaken.push_back({member, nWanted, list.GetCurSel()});
         }
     }
     const int32_t nMemory = model.m_listExternalMemory.GetCurSel();
@@ -123,12 +128,8 @@ std::vector<CNotTaken> ApplySizingToModel(CCapacityModel& model, const CSizingTa
 }
 
 ChoiceListMember ListOfMixNumber(int32_t CMix::*value) {
-    for (const CMixPick& raise : kRaiseOrder) {
-        if (raise.wanted == value) {
-            return raise.list;
-        }
-    }
-    return nullptr;
+    const CMixField* field = MixFieldOf(value);
+    return field != nullptr ? field->list : nullptr;
 }
 
 CSizingTarget TargetForModel(const CRequirementEvaluation& evaluation, int32_t nProduct) {

@@ -3,6 +3,7 @@
 
 #include "core/VerdictTexts.h"
 #include "model/Catalogue.h"
+#include "model/MixFields.h"
 
 #include <QStringList>
 
@@ -14,10 +15,8 @@ using namespace VerdictTexts;
 
 namespace {
 
-constexpr std::array<int32_t CMix::*, 10> kNumbers = {
-    &CMix::nIpPhones,   &CMix::nAnalogPhones,     &CMix::nAa,          &CMix::nVirtualExt,
-    &CMix::nTrunkCalls, &CMix::nWanCalls,         &CMix::nFaxSessions, &CMix::nAaCalls,
-    &CMix::nVmSessions, &CMix::nRecordingSessions};
+// The counts' words go with the mix's numbers, in its table's order.
+static_assert(kCounts.size() == kMixFieldCount, "a count's words for each of the mix's numbers");
 
 // Budgets come in ELimit order; their names in the order BudgetsOf gives them.
 int BudgetIndex(ELimit limit) {
@@ -286,14 +285,14 @@ QString FormShows(const CRecommendation& r, int32_t nFormProduct, int nLanguage)
 QString Requirement(const CRequirementEvaluation& e, int nLanguage) {
     const bool bMargin = e.grown != e.requirement;
     QStringList parts;
-    for (size_t i = 0; i < kNumbers.size(); ++i) {
-        const int32_t today = e.requirement.*kNumbers[i];
+    for (size_t i = 0; i < kMixFields.size(); ++i) {
+        const int32_t today = e.requirement.*kMixFields[i].value;
         if (today == 0) {
             continue;
         }
         const CountName& name = kCounts[i];
         QString part = Tr(today == 1 ? name.one : name.many, nLanguage).arg(today);
-        const int32_t grown = e.grown.*kNumbers[i];
+        const int32_t grown = e.grown.*kMixFields[i].value;
         if (bMargin && grown != today) {
             part = Tr(kGrown, nLanguage).arg(part).arg(grown).arg(e.nMarginPercent);
         }

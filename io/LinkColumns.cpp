@@ -76,71 +76,49 @@ void CLinkRow::Clear() {
 
 bool CLinkRow::Set(ELinkColumn column, std::string_view text, CLinkCellProblem* p) {
     text = Trimmed(text);
-    if (text.empty()) {
+    const auto nColumn = static_cast<size_t>(column);
+    if (text.empty() || nColumn >= kLinkCsvFields.size()) {
         return true;
     }
     if (!m_bAny) {
         m_bAny = true;
         m_firstGiven = column;
     }
-    CLinkStack& s = m_link.stack;
-    switch (column) {
-    case ELinkColumn::Codec:
-        return CodecFromName(text, &s.codec) || Fail(p, column, EKind::UnknownName, CodecNames());
-    case ELinkColumn::OpusKbps:
-        return Whole(text, column, &s.nOpusKbps, p);
-    case ELinkColumn::PtimeMs:
-        return Whole(text, column, &s.nIntervalMs, p);
-    case ELinkColumn::Link:
-        return LinkLayerFromName(text, &s) || Fail(p, column, EKind::UnknownName, LinkLayerNames());
-    case ELinkColumn::MplsLabels:
-        return Whole(text, column, &s.nMplsLabels, p);
-    case ELinkColumn::Crtp:
-        return Whole(text, column, &s.nCrtpBytes, p);
-    case ELinkColumn::Tunnel:
-        return TunnelFromName(text, &s) || Fail(p, column, EKind::UnknownName, TunnelNames());
-    case ELinkColumn::NatT:
-        return Flag(text, column, &s.bNatT, p);
-    case ELinkColumn::L2Bytes:
-        return Whole(text, column, &s.nLinkBytes, p);
-    case ELinkColumn::UplinkKbps:
-        m_bUplink = true;
-        return Real(text, column, &m_link.dUplinkKbps, p);
-    case ELinkColumn::DownlinkKbps:
-        m_bDownlink = true;
-        return Real(text, column, &m_link.dDownlinkKbps, p);
-    case ELinkColumn::VoiceShare:
-        return Real(text, column, &m_link.dVoiceShare, p);
-    case ELinkColumn::SipTrunkOverLink:
-        return Flag(text, column, &m_link.bSipTrunkOverLink, p);
-    case ELinkColumn::Vad:
-        return Flag(text, column, &s.bVad, p);
-    case ELinkColumn::Ipv6:
-        return Flag(text, column, &s.bIpv6, p);
-    case ELinkColumn::Count:
-        break;
+    const CLinkField& field = LinkField(kLinkCsvFields[nColumn]);
+    m_given[static_cast<size_t>(field.id)] = true;
+    switch (field.value) {
+    case ELinkValue::Codec:
+    case ELinkValue::LinkLayer:
+    case ELinkValue::Tunnel:
+        return LinkNameOf(field.value, text, &m_link.stack) ||
+               Fail(p, column, EKind::UnknownName, LinkNamesOf(field.value));
+    case ELinkValue::Whole:
+        return Whole(text, column, LinkValue<int32_t>(m_link, field), p);
+    case ELinkValue::Real:
+        return Real(text, column, LinkValue<double>(m_link, field), p);
+    case ELinkValue::Flag:
+        return Flag(text, column, LinkValue<bool>(m_link, field), p);
+    case ELinkValue::Ethernet:
+        break; // no column: the link's name says the parts
     }
     return true;
 }
 
 bool CLinkRow::Finish(std::optional<CSiteLink>* pLink, CLinkCellProblem* p) const {
     pLink->reset();
-    if (!m_bUplink) {
-        return !m_bAny || Fail(p, m_firstGiven, EKind::WithoutUplink);
-    }
     CSiteLink link = m_link;
-    if (!m_bDownlink) {
-        link.dDownlinkKbps = link.dUplinkKbps;
+    for (const CLinkField& field : kLinkFields) {
+        if ((field.places & kRequired) != 0 && !m_given[static_cast<size_t>(field.id)]) {
+            return !m_bAny || Fail(p, m_firstGiven, EKind::WithoutUplink, field.name);
+        }
     }
+    TakeRequiredWhereAbsent(link, m_given);
     const ELinkProblem problem = SiteLinkProblem(link);
     if (problem != ELinkProblem::None) {
         const CLinkProblemPlace place = LinkProblemPlace(problem);
-        ELinkColumn column = ELinkColumn::Codec;
-        for (size_t i = 0; i < kLinkColumnNames.size(); ++i) {
-            if (std::string_view(kLinkColumnNames[i]) == place.field) {
-                column = static_cast<ELinkColumn>(i);
-            }
-        }
+        const CLinkField* field = LinkFieldOfProblem(problem);
+        const ELinkColumn column{field != nullptr && field->nCsvColumn >= 0 ? field->nCsvColumn
+                                                                            : 0};
         return Fail(p, column, place.bRange ? EKind::OutOfRange : EKind::Conflict, place.allowed);
     }
     *pLink = link;

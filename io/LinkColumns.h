@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/LinkFields.h"
 #include "model/SiteLink.h"
 
 #include <array>
@@ -12,41 +13,17 @@
 // no compressed RTP, no MPLS label, the uplink's speed down and a 75 % voice share. A link
 // column given without uplink_kbps is a problem, not silently dropped.
 
-enum class ELinkColumn {
-    Codec,
-    OpusKbps,
-    PtimeMs,
-    Link,
-    MplsLabels,
-    Crtp,
-    Tunnel,
-    NatT,
-    L2Bytes,
-    UplinkKbps,
-    DownlinkKbps,
-    VoiceShare,
-    SipTrunkOverLink,
-    Vad,
-    Ipv6,
-    Count
-};
+// A link column by its place among them: the link's table's fields with a CSV column
+// (model/LinkFields.h), in their columns' order.
+enum class ELinkColumn : int32_t { Count = static_cast<int32_t>(kLinkCsvFields.size()) };
 
-inline constexpr std::array<const char*, static_cast<size_t>(ELinkColumn::Count)> kLinkColumnNames =
-    {"codec",
-     "opus_kbps",
-     "ptime_ms",
-     "link",
-     "mpls_labels",
-     "crtp",
-     "tunnel",
-     "nat_t",
-     "l2_bytes",
-     "uplink_kbps",
-     "downlink_kbps",
-     "voice_share",
-     "sip_trunk_over_link",
-     "vad",
-     "ipv6"};
+inline constexpr std::array<const char*, kLinkCsvFields.size()> kLinkColumnNames = [] {
+    std::array<const char*, kLinkCsvFields.size()> names{};
+    for (size_t i = 0; i < names.size(); ++i) {
+        names[i] = LinkField(kLinkCsvFields[i]).name;
+    }
+    return names;
+}();
 
 // What is wrong with a link cell, and in which column.
 struct CLinkCellProblem {
@@ -57,9 +34,9 @@ struct CLinkCellProblem {
         OutOfRange,    // strDetail: the range ("0–4")
         UnknownName,   // strDetail: the names allowed
         Conflict,      // strDetail: the reason, in English
-        WithoutUplink, // a link column given without uplink_kbps
+        WithoutUplink, // a link column given without uplink_kbps (strDetail: its name)
     };
-    ELinkColumn column = ELinkColumn::Codec;
+    ELinkColumn column{};
     EKind kind = EKind::NotNumber;
     std::string strDetail;
 };
@@ -76,7 +53,6 @@ public:
 private:
     CSiteLink m_link;
     bool m_bAny = false;
-    ELinkColumn m_firstGiven = ELinkColumn::Codec;
-    bool m_bUplink = false;
-    bool m_bDownlink = false;
+    ELinkColumn m_firstGiven{};
+    std::array<bool, kLinkFieldCount> m_given{}; // the fields whose cells were not empty
 };

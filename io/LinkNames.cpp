@@ -1,5 +1,7 @@
 #include "io/LinkNames.h"
 
+#include "io/LinkFieldTexts.h"
+
 #include <array>
 
 namespace {
@@ -160,34 +162,52 @@ std::string TunnelNames() {
     return Joined(kTunnels);
 }
 
-CLinkProblemPlace LinkProblemPlace(ELinkProblem problem) {
-    switch (problem) {
-    case ELinkProblem::None:
-        break;
-    case ELinkProblem::Interval:
-        return {"ptime_ms", "10, 20, 30, 40 or 60; iLBC 20, 30 or 60", true};
-    case ELinkProblem::OpusBitrate:
-        return {"opus_kbps", "6–510", true};
-    case ELinkProblem::Crtp:
-        return {"crtp", "0, 2 or 4", true};
-    case ELinkProblem::CrtpOnLink:
-        return {"crtp", "compressed RTP only on ppp, mlppp and frame-relay links", false};
-    case ELinkProblem::CrtpInTunnel:
-        return {"crtp", "compressed RTP not inside a tunnel", false};
-    case ELinkProblem::MplsLabels:
-        return {"mpls_labels", "0–4", true};
-    case ELinkProblem::LinkBytes:
-        return {"l2_bytes", "0–64", true};
-    case ELinkProblem::LinkBytesOnAtm:
-        return {"l2_bytes", "ATM counts whole cells: no l2_bytes", false};
-    case ELinkProblem::NatTWithoutIpsec:
-        return {"nat_t", "NAT-T only with an IPsec tunnel", false};
-    case ELinkProblem::UplinkSpeed:
-        return {"uplink_kbps", "more than 0, at most 100000000", true};
-    case ELinkProblem::DownlinkSpeed:
-        return {"downlink_kbps", "more than 0, at most 100000000", true};
-    case ELinkProblem::VoiceShare:
-        return {"voice_share", "0–1", true};
+bool LinkNameOf(ELinkValue value, std::string_view name, CLinkStack* pStack) {
+    switch (value) {
+    case ELinkValue::Codec:
+        return CodecFromName(name, &pStack->codec);
+    case ELinkValue::LinkLayer:
+        return LinkLayerFromName(name, pStack);
+    case ELinkValue::Tunnel:
+        return TunnelFromName(name, pStack);
+    default:
+        return false;
     }
-    return {"", "", true};
+}
+
+const char* LinkNameFor(ELinkValue value, const CLinkStack& stack) {
+    switch (value) {
+    case ELinkValue::Codec:
+        return CodecName(stack.codec);
+    case ELinkValue::LinkLayer:
+        return LinkLayerName(stack);
+    case ELinkValue::Tunnel:
+        return TunnelName(stack);
+    default:
+        return "";
+    }
+}
+
+std::string LinkNamesOf(ELinkValue value) {
+    switch (value) {
+    case ELinkValue::Codec:
+        return CodecNames();
+    case ELinkValue::LinkLayer:
+        return LinkLayerNames();
+    case ELinkValue::Tunnel:
+        return TunnelNames();
+    default:
+        return {};
+    }
+}
+
+CLinkProblemPlace LinkProblemPlace(ELinkProblem problem) {
+    const CLinkField* field = LinkFieldOfProblem(problem);
+    if (field == nullptr) {
+        return {"", "", true};
+    }
+    const bool bRange = field->problem == problem;
+    return {field->name,
+            bRange ? LinkFieldTexts(field->id).allowed.english : LinkConflictText(problem).english,
+            bRange};
 }

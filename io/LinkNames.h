@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/LinkFields.h"
 #include "model/SiteLink.h"
 
 #include <string>
@@ -30,6 +31,12 @@ const char* TunnelName(const CLinkStack& stack);
 std::string CodecNames();
 std::string LinkLayerNames();
 std::string TunnelNames();
+
+// The same for a field of the link's table by its value: reading a name into the stack,
+// the stack's name, the names it takes (nothing for a field that is not a name).
+bool LinkNameOf(ELinkValue value, std::string_view name, CLinkStack* pStack);
+const char* LinkNameFor(ELinkValue value, const CLinkStack& stack);
+std::string LinkNamesOf(ELinkValue value);
 
 // Where a link's problem is, as a CSV column and a sizing file's field below "link"
 // ("ptime_ms"), and what is allowed there, in English: either a range ("0–4", bRange true)

@@ -4,6 +4,7 @@
 #include "io/LinkNames.h"
 #include "io/LinkText.h"
 #include "io/SafeText.h"
+#include "model/LinkFields.h"
 
 #include <cmath>
 
@@ -52,39 +53,39 @@ void AppendStreamsJson(std::string& out, const CLinkVerdict& v) {
 void AppendLinkJson(std::string& out, const CSiteLink& link, const CLinkVerdict& v,
                     const CLinkVerdict* pWithMargin) {
     const CLinkStack& s = link.stack;
-    out += ", \"link\": {\"codec\": \"";
-    out += CodecName(s.codec);
-    out += '"';
-    if (s.codec == ECodec::Opus) {
-        out += ", \"opus_kbps\": ";
-        JsonText::AppendInt(out, s.nOpusKbps);
+    out += ", \"link\": {";
+    for (const ELinkField id : kLinkFitFields) {
+        const CLinkField& field = LinkField(id);
+        // The Opus bitrate counts only with Opus; the link-layer bytes are the ones counted,
+        // the link's own or given.
+        if (id == ELinkField::OpusKbps && s.codec != ECodec::Opus) {
+            continue;
+        }
+        out += id == kLinkFitFields.front() ? "\"" : ", \"";
+        out += field.name;
+        out += "\": ";
+        switch (field.value) {
+        case ELinkValue::Codec:
+        case ELinkValue::LinkLayer:
+        case ELinkValue::Tunnel:
+            out += '"';
+            out += LinkNameFor(field.value, s);
+            out += '"';
+            break;
+        case ELinkValue::Whole:
+            JsonText::AppendInt(out, id == ELinkField::L2Bytes ? v.call.bytes.nLink
+                                                               : *LinkValue<int32_t>(link, field));
+            break;
+        case ELinkValue::Real:
+            JsonText::AppendDouble(out, *LinkValue<double>(link, field));
+            break;
+        case ELinkValue::Flag:
+            AppendBool(out, *LinkValue<bool>(link, field));
+            break;
+        case ELinkValue::Ethernet:
+            break; // the link's name and its bytes say the parts
+        }
     }
-    out += ", \"ptime_ms\": ";
-    JsonText::AppendInt(out, s.nIntervalMs);
-    out += ", \"link\": \"";
-    out += LinkLayerName(s);
-    out += "\", \"l2_bytes\": ";
-    JsonText::AppendInt(out, v.call.bytes.nLink);
-    out += ", \"mpls_labels\": ";
-    JsonText::AppendInt(out, s.nMplsLabels);
-    out += ", \"crtp\": ";
-    JsonText::AppendInt(out, s.nCrtpBytes);
-    out += ", \"tunnel\": \"";
-    out += TunnelName(s);
-    out += "\", \"nat_t\": ";
-    AppendBool(out, s.bNatT);
-    out += ", \"ipv6\": ";
-    AppendBool(out, s.bIpv6);
-    out += ", \"vad\": ";
-    AppendBool(out, s.bVad);
-    out += ", \"uplink_kbps\": ";
-    JsonText::AppendDouble(out, link.dUplinkKbps);
-    out += ", \"downlink_kbps\": ";
-    JsonText::AppendDouble(out, link.dDownlinkKbps);
-    out += ", \"voice_share\": ";
-    JsonText::AppendDouble(out, link.dVoiceShare);
-    out += ", \"sip_trunk_over_link\": ";
-    AppendBool(out, link.bSipTrunkOverLink);
     out += ", \"bytes_per_packet\": ";
     JsonText::AppendInt(out, v.call.bytes.Total());
     out += ", \"per_call_kbps\": ";

@@ -5,6 +5,7 @@
 
 #include "io/BilingualText.h"
 #include "io/FileName.h"
+#include "io/LinkFieldTexts.h"
 #include "io/SafeText.h"
 #include "io/SiteFieldTexts.h"
 
@@ -121,8 +122,8 @@ constexpr CProblemText kTexts[] = {
                          "{what} \"{field}\": {value} no es 0 ni 1"}},
     {EProblem::LinkConflict, {"{what} \"{field}\": {value}: {detail}",
                               "{what} \"{field}\": {value}: {detail}"}},
-    {EProblem::LinkWithoutUplink, {"{what} \"{field}\": {value} describes a WAN link, but uplink_kbps is not given",
-                                   "{what} \"{field}\": {value} describe un enlace WAN, pero falta uplink_kbps"}},
+    {EProblem::LinkWithoutUplink, {"{what} \"{field}\": {value} describes a WAN link, but {detail} is not given",
+                                   "{what} \"{field}\": {value} describe un enlace WAN, pero falta {detail}"}},
     {EProblem::SecondHub, {"{what} \"{field}\": {value} would make a second hub; the project's hub is \"{detail}\"",
                            "{what} \"{field}\": {value} crearía una segunda sede central; la del proyecto es \"{detail}\""}},
     {EProblem::BreakoutOnHub, {"{what} \"{field}\": {value}: the hub's calls to the public network are its own trunk calls; a breakout share is a branch's",
@@ -204,15 +205,6 @@ constexpr CText kDetails[] = {
     {"caller", "origen"},
     {"callee", "destino"},
     {"id", "identificador"},
-    // A site's link (io/LinkNames.cpp).
-    {"10, 20, 30, 40 or 60; iLBC 20, 30 or 60", "10, 20, 30, 40 o 60; iLBC 20, 30 o 60"},
-    {"0, 2 or 4", "0, 2 o 4"},
-    {"compressed RTP only on ppp, mlppp and frame-relay links",
-     "RTP comprimido solo en enlaces ppp, mlppp y frame-relay"},
-    {"compressed RTP not inside a tunnel", "RTP comprimido no dentro de un túnel"},
-    {"ATM counts whole cells: no l2_bytes", "ATM cuenta celdas enteras: sin l2_bytes"},
-    {"NAT-T only with an IPsec tunnel", "NAT-T solo con un túnel IPsec"},
-    {"more than 0, at most 100000000", "más de 0, como mucho 100000000"},
 };
 // clang-format on
 
@@ -242,6 +234,10 @@ QString CutField(const QString& field) {
 } // namespace
 
 QString TranslatedDetail(const QString& detail, int nLanguage) {
+    // A site's link says its own (io/LinkFieldTexts.cpp).
+    if (const char* link = LinkDetailIn(detail.toStdString(), nLanguage)) {
+        return QString::fromUtf8(link);
+    }
     for (const CText& known : kDetails) {
         if (detail == QString::fromUtf8(known.english)) {
             return QString::fromUtf8(known.In(nLanguage));

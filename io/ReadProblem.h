@@ -64,7 +64,7 @@ enum class EProblem {
     // A site's link.
     NotFlag,           // field, value: not 0 or 1
     LinkConflict,      // field, value; detail: why the value does not go with the others
-    LinkWithoutUplink, // field, value: a link value without the link's uplink speed
+    LinkWithoutUplink, // field, value: a link value without the link's uplink speed (detail)
     // A project's sites.
     SecondHub,     // field, value: a second site made the hub; detail: the hub already there
     BreakoutOnHub, // field, value: a breakout share given for the hub

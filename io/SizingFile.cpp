@@ -5,6 +5,7 @@
 #include "io/JsonNames.h"
 #include "io/JsonSyntax.h"
 #include "io/JsonText.h"
+#include "io/LinkFieldTexts.h"
 #include "io/LinkNames.h"
 #include "io/MixFields.h"
 #include "io/NumberText.h"
@@ -185,15 +186,15 @@ public:
 
     // The ten numbers and the external memory of a mix.
     bool Mix(const QJsonObject& obj, const QString& path, CMix* pMix) {
-        std::initializer_list<const char*> names = {
-            kMixFields[0].name, kMixFields[1].name, kMixFields[2].name,  kMixFields[3].name,
-            kMixFields[4].name, kMixFields[5].name, kMixFields[6].name,  kMixFields[7].name,
-            kMixFields[8].name, kMixFields[9].name, kExternalMemoryField};
+        std::vector<const char*> names = {kExternalMemoryField};
+        for (const CMixField& field : kMixFields) {
+            names.push_back(field.name);
+        }
         if (!OnlyKnown(obj, path, names)) {
             return false;
         }
         for (const CMixField& field : kMixFields) {
-            if (!Int(obj, path, field.name, 0, kRequirementMax, &(pMix->*field.value))) {
+            if (!Int(obj, path, field.name, 0, field.nMax, &(pMix->*field.value))) {
                 return false;
             }
         }
@@ -336,82 +337,97 @@ bool ReadTraffic(CFieldReader& reader, const QJsonObject& obj, CTrafficInput* pT
 }
 
 // A name of one of the link's lists; an absent field leaves the stack.
-bool LinkName(CFieldReader& reader, const QJsonObject& obj, const char* name,
-              bool (*fromName)(std::string_view, CLinkStack*), const std::string& names,
+bool LinkName(CFieldReader& reader, const QJsonObject& obj, const CLinkField& field,
               CLinkStack* pStack) {
-    const QJsonValue v = obj.value(QLatin1String(name));
+    const QJsonValue v = obj.value(QLatin1String(field.name));
     if (v.isUndefined()) {
         return true;
     }
-    const QString field = CFieldReader::Path(QStringLiteral("request.link"), QLatin1String(name));
+    const QString where =
+        CFieldReader::Path(QStringLiteral("request.link"), QLatin1String(field.name));
     if (!v.isString()) {
-        return reader.Fail(EProblem::WrongType, field, CFieldReader::ValueText(v),
+        return reader.Fail(EProblem::WrongType, where, CFieldReader::ValueText(v),
                            QStringLiteral("text"));
     }
     const std::string text = v.toString().toStdString();
-    if (!fromName(text, pStack)) {
-        return reader.Fail(EProblem::UnknownValue, field, CFieldReader::ValueText(v),
-                           QString::fromStdString(names));
+    if (!LinkNameOf(field.value, text, pStack)) {
+        return reader.Fail(EProblem::UnknownValue, where, CFieldReader::ValueText(v),
+                           QString::fromStdString(LinkNamesOf(field.value)));
     }
     return true;
 }
 
-bool CodecFromNameInStack(std::string_view name, CLinkStack* pStack) {
-    return CodecFromName(name, &pStack->codec);
+bool ReadEthernet(CFieldReader& reader, const QJsonObject& obj, const CLinkField& field,
+                  CEthernetParts* pParts) {
+    const QString path = QStringLiteral("request.link");
+    const QString partsPath = CFieldReader::Path(path, QLatin1String(field.name));
+    QJsonObject parts;
+    std::vector<const char*> names;
+    for (const CEthernetField& part : kEthernetFields) {
+        names.push_back(part.name);
+    }
+    if (!reader.Object(obj, path, field.name, &parts) ||
+        !reader.OnlyKnown(parts, partsPath, names)) {
+        return false;
+    }
+    for (const CEthernetField& part : kEthernetFields) {
+        if (!reader.Bool(parts, partsPath, part.name, &(pParts->*part.member))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// One field of the link. Whole numbers are read wider than any valid value: the link's own
+// check then names what is allowed, and a value beyond even this is told in the same words.
+bool ReadLinkField(CFieldReader& reader, const QJsonObject& obj, const CLinkField& field,
+                   CSiteLink* pLink) {
+    const QString path = QStringLiteral("request.link");
+    constexpr int64_t kWide = 1000000;
+    const char* allowed = LinkFieldTexts(field.id).allowed.english;
+    switch (field.value) {
+    case ELinkValue::Codec:
+    case ELinkValue::LinkLayer:
+    case ELinkValue::Tunnel:
+        return LinkName(reader, obj, field, &pLink->stack);
+    case ELinkValue::Ethernet:
+        return ReadEthernet(reader, obj, field, &pLink->stack.ethernet);
+    case ELinkValue::Whole:
+        return reader.Int(obj, path, field.name, 0, kWide, LinkValue<int32_t>(*pLink, field),
+                          allowed);
+    case ELinkValue::Real:
+        return reader.Real(obj, path, field.name, field.dMin, field.dMax, false,
+                           LinkValue<double>(*pLink, field), allowed);
+    case ELinkValue::Flag:
+        return reader.Bool(obj, path, field.name, LinkValue<bool>(*pLink, field));
+    }
+    return true;
 }
 
 bool ReadLink(CFieldReader& reader, const QJsonObject& obj, CSiteLink* pLink) {
     const QString path = QStringLiteral("request.link");
-    const QString ethernetPath = QStringLiteral("request.link.ethernet");
     CSiteLink link;
-    CLinkStack& s = link.stack;
-    QJsonObject ethernet;
-    // Wider than any valid value: the link's own check below names what is allowed, and a
-    // value beyond even this is told in the same words.
-    constexpr int64_t kWide = 1000000;
-    auto allowed = [](ELinkProblem problem) { return LinkProblemPlace(problem).allowed; };
-    if (!reader.OnlyKnown(obj, path,
-                          {"codec", "opus_kbps", "ptime_ms", "ipv6", "crtp", "link", "ethernet",
-                           "mpls_labels", "l2_bytes", "tunnel", "nat_t", "gre_key", "gre_checksum",
-                           "vad", "uplink_kbps", "downlink_kbps", "voice_share",
-                           "sip_trunk_over_link"}) ||
-        !LinkName(reader, obj, "codec", CodecFromNameInStack, CodecNames(), &s) ||
-        !reader.Int(obj, path, "opus_kbps", 0, kWide, &s.nOpusKbps,
-                    allowed(ELinkProblem::OpusBitrate)) ||
-        !reader.Int(obj, path, "ptime_ms", 0, kWide, &s.nIntervalMs,
-                    allowed(ELinkProblem::Interval)) ||
-        !reader.Bool(obj, path, "ipv6", &s.bIpv6) ||
-        !reader.Int(obj, path, "crtp", 0, kWide, &s.nCrtpBytes, allowed(ELinkProblem::Crtp)) ||
-        !LinkName(reader, obj, "link", LinkLayerFromName, LinkLayerNames(), &s) ||
-        !reader.Object(obj, path, "ethernet", &ethernet) ||
-        !reader.OnlyKnown(ethernet, ethernetPath, {"fcs", "vlan", "preamble", "gap"}) ||
-        !reader.Bool(ethernet, ethernetPath, "fcs", &s.ethernet.bFcs) ||
-        !reader.Bool(ethernet, ethernetPath, "vlan", &s.ethernet.bVlan) ||
-        !reader.Bool(ethernet, ethernetPath, "preamble", &s.ethernet.bPreamble) ||
-        !reader.Bool(ethernet, ethernetPath, "gap", &s.ethernet.bGap) ||
-        !reader.Int(obj, path, "mpls_labels", 0, kWide, &s.nMplsLabels,
-                    allowed(ELinkProblem::MplsLabels)) ||
-        !reader.Int(obj, path, "l2_bytes", 0, kWide, &s.nLinkBytes,
-                    allowed(ELinkProblem::LinkBytes)) ||
-        !LinkName(reader, obj, "tunnel", TunnelFromName, TunnelNames(), &s) ||
-        !reader.Bool(obj, path, "nat_t", &s.bNatT) ||
-        !reader.Bool(obj, path, "gre_key", &s.bGreKey) ||
-        !reader.Bool(obj, path, "gre_checksum", &s.bGreChecksum) ||
-        !reader.Bool(obj, path, "vad", &s.bVad) ||
-        !reader.Real(obj, path, "uplink_kbps", 0.0, kMaxLinkKbps, false, &link.dUplinkKbps,
-                     allowed(ELinkProblem::UplinkSpeed)) ||
-        !reader.Real(obj, path, "downlink_kbps", 0.0, kMaxLinkKbps, false, &link.dDownlinkKbps,
-                     allowed(ELinkProblem::DownlinkSpeed)) ||
-        !reader.Real(obj, path, "voice_share", 0.0, 1.0, false, &link.dVoiceShare) ||
-        !reader.Bool(obj, path, "sip_trunk_over_link", &link.bSipTrunkOverLink)) {
+    std::vector<const char*> names;
+    std::array<bool, kLinkFieldCount> given{};
+    for (const CLinkField& field : kLinkFields) {
+        names.push_back(field.name);
+        given[static_cast<size_t>(field.id)] = obj.contains(QLatin1String(field.name));
+    }
+    if (!reader.OnlyKnown(obj, path, names)) {
         return false;
     }
-    if (!obj.contains(QLatin1String("uplink_kbps"))) {
-        return reader.Fail(EProblem::Missing, QStringLiteral("request.link.uplink_kbps"));
+    for (const CLinkField& field : kLinkFields) {
+        if (!ReadLinkField(reader, obj, field, &link)) {
+            return false;
+        }
     }
-    if (!obj.contains(QLatin1String("downlink_kbps"))) {
-        link.dDownlinkKbps = link.dUplinkKbps;
+    for (const CLinkField& field : kLinkFields) {
+        if ((field.places & kRequired) != 0 && !given[static_cast<size_t>(field.id)]) {
+            return reader.Fail(EProblem::Missing,
+                               CFieldReader::Path(path, QLatin1String(field.name)));
+        }
     }
+    TakeRequiredWhereAbsent(link, given);
     const ELinkProblem problem = SiteLinkProblem(link);
     if (problem != ELinkProblem::None) {
         const CLinkProblemPlace place = LinkProblemPlace(problem);
@@ -425,49 +441,43 @@ bool ReadLink(CFieldReader& reader, const QJsonObject& obj, CSiteLink* pLink) {
 }
 
 void AppendLink(std::string& out, const CSiteLink& link) {
-    const CLinkStack& s = link.stack;
-    auto flag = [&out](const char* name, bool b) {
-        out += ", \"";
-        out += name;
-        out += b ? "\": true" : "\": false";
-    };
-    auto whole = [&out](const char* name, int64_t n) {
-        out += ", \"";
-        out += name;
+    out += ",\n    \"link\": {";
+    bool bFirst = true;
+    for (const CLinkField& field : kLinkFields) {
+        const int32_t* pWhole = LinkValue<int32_t>(link, field);
+        if ((field.places & kOwnBelowRange) != 0 && pWhole != nullptr && *pWhole < field.dMin) {
+            continue;
+        }
+        out += bFirst ? "" : (field.places & kNewLineInFile) != 0 ? ",\n             " : ", ";
+        bFirst = false;
+        out += '"';
+        out += field.name;
         out += "\": ";
-        JsonText::AppendInt(out, n);
-    };
-    out += ",\n    \"link\": {\"codec\": ";
-    JsonText::AppendString(out, CodecName(s.codec));
-    whole("opus_kbps", s.nOpusKbps);
-    whole("ptime_ms", s.nIntervalMs);
-    flag("ipv6", s.bIpv6);
-    whole("crtp", s.nCrtpBytes);
-    out += ",\n             \"link\": ";
-    JsonText::AppendString(out, LinkLayerName(s));
-    out += ", \"ethernet\": {\"fcs\": ";
-    out += s.ethernet.bFcs ? "true" : "false";
-    flag("vlan", s.ethernet.bVlan);
-    flag("preamble", s.ethernet.bPreamble);
-    flag("gap", s.ethernet.bGap);
-    out += '}';
-    whole("mpls_labels", s.nMplsLabels);
-    if (s.nLinkBytes >= 0) {
-        whole("l2_bytes", s.nLinkBytes);
+        switch (field.value) {
+        case ELinkValue::Codec:
+        case ELinkValue::LinkLayer:
+        case ELinkValue::Tunnel:
+            JsonText::AppendString(out, LinkNameFor(field.value, link.stack));
+            break;
+        case ELinkValue::Ethernet:
+            for (const CEthernetField& part : kEthernetFields) {
+                out += &part == kEthernetFields.data() ? "{\"" : ", \"";
+                out += part.name;
+                out += link.stack.ethernet.*part.member ? "\": true" : "\": false";
+            }
+            out += '}';
+            break;
+        case ELinkValue::Whole:
+            JsonText::AppendInt(out, *pWhole);
+            break;
+        case ELinkValue::Real:
+            JsonText::AppendDouble(out, *LinkValue<double>(link, field));
+            break;
+        case ELinkValue::Flag:
+            out += *LinkValue<bool>(link, field) ? "true" : "false";
+            break;
+        }
     }
-    out += ",\n             \"tunnel\": ";
-    JsonText::AppendString(out, TunnelName(s));
-    flag("nat_t", s.bNatT);
-    flag("gre_key", s.bGreKey);
-    flag("gre_checksum", s.bGreChecksum);
-    flag("vad", s.bVad);
-    out += ",\n             \"uplink_kbps\": ";
-    JsonText::AppendDouble(out, link.dUplinkKbps);
-    out += ", \"downlink_kbps\": ";
-    JsonText::AppendDouble(out, link.dDownlinkKbps);
-    out += ", \"voice_share\": ";
-    JsonText::AppendDouble(out, link.dVoiceShare);
-    flag("sip_trunk_over_link", link.bSipTrunkOverLink);
     out += '}';
 }
 
@@ -555,9 +565,6 @@ bool ReadChosen(CFieldReader& reader, const QJsonObject& request, CSizingRequest
     return true;
 }
 
-constexpr const char* kRecordsChoiceNames[] = {"model", "replay", "peak"};
-static_assert(std::size(kRecordsChoiceNames) == kRecordsChoiceCount);
-
 // An array of arrays of texts or numbers, each of nWidth.
 bool Rows(CFieldReader& reader, const QJsonObject& obj, const QString& path, const char* name,
           int nWidth, int64_t nMaxRows, QJsonArray* pOut) {
@@ -606,25 +613,83 @@ bool RowCount(CFieldReader& reader, const QJsonValue& v, const QString& field, i
     return true;
 }
 
-constexpr int64_t kMostRecordCalls = int64_t{1} << 40;
-constexpr int64_t kLastClockSecond = int64_t{1} << 40;
+// The names of a record's table, and the others its object may hold.
+template <typename Record, size_t N>
+std::vector<const char*> FieldNames(const std::array<CRecordField<Record>, N>& fields,
+                                    std::initializer_list<const char*> others) {
+    std::vector<const char*> names(others);
+    for (const CRecordField<Record>& field : fields) {
+        names.push_back(field.name);
+    }
+    return names;
+}
+
+template <typename Record>
+bool ReadField(CFieldReader& reader, const QJsonObject& obj, const QString& path,
+               const CRecordField<Record>& field, bool* pOut) {
+    return reader.Bool(obj, path, field.name, pOut);
+}
+
+template <typename Record>
+bool ReadField(CFieldReader& reader, const QJsonObject& obj, const QString& path,
+               const CRecordField<Record>& field, double* pOut) {
+    return reader.Real(obj, path, field.name, field.dMin, field.dMax, false, pOut);
+}
+
+template <typename Record, typename Whole>
+bool ReadField(CFieldReader& reader, const QJsonObject& obj, const QString& path,
+               const CRecordField<Record>& field, Whole* pOut) {
+    if (field.bWhole) {
+        auto n = static_cast<int32_t>(*pOut);
+        if (!reader.Int(obj, path, field.name, static_cast<int64_t>(field.dMin),
+                        static_cast<int64_t>(field.dMax), &n)) {
+            return false;
+        }
+        *pOut = n;
+        return true;
+    }
+    auto d = static_cast<double>(*pOut);
+    if (!reader.Real(obj, path, field.name, field.dMin, field.dMax, false, &d)) {
+        return false;
+    }
+    *pOut = static_cast<Whole>(d);
+    return true;
+}
+
+// The fields of a record's table that obj holds, each in its range; the others stay.
+template <typename Record, size_t N>
+bool ReadFields(CFieldReader& reader, const QJsonObject& obj, const QString& path,
+                const std::array<CRecordField<Record>, N>& fields, Record* pOut) {
+    for (const CRecordField<Record>& field : fields) {
+        const bool bRead = std::visit(
+            [&](auto member) { return ReadField(reader, obj, path, field, &(pOut->*member)); },
+            field.member);
+        if (!bRead) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QString NamesText(const std::array<const char*, kRecordsChoiceCount>& names) {
+    QStringList texts;
+    for (const char* name : names) {
+        texts << QLatin1String(name);
+    }
+    return texts.join(QStringLiteral(", "));
+}
 
 bool ReadRouteTrace(CFieldReader& reader, const QJsonObject& trace, const QString& tracePath,
                     const char* name, CRouteTrace* pOut) {
     QJsonObject obj;
     QJsonArray rows;
     const QString path = CFieldReader::Path(tracePath, QLatin1String(name));
-    int32_t nCalls = 0;
     if (!reader.Object(trace, tracePath, name, &obj) ||
-        !reader.OnlyKnown(obj, path, {"calls", "busy_hour", "busy_erlangs", "peak", "replay"}) ||
-        !reader.Int(obj, path, "calls", 0, INT32_MAX, &nCalls) ||
-        !reader.Int(obj, path, "busy_hour", -1, 23, &pOut->nBusyHour) ||
-        !reader.Real(obj, path, "busy_erlangs", 0.0, 1e6, false, &pOut->dBusyErlangs) ||
-        !reader.Int(obj, path, "peak", 0, INT32_MAX, &pOut->nPeak) ||
+        !reader.OnlyKnown(obj, path, FieldNames(kRouteTraceFields, {"replay"})) ||
+        !ReadFields(reader, obj, path, kRouteTraceFields, pOut) ||
         !Rows(reader, obj, path, "replay", 4, kTraceRowsMax, &rows)) {
         return false;
     }
-    pOut->nCalls = nCalls;
     const QString rowsPath = CFieldReader::Path(path, QStringLiteral("replay"));
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const QJsonArray row = rows[i].toArray();
@@ -646,34 +711,22 @@ bool ReadRecordsTrace(CFieldReader& reader, const QJsonObject& records, CRecords
     QJsonObject obj;
     const QString path = QStringLiteral("request.records.trace");
     std::string choice = kRecordsChoiceNames[0];
-    int32_t nCalls = 0;
-    double dFirst = 0.0, dLast = 0.0;
     if (!reader.Object(records, QStringLiteral("request.records"), "trace", &obj) ||
-        !reader.OnlyKnown(obj, path,
-                          {"calls", "days", "first_start", "last_end", "choice", "trunk", "wan"}) ||
-        !reader.Int(obj, path, "calls", 0, INT32_MAX, &nCalls) ||
-        !reader.Int(obj, path, "days", 0, 100000, &pTrace->nDays) ||
-        !reader.Real(obj, path, "first_start", 0.0, static_cast<double>(kLastClockSecond), false,
-                     &dFirst) ||
-        !reader.Real(obj, path, "last_end", 0.0, static_cast<double>(kLastClockSecond), false,
-                     &dLast) ||
+        !reader.OnlyKnown(obj, path, FieldNames(kRecordsTraceFields, {"choice", "trunk", "wan"})) ||
+        !ReadFields(reader, obj, path, kRecordsTraceFields, pTrace) ||
         !reader.Text(obj, path, "choice", 20, &choice) ||
         !ReadRouteTrace(reader, obj, path, "trunk", &pTrace->trunk) ||
         !ReadRouteTrace(reader, obj, path, "wan", &pTrace->wan)) {
         return false;
     }
-    pTrace->nCalls = nCalls;
-    pTrace->nFirstStart = static_cast<int64_t>(dFirst);
-    pTrace->nLastEnd = static_cast<int64_t>(dLast);
-    for (int32_t i = 0; i < kRecordsChoiceCount; ++i) {
+    for (size_t i = 0; i < kRecordsChoiceNames.size(); ++i) {
         if (choice == kRecordsChoiceNames[i]) {
             pTrace->eChoice = static_cast<ERecordsChoice>(i);
             return true;
         }
     }
     return reader.Fail(EProblem::UnknownValue, path + QStringLiteral(".choice"),
-                       QuotedValue(QString::fromStdString(choice)),
-                       QStringLiteral("model, replay, peak"));
+                       QuotedValue(QString::fromStdString(choice)), NamesText(kRecordsChoiceNames));
 }
 
 bool ReadRecords(CFieldReader& reader, const QJsonObject& request, CSizingRequest* pRequest) {
@@ -684,10 +737,11 @@ bool ReadRecords(CFieldReader& reader, const QJsonObject& request, CSizingReques
     QJsonArray columns, rules;
     const QString path = QStringLiteral("request.records");
     if (!reader.Object(request, QStringLiteral("request"), "records", &obj) ||
-        !reader.OnlyKnown(obj, path, {"columns", "rules", "all_calls", "trace"}) ||
+        !reader.OnlyKnown(obj, path,
+                          FieldNames(kRecordsSetupFields, {"columns", "rules", "trace"})) ||
         !Rows(reader, obj, path, "columns", 2, kRecordsColumnsMax, &columns) ||
         !Rows(reader, obj, path, "rules", 3, kRecordsRulesMax, &rules) ||
-        !reader.Bool(obj, path, "all_calls", &pRequest->records.bAllCalls)) {
+        !ReadFields(reader, obj, path, kRecordsSetupFields, &pRequest->records)) {
         return false;
     }
     for (qsizetype i = 0; i < columns.size(); ++i) {
@@ -870,17 +924,41 @@ void AppendCallSources(std::string& out, const CSizingRequest& request) {
     out += '}';
 }
 
+void AppendValue(std::string& out, bool b) {
+    out += b ? "true" : "false";
+}
+
+void AppendValue(std::string& out, double d) {
+    JsonText::AppendDouble(out, d);
+}
+
+void AppendValue(std::string& out, int64_t n) {
+    JsonText::AppendInt(out, n);
+}
+
+void AppendValue(std::string& out, int32_t n) {
+    JsonText::AppendInt(out, n);
+}
+
+// A record's table as "name": value pairs, first before the first, separator before the
+// others.
+template <typename Record, size_t N>
+void AppendFields(std::string& out, const std::array<CRecordField<Record>, N>& fields,
+                  const Record& record, const char* first, const char* separator) {
+    for (const CRecordField<Record>& field : fields) {
+        out += &field == fields.data() ? first : separator;
+        out += '"';
+        out += field.name;
+        out += "\": ";
+        std::visit([&](auto member) { AppendValue(out, record.*member); }, field.member);
+    }
+}
+
 void AppendRouteTrace(std::string& out, const char* name, const CRouteTrace& route) {
     out += ",\n                \"";
     out += name;
-    out += "\": {\"calls\": ";
-    JsonText::AppendInt(out, route.nCalls);
-    out += ", \"busy_hour\": ";
-    JsonText::AppendInt(out, route.nBusyHour);
-    out += ", \"busy_erlangs\": ";
-    JsonText::AppendDouble(out, route.dBusyErlangs);
-    out += ", \"peak\": ";
-    JsonText::AppendInt(out, route.nPeak);
+    out += "\": {";
+    AppendFields(out, kRouteTraceFields, route, "", ", ");
     // Each row: turned away, the worst hour's start, turned away in it, its calls.
     out += ",\n                  \"replay\": [";
     const char* sep = "";
@@ -929,20 +1007,14 @@ void AppendRecords(std::string& out, const CSizingRequest& request) {
         out += ']';
         sep = ", ";
     }
-    out += setup.bAllCalls ? "],\n                \"all_calls\": true"
-                           : "],\n                \"all_calls\": false";
+    out += ']';
+    AppendFields(out, kRecordsSetupFields, setup, ",\n                ", ",\n                ");
     if (request.recordsTrace) {
         const CRecordsTrace& t = *request.recordsTrace;
-        out += ",\n                \"trace\": {\"calls\": ";
-        JsonText::AppendInt(out, t.nCalls);
-        out += ", \"days\": ";
-        JsonText::AppendInt(out, t.nDays);
-        out += ", \"first_start\": ";
-        JsonText::AppendInt(out, t.nFirstStart);
-        out += ", \"last_end\": ";
-        JsonText::AppendInt(out, t.nLastEnd);
+        out += ",\n                \"trace\": {";
+        AppendFields(out, kRecordsTraceFields, t, "", ", ");
         out += ", \"choice\": ";
-        JsonText::AppendString(out, kRecordsChoiceNames[static_cast<int>(t.eChoice)]);
+        JsonText::AppendString(out, kRecordsChoiceNames[static_cast<size_t>(t.eChoice)]);
         AppendRouteTrace(out, "trunk", t.trunk);
         AppendRouteTrace(out, "wan", t.wan);
         out += '}';

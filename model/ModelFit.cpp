@@ -1,6 +1,7 @@
 #include "model/ModelFit.h"
 
 #include "model/Catalogue.h"
+#include "model/MixFields.h"
 
 #include <algorithm>
 
@@ -24,16 +25,9 @@ int32_t LargestAmount(const std::vector<int32_t>& amounts) {
 
 CMix MixOf(const CCapacityModel& m) {
     CMix mix;
-    mix.nIpPhones = m.m_listIpPhones.GetCurSel();
-    mix.nAnalogPhones = m.m_listAnalogPhones.GetCurSel();
-    mix.nAa = m.m_listAa.GetCurSel();
-    mix.nVirtualExt = m.m_listVirtualExt.GetCurSel();
-    mix.nTrunkCalls = m.m_listTrunkCalls.GetCurSel();
-    mix.nWanCalls = m.m_listWanCalls.GetCurSel();
-    mix.nFaxSessions = m.m_listFaxSessions.GetCurSel();
-    mix.nAaCalls = m.m_listAaCalls.GetCurSel();
-    mix.nVmSessions = m.m_listVmSessions.GetCurSel();
-    mix.nRecordingSessions = m.m_listRecordingSessions.GetCurSel();
+    for (const CMixField& field : kMixFields) {
+        mix.*field.value = (m.*field.list).GetCurSel();
+    }
     mix.nExternalMemoryIndex = m.m_listExternalMemory.GetCurSel();
     return mix;
 }

@@ -2,9 +2,12 @@
 
 #include "model/CallColumnRoles.h"
 #include "model/CallReplay.h"
+#include "model/RecordField.h"
 #include "model/RouteRules.h"
 
+#include <array>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 // What a sizing keeps of the customer's call records: how they are read (the columns by
@@ -47,6 +50,35 @@ struct CRecordsTrace {
     ERecordsChoice eChoice = ERecordsChoice::Model;
     bool operator==(const CRecordsTrace&) const = default;
 };
+
+// Clock seconds up to 2^40, far beyond any call's; calls counted up to int32's largest.
+inline constexpr int64_t kLastClockSecond = int64_t{1} << 40;
+inline constexpr double kTraceMostCalls = std::numeric_limits<int32_t>::max();
+
+// The numbers and flags a sizing file keeps of each, in the order it writes them. The
+// lists (the columns, the rules, each route's replay), the choice and the two routes keep
+// shapes of their own.
+inline constexpr std::array<CRecordField<CRecordsSetup>, 1> kRecordsSetupFields = {{
+    {"all_calls", &CRecordsSetup::bAllCalls},
+}};
+
+inline constexpr std::array<CRecordField<CRecordsTrace>, 4> kRecordsTraceFields = {{
+    {"calls", &CRecordsTrace::nCalls, 0.0, kTraceMostCalls},
+    {"days", &CRecordsTrace::nDays, 0.0, 100000.0},
+    {"first_start", &CRecordsTrace::nFirstStart, 0.0, static_cast<double>(kLastClockSecond), false},
+    {"last_end", &CRecordsTrace::nLastEnd, 0.0, static_cast<double>(kLastClockSecond), false},
+}};
+
+inline constexpr std::array<CRecordField<CRouteTrace>, 4> kRouteTraceFields = {{
+    {"calls", &CRouteTrace::nCalls, 0.0, kTraceMostCalls},
+    {"busy_hour", &CRouteTrace::nBusyHour, -1.0, 23.0},
+    {"busy_erlangs", &CRouteTrace::dBusyErlangs, 0.0, 1e6, false},
+    {"peak", &CRouteTrace::nPeak, 0.0, kTraceMostCalls},
+}};
+
+// The choice's names, in ERecordsChoice order.
+inline constexpr std::array<const char*, kRecordsChoiceCount> kRecordsChoiceNames = {
+    "model", "replay", "peak"};
 
 // What N channels would have done with the route's calls: over the period and in the worst
 // hour (N at or past the peak turns none away; 0 channels turn every call away).

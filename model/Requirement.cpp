@@ -2,6 +2,7 @@
 
 #include "model/Catalogue.h"
 #include "model/ErlangB.h"
+#include "model/MixFields.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,10 +22,8 @@ bool InRange(double d, double lo, double hi) {
 
 CMix WithMargin(const CMix& mix, int32_t nPercent) {
     CMix grown = mix;
-    for (int32_t CMix::*n : {&CMix::nIpPhones, &CMix::nAnalogPhones, &CMix::nAa, &CMix::nVirtualExt,
-                             &CMix::nTrunkCalls, &CMix::nWanCalls, &CMix::nFaxSessions,
-                             &CMix::nAaCalls, &CMix::nVmSessions, &CMix::nRecordingSessions}) {
-        grown.*n = Grow(mix.*n, nPercent);
+    for (const CMixField& field : kMixFields) {
+        grown.*field.value = Grow(mix.*field.value, nPercent);
     }
     return grown;
 }

@@ -1,5 +1,7 @@
 #include "model/SiteLink.h"
 
+#include "model/LinkFields.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -110,6 +112,29 @@ TEST(SiteLink, BadSpeedsAndSharesAreNamed) {
     CSiteLink badStack = Link(ECodec::G711, ELinkLayer::Ethernet, 0.0);
     badStack.stack.nIntervalMs = 25;
     EXPECT_EQ(SiteLinkProblem(badStack), ELinkProblem::Interval); // the stack's first
+}
+
+// The link's table gives each range the check that holds it (the window offers that range):
+// its top is taken, just past it is refused by that check.
+TEST(SiteLink, EachFieldsRangeIsTheOneItsCheckAllows) {
+    for (const CLinkField& field : kLinkFields) {
+        if (field.problem == ELinkProblem::None) {
+            continue;
+        }
+        CSiteLink link = Link(ECodec::Opus, ELinkLayer::Ppp, 384.0);
+        const double dPast = field.value == ELinkValue::Whole ? 1.0 : 1e-6 * field.dMax;
+        for (const double d : {field.dMax, field.dMax + dPast}) {
+            if (field.value == ELinkValue::Whole) {
+                *LinkValue<int32_t>(link, field) = static_cast<int32_t>(d);
+            } else {
+                *LinkValue<double>(link, field) = d;
+            }
+            EXPECT_EQ(SiteLinkProblem(link), d == field.dMax ? ELinkProblem::None : field.problem)
+                << field.name << " " << d;
+        }
+    }
+    EXPECT_EQ(LinkFieldOfProblem(ELinkProblem::NatTWithoutIpsec)->id, ELinkField::NatT);
+    EXPECT_EQ(LinkFieldOfProblem(ELinkProblem::None), nullptr);
 }
 
 // Calls that need exactly the speed × share allowed fit: 56 kbit/s at 70 % allows 39.2 kbit/s,

@@ -5,6 +5,7 @@
 #include "core/LinkVerdict.h"
 #include "core/SiteWords.h"
 #include "core/SizingDocument.h"
+#include "io/LinkFieldTexts.h"
 #include "io/LinkNames.h"
 #include "io/LinkText.h"
 #include "model/Requirement.h"
@@ -107,6 +108,26 @@ int32_t IntervalFor(ECodec codec, int32_t nIntervalMs) {
     return nBest;
 }
 
+const Text& Caption(ELinkField field) {
+    return LinkFieldTexts(field).caption;
+}
+
+// A field of the link set from the tab.
+template <typename T> void SetField(CSiteLink& link, ELinkField field, T value) {
+    *LinkValue<T>(link, LinkField(field)) = value;
+}
+
+template <typename T> T FieldOf(const CSiteLink& link, ELinkField field) {
+    return *LinkValue<T>(link, LinkField(field));
+}
+
+// A number field's range, as the link's checks allow it.
+template <typename Box> void SetRange(Box* pBox, ELinkField field, double dScale = 1.0) {
+    const CLinkField& f = LinkField(field);
+    pBox->setRange(static_cast<decltype(pBox->value())>(f.dMin * dScale),
+                   static_cast<decltype(pBox->value())>(f.dMax * dScale));
+}
+
 QComboBox* MakeCombo(QWidget* pParent, const char* name) {
     auto* pBox = new QComboBox(pParent);
     pBox->setObjectName(QString::fromLatin1(name));
@@ -128,10 +149,10 @@ QLabel* MakeCaption(QWidget* pParent, QWidget* pBuddy) {
     return pLabel;
 }
 
-CDecimalSpinBox* MakeKbps(QWidget* pParent, const char* name, int nWidth) {
+CDecimalSpinBox* MakeKbps(QWidget* pParent, const char* name, ELinkField field, int nWidth) {
     auto* pBox = new CDecimalSpinBox(pParent);
     pBox->setObjectName(QString::fromLatin1(name));
-    pBox->setRange(0.0, kMaxLinkKbps);
+    SetRange(pBox, field);
     pBox->setDecimals(1);
     pBox->setSingleStep(64.0);
     pBox->setSuffix(QStringLiteral(" kbit/s"));
@@ -164,7 +185,7 @@ void CLinkTab::BuildCodec() {
     m_pCodecLabel = MakeCaption(this, m_pCodec);
     m_pOpus = new QSpinBox(this);
     m_pOpus->setObjectName(QStringLiteral("opusKbps"));
-    m_pOpus->setRange(kOpusMinKbps, kOpusMaxKbps);
+    SetRange(m_pOpus, ELinkField::OpusKbps);
     m_pOpus->setSuffix(QStringLiteral(" kbit/s"));
     connect(m_pCodec, &QComboBox::activated, this, [this](int i) {
         if (i < 0 || i >= static_cast<int>(kCodecs.size())) {
@@ -179,7 +200,8 @@ void CLinkTab::BuildCodec() {
             SizingFields::kMergeLinkCodec);
     });
     connect(m_pOpus, &QSpinBox::valueChanged, this, [this](int n) {
-        EditLink([n](CSiteLink& l) { l.stack.nOpusKbps = n; }, SizingFields::kMergeLinkOpus);
+        EditLink([n](CSiteLink& l) { SetField(l, ELinkField::OpusKbps, int32_t{n}); },
+                 SizingFields::kMergeLinkOpus);
     });
 
     m_pInterval = MakeCombo(this, "interval");
@@ -239,60 +261,61 @@ void CLinkTab::BuildStack() {
     });
     m_pMpls = new QSpinBox(this);
     m_pMpls->setObjectName(QStringLiteral("mplsLabels"));
-    m_pMpls->setRange(0, kMaxMplsLabels);
+    SetRange(m_pMpls, ELinkField::MplsLabels);
     m_pMplsLabel = MakeCaption(this, m_pMpls);
     connect(m_pMpls, &QSpinBox::valueChanged, this, [this](int n) {
-        EditLink([n](CSiteLink& l) { l.stack.nMplsLabels = n; }, SizingFields::kMergeLinkMpls);
+        EditLink([n](CSiteLink& l) { SetField(l, ELinkField::MplsLabels, int32_t{n}); },
+                 SizingFields::kMergeLinkMpls);
     });
 
     // A tick is a step of its own: two ticks in a row are two undo steps.
-    const std::tuple<QCheckBox**, const char*, bool CLinkStack::*> kStackChecks[] = {
-        {&m_pIpv6, "ipv6", &CLinkStack::bIpv6},
-        {&m_pNatT, "natT", &CLinkStack::bNatT},
-        {&m_pVad, "vad", &CLinkStack::bVad}};
-    for (const auto& [ppBox, name, flag] : kStackChecks) {
-        *ppBox = MakeCheck(this, name);
-        bool CLinkStack::*member = flag;
-        connect(*ppBox, &QCheckBox::toggled, this, [this, member](bool bOn) {
-            EditLink([member, bOn](CSiteLink& l) { l.stack.*member = bOn; }, 0);
-        });
-    }
+    m_pIpv6 = MakeTick("ipv6", ELinkField::Ipv6);
+    m_pNatT = MakeTick("natT", ELinkField::NatT);
+    m_pVad = MakeTick("vad", ELinkField::Vad);
+}
+
+QCheckBox* CLinkTab::MakeTick(const char* name, ELinkField field) {
+    QCheckBox* pBox = MakeCheck(this, name);
+    connect(pBox, &QCheckBox::toggled, this, [this, field](bool bOn) {
+        EditLink([field, bOn](CSiteLink& l) { SetField(l, field, bOn); }, 0);
+    });
+    return pBox;
 }
 
 void CLinkTab::BuildSpeeds() {
     const int kbpsWidth = fontMetrics().horizontalAdvance(QStringLiteral("999999.9 kbit/s")) + 40;
-    m_pUplink = MakeKbps(this, "uplink", kbpsWidth);
+    m_pUplink = MakeKbps(this, "uplink", ELinkField::UplinkKbps, kbpsWidth);
     m_pUplinkLabel = MakeCaption(this, m_pUplink);
     connect(m_pUplink, &QDoubleSpinBox::valueChanged, this, [this](double d) {
         const bool bFollow = m_bDownFollows;
         EditLink(
             [d, bFollow](CSiteLink& l) {
-                l.dUplinkKbps = d;
+                SetField(l, ELinkField::UplinkKbps, d);
                 if (bFollow) {
-                    l.dDownlinkKbps = d;
+                    SetField(l, ELinkField::DownlinkKbps, d);
                 }
             },
             SizingFields::kMergeLinkUplink);
     });
-    m_pDownlink = MakeKbps(this, "downlink", kbpsWidth);
+    m_pDownlink = MakeKbps(this, "downlink", ELinkField::DownlinkKbps, kbpsWidth);
     m_pDownlinkLabel = MakeCaption(this, m_pDownlink);
     connect(m_pDownlink, &QDoubleSpinBox::valueChanged, this, [this](double d) {
-        EditLink([d](CSiteLink& l) { l.dDownlinkKbps = d; }, SizingFields::kMergeLinkDownlink);
+        EditLink([d](CSiteLink& l) { SetField(l, ELinkField::DownlinkKbps, d); },
+                 SizingFields::kMergeLinkDownlink);
     });
     m_pShare = new CDecimalSpinBox(this);
     m_pShare->setObjectName(QStringLiteral("voiceShare"));
-    m_pShare->setRange(0.0, 100.0);
+    SetRange(m_pShare, ELinkField::VoiceShare, 100.0); // in percent
     m_pShare->setDecimals(1);
     m_pShare->setSingleStep(5.0);
     m_pShare->setSuffix(QStringLiteral(" %"));
     m_pShare->setFixedWidth(kbpsWidth);
     m_pShareLabel = MakeCaption(this, m_pShare);
     connect(m_pShare, &QDoubleSpinBox::valueChanged, this, [this](double d) {
-        EditLink([d](CSiteLink& l) { l.dVoiceShare = d / 100.0; }, SizingFields::kMergeLinkShare);
+        EditLink([d](CSiteLink& l) { SetField(l, ELinkField::VoiceShare, d / 100.0); },
+                 SizingFields::kMergeLinkShare);
     });
-    m_pSipTrunk = MakeCheck(this, "sipTrunkOverLink");
-    connect(m_pSipTrunk, &QCheckBox::toggled, this,
-            [this](bool bOn) { EditLink([bOn](CSiteLink& l) { l.bSipTrunkOverLink = bOn; }, 0); });
+    m_pSipTrunk = MakeTick("sipTrunkOverLink", ELinkField::SipTrunkOverLink);
 }
 
 QScrollArea* CLinkTab::BuildResults() {
@@ -366,30 +389,42 @@ std::vector<QWidget*> CLinkTab::TabChain() const {
             m_pVad, m_pUplink, m_pDownlink, m_pShare,    m_pSipTrunk, m_pCrtp,   m_pMpls};
 }
 
+std::array<std::pair<QLabel*, ELinkField>, 9> CLinkTab::Captions() const {
+    return {{{m_pCodecLabel, ELinkField::Codec},
+             {m_pIntervalLabel, ELinkField::PtimeMs},
+             {m_pLayerLabel, ELinkField::Link},
+             {m_pTunnelLabel, ELinkField::Tunnel},
+             {m_pCrtpLabel, ELinkField::Crtp},
+             {m_pMplsLabel, ELinkField::MplsLabels},
+             {m_pUplinkLabel, ELinkField::UplinkKbps},
+             {m_pDownlinkLabel, ELinkField::DownlinkKbps},
+             {m_pShareLabel, ELinkField::VoiceShare}}};
+}
+
+std::array<std::pair<QCheckBox*, ELinkField>, 4> CLinkTab::Checks() const {
+    return {{{m_pIpv6, ELinkField::Ipv6},
+             {m_pNatT, ELinkField::NatT},
+             {m_pVad, ELinkField::Vad},
+             {m_pSipTrunk, ELinkField::SipTrunkOverLink}}};
+}
+
 void CLinkTab::Retranslate(int nLanguage) {
     if (nLanguage == m_nLanguage) {
         return;
     }
     m_nLanguage = nLanguage;
     const int n = nLanguage;
-    const std::pair<QLabel*, const Text*> captions[] = {
-        {m_pCodecLabel, &kCodec},   {m_pIntervalLabel, &kInterval}, {m_pLayerLabel, &kLayer},
-        {m_pTunnelLabel, &kTunnel}, {m_pCrtpLabel, &kCrtp},         {m_pMplsLabel, &kMpls},
-        {m_pUplinkLabel, &kUplink}, {m_pDownlinkLabel, &kDownlink}, {m_pShareLabel, &kShare}};
-    for (const auto& [pLabel, pText] : captions) {
-        pLabel->setText(Tr(*pText, n));
-        pLabel->buddy()->setAccessibleName(SizingFields::SpokenName(*pText, n));
+    for (const auto& [pLabel, field] : Captions()) {
+        pLabel->setText(Tr(Caption(field), n));
+        pLabel->buddy()->setAccessibleName(SizingFields::SpokenName(Caption(field), n));
     }
-    const std::pair<QCheckBox*, const Text*> checks[] = {{m_pOn, &kHasLink},
-                                                         {m_pIpv6, &kIpv6},
-                                                         {m_pNatT, &kNatT},
-                                                         {m_pVad, &kVad},
-                                                         {m_pSipTrunk, &kSipTrunk}};
-    for (const auto& [pBox, pText] : checks) {
-        pBox->setText(Tr(*pText, n));
-        pBox->setAccessibleName(SizingFields::SpokenName(*pText, n));
+    m_pOn->setText(Tr(kHasLink, n));
+    m_pOn->setAccessibleName(SizingFields::SpokenName(kHasLink, n));
+    for (const auto& [pBox, field] : Checks()) {
+        pBox->setText(Tr(Caption(field), n));
+        pBox->setAccessibleName(SizingFields::SpokenName(Caption(field), n));
     }
-    m_pOpus->setAccessibleName(Tr(kOpusBitrate, n));
+    m_pOpus->setAccessibleName(Tr(Caption(ELinkField::OpusKbps), n));
     m_pResults->setAccessibleName(Tr(kResultsName, n));
     m_pDownlink->setToolTip(Tr(kDownlinkHint, n));
     m_pCrtp->setToolTip(Tr(kCrtpWhy, n));
@@ -474,20 +509,19 @@ void CLinkTab::ShowRequest() {
     const CLinkStack& s = link.stack;
     m_bDownFollows = !request || link.dDownlinkKbps == link.dUplinkKbps;
     SetIndexQuietly(m_pCodec, CodecIndex(s.codec));
-    SetValueQuietly(m_pOpus, static_cast<int>(s.nOpusKbps));
+    SetValueQuietly(m_pOpus, static_cast<int>(FieldOf<int32_t>(link, ELinkField::OpusKbps)));
     FillIntervals(s.codec);
     SetIndexQuietly(m_pInterval, m_pInterval->findData(static_cast<int>(s.nIntervalMs)));
     SetIndexQuietly(m_pLayer, LayerIndex(s));
     SetIndexQuietly(m_pTunnel, IndexOfName(kTunnels, TunnelName(s)));
     SetIndexQuietly(m_pCrtp, s.nCrtpBytes / 2);
-    SetValueQuietly(m_pMpls, static_cast<int>(s.nMplsLabels));
-    SetCheckedQuietly(m_pIpv6, s.bIpv6);
-    SetCheckedQuietly(m_pNatT, s.bNatT);
-    SetCheckedQuietly(m_pVad, s.bVad);
-    SetValueQuietly(m_pUplink, link.dUplinkKbps);
-    SetValueQuietly(m_pDownlink, link.dDownlinkKbps);
-    SetValueQuietly(m_pShare, link.dVoiceShare * 100.0);
-    SetCheckedQuietly(m_pSipTrunk, link.bSipTrunkOverLink);
+    SetValueQuietly(m_pMpls, static_cast<int>(FieldOf<int32_t>(link, ELinkField::MplsLabels)));
+    for (const auto& [pBox, field] : Checks()) {
+        SetCheckedQuietly(pBox, FieldOf<bool>(link, field));
+    }
+    SetValueQuietly(m_pUplink, FieldOf<double>(link, ELinkField::UplinkKbps));
+    SetValueQuietly(m_pDownlink, FieldOf<double>(link, ELinkField::DownlinkKbps));
+    SetValueQuietly(m_pShare, FieldOf<double>(link, ELinkField::VoiceShare) * 100.0);
 }
 
 void CLinkTab::ShowEnabled(const CSiteLink* pLink) {
@@ -497,9 +531,7 @@ void CLinkTab::ShowEnabled(const CSiteLink* pLink) {
             pWidget->setEnabled(bOn);
         }
     }
-    for (QLabel* pLabel :
-         {m_pCodecLabel, m_pIntervalLabel, m_pLayerLabel, m_pTunnelLabel, m_pCrtpLabel,
-          m_pMplsLabel, m_pUplinkLabel, m_pDownlinkLabel, m_pShareLabel}) {
+    for (const auto& [pLabel, field] : Captions()) {
         pLabel->setEnabled(bOn);
     }
     if (bOn) {

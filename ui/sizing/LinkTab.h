@@ -1,13 +1,16 @@
 #pragma once
 
+#include "model/LinkFields.h"
 #include "model/RequirementFit.h"
 #include "model/SiteLink.h"
 #include "model/SiteResult.h"
 
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class CDecimalSpinBox;
@@ -65,6 +68,8 @@ private:
     void BuildCodec();
     void BuildStack();
     void BuildSpeeds();
+    // A tick of one of the link's flags (named name for tests and screen readers).
+    QCheckBox* MakeTick(const char* name, ELinkField field);
     QScrollArea* BuildResults();
     void LayOut(QGridLayout* pGrid, QScrollArea* pResultsArea);
     // Changes the request's link, when it has one.
@@ -72,6 +77,9 @@ private:
     void OnToggled(bool bOn);
     void FillIntervals(ECodec codec);
     void ShowEnabled(const CSiteLink* pLink);
+    // The fields' captions and the ticks, each with the link's field it shows.
+    std::array<std::pair<QLabel*, ELinkField>, 9> Captions() const;
+    std::array<std::pair<QCheckBox*, ELinkField>, 4> Checks() const;
 
     CSizingDocument& m_doc;
     FEdit m_edit;

@@ -10,22 +10,8 @@ const Text kTabHint = {
     "Si el enlace WAN del sitio lleva sus llamadas: códec, paquetes, capa de enlace y túnel "
     "contados byte a byte"};
 const Text kHasLink = {"The site &has a WAN link", "El &sitio tiene un enlace WAN"};
-const Text kCodec = {"C&odec:", "Có&dec:"};
-const Text kOpusBitrate = {"Opus bitrate", "Tasa de Opus"};
-const Text kInterval = {"&Packet interval:", "Intervalo de &paquete:"};
-const Text kLayer = {"&Link layer:", "Capa de en&lace:"};
-const Text kTunnel = {"Tu&nnel:", "Tú&nel:"};
-const Text kCrtp = {"Compressed &RTP:", "&RTP comprimido:"};
-const Text kMpls = {"MPLS label&s:", "&Etiquetas MPLS:"};
-const Text kIpv6 = {"IPv&6", "IPv&6"};
-const Text kNatT = {"N&AT-T", "N&AT-T"};
-const Text kVad = {"&Voice activity detection", "Detección de actividad de &voz"};
-const Text kUplink = {"Upl&ink:", "Sub&ida:"};
-const Text kDownlink = {"&Downlink:", "Ba&jada:"};
 const Text kDownlinkHint = {"The same as the uplink until you type another speed",
                             "La misma que la subida hasta que escriba otra velocidad"};
-const Text kShare = {"Voic&e share:", "Parte para la vo&z:"};
-const Text kSipTrunk = {"SIP trun&k over this link", "Troncal SIP p&or este enlace"};
 const Text kResultsName = {"What the WAN link carries", "Lo que lleva el enlace WAN"};
 
 const std::array<CCodecEntry, 5> kCodecs = {{

@@ -5,9 +5,10 @@
 
 #include <array>
 
-// The WAN link tab's texts in the form's two languages (UTF-8). "&" marks an access key
-// (none clashes within the tab nor with what stays in sight around it); %1, %2 ... are
-// filled in by the tab.
+// The WAN link tab's texts in the form's two languages (UTF-8); its fields' captions are the
+// link's own (io/LinkFieldTexts.h). "&" marks an access key (none clashes within the tab, its
+// captions included, nor with what stays in sight around it); %1, %2 ... are filled in by
+// the tab.
 namespace LinkTabTexts {
 
 using Text = CBilingualText;
@@ -15,21 +16,7 @@ using Text = CBilingualText;
 extern const Text kTab;
 extern const Text kTabHint;
 extern const Text kHasLink;
-extern const Text kCodec;
-extern const Text kOpusBitrate; // the Opus field's name: it has no caption of its own
-extern const Text kInterval;
-extern const Text kLayer;
-extern const Text kTunnel;
-extern const Text kCrtp;
-extern const Text kMpls;
-extern const Text kIpv6;
-extern const Text kNatT;
-extern const Text kVad;
-extern const Text kUplink;
-extern const Text kDownlink;
 extern const Text kDownlinkHint;
-extern const Text kShare;
-extern const Text kSipTrunk;
 extern const Text kResultsName;
 
 // The lists: what each entry shows, and the name io/LinkNames reads for it.
