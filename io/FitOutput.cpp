@@ -223,6 +223,63 @@ void AppendTextsJson(std::string& out, const CSizingRequest& request) {
     }
 }
 
+// ', "recommended": {…}': the one answer, its keys, its room and what it misses.
+void AppendRecommendedJson(std::string& out, const CRequirementEvaluation& e,
+                           const CRecommendation& r) {
+    const bool bMargin = e.nMarginPercent > 0;
+    out += ", \"recommended\": {\"model\": ";
+    AppendModelOrNull(out, r.nProduct);
+    if (r.nProduct >= 0) {
+        if (bMargin) {
+            out += r.bCarriesGrown ? ", \"carries_margin\": true" : ", \"carries_margin\": false";
+        }
+        out += ", \"ip_phone_licence\": ";
+        JsonText::AppendInt(out, r.nIpPhonesKey);
+        out += ", \"recording_licence\": ";
+        JsonText::AppendInt(out, r.nRecordingKey);
+        out += ", \"g729_licence\": ";
+        JsonText::AppendInt(out, r.nG729Key);
+        out += ", \"today\": {\"ip_phone_licence\": ";
+        JsonText::AppendInt(out, r.nTodayIpPhonesKey);
+        out += ", \"recording_licence\": ";
+        JsonText::AppendInt(out, r.nTodayRecordingKey);
+        out += ", \"g729_licence\": ";
+        JsonText::AppendInt(out, r.nTodayG729Key);
+        out += r.tight.empty() ? "}, \"room\": true" : "}, \"room\": false";
+        out += ", \"tight\": [";
+        bool bFirst = true;
+        for (const CBudget& b : r.tight) {
+            out += bFirst ? "{\"limit\": \"" : ", {\"limit\": \"";
+            bFirst = false;
+            out += LimitName(b.limit);
+            out += "\", \"used\": ";
+            AppendAmount(out, b.limit, b.nUsed);
+            out += ", \"allowed\": ";
+            AppendAmount(out, b.limit, b.nAllowed);
+            out += '}';
+        }
+        out += ']';
+    }
+    out += ", \"roomy_model\": ";
+    AppendModelOrNull(out, r.nRoomy);
+    if (r.nRoomy >= 0) {
+        // The licences that give it room: larger ones on the answer's model come first.
+        out += ", \"roomy_licences\": {\"ip_phone_licence\": ";
+        JsonText::AppendInt(out, r.nRoomyIpPhonesKey);
+        out += ", \"recording_licence\": ";
+        JsonText::AppendInt(out, r.nRoomyRecordingKey);
+        out += ", \"g729_licence\": ";
+        JsonText::AppendInt(out, r.nRoomyG729Key);
+        out += '}';
+    }
+    out += ", \"nearest\": ";
+    AppendModelOrNull(out, r.nNearest);
+    out += ", \"misses\": ";
+    const auto* misses = MissesOf(e, r);
+    AppendExceedsJson(out, misses != nullptr ? *misses : std::vector<CLimitExceeded>{});
+    out += '}';
+}
+
 } // namespace
 
 bool IsTextAfterName(const CSiteField& field) {
@@ -395,58 +452,7 @@ void CFitWriter::SiteJson(std::string& out, const CSiteInput& site, const CSiteR
         AppendModelOrNull(out, e.nSmallestWithMargin);
     }
 
-    const CRecommendation& r = sized.answer;
-    out += ", \"recommended\": {\"model\": ";
-    AppendModelOrNull(out, r.nProduct);
-    if (r.nProduct >= 0) {
-        if (bMargin) {
-            out += r.bCarriesGrown ? ", \"carries_margin\": true" : ", \"carries_margin\": false";
-        }
-        out += ", \"ip_phone_licence\": ";
-        JsonText::AppendInt(out, r.nIpPhonesKey);
-        out += ", \"recording_licence\": ";
-        JsonText::AppendInt(out, r.nRecordingKey);
-        out += ", \"g729_licence\": ";
-        JsonText::AppendInt(out, r.nG729Key);
-        out += ", \"today\": {\"ip_phone_licence\": ";
-        JsonText::AppendInt(out, r.nTodayIpPhonesKey);
-        out += ", \"recording_licence\": ";
-        JsonText::AppendInt(out, r.nTodayRecordingKey);
-        out += ", \"g729_licence\": ";
-        JsonText::AppendInt(out, r.nTodayG729Key);
-        out += r.tight.empty() ? "}, \"room\": true" : "}, \"room\": false";
-        out += ", \"tight\": [";
-        bool bFirst = true;
-        for (const CBudget& b : r.tight) {
-            out += bFirst ? "{\"limit\": \"" : ", {\"limit\": \"";
-            bFirst = false;
-            out += LimitName(b.limit);
-            out += "\", \"used\": ";
-            AppendAmount(out, b.limit, b.nUsed);
-            out += ", \"allowed\": ";
-            AppendAmount(out, b.limit, b.nAllowed);
-            out += '}';
-        }
-        out += ']';
-    }
-    out += ", \"roomy_model\": ";
-    AppendModelOrNull(out, r.nRoomy);
-    if (r.nRoomy >= 0) {
-        // The licences that give it room: larger ones on the answer's model come first.
-        out += ", \"roomy_licences\": {\"ip_phone_licence\": ";
-        JsonText::AppendInt(out, r.nRoomyIpPhonesKey);
-        out += ", \"recording_licence\": ";
-        JsonText::AppendInt(out, r.nRoomyRecordingKey);
-        out += ", \"g729_licence\": ";
-        JsonText::AppendInt(out, r.nRoomyG729Key);
-        out += '}';
-    }
-    out += ", \"nearest\": ";
-    AppendModelOrNull(out, r.nNearest);
-    out += ", \"misses\": ";
-    const auto* misses = MissesOf(e, r);
-    AppendExceedsJson(out, misses != nullptr ? *misses : std::vector<CLimitExceeded>{});
-    out += '}';
+    AppendRecommendedJson(out, e, sized.answer);
 
     out += ", \"models\": [";
     for (size_t i = 0; i < e.rows.size(); ++i) {
