@@ -202,6 +202,19 @@ struct CCellProblem {
 };
 using CCell = std::optional<CCellProblem>;
 
+// A cell's number: false where it is not one; an empty cell is no number and no problem.
+bool RealCell(std::string_view text, double* pValue, bool* pEmpty) {
+    switch (ParseReal(text, pValue)) {
+    case ENumber::Empty:
+        *pEmpty = true;
+        return true;
+    case ENumber::Ok:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 // One row as it is read: the site, its link's cells, and which columns gave what the row's
@@ -244,13 +257,8 @@ CCell ReadRole(std::string_view text, int64_t nColumn, CSiteCsvRow& row) {
 
 CCell ReadShare(std::string_view text, int64_t nColumn, CSiteCsvRow& row) {
     double d = 0;
-    switch (ParseReal(text, &d)) {
-    case ENumber::Empty:
-        return {};
-    case ENumber::Ok:
-        break;
-    default:
-        return CCellProblem{EProblem::NotNumber};
+    if (bool bEmpty = false; !RealCell(text, &d, &bEmpty) || bEmpty) {
+        return bEmpty ? CCell{} : CCellProblem{EProblem::NotNumber};
     }
     if (!BreakoutShareValid(d)) {
         const CSiteField& field = SiteField(ESiteField::BreakoutShare);
@@ -317,13 +325,8 @@ CCell ReadTrafficModel(std::string_view text, CTrafficInput& traffic) {
 CCell ReadReal(int nIndex, std::string_view text, int64_t nColumn, CSiteCsvRow& row) {
     const CRealFigure& figure = kReals[static_cast<size_t>(nIndex)];
     double d = 0;
-    switch (ParseReal(text, &d)) {
-    case ENumber::Empty:
-        return {};
-    case ENumber::Ok:
-        break;
-    default:
-        return CCellProblem{EProblem::NotNumber};
+    if (bool bEmpty = false; !RealCell(text, &d, &bEmpty) || bEmpty) {
+        return bEmpty ? CCell{} : CCellProblem{EProblem::NotNumber};
     }
     if (d < 0.0 || d > figure.dMax || (figure.bZeroOut && d == 0.0) ||
         (figure.bTopOut && d == figure.dMax)) {
