@@ -9,7 +9,7 @@
 namespace SiteWords {
 
 QString Answer(const CSiteResult& site, int nLanguage) {
-    QString answer = Verdict::Sentence(site.e, nLanguage);
+    QString answer = Verdict::Sentence(site.e, site.answer, nLanguage);
     const CLinkVerdicts& link = site.link;
     if (link.today && link.today->problem == ELinkProblem::None) {
         answer +=

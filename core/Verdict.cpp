@@ -167,7 +167,10 @@ QString Tight(const CRecommendation& r, int nLanguage) {
 }
 
 QString Sentence(const CRequirementEvaluation& e, int nLanguage) {
-    const CRecommendation r = Recommend(e);
+    return Sentence(e, Recommend(e), nLanguage);
+}
+
+QString Sentence(const CRequirementEvaluation& e, const CRecommendation& r, int nLanguage) {
     const QString margin = QString::number(e.nMarginPercent);
     if (r.nProduct < 0) {
         const int32_t n = r.nNearest;

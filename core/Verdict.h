@@ -26,6 +26,9 @@ QString ModelName(int32_t nProduct);
 // keys (at the margin where it carries that, with today's beside), what it leaves no room
 // in, the smallest model with room to grow; or why not, and the nearest model.
 QString Sentence(const CRequirementEvaluation& evaluation, int nLanguage);
+// The same for an answer already given (Recommend of the evaluation), not worked out again.
+QString Sentence(const CRequirementEvaluation& evaluation, const CRecommendation& answer,
+                 int nLanguage);
 
 // One model's verdict, short: "fits with IP phone licence 64", "misses trunk channels
 // (needs 10, has 8) (and 1 more)", "fits with …  today; at +25 % misses …".
