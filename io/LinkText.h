@@ -12,6 +12,8 @@
 
 // "87.2 kbit/s each way: G.711, 20 ms, IPv4, Ethernet header and FCS, without preamble and
 // gap"; with voice activity detection the average follows. call must be valid.
+// The codec's name as the link's texts say it: "G.711", "Opus 32 kbit/s", "fax".
+void AppendCodecName(std::string& out, const CLinkStack& stack, int nLanguage);
 std::string LinkCountsText(const CLinkStack& stack, const CCallBandwidth& call, int nLanguage);
 void AppendLinkCounts(std::string& out, const CLinkStack& stack, const CCallBandwidth& call,
                       int nLanguage);
