@@ -60,6 +60,7 @@ CErlangSolver::CErlangSolver(QWidget* pParent) : QGroupBox(pParent) {
         });
     }
 
+    pUnknowns->addStretch(1);
     m_pTraffic = MakeDecimal(this, "solverTraffic", 3, QStringLiteral(" E"));
     m_pTrafficLabel = Caption(this, m_pTraffic);
     m_pChannels = new QSpinBox(this);
