@@ -2,6 +2,7 @@
 
 #include "app/CallsText.h"
 #include "app/CommandLineRequest.h"
+#include "app/ErlangCommand.h"
 #include "app/FitText.h"
 #include "app/ReportTarget.h"
 #include "app/XlsxCommand.h"
@@ -510,6 +511,8 @@ int RunCommandLine(int argc, char** argv) {
     char* qtArgv[] = {argv[0], nullptr};
     const QCoreApplication app(qtArgc, qtArgv);
     switch (request.eCommand) {
+    case Cli::kErlang:
+        return RunErlang(request);
     case Cli::kCalls:
         return RunCalls(request.files, CallsFormatOf(request.eFormat), request.calls,
                         request.reading, std::max(request.nLanguage, 0));
