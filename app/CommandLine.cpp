@@ -226,8 +226,30 @@ void QuietStartup(QtMsgType type, const QMessageLogContext&, const QString& text
 void ProjectPages(CReportPdf& pdf, const QString& file, const CInputScan& scan,
                   int32_t nMarginPercent, int nLanguage) {
     std::unique_ptr<CProjectPages> pPages;
+    // The network drawn atop the table: the hub and the first branches, from a reading of
+    // their own (the hub may come anywhere in the file).
+    const auto star = [&](int n) {
+        CStarBuilder builder(n);
+        ForEachSite(
+            {file}, {scan},
+            [&](const CSiteInput& site) {
+                const CHubFigures* pHub = site.hub ? &*site.hub : nullptr;
+                if (builder.Full() || (pHub == nullptr && builder.Branches() >= kStarBranches)) {
+                    builder.Skip();
+                    return;
+                }
+                builder.Add(SiteBillOf(SizeSiteInput(site, nMarginPercent), site.role), pHub);
+            },
+            false);
+        return builder.Star(scan.hub.nBranches);
+    };
     const auto frame = [&](int n) {
-        return ProjectFrame(scan.info, scan.hub.nBranches + 1, scan.strHub, scan.hub.nBranches, n);
+        CProjectContent c =
+            ProjectFrame(scan.info, scan.hub.nBranches + 1, scan.strHub, scan.hub.nBranches, n);
+        if (!scan.strHub.empty() || scan.hub.bHub) {
+            c.star = star(n);
+        }
+        return c;
     };
     int nPageLanguage = nLanguage;
     CBillTotals totals;

@@ -35,6 +35,7 @@ public:
 
 private:
     bool Start();
+    bool Star();
     bool NextSheet();
     void EndSheet();
     bool Fits(double dHeight) const;

@@ -1,6 +1,7 @@
 #include "ui/sizing/ProjectTab.h"
 
 #include "core/ProjectContent.h"
+#include "core/ProjectContentTexts.h"
 #include "core/ProjectWorkbook.h"
 #include "core/SizingDocument.h"
 #include "io/SafeTextQt.h"
@@ -25,7 +26,7 @@ using namespace ProjectTexts;
 
 namespace {
 
-constexpr int kColumnCount = 6;
+constexpr int kColumnCount = ProjectContentTexts::kColumnCount;
 
 } // namespace
 
