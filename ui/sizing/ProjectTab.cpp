@@ -47,8 +47,8 @@ CProjectTab::CProjectTab(CSizingDocument& document, QWidget* pRoleRow, QWidget* 
     m_pTable->setWordWrap(true);
     m_pTable->setTextElideMode(Qt::ElideRight);
     m_pTable->verticalHeader()->hide();
-    m_pTable->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter |
-                                                      Qt::TextWordWrap);
+    m_pTable->horizontalHeader()->setDefaultAlignment(
+        Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter | int(Qt::TextWordWrap)));
     m_pTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_pTable->horizontalHeader()->setMinimumSectionSize(m_pTable->fontMetrics().averageCharWidth() *
                                                         6);
