@@ -105,6 +105,17 @@ TEST(Report, ProjectPageFirstThenEachSite) {
           QStringLiteral("Page 1")}) {
         EXPECT_TRUE(first.contains(words)) << words.toStdString() << "\n" << first.toStdString();
     }
+    // The network drawn above the table: each branch with its link's calls, kbit/s and
+    // verdict, the hub's trunk and uplink, and the legend of the lines.
+    const qsizetype nStar = first.indexOf(QStringLiteral("The network"));
+    const QString star = first.mid(nStar, first.indexOf(QStringLiteral("Sites Site")) - nStar);
+    for (const char* words :
+         {"B1", "B2", "B3", "HQ", "5 calls, 530.0 kbit/s", "4 calls, 124.8 kbit/s", "fits",
+          "misses by 77 kbit/s", "Trunk: 19 calls", "Uplink: 7 calls, 610.4 kbit/s: fits",
+          "solid line: fits", "dashed line: misses"}) {
+        EXPECT_TRUE(nStar >= 0 && star.contains(QString::fromUtf8(words)))
+            << words << "\n" << star.toStdString();
+    }
     const QString hub = Words(PdfText(path, 2));
     EXPECT_TRUE(hub.contains(QStringLiteral("Site: HQ")) &&
                 hub.contains(QStringLiteral("WAN link: fits: 7 calls need 610 of 1536 kbit/s")) &&
