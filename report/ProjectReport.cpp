@@ -184,7 +184,8 @@ bool CProjectPages::End(const QStringList& totals, const QStringList& hub) {
     return true;
 }
 
-bool AddProjectReport(CReportSheets& sheets, const CProject& project, int nLanguage) {
+bool AddProjectReport(CReportSheets& sheets, const CProject& project, int nLanguage,
+                      const CProgress& progress) {
     const int n = nLanguage == Labels::kSpanish ? Labels::kSpanish : Labels::kEnglish;
     CProjectSizing sizing;
     sizing.nHub = HubIndex(project);
@@ -223,7 +224,8 @@ bool AddProjectReport(CReportSheets& sheets, const CProject& project, int nLangu
         if (sized.bHub) {
             hubLines = ProjectHubLines(sized.hub, sized.request.traffic, bill, n);
         }
-        if (!pages.Row(ProjectRow(bill, bProject, n))) {
+        if (!pages.Row(ProjectRow(bill, bProject, n)) ||
+            !TellProgress(progress, static_cast<int64_t>(i) + 1, 2 * nSites)) {
             return false;
         }
     }
@@ -242,7 +244,8 @@ bool AddProjectReport(CReportSheets& sheets, const CProject& project, int nLangu
         if (const CHubFigures* pFigures = sizing.HubFiguresFor(i)) {
             input.hub = *pFigures;
         }
-        if (!sheets.Add(ReportPageForSite(input, -1, n))) {
+        if (!sheets.Add(ReportPageForSite(input, -1, n)) ||
+            !TellProgress(progress, nSites + static_cast<int64_t>(i) + 1, 2 * nSites)) {
             return false;
         }
     }
@@ -250,8 +253,14 @@ bool AddProjectReport(CReportSheets& sheets, const CProject& project, int nLangu
 }
 
 bool WriteProjectReport(const QString& pdfPath, const CProject& project, int nLanguage,
-                        QString* pError, const QPageSize& pageSize) {
+                        QString* pError, const QPageSize& pageSize, const CProgress& progress) {
     CReportPdf pdf(pdfPath, pageSize);
-    AddProjectReport(pdf, project, nLanguage);
-    return pdf.Commit(pError);
+    bool bStopped = false;
+    const CProgress watched = [&](int64_t nDone, int64_t nTotal) {
+        bStopped = !TellProgress(progress, nDone, nTotal);
+        return !bStopped;
+    };
+    AddProjectReport(pdf, project, nLanguage, watched);
+    // Stopped: nothing is committed, so the file at pdfPath stays as it was.
+    return !bStopped && pdf.Commit(pError);
 }
