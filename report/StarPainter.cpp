@@ -137,7 +137,10 @@ void Box(QPainter& painter, const QRectF& box, const CStarNode& node, const QFon
         QFontMetricsF(bold, painter.device()).elidedText(node.name, Qt::ElideRight, inner.width());
     double y = inner.top();
     y += Text(painter, {inner.left(), y, inner.width(), dLine * 1.2}, name, bold, Qt::AlignHCenter);
-    y += Text(painter, {inner.left(), y, inner.width(), inner.bottom() - y}, node.figures, font,
+    // The calls over the kbit/s, so that a narrow box never breaks "kbit/s" itself.
+    QString figures = node.figures;
+    figures.replace(QStringLiteral(", "), QStringLiteral("\n"));
+    y += Text(painter, {inner.left(), y, inner.width(), inner.bottom() - y}, figures, font,
               Qt::AlignHCenter);
     Text(painter, {inner.left(), y, inner.width(), inner.bottom() - y}, node.verdict, font,
          Qt::AlignHCenter);

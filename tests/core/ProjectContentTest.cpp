@@ -39,15 +39,16 @@ TEST(ProjectContent, HubWithThreeBranchesInBothLanguages) {
         const char* totals;
     } const cases[] = {
         {Labels::kEnglish, "Customer: ACME|Reference: Q-7", "4 sites: the hub HQ and 3 branches.",
-         "Site|Role|Users and phones|Channels|Uplink|Model|Licences|WAN link|Fullest budget", "fits (7 calls)",
-         "misses by 77 kbit/s (4 calls)", "IP phones with the licence 78 %",
+         "Site|Role|Users and phones|Channels|Uplink|Model|Licences|WAN link|Fullest budget",
+         "fits (7 calls)", "misses by 77 kbit/s (4 calls)", "IP phones with the licence 78 %",
          "the branches' 2.34 E of WAN traffic, pooled, need 7 calls (13 if each branch",
          "Elvar: 3 sites\nIvrel: 1 site\nIP phone licence of 96 phones: 1 site\n"
          "Links that miss: B2 by 77 kbit/s."},
         {Labels::kSpanish, "Cliente: ACME|Referencia: Q-7",
          "4 sitios: la sede central HQ y 3 sucursales.",
-         "Sitio|Función|Usuarios y teléfonos|Canales|Enlace de subida|Modelo|Licencias|Enlace WAN|Presupuesto más lleno", "basta (7 llamadas)",
-         "faltan 77 kbit/s (4 llamadas)", "teléfonos IP con la licencia 78 %",
+         "Sitio|Función|Usuarios y teléfonos|Canales|Enlace de subida|Modelo|Licencias|Enlace "
+         "WAN|Presupuesto más lleno",
+         "basta (7 llamadas)", "faltan 77 kbit/s (4 llamadas)", "teléfonos IP con la licencia 78 %",
          "los 2,34 E de tráfico WAN de las sucursales, juntos, necesitan 7 llamadas (13 si",
          "Elvar: 3 sitios\nIvrel: 1 sitio\nLicencia de teléfonos IP de 96 teléfonos: 1 sitio\n"
          "Enlaces que no bastan: B2 por 77 kbit/s."},
@@ -71,7 +72,8 @@ TEST(ProjectContent, HubWithThreeBranchesInBothLanguages) {
         EXPECT_EQ(hub.cells[ProjectContentTexts::kFullestColumn], QString::fromUtf8(c.fullest));
         EXPECT_TRUE(content.rows[2].bLinkMisses);
         EXPECT_FALSE(content.rows[1].bLinkMisses);
-        EXPECT_EQ(content.rows[2].cells[ProjectContentTexts::kLinkColumn], QString::fromUtf8(c.b2Link));
+        EXPECT_EQ(content.rows[2].cells[ProjectContentTexts::kLinkColumn],
+                  QString::fromUtf8(c.b2Link));
         EXPECT_EQ(Joined(content.totals), QString::fromUtf8(c.totals));
         // The hub's trunk with the breakout (19 calls), the uplink pooled, the link's verdict
         // and what its need is made of.
@@ -98,7 +100,8 @@ TEST(ProjectContent, SitesWithoutAHubStandAloneAndNamesStayOnTheirLine) {
                                                "no hub)."));
     EXPECT_TRUE(content.hub.isEmpty());
     EXPECT_TRUE(content.hubTitle.isEmpty());
-    EXPECT_EQ(content.rows[1].cells[ProjectContentTexts::kRoleColumn], QStringLiteral("on its own"));
+    EXPECT_EQ(content.rows[1].cells[ProjectContentTexts::kRoleColumn],
+              QStringLiteral("on its own"));
     for (const QChar ch : content.rows[3].cells[0]) {
         EXPECT_TRUE(ch.isPrint()) << content.rows[3].cells[0].toStdString();
     }

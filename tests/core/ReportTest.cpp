@@ -111,11 +111,11 @@ TEST(Report, ProjectPageFirstThenEachSite) {
     const qsizetype nStar = first.indexOf(QStringLiteral("The network"));
     const QString star = first.mid(nStar, first.indexOf(QStringLiteral("Sites Site")) - nStar);
     for (const char* words :
-         {"B1", "B2", "B3", "HQ", "5 calls, 530.0 kbit/s", "4 calls, 124.8 kbit/s", "fits",
+         {"B1", "B2", "B3", "HQ", "5 calls", "530.0 kbit/s", "4 calls", "124.8 kbit/s", "fits",
           "misses by 77 kbit/s", "Trunk: 19 calls", "Uplink: 7 calls, 610.4 kbit/s: fits",
           "solid line: fits", "dashed line: misses"}) {
-        EXPECT_TRUE(nStar >= 0 && star.contains(QString::fromUtf8(words)))
-            << words << "\n" << star.toStdString();
+        EXPECT_TRUE(nStar >= 0 && star.contains(QString::fromUtf8(words))) << words << "\n"
+                                                                           << star.toStdString();
     }
     const QString hub = Words(PdfText(path, 2));
     EXPECT_TRUE(hub.contains(QStringLiteral("Site: HQ")) &&

@@ -2,8 +2,8 @@
 // undoable steps, each site's sizing kept whole, and the project saved and opened again.
 #include "FormDriver.h"
 #include "ModalRun.h"
-#include "tests/core/ProjectFixture.h"
 #include "SizingPage.h"
+#include "tests/core/ProjectFixture.h"
 
 #include "core/RecoveryCopy.h"
 #include "core/SizingDocument.h"
