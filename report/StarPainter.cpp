@@ -56,6 +56,11 @@ double LinesOf(const QString& text, double dWidth, const QFontMetricsF& metrics)
     return std::max(1.0, std::round(r.height() / metrics.height()));
 }
 
+// The calls over the kbit/s, so that a narrow box never breaks "kbit/s" itself.
+QString BoxFigures(const CStarNode& node) {
+    return QString(node.figures).replace(QStringLiteral(", "), QStringLiteral("\n"));
+}
+
 double BoxWidth(double dAreaWidth, size_t nInRow, double dLine) {
     const double gap = kGap * dLine;
     const size_t nSlots = std::max<size_t>(nInRow, 3);
@@ -86,7 +91,7 @@ CLayout LayoutOf(const CNetworkStar& star, double dWidth, const QFont& font,
     double nLines = 3.0;
     for (size_t i = 0; i < n; ++i) {
         const double w = BoxWidth(dWidth, i < l.nTop ? l.nTop : l.nBottom, dLine) - pad;
-        nLines = std::max(nLines, 1.0 + LinesOf(star.branches[i].figures, w, metrics) +
+        nLines = std::max(nLines, 1.0 + LinesOf(BoxFigures(star.branches[i]), w, metrics) +
                                       LinesOf(star.branches[i].verdict, w, metrics));
     }
     l.dBox = (std::min(nLines, kMaxBoxLines) + 0.6) * dLine;
@@ -137,10 +142,7 @@ void Box(QPainter& painter, const QRectF& box, const CStarNode& node, const QFon
         QFontMetricsF(bold, painter.device()).elidedText(node.name, Qt::ElideRight, inner.width());
     double y = inner.top();
     y += Text(painter, {inner.left(), y, inner.width(), dLine * 1.2}, name, bold, Qt::AlignHCenter);
-    // The calls over the kbit/s, so that a narrow box never breaks "kbit/s" itself.
-    QString figures = node.figures;
-    figures.replace(QStringLiteral(", "), QStringLiteral("\n"));
-    y += Text(painter, {inner.left(), y, inner.width(), inner.bottom() - y}, figures, font,
+    y += Text(painter, {inner.left(), y, inner.width(), inner.bottom() - y}, BoxFigures(node), font,
               Qt::AlignHCenter);
     Text(painter, {inner.left(), y, inner.width(), inner.bottom() - y}, node.verdict, font,
          Qt::AlignHCenter);
