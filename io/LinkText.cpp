@@ -438,3 +438,9 @@ std::string LinkVerdictText(const CLinkVerdict& v, int nLanguage) {
     AppendLinkVerdict(out, v, nLanguage);
     return out;
 }
+
+std::string CodecText(const CLinkStack& stack, int nLanguage) {
+    std::string out;
+    AppendCodec(out, stack, nLanguage);
+    return out;
+}

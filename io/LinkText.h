@@ -37,3 +37,5 @@ std::string LinkShortfallText(const CLinkVerdict& verdict, int nLanguage);
 std::vector<int64_t> StreamTenths(const CLinkVerdict& verdict);
 // kbit/s with one decimal, in the language's decimal mark.
 std::string KbpsText(double dKbps, int nLanguage);
+// The stream's codec as people write it ("G.729", "Opus 32 kbit/s").
+std::string CodecText(const CLinkStack& stack, int nLanguage);

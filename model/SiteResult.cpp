@@ -1,6 +1,7 @@
 #include "model/SiteResult.h"
 
 #include "model/Catalogue.h"
+#include "model/SiteFigures.h"
 
 #include <algorithm>
 
@@ -82,6 +83,7 @@ CSiteBill SiteBillOf(const CSiteResult& result, const CSiteRole& role) {
     bill.nNearest = result.answer.nNearest;
     bill.bChosen = result.bChosen;
     bill.configuration = result.sold;
+    bill.figures = SiteFiguresOf(result);
     if (result.fullest) {
         bill.bFullest = true;
         bill.fullest = *result.fullest;
