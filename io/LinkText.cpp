@@ -441,6 +441,6 @@ std::string LinkVerdictText(const CLinkVerdict& v, int nLanguage) {
 
 std::string CodecText(const CLinkStack& stack, int nLanguage) {
     std::string out;
-    AppendCodec(out, stack, nLanguage);
+    AppendCodecName(out, stack, nLanguage);
     return out;
 }
