@@ -265,8 +265,6 @@ void AppendUsersJson(std::string& out, const CUsersHeld& u) {
         JsonText::AppendInt(out, u.nUsers);
         out += ", \"most_looked_at\": ";
         JsonText::AppendInt(out, u.nCap);
-        out += ", \"link_most_users\": ";
-        AppendUsersOrNull(out, u.nLinkMost);
     }
     out += '}';
 }

@@ -130,6 +130,13 @@ std::vector<CStreamThatFits> StreamsThatFit(const CSiteLink& link, int32_t nCall
     return out;
 }
 
+void AddStreamsThatFit(CLinkVerdict& v, const CSiteLink& link) {
+    v.streamsThatFit.clear();
+    if (v.problem == ELinkProblem::None && !v.bFits && v.nCalls > 0) {
+        v.streamsThatFit = StreamsThatFit(link, v.nCalls, v.nFaxSessions);
+    }
+}
+
 double CLinkStreamRow::PeakKbps() const {
     return static_cast<double>(nPeakBitsPer120Ms) / kSumPeriodMs;
 }
@@ -204,9 +211,6 @@ CLinkVerdict Evaluate(const CSiteLink& link, const CMix& requirement, const CCal
     v.dNeededUpKbps = NeededSpeedKbps(neededBits, link.dVoiceShare);
     v.dNeededDownKbps = v.dNeededUpKbps; // voice is symmetric
     v.nCommonKbps = v.dNeededUpKbps > 0.0 ? CommonSpeedAtLeast(v.dNeededUpKbps) : 0;
-    if (!v.bFits && v.nCalls > 0) {
-        v.streamsThatFit = StreamsThatFit(link, v.nCalls, v.nFaxSessions);
-    }
     return v;
 }
 

@@ -113,12 +113,17 @@ struct CLinkVerdict {
     double dNeededDownKbps = 0.0;
     int64_t nCommonKbps = 0; // 0: no common speed does (kCommonSpeedsKbps)
     // Where the link misses: the streams that would carry the calls on today's speeds, best
-    // quality first, at most kMostStreamsThatFit; empty when it fits or none does.
+    // quality first, at most kMostStreamsThatFit; empty when it fits or none does. Filled by
+    // AddStreamsThatFit (a site's result has them), not by every evaluation.
     std::vector<CStreamThatFits> streamsThatFit;
     bool operator==(const CLinkVerdict&) const = default;
 };
 
 CLinkVerdict EvaluateSiteLink(const CSiteLink& link, const CMix& requirement);
+
+// The verdict's streamsThatFit on link (the link as its figures count it: a hub's with its
+// uplink's stream), where it misses.
+void AddStreamsThatFit(CLinkVerdict& verdict, const CSiteLink& link);
 // The same with the WAN calls at another per-call figure (a hub's uplink, which carries its
 // branches' streams); the SIP trunk's calls stay at the link's own. The verdict's call is
 // wanCall.

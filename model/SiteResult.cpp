@@ -57,6 +57,11 @@ CSiteResult SizeSite(const CSizingRequest& request, const CHubFigures* pHub) {
         out.shownLink = ShownLinkOf(*out.request.link, out.bHub ? &out.hub : nullptr);
     }
     out.link = LinkVerdictsOf(out.request, out.e, out.bHub ? &out.hub : nullptr);
+    for (std::optional<CLinkVerdict>* p : {&out.link.today, &out.link.withMargin}) {
+        if (*p) {
+            AddStreamsThatFit(**p, out.shownLink);
+        }
+    }
     const CConfiguration& c = out.sold;
     if (FindProduct(c.nProduct) != nullptr) {
         const std::vector<CBudget> budgets =

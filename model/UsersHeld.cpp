@@ -43,21 +43,42 @@ public:
 
     // The largest count in [0, nCap] held, where held(0 .. n) is expected to rise to a
     // boundary; the search keeps "lo held, hi not" so that the figure is held and one more is
-    // not. -1 where none is held.
+    // not. -1 where none is held. It gallops out from today's count, where the answer usually
+    // lies: large counts cost the most to measure (their channels), so they are measured only
+    // when the answer is near them.
     int32_t Most(int32_t nToday, int32_t nCap, const std::function<bool(int32_t)>& held) {
-        if (held(nCap)) {
-            return nCap;
+        if (nCap < 0) {
+            return -1;
         }
+        nToday = std::clamp(nToday, 0, nCap);
         int32_t lo = -1;
-        int32_t hi = nCap;
-        if (nToday <= nCap && held(nToday)) {
+        int32_t hi = -1;
+        if (held(nToday)) {
             lo = nToday;
-        } else {
-            hi = std::min(hi, nToday);
-            if (!held(0)) {
-                return -1;
+            for (int64_t step = 1;; step *= 2) {
+                const auto probe = static_cast<int32_t>(std::min<int64_t>(lo + step, nCap));
+                if (probe == lo) {
+                    return lo; // lo is nCap
+                }
+                if (!held(probe)) {
+                    hi = probe;
+                    break;
+                }
+                lo = probe;
             }
-            lo = 0;
+        } else {
+            hi = nToday;
+            for (int64_t step = 1;; step *= 2) {
+                const auto probe = static_cast<int32_t>(std::max<int64_t>(hi - step, 0));
+                if (held(probe)) {
+                    lo = probe;
+                    break;
+                }
+                hi = probe;
+                if (probe == 0) {
+                    return -1;
+                }
+            }
         }
         while (hi - lo > 1) {
             const int32_t mid = lo + (hi - lo) / 2;
@@ -159,29 +180,19 @@ CUsersHeld UsersHeldOf(const CSizingRequest& request, const CHubPool* pHubPool,
     out.nCap = static_cast<int32_t>(std::clamp<int64_t>(capByPhones, 0, kUsersMax));
     CUsersSearch search(request, pHubPool, bAtMargin);
     const int32_t nToday = std::min(out.nUsers, out.nCap);
-    auto linkHeld = [&search](int32_t n) {
-        const CAtCount& at = search.At(n);
-        return at.bValid && at.bLinkFits;
-    };
-    const int32_t nLinkCap = search.Most(nToday, out.nCap, linkHeld);
-    if (request.link) {
-        out.nLinkMost = nLinkCap;
-    }
-    if (nLinkCap < 0) {
-        return out;
-    }
     // Each user brings an IP phone: a model holds no more users than its IP phones allow,
-    // which keeps each search to the model's own size.
+    // which keeps each search to the model's own size. The link is judged at every count, so
+    // it bounds each model's figure as it does the model's own limits.
     const int64_t otherPhones =
         int64_t{request.requirement.nIpPhones} - int64_t{request.traffic.nUsers};
     auto capOf = [&](int32_t nProduct, int32_t nIp, int32_t nRec, int32_t nG729) {
         for (const CLimitExceeded& limit : LimitsOf(CMix{}, nProduct, nIp, nRec, nG729)) {
             if (limit.limit == ELimit::IpPhones) {
                 return static_cast<int32_t>(
-                    std::clamp<int64_t>(limit.nAllowed - otherPhones, -1, nLinkCap));
+                    std::clamp<int64_t>(limit.nAllowed - otherPhones, -1, out.nCap));
             }
         }
-        return nLinkCap;
+        return out.nCap;
     };
     auto most = [&](int32_t nCapOfModel, const std::function<bool(int32_t)>& held) {
         return nCapOfModel < 0 ? -1 : search.Most(std::min(nToday, nCapOfModel), nCapOfModel, held);

@@ -36,8 +36,6 @@ struct CUsersHeld {
     bool bSoldNextLimit = false;
     ELimit soldNextLimit = ELimit::ExtensionPool;
     bool bSoldNextLink = false;
-    // The most the link carries whatever the model; -1 without a link judged.
-    int32_t nLinkMost = -1;
     // How many more than today the configuration sold holds (negative: fewer).
     int32_t MoreUsers() const { return nSoldMost - nUsers; }
     bool operator==(const CUsersHeld&) const = default;

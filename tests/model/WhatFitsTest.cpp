@@ -28,6 +28,13 @@ CMix Calls(int32_t wan, int32_t fax = 0) {
     return mix;
 }
 
+// The verdict with the streams that fit, as a site's result has it.
+CLinkVerdict Judged(const CSiteLink& link, const CMix& calls) {
+    CLinkVerdict v = EvaluateSiteLink(link, calls);
+    AddStreamsThatFit(v, link);
+    return v;
+}
+
 std::string StreamsOf(const CLinkVerdict& v) {
     std::string out;
     for (const CStreamThatFits& s : v.streamsThatFit) {
@@ -88,8 +95,9 @@ TEST(WhatFits, NeededSpeedCommonSpeedAndStreams) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        const CLinkVerdict v = EvaluateSiteLink(r.link, r.calls);
+        CLinkVerdict v = EvaluateSiteLink(r.link, r.calls);
         ASSERT_EQ(v.problem, ELinkProblem::None);
+        AddStreamsThatFit(v, r.link);
         EXPECT_EQ(v.bFits, r.bFits);
         EXPECT_DOUBLE_EQ(v.dNeededUpKbps, r.dNeeded);
         EXPECT_DOUBLE_EQ(v.dNeededDownKbps, r.dNeeded);
@@ -116,7 +124,7 @@ TEST(WhatFits, NeededSpeedCommonSpeedAndStreams) {
 
 TEST(WhatFits, CompressedRtpOnlyWhereTheLinkTakesIt) {
     const CLinkVerdict ppp =
-        EvaluateSiteLink(Link(ECodec::G711, ELinkLayer::Ppp, ETunnel::None, 128.0), Calls(2));
+        Judged(Link(ECodec::G711, ELinkLayer::Ppp, ETunnel::None, 128.0), Calls(2));
     ASSERT_FALSE(ppp.bFits);
     ASSERT_FALSE(ppp.streamsThatFit.empty());
     // Without compressed RTP before with, for the same codec and interval.
@@ -134,14 +142,14 @@ TEST(WhatFits, CompressedRtpOnlyWhereTheLinkTakesIt) {
     EXPECT_TRUE(bCrtp);
     // A tunnel carries no RTP header to compress.
     const CLinkVerdict tunnel =
-        EvaluateSiteLink(Link(ECodec::G711, ELinkLayer::Ppp, ETunnel::Gre, 128.0), Calls(2));
+        Judged(Link(ECodec::G711, ELinkLayer::Ppp, ETunnel::Gre, 128.0), Calls(2));
     for (const CStreamThatFits& s : tunnel.streamsThatFit) {
         EXPECT_EQ(s.stack.nCrtpBytes, 0);
         EXPECT_EQ(s.stack.tunnel, ETunnel::Gre);
     }
     // So little that no stream carries the calls: said as none.
     const CLinkVerdict none =
-        EvaluateSiteLink(Link(ECodec::G711, ELinkLayer::Ethernet, ETunnel::None, 64.0), Calls(9));
+        Judged(Link(ECodec::G711, ELinkLayer::Ethernet, ETunnel::None, 64.0), Calls(9));
     EXPECT_FALSE(none.bFits);
     EXPECT_TRUE(none.streamsThatFit.empty());
 }
