@@ -69,6 +69,14 @@ QByteArray Many(bool bBad = false) {
         .prepend("start,duration\n");
 }
 
+// OneHour's bad row is one of 28: files with it are sized all the same, as after the window's
+// question.
+void KeepGoing(COrvane_CalcDlg& dlg) {
+    CSizingRequest request = dlg.Request();
+    request.records.bKeepGoing = true;
+    dlg.SetRequest(request);
+}
+
 CSizingWindow* OpenWindow(COrvane_CalcDlg& dlg) {
     dlg.OpenSizingWindow();
     auto* window = dlg.findChild<CSizingWindow*>();
@@ -88,9 +96,10 @@ QString Cell(CCallRecordsTab* tab, int row, int column) {
     return tab->Table()->item(row, column)->text();
 }
 
-// What `--calls` says for the same files: the trunk's and the WAN's channels.
+// What `--calls --keep-going` says for the same files: the trunk's and the WAN's channels.
 std::pair<int, int> CommandLineChannels(const QStringList& files, const CCallsOptions& options) {
     CCallRecordSet set;
+    set.bKeepGoing = true;
     ReadCallRecords(files, EInputKinds::AlsoStreams, &set, [](const CReadProblem&) {});
     std::string json;
     AppendCallsAnalysis(json, ECallsFormat::Json, set, set.calls.Analyse(), options);
@@ -111,6 +120,7 @@ TEST(CallRecordsTab, ReadsMeasuresAndTakesTheCallsAsOneUndoStep) {
     Write(file, OneHour());
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
+        KeepGoing(dlg);
         CSizingWindow* w = OpenWindow(dlg);
         ASSERT_NE(w, nullptr);
         const CSizingPage page(w);
@@ -181,6 +191,7 @@ TEST(CallRecordsTab, CancelKeepsNothingAndClosingDuringAReadIsSafe) {
     {
         COrvane_CalcDlg dlg;
         RunModal(dlg, [&] {
+            KeepGoing(dlg);
             CSizingWindow* w = OpenWindow(dlg);
             ASSERT_NE(w, nullptr);
             const CSizingPage page(w);
@@ -237,6 +248,7 @@ TEST(CallRecordsTab, FilesLeftOutAreNamedWithTheirReason) {
     ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
+        KeepGoing(dlg);
         CSizingWindow* w = OpenWindow(dlg);
         ASSERT_NE(w, nullptr);
         const CSizingPage page(w);
@@ -354,6 +366,7 @@ TEST(CallRecordsTab, OpenFromTheTrafficTabPicksSeveralFilesAtOnce) {
           "start,duration\n2026-04-01 09:00:00,60\n2026-04-01 09:00:30,60\n");
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
+        KeepGoing(dlg);
         CSizingWindow* w = OpenWindow(dlg);
         ASSERT_NE(w, nullptr);
         const CSizingPage page(w);
