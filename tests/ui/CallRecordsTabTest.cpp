@@ -533,3 +533,42 @@ TEST(CallRecordsTab, RawExportByRulesReplayedAndTheChoiceTakenNamed) {
         dlg.EndDialog(CForm::kCancel);
     });
 }
+
+// A file with more than 1 % of its rows refused is not sized until the user says so; then the
+// files are read again, the rest of it taken.
+TEST(CallRecordsTab, AMostlyRefusedFileIsSizedOnlyOnTheUsersWord) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("pbx.csv"));
+    Write(file, OneHour());
+    COrvane_CalcDlg dlg;
+    RunModal(dlg, [&] {
+        CSizingWindow* w = OpenWindow(dlg);
+        ASSERT_NE(w, nullptr);
+        const CSizingPage page(w);
+        CCallRecordsTab* tab = page.CallRecords();
+        page.PickTab(tab);
+        QString asked;
+        QTimer answer;
+        answer.setInterval(10);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box != nullptr && box->objectName() == QLatin1String("keepGoingQuestion")) {
+                asked = box->text() + u'\n' + box->informativeText();
+                answer.stop();
+                box->button(QMessageBox::Yes)->click();
+            }
+        });
+        answer.start();
+        QSignalSpy done(tab, &CCallRecordsTab::ReadingDone);
+        tab->ReadFiles({file});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return done.count() >= 2; }, 20000));
+        EXPECT_TRUE(asked.contains(QStringLiteral("pbx.csv: 1 of 28 rows refused, more than 1 %")))
+            << asked.toStdString();
+        EXPECT_TRUE(asked.contains(QStringLiteral("pbx.csv:29:1:"))) << asked.toStdString();
+        EXPECT_TRUE(dlg.Request().records.bKeepGoing);
+        EXPECT_EQ(tab->Summary()->text(),
+                  QStringLiteral("27 calls on 1 day, from 1 file; 1 row rejected"));
+        w->close();
+        dlg.EndDialog(CForm::kCancel);
+    });
+}

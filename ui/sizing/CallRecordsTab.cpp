@@ -381,12 +381,15 @@ void CCallRecordsTab::OnReadFinished() {
     if (IsReading()) {
         return;
     }
-    if (m_bOfferMapping && !m_bLastCancelled) {
+    const bool bColumnsLeftOut = std::any_of(m_result.files.begin(), m_result.files.end(),
+                                             [](const auto& f) { return ColumnsLeftOut(f); });
+    if (m_bOfferMapping && !m_bLastCancelled && bColumnsLeftOut) {
         m_bOfferMapping = false;
         // After the read's own signals: the step is a dialog of its own.
         QTimer::singleShot(0, this, &CCallRecordsTab::OfferMapping);
         return;
     }
+    m_bOfferMapping = m_bOfferMapping && m_bLastCancelled;
     if (!m_bLastCancelled && !m_doc.Request().records.bKeepGoing &&
         std::any_of(m_result.files.begin(), m_result.files.end(),
                     [](const CCallRecordsResult::CFile& f) { return f.bMostlyRefused; })) {

@@ -171,7 +171,7 @@ bool Ask(QWidget* pParent, const QString& strFile, const CCallRecordsPeek& peek,
     pLayout->addWidget(pMissing);
     pLayout->addWidget(pButtons);
     dialog.resize(dialog.fontMetrics().averageCharWidth() * 100,
-                  std::min(560, 160 + 32 * static_cast<int>(combos.size())));
+                  std::min(600, 200 + 32 * static_cast<int>(combos.size())));
     if (!combos.empty()) {
         combos.front()->setFocus();
     }
