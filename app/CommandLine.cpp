@@ -407,6 +407,10 @@ int RunCalls(const QStringList& files, ECallsFormat format, const CCallsOptions&
     CCallRecordSet set;
     set.columns = reading.columns;
     set.bAllCalls = reading.bAllCalls;
+    set.eDateOrder = reading.eDateOrder;
+    set.bKeepGoing = reading.bKeepGoing;
+    // Dates that never tell their order are read as the language's.
+    set.eFallbackOrder = nLanguage == Labels::kSpanish ? EDateOrder::Dmy : EDateOrder::Mdy;
     bool bRulesRead = true;
     if (!reading.strRules.isEmpty()) {
         bRulesRead =
@@ -440,6 +444,11 @@ int RunCalls(const QStringList& files, ECallsFormat format, const CCallsOptions&
             CReadProblem skipped{EProblem::NotAnswered, f.strFile, {}, {}, {}, 0, 0, 0, true};
             skipped.strValue = QString::number(f.nNotAnswered);
             PrintMessage(ProblemText(skipped, nLanguage));
+        }
+        if (f.bMostlyRefused) {
+            PrintMessage(QCoreApplication::applicationName() + QStringLiteral(": ") +
+                         FileName::Shown(f.strFile) +
+                         QStringLiteral(": --keep-going sizes the rows read all the same"));
         }
         if (f.bTaken && f.nRepeated > 0) {
             CReadProblem repeated{EProblem::RepeatedRows, f.strFile, {}, {}, {}, 0, 0, 0, true};

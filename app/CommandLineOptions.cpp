@@ -67,6 +67,13 @@ constexpr std::array<COptionRow, kOptionCount> kOptions = {{
      "to 50%) in place of the FILEs, write the channels needed, the most traffic carried (to "
      "0.001 E) or the blocking (to 0.0001); with --model engset, users=N (1 to 100000) too.",
      kErlang, kErlang},
+    {EOption::DateOrder, "date-order", "", "dmy|mdy|ymd",
+     "With --calls: how dates of two fields and the year are read: day/month (dmy), month/day "
+     "(mdy) or year first (ymd); without it each file's dates tell, else the --lang order.",
+     kCalls, kNoCommand},
+    {EOption::KeepGoing, "keep-going", "", nullptr,
+     "With --calls: size a file even when more than 1 % of its rows are refused.", kCalls,
+     kNoCommand},
 }};
 
 constexpr std::array<CFormatRow, 5> kFormats = {{

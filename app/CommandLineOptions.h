@@ -41,8 +41,10 @@ enum class EOption {
     Routes,
     AllCalls,
     Erlang,
+    DateOrder,
+    KeepGoing,
 };
-inline constexpr size_t kOptionCount = static_cast<size_t>(EOption::Erlang) + 1;
+inline constexpr size_t kOptionCount = static_cast<size_t>(EOption::KeepGoing) + 1;
 
 struct COptionRow {
     EOption eOption;

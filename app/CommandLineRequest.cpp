@@ -246,6 +246,23 @@ bool CallsReadingOf(const CGiven& given, CCallsReading* pReading, QString* pErro
         return false;
     }
     pReading->bAllCalls = given.Set(EOption::AllCalls);
+    pReading->bKeepGoing = given.Set(EOption::KeepGoing);
+    if (given.Set(EOption::DateOrder)) {
+        static constexpr std::pair<const char*, EDateOrder> kOrders[] = {
+            {"dmy", EDateOrder::Dmy}, {"mdy", EDateOrder::Mdy}, {"ymd", EDateOrder::Ymd}};
+        const QString value = given.Value(EOption::DateOrder);
+        pReading->eDateOrder = EDateOrder::Auto;
+        for (const auto& [name, order] : kOrders) {
+            if (value == QLatin1String(name)) {
+                pReading->eDateOrder = order;
+            }
+        }
+        if (pReading->eDateOrder == EDateOrder::Auto) {
+            *pError =
+                ValueError(EOption::DateOrder, value) + QStringLiteral("is not dmy, mdy or ymd");
+            return false;
+        }
+    }
     return true;
 }
 

@@ -11,11 +11,13 @@
 #include <array>
 #include <cstdint>
 
-// How --calls reads the files: --columns, --routes, --all-calls.
+// How --calls reads the files: --columns, --routes, --all-calls, --date-order, --keep-going.
 struct CCallsReading {
     CCallColumnMapping columns;
     QString strRules;
     bool bAllCalls = false;
+    EDateOrder eDateOrder = EDateOrder::Auto; // --date-order
+    bool bKeepGoing = false;
 };
 
 // What --erlang asks: the figures as read (NaN where a value is not a number), each with the

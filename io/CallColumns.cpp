@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -130,6 +131,18 @@ constexpr CHeaderName kHeaderNames[] = {
     {"uniqueid", ECallRole::Id, 0},
     {"idllamada", ECallRole::Id, 0},
     {"identificador", ECallRole::Id, 0},
+    {"otherparty", ECallRole::OtherParty, 0},
+    {"externalnumber", ECallRole::OtherParty, 0},
+    {"remote", ECallRole::OtherParty, 0},
+    {"remotenumber", ECallRole::OtherParty, 0},
+    {"remoteparty", ECallRole::OtherParty, 0},
+    {"numeroexterno", ECallRole::OtherParty, 0},
+    {"otroextremo", ECallRole::OtherParty, 0},
+    {"numeroremoto", ECallRole::OtherParty, 0},
+    {"extension", ECallRole::Extension, 0},
+    {"ext", ECallRole::Extension, 0},
+    {"extensionnumber", ECallRole::Extension, 0},
+    {"anexo", ECallRole::Extension, 0},
 };
 
 struct CRoleName {
@@ -150,6 +163,8 @@ constexpr std::array<CRoleName, kCallRoleCount> kRoleNames{{
     {ECallRole::Caller, "caller", "origen"},
     {ECallRole::Callee, "callee", "destino"},
     {ECallRole::Id, "id", "id"},
+    {ECallRole::OtherParty, "other party", "otroextremo"},
+    {ECallRole::Extension, "extension", "extension"},
 }};
 
 // The letters with accents of Latin-1 (UTF-8 0xC3 and one byte), as the letter without.
@@ -188,15 +203,54 @@ std::string Key(std::string_view name) {
 }
 
 bool RoleOfHeader(std::string_view name, ECallRole* pRole, int* pRank) {
-    const std::string key = Key(name);
-    for (const CHeaderName& known : kHeaderNames) {
-        if (key == known.key) {
-            *pRole = known.eRole;
-            *pRank = known.nRank;
-            return true;
+    auto find = [&](const std::string& key) {
+        for (const CHeaderName& known : kHeaderNames) {
+            if (key == known.key) {
+                *pRole = known.eRole;
+                *pRank = known.nRank;
+                return true;
+            }
         }
+        return false;
+    };
+    if (find(Key(name))) {
+        return true;
     }
-    return false;
+    // A unit in brackets after the name ("Duración (s)", "Duration [sec]"): a length's must
+    // be seconds or H:MM:SS, since its figures are read as such.
+    std::string_view unit;
+    const std::string_view base = WithoutUnit(name, &unit);
+    if (base.size() == name.size() || !find(Key(base))) {
+        return false;
+    }
+    const bool bLength = *pRole == ECallRole::Duration || *pRole == ECallRole::Billed;
+    return !bLength || IsSecondsUnit(unit);
+}
+
+std::string_view WithoutUnit(std::string_view name, std::string_view* pUnit) {
+    while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) {
+        name.remove_suffix(1);
+    }
+    if (name.empty() || (name.back() != ')' && name.back() != ']')) {
+        return name;
+    }
+    const char open = name.back() == ')' ? '(' : '[';
+    const size_t at = name.rfind(open);
+    if (at == std::string_view::npos || at == 0) {
+        return name;
+    }
+    *pUnit = name.substr(at + 1, name.size() - at - 2);
+    return name.substr(0, at);
+}
+
+bool IsSecondsUnit(std::string_view unit) {
+    static constexpr const char* kSeconds[] = {"s",        "sec",    "secs",  "second",
+                                               "seconds",  "seg",    "segs",  "segundo",
+                                               "segundos", "hhmmss", "hmmss", "mmss"};
+    std::string key = Key(unit);
+    std::erase(key, ':');
+    return std::any_of(std::begin(kSeconds), std::end(kSeconds),
+                       [&](const char* known) { return key == known; });
 }
 
 const char* RoleName(ECallRole role) {
@@ -206,7 +260,7 @@ const char* RoleName(ECallRole role) {
 bool RoleOf(std::string_view name, ECallRole* pRole) {
     const std::string key = Key(name);
     for (const CRoleName& role : kRoleNames) {
-        if (key == role.english || key == role.spanish) {
+        if (key == Key(role.english) || key == role.spanish) {
             *pRole = role.eRole;
             return true;
         }
@@ -242,6 +296,16 @@ bool ParseMapping(const QString& text, CCallColumnMapping* pMapping, QString* pE
             }
         }
         entry.strColumn = column.toStdString();
+        // One column read in two roles could only give one of them.
+        for (const CCallColumnMapping::CEntry& given : mapping.entries) {
+            if (Key(given.strColumn) == Key(entry.strColumn)) {
+                *pError = QStringLiteral("the column \"%1\" is named for two roles, %2 and %3; "
+                                         "name it for one")
+                              .arg(column, QLatin1String(RoleName(given.eRole)),
+                                   QLatin1String(RoleName(entry.eRole)));
+                return false;
+            }
+        }
         mapping.entries.push_back(entry);
     }
     *pMapping = mapping;

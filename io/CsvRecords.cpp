@@ -1,5 +1,6 @@
 #include "io/CsvRecords.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -208,7 +209,7 @@ CCsvRecords::ERecord CCsvRecords::Next() {
     return nBadColumn > 0 ? ERecord::BadQuote : ERecord::Record;
 }
 
-char CCsvRecords::DetectSeparator() {
+char CCsvRecords::DetectSeparator(bool bTabsAndBars) {
     // The first line that is not blank, as far as the row limit.
     for (;;) {
         size_t nStart = m_nPos;
@@ -221,6 +222,8 @@ char CCsvRecords::DetectSeparator() {
             m_buffer.size() - m_nPos > static_cast<size_t>(m_nMaxRecordBytes)) {
             int64_t nCommas = 0;
             int64_t nSemicolons = 0;
+            int64_t nTabs = 0;
+            int64_t nBars = 0;
             bool bQuoted = false;
             const size_t nLast = nEnd == std::string::npos ? m_buffer.size() : nEnd;
             for (size_t i = nStart; i < nLast; ++i) {
@@ -228,8 +231,13 @@ char CCsvRecords::DetectSeparator() {
                 bQuoted = c == '"' ? !bQuoted : bQuoted;
                 nCommas += !bQuoted && c == ',' ? 1 : 0;
                 nSemicolons += !bQuoted && c == ';' ? 1 : 0;
+                nTabs += !bQuoted && c == '\t' ? 1 : 0;
+                nBars += !bQuoted && c == '|' ? 1 : 0;
             }
             m_cSeparator = nSemicolons > 0 && nCommas == 0 ? ';' : ',';
+            if (bTabsAndBars && nCommas == 0 && std::max(nTabs, nBars) > nSemicolons) {
+                m_cSeparator = nTabs >= nBars ? '\t' : '|';
+            }
             return m_cSeparator;
         }
         if (!Fill()) {

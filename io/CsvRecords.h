@@ -28,7 +28,11 @@ public:
 
     CCsvRecords(QIODevice& device, int64_t nMaxRecordBytes, int64_t nMaxFileBytes);
 
-    char DetectSeparator();
+    // With bTabsAndBars, a header of tabs or "|" and no comma is split by the more frequent of
+    // the two (and ";").
+    char DetectSeparator(bool bTabsAndBars = false);
+    // Whether the device can be read only once (a pipe).
+    bool Sequential() const { return m_device.isSequential(); }
     void SetSeparator(char c) { m_cSeparator = c; }
     ERecord Next();
     // The next row that is not blank: a header, or a row worth reading.

@@ -127,7 +127,20 @@ constexpr CProblemText kTexts[] = {
     {EProblem::SecondHub, {"{what} \"{field}\": {value} would make a second hub; the project's hub is \"{detail}\"",
                            "{what} \"{field}\": {value} crearía una segunda sede central; la del proyecto es \"{detail}\""}},
     {EProblem::BreakoutOnHub, {"{what} \"{field}\": {value}: the hub's calls to the public network are its own trunk calls; a breakout share is a branch's",
-                               "{what} \"{field}\": {value}: las llamadas de la sede central a la red pública son sus propias llamadas de troncal; la cuota de salida es de una sucursal"}},
+                               "{what} \"{field}\": {value}: las llamadas de la sede central a la red pública son sus propias llamadas de troncal; la cuota de salida es de una sucursal"}},    {EProblem::TwoDigitYears, {"years of two digits are read as 2000 to 2099",
+                               "los años de dos cifras se leen como 2000 a 2099"}},
+    {EProblem::DateOrderFound, {"dates read as {detail}, as line {value} shows (its date has no other reading)",
+                                "fechas leídas como {detail}, como muestra la línea {value} (su fecha no admite otra lectura)"}},
+    {EProblem::DateOrderAssumed, {"no date tells day/month from month/day: read as {detail}, the language's order; the date order (--date-order, or the columns' mapping) says otherwise",
+                                  "ninguna fecha distingue día/mes de mes/día: se leen como {detail}, el orden del idioma; el orden de las fechas (--date-order, o la asignación de columnas) indica otro"}},
+    {EProblem::DateOrderLate, {"dates were read as the language's order until line {value}, whose date is only {detail}; the file cannot be read again: give the date order (--date-order)",
+                               "las fechas se leían en el orden del idioma hasta la línea {value}, cuya fecha solo es {detail}; el archivo no se puede volver a leer: indique el orden de las fechas (--date-order)"}},
+    {EProblem::WrongDateOrder, {"{what} \"{field}\": {value} is not a date in the file's order, {detail}",
+                                "{what} \"{field}\": {value} no es una fecha en el orden del archivo, {detail}"}},
+    {EProblem::ExtensionsInternal, {"calls with an empty route between two extensions, taken as internal: {value}",
+                                    "llamadas con la ruta vacía entre dos extensiones, tomadas como internas: {value}"}},
+    {EProblem::MostlyRefused, {"{value} of {limit} rows refused, more than 1 %: the file is not sized",
+                               "{value} de {limit} filas rechazadas, más del 1 %: el archivo no se dimensiona"}},
 };
 
 // The messages whose {value} counts a noun, for a count of exactly 1.
@@ -205,6 +218,12 @@ constexpr CText kDetails[] = {
     {"caller", "origen"},
     {"callee", "destino"},
     {"id", "identificador"},
+    {"other party", "otro extremo"},
+    {"extension", "extensión"},
+    {"day/month", "día/mes"},
+    {"month/day", "mes/día"},
+    {"year/month/day", "año/mes/día"},
+    {"a number longer than 19 digits", "un número de más de 19 cifras"},
 };
 // clang-format on
 

@@ -68,6 +68,15 @@ enum class EProblem {
     // A project's sites.
     SecondHub,     // field, value: a second site made the hub; detail: the hub already there
     BreakoutOnHub, // field, value: a breakout share given for the hub
+    // Call records as loggers write them.
+    TwoDigitYears,      // years of two digits read as 2000 to 2099 (a note)
+    DateOrderFound,     // value: the line whose date has one reading; detail: the order (a note)
+    DateOrderAssumed,   // detail: the order no date told apart, read as the fallback (a note)
+    DateOrderLate,      // line, value: the row that showed the order (detail) after dates were
+                        // read in the other: a file that cannot be read again stops
+    WrongDateOrder,     // line, column, field, value; detail: the file's order
+    ExtensionsInternal, // value: calls with an empty route between two extensions (a note)
+    MostlyRefused,      // value: the bad rows; limit: the rows read: not sized
 };
 
 struct CReadProblem {

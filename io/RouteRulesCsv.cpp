@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int64_t kMaxRuleBytes = 4 * 1024;
@@ -117,6 +119,16 @@ bool RuleOf(const std::array<std::string_view, 3>& texts, CRouteRule* pRule, int
         const size_t dash = pattern.find('-', 1);
         const std::string_view low = dash == pattern.npos ? pattern : pattern.substr(0, dash);
         const std::string_view high = dash == pattern.npos ? pattern : pattern.substr(dash + 1);
+        // Digits that only their count keeps from being a number.
+        auto tooLong = [](std::string_view text) {
+            text = Trimmed(text);
+            text.remove_prefix(!text.empty() && text.front() == '+' ? 1 : 0);
+            return text.size() > 19 && std::all_of(text.begin(), text.end(),
+                                                   [](char c) { return c >= '0' && c <= '9'; });
+        };
+        if (tooLong(low) || tooLong(high)) {
+            return bad(1, "a number longer than 19 digits");
+        }
         if (!NumberOf(low, &rule.nLow) || !NumberOf(high, &rule.nHigh)) {
             return bad(1, "not a number nor a range of numbers (2000-2999)");
         }

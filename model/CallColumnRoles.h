@@ -19,8 +19,16 @@ enum class ECallRole : uint8_t {
     Caller,
     Callee,
     Id,
+    // A logger that writes the call from its extension's side: the extension, and the number
+    // at the other end (external or another extension), whatever the direction.
+    OtherParty,
+    Extension,
 };
-inline constexpr int32_t kCallRoleCount = 12;
+inline constexpr int32_t kCallRoleCount = 14;
+
+// How a date of numbers alone is read: by the data (a first field above 12 makes it
+// day/month, a second one month/day), or as given.
+enum class EDateOrder : uint8_t { Auto, Dmy, Mdy, Ymd };
 
 // Which column is which where the header alone cannot tell: plain data, kept as given (a
 // sizing file keeps it as a list of role names and column names).

@@ -19,6 +19,11 @@ struct CRecordsSetup {
     CCallColumnMapping columns;
     std::vector<CRouteRule> rules;
     bool bAllCalls = false;
+    // Asked in the window for the files at hand, not kept in files: the dates' order given
+    // in the columns' mapping, and files with more than 1 % of their rows refused taken
+    // all the same.
+    EDateOrder eDateOrder = EDateOrder::Auto;
+    bool bKeepGoing = false;
     bool operator==(const CRecordsSetup&) const = default;
 };
 

@@ -62,8 +62,14 @@ bool RuleMatches(const CRouteRule& rule, const CRuleInput& call) {
     case ERuleField::Route:
         return NameMatches(rule, call.route) || NameMatches(rule, call.otherRoute);
     case ERuleField::Number:
+        if (!call.otherParty.empty()) {
+            return InRange(rule, call.otherParty);
+        }
         return InRange(rule, call.eDirection == ECallDirection::In ? call.caller : call.callee);
     case ERuleField::Numbers:
+        if (!call.extension.empty() && !call.otherParty.empty()) {
+            return InRange(rule, call.extension) && InRange(rule, call.otherParty);
+        }
         return InRange(rule, call.caller) && InRange(rule, call.callee);
     case ERuleField::Direction:
         return call.eDirection != ECallDirection::Unknown && call.eDirection == rule.eDirection;

@@ -12,8 +12,10 @@
 // A rule matches one of:
 //   the route value of the row (a trunk or channel name), exactly or, with bPrefix, by its
 //     start;
-//   the other party's number in a range (for an incoming call the caller, else the callee);
-//   both parties' numbers in a range (two extensions: an internal call);
+//   the other party's number in a range (the logger's other party where it has one; else for
+//     an incoming call the caller, else the callee);
+//   both parties' numbers in a range (two extensions: an internal call; the logger's
+//     extension and other party where it has them);
 //   the call's direction.
 enum class ERuleField : uint8_t { Route, Number, Numbers, Direction };
 enum class ECallDirection : uint8_t { Unknown, In, Out, Internal };
@@ -37,6 +39,9 @@ struct CRuleInput {
     std::string_view caller;
     std::string_view callee;
     ECallDirection eDirection = ECallDirection::Unknown;
+    // A logger's columns: its extension and the other party (empty without).
+    std::string_view extension;
+    std::string_view otherParty;
 };
 
 bool RuleMatches(const CRouteRule& rule, const CRuleInput& call);

@@ -38,6 +38,7 @@ const std::map<EOption, QString> kValues = {
     {EOption::Recall, QStringLiteral("0.3")},
     {EOption::Columns, QStringLiteral("start=calldate")},
     {EOption::Routes, QStringLiteral("rules.csv")},
+    {EOption::DateOrder, QStringLiteral("mdy")},
 };
 
 CCommandLineRequest Parse(const QStringList& arguments) {

@@ -491,10 +491,41 @@ with tempfile.TemporaryDirectory() as tmp:
         f.write("31/09/2024;10:00;60;trunk\n")
     status, out, err = run("--calls", "month.csv")
     doc = json.loads(out) if out else {}
-    check(status == 1 and err.startswith("month.csv:") and err.count("\n") == 1
-          and '"31/09/2024" is not a date and time' in err, f"calls: bad row {status} {err!r}")
+    check(status == 1 and err.startswith("month.csv:") and err.count("\n") == 2
+          and '"31/09/2024" is not a date and time' in err
+          and "month.csv: dates read as day/month, as line 362 shows" in err,
+          f"calls: bad row {status} {err!r}")
     check(doc.get("days") == day and doc.get("rejected") == 1
           and doc["routes"]["trunk"]["records"] == 40 * day, f"calls: month {doc.get('days')}")
+
+    # The same month written month/day: read again in that order, and told; from a pipe it
+    # cannot be read again, and stops asking for the order; given, it is read at once.
+    with open("month.csv", encoding="utf-8") as f:
+        lines = f.read().splitlines()
+    mdy = "\n".join([lines[0]] + [f"{r[3:5]}/{r[0:2]}{r[5:]}" for r in lines[1:-1]]) + "\n"
+    with open("mdy.csv", "w", encoding="utf-8") as f:
+        f.write(mdy)
+    for args, stdin in ((["mdy.csv"], None), (["--date-order", "mdy", "mdy.csv"], None),
+                        (["--lang", "es", "--format", "text", "mdy.csv"], None)):
+        status, out, err = run("--calls", *args, stdin=stdin)
+        check(status == 0 and ("dates read as month/day" in err or "--date-order" in args or
+                               "fechas leídas como mes/día" in err),
+              f"calls month/day {args}: {status} {err!r}")
+    status, out, err = run("--calls", "--lang", "es", "--format", "text", "-",
+                           stdin=mdy.encode())
+    check(status == 1 and "-:362: las fechas se leían en el orden del idioma hasta la línea 362, "
+          "cuya fecha solo es mes/día" in err and "(--date-order)" in err,
+          f"calls month/day from a pipe: {status} {err!r}")
+    status, out, err = run("--calls", "--date-order", "dmy", "--keep-going", "mdy.csv")
+    check(status == 1 and json.loads(out)["rejected"] > 0 and "not a date in the file's order"
+          in err, f"calls --date-order dmy on month/day: {status} {err[:300]!r}")
+    status, out, err = run("--calls", "--date-order", "dmy", "mdy.csv")
+    check(status == 1 and out == "" and "rows refused, more than 1 %: the file is not sized" in err
+          and "--keep-going sizes the rows read all the same" in err
+          and "more bad rows not shown (the first 10 are)" in err,
+          f"calls mostly refused: {status} {err[-400:]!r}")
+    status, out, err = run("--calls", "--date-order", "myd", "mdy.csv")
+    check(status == 2 and "is not dmy, mdy or ymd" in err, f"calls --date-order myd: {err!r}")
 
     # A raw PBX export read as it is, its routes by rule: the branch's range goes to the WAN,
     # two extensions stay internal; a bad rule and a mapped column that is not there are told

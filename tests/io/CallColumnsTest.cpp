@@ -88,6 +88,10 @@ TEST(CallColumns, ExportHeadersGiveTheirRoles) {
         {"start,end,from,to,channel", "start=start end=end route=channel caller=from callee=to", ""},
         {"start,duration,Source,src", "", "calls.csv:1:4: columns \"Source\" and \"src\" both give the caller; say which one in the columns' mapping"},
         {"start,duration,trunk,Route", "", "calls.csv:1:4: columns \"trunk\" and \"Route\" both give the route; say which one in the columns' mapping"},
+        // A unit after the name; a length's must be seconds, as its figures are read.
+        {"Inicio;Duración (s);Billsec (s);Ruta [nombre]", "start=Inicio duration=Duración (s) billed=Billsec (s) route=Ruta [nombre]", ""},
+        {"Fecha Hora,Extensión,Número externo,Duration [sec]", "start=Fecha Hora duration=Duration [sec] other party=Número externo extension=Extensión", ""},
+        {"Start,Remote,Ext,Duration (min)", "", "calls.csv: the header names no column \"duration\" or \"end\""},
     };
     // clang-format on
     for (const Case& c : kCases) {
@@ -157,6 +161,14 @@ TEST(CallColumns, AMappingGivesRolesByColumn) {
     for (const char* bad : {"begin=calldate", "start", "start=a,start=b"}) {
         EXPECT_FALSE(CallColumns::ParseMapping(QString::fromLatin1(bad), &mapping, &error)) << bad;
     }
+    // One column for two roles could give only one of them.
+    EXPECT_FALSE(CallColumns::ParseMapping(QStringLiteral("start=calldate,date=calldate"), &mapping,
+                                           &error));
+    EXPECT_EQ(error, QStringLiteral("the column \"calldate\" is named for two roles, start and "
+                                    "date; name it for one"));
+    ASSERT_TRUE(CallColumns::ParseMapping(QStringLiteral("other party=Remote,extension=Ext"),
+                                          &mapping, &error));
+    EXPECT_EQ(mapping.entries[0].eRole, ECallRole::OtherParty);
 }
 
 std::vector<CRouteRule> Rules(const std::vector<std::array<const char*, 3>>& rows) {
@@ -219,7 +231,8 @@ TEST(CallColumns, BadRulesAreNamedAndSkipped) {
             "direction,sideways,wan\n"
             "route,SIP/carrier*,\"=cmd\x1b\"\n"
             "route,SIP/carrier\n"
-            "number,+34910000000-+34919999999,trunk\n");
+            "number,+34910000000-+34919999999,trunk\n"
+            "number,123456789012345678901234567890,wan\n");
     f.close();
     std::vector<CRouteRule> rules;
     std::vector<QString> messages;
@@ -237,6 +250,8 @@ TEST(CallColumns, BadRulesAreNamedAndSkipped) {
         QStringLiteral(":6:2: column \"pattern\": \"sideways\": not in, out or internal"),
         QStringLiteral(":7:3: column \"route\": \"=cmd\\x1b\": not trunk, wan or internal"),
         QStringLiteral(":8: the row has 2 fields, the header 3"),
+        QStringLiteral(":10:2: column \"pattern\": \"123456789012345678901234567890\": a number "
+                       "longer than 19 digits"),
     };
     EXPECT_EQ(messages, expected);
     ASSERT_EQ(rules.size(), 1u);

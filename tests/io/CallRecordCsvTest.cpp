@@ -176,7 +176,6 @@ TEST(CallRecordCsv, AHeaderThatCannotBeCallRecordsIsOneMessage) {
         {"time,duration\n", "calls.csv: the header names no column \"start\" (or \"date\" and \"time\")"},
         {"start,Start Time,duration\n", "calls.csv:1:2: columns \"start\" and \"Start Time\" both give the start"},
         {"date,time,datetime,duration\n", "calls.csv:1:1: columns \"datetime\" and \"date\" both give the start"},
-        {"start,,duration\n", "calls.csv:1:2: a column of the header has no name"},
     };
     // clang-format on
     for (const Case& c : kCases) {
@@ -212,6 +211,7 @@ TEST(CallRecordFiles, FilesAddUpAndABadFileIsLeftOutWhole) {
     const QString empty = write("empty.csv", "start,duration\n");
 
     CCallRecordSet set;
+    set.bKeepGoing = true; // October's bad row is one of three
     std::vector<QString> problems;
     const bool bAllRead = ReadCallRecords(
         {october, november, again, cut, empty, dir.filePath(QStringLiteral("none.csv"))},

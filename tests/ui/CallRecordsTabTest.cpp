@@ -69,6 +69,14 @@ QByteArray Many(bool bBad = false) {
         .prepend("start,duration\n");
 }
 
+// OneHour's bad row is one of 28: files with it are sized all the same, as after the window's
+// question.
+void KeepGoing(COrvane_CalcDlg& dlg) {
+    CSizingRequest request = dlg.Request();
+    request.records.bKeepGoing = true;
+    dlg.SetRequest(request);
+}
+
 CSizingWindow* OpenWindow(COrvane_CalcDlg& dlg) {
     dlg.OpenSizingWindow();
     auto* window = dlg.findChild<CSizingWindow*>();
@@ -88,9 +96,10 @@ QString Cell(CCallRecordsTab* tab, int row, int column) {
     return tab->Table()->item(row, column)->text();
 }
 
-// What `--calls` says for the same files: the trunk's and the WAN's channels.
+// What `--calls --keep-going` says for the same files: the trunk's and the WAN's channels.
 std::pair<int, int> CommandLineChannels(const QStringList& files, const CCallsOptions& options) {
     CCallRecordSet set;
+    set.bKeepGoing = true;
     ReadCallRecords(files, EInputKinds::AlsoStreams, &set, [](const CReadProblem&) {});
     std::string json;
     AppendCallsAnalysis(json, ECallsFormat::Json, set, set.calls.Analyse(), options);
@@ -111,6 +120,7 @@ TEST(CallRecordsTab, ReadsMeasuresAndTakesTheCallsAsOneUndoStep) {
     Write(file, OneHour());
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
+        KeepGoing(dlg);
         CSizingWindow* w = OpenWindow(dlg);
         ASSERT_NE(w, nullptr);
         const CSizingPage page(w);
@@ -181,6 +191,7 @@ TEST(CallRecordsTab, CancelKeepsNothingAndClosingDuringAReadIsSafe) {
     {
         COrvane_CalcDlg dlg;
         RunModal(dlg, [&] {
+            KeepGoing(dlg);
             CSizingWindow* w = OpenWindow(dlg);
             ASSERT_NE(w, nullptr);
             const CSizingPage page(w);
@@ -237,6 +248,7 @@ TEST(CallRecordsTab, FilesLeftOutAreNamedWithTheirReason) {
     ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
+        KeepGoing(dlg);
         CSizingWindow* w = OpenWindow(dlg);
         ASSERT_NE(w, nullptr);
         const CSizingPage page(w);
@@ -354,6 +366,7 @@ TEST(CallRecordsTab, OpenFromTheTrafficTabPicksSeveralFilesAtOnce) {
           "start,duration\n2026-04-01 09:00:00,60\n2026-04-01 09:00:30,60\n");
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
+        KeepGoing(dlg);
         CSizingWindow* w = OpenWindow(dlg);
         ASSERT_NE(w, nullptr);
         const CSizingPage page(w);
@@ -516,6 +529,45 @@ TEST(CallRecordsTab, RawExportByRulesReplayedAndTheChoiceTakenNamed) {
         EXPECT_EQ(tab->Replay()->rowCount(), 0);
         EXPECT_FALSE(tab->UseButton()->isEnabled());
         EXPECT_FALSE(tab->Take()->isEnabled());
+        w->close();
+        dlg.EndDialog(CForm::kCancel);
+    });
+}
+
+// A file with more than 1 % of its rows refused is not sized until the user says so; then the
+// files are read again, the rest of it taken.
+TEST(CallRecordsTab, AMostlyRefusedFileIsSizedOnlyOnTheUsersWord) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("pbx.csv"));
+    Write(file, OneHour());
+    COrvane_CalcDlg dlg;
+    RunModal(dlg, [&] {
+        CSizingWindow* w = OpenWindow(dlg);
+        ASSERT_NE(w, nullptr);
+        const CSizingPage page(w);
+        CCallRecordsTab* tab = page.CallRecords();
+        page.PickTab(tab);
+        QString asked;
+        QTimer answer;
+        answer.setInterval(10);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box != nullptr && box->objectName() == QLatin1String("keepGoingQuestion")) {
+                asked = box->text() + u'\n' + box->informativeText();
+                answer.stop();
+                box->button(QMessageBox::Yes)->click();
+            }
+        });
+        answer.start();
+        QSignalSpy done(tab, &CCallRecordsTab::ReadingDone);
+        tab->ReadFiles({file});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return done.count() >= 2; }, 20000));
+        EXPECT_TRUE(asked.contains(QStringLiteral("pbx.csv: 1 of 28 rows refused, more than 1 %")))
+            << asked.toStdString();
+        EXPECT_TRUE(asked.contains(QStringLiteral("pbx.csv:29:1:"))) << asked.toStdString();
+        EXPECT_TRUE(dlg.Request().records.bKeepGoing);
+        EXPECT_EQ(tab->Summary()->text(),
+                  QStringLiteral("27 calls on 1 day, from 1 file; 1 row rejected"));
         w->close();
         dlg.EndDialog(CForm::kCancel);
     });

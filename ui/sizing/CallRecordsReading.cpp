@@ -8,6 +8,7 @@
 struct CCallRecordsReading::CJob {
     QStringList files;
     CRecordsSetup setup;
+    EDateOrder eFallbackOrder = EDateOrder::Dmy;
     std::atomic<bool> bCancel = false;
     std::atomic<int64_t> nBytesDone = 0;
     int64_t nBytesTotal = 0;
@@ -18,6 +19,9 @@ struct CCallRecordsReading::CJob {
         set.columns = setup.columns;
         set.rules = setup.rules;
         set.bAllCalls = setup.bAllCalls;
+        set.eDateOrder = setup.eDateOrder;
+        set.bKeepGoing = setup.bKeepGoing;
+        set.eFallbackOrder = eFallbackOrder;
         int64_t nBefore = 0;
         for (const QString& path : files) {
             if (bCancel) {
@@ -57,8 +61,9 @@ struct CCallRecordsReading::CJob {
             file.nNotAnswered = done.nNotAnswered;
             file.notes = done.notes;
             file.nRepeated = done.nRepeated;
+            file.bMostlyRefused = done.bMostlyRefused;
             // The bad rows were told first; a problem after them stopped or refused the file.
-            if (!problems.empty() && nProblems > done.nRejected) {
+            if (!problems.empty() && (nProblems > done.nRejected || done.bMostlyRefused)) {
                 file.bHasReason = true;
                 file.reason = problems.back();
             }
@@ -118,11 +123,13 @@ void CCallRecordsReading::StopThread() {
     m_pJob.reset();
 }
 
-void CCallRecordsReading::Start(const QStringList& files, const CRecordsSetup& setup) {
+void CCallRecordsReading::Start(const QStringList& files, const CRecordsSetup& setup,
+                                EDateOrder eFallbackOrder) {
     StopThread();
     m_pJob = std::make_shared<CJob>();
     m_pJob->files = files;
     m_pJob->setup = setup;
+    m_pJob->eFallbackOrder = eFallbackOrder;
     for (const QString& path : files) {
         m_pJob->nBytesTotal += std::max<int64_t>(QFileInfo(path).size(), 0);
     }

@@ -22,8 +22,9 @@ struct CCallRecordsResult {
         bool bTaken = false;
         int64_t nRecords = 0;
         int64_t nRejected = 0;
-        int64_t nRepeated = 0;    // rows repeating another row of the file (counted)
-        int64_t nNotAnswered = 0; // rows of calls not answered, read past
+        int64_t nRepeated = 0;       // rows repeating another row of the file (counted)
+        int64_t nNotAnswered = 0;    // rows of calls not answered, read past
+        bool bMostlyRefused = false; // left out for more than 1 % of its rows refused
         // What its header said beside the roles it found (columns not used, a mapping).
         std::vector<CReadProblem> notes;
         // Why a file was left out: the problem that stopped it, or none where every row was
@@ -63,8 +64,10 @@ public:
     ~CCallRecordsReading() override;
 
     // Starts reading files with the columns, rules and calls setup says (a read under way is
-    // cancelled first). Finished follows.
-    void Start(const QStringList& files, const CRecordsSetup& setup);
+    // cancelled first), dates that never tell their order read in eFallbackOrder. Finished
+    // follows.
+    void Start(const QStringList& files, const CRecordsSetup& setup,
+               EDateOrder eFallbackOrder = EDateOrder::Dmy);
     void Cancel();
     bool IsRunning() const { return m_pThread != nullptr; }
     // How far the read is, 0 .. kProgressMax, by bytes.

@@ -18,12 +18,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -33,6 +35,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 using namespace CallRecordsTexts;
@@ -325,7 +328,8 @@ void CCallRecordsTab::OpenRecords() {
 void CCallRecordsTab::ReadFiles(const QStringList& files) {
     m_files = files;
     m_readSetup = m_doc.Request().records;
-    m_reading.Start(files, m_readSetup);
+    // Dates that never tell their order are read as the language's.
+    m_reading.Start(files, m_readSetup, m_doc.Language() == 1 ? EDateOrder::Dmy : EDateOrder::Mdy);
     m_pProgress->setValue(0);
     m_progressTimer.start();
     ShowReading();
@@ -377,11 +381,50 @@ void CCallRecordsTab::OnReadFinished() {
     if (IsReading()) {
         return;
     }
-    if (m_bOfferMapping && !m_bLastCancelled) {
+    const bool bColumnsLeftOut = std::any_of(m_result.files.begin(), m_result.files.end(),
+                                             [](const auto& f) { return ColumnsLeftOut(f); });
+    if (m_bOfferMapping && !m_bLastCancelled && bColumnsLeftOut) {
         m_bOfferMapping = false;
         // After the read's own signals: the step is a dialog of its own.
         QTimer::singleShot(0, this, &CCallRecordsTab::OfferMapping);
+        return;
     }
+    m_bOfferMapping = m_bOfferMapping && m_bLastCancelled;
+    if (!m_bLastCancelled && !m_doc.Request().records.bKeepGoing &&
+        std::any_of(m_result.files.begin(), m_result.files.end(),
+                    [](const CCallRecordsResult::CFile& f) { return f.bMostlyRefused; })) {
+        QTimer::singleShot(0, this, &CCallRecordsTab::AskKeepGoing);
+    }
+}
+
+void CCallRecordsTab::AskKeepGoing() {
+    const int n = m_doc.Language();
+    QStringList lines;
+    for (const CCallRecordsResult::CFile& file : m_result.files) {
+        if (!file.bMostlyRefused) {
+            continue;
+        }
+        lines << ProblemText(file.reason, n);
+        if (file.bHasFirstRow) {
+            lines << ProblemText(file.firstRow, n);
+        }
+    }
+    if (lines.isEmpty() || IsReading()) {
+        return;
+    }
+    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(),
+                    Tr(kKeepGoingQuestion, n), QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("keepGoingQuestion"));
+    box.setInformativeText(lines.join(u'\n'));
+    box.button(QMessageBox::Yes)->setText(Tr(kKeepGoingYes, n));
+    box.button(QMessageBox::No)->setText(Tr(kKeepGoingNo, n));
+    box.setDefaultButton(QMessageBox::No);
+    if (box.exec() != QMessageBox::Yes) {
+        return;
+    }
+    CRecordsSetup setup = m_doc.Request().records;
+    setup.bKeepGoing = true;
+    SetSetup(setup);
 }
 
 void CCallRecordsTab::OfferMapping() {
@@ -463,13 +506,15 @@ bool CCallRecordsTab::AskColumns() {
         return false;
     }
     CCallColumnMapping mapping;
-    if (!ColumnMappingDialog::Ask(this, strFile, peek, m_doc.Request().records.columns, n,
-                                  &mapping)) {
+    EDateOrder order = m_doc.Request().records.eDateOrder;
+    if (!ColumnMappingDialog::Ask(this, strFile, peek, m_doc.Request().records.columns, n, &mapping,
+                                  &order)) {
         return false;
     }
     Remember(peek.header, mapping);
     CRecordsSetup setup = m_doc.Request().records;
     setup.columns = mapping;
+    setup.eDateOrder = order;
     SetSetup(setup);
     return true;
 }

@@ -90,6 +90,8 @@ private:
     void ShowTake();
     void OnRequestChanged();
     void OfferMapping();
+    // Files left out for their bad rows: sized all the same if the user says so.
+    void AskKeepGoing();
     // Drops what was read (a read under way included): another sizing starts.
     void Forget();
     void ReadAgainIfChanged();

@@ -67,7 +67,7 @@ const Text kMappingRole = {"Role", "Papel"};
 const Text kMappingSample = {"First rows", "Primeras filas"};
 const Text kMappingNone = {"not used", "sin usar"};
 const Text kMappingByName = {"%1 (by its name)", "%1 (por su nombre)"};
-const std::array<Text, 12> kRoleNames = {{
+const std::array<Text, kCallRoleCount> kRoleNames = {{
     {"start (date and time)", "inicio (fecha y hora)"},
     {"date", "fecha"},
     {"time", "hora"},
@@ -80,7 +80,20 @@ const std::array<Text, 12> kRoleNames = {{
     {"caller", "origen"},
     {"callee", "destino"},
     {"call identifier", "identificador de llamada"},
+    {"other party (external number)", "otro extremo (número externo)"},
+    {"extension", "extensión"},
 }};
+const Text kMappingDates = {"&Dates:", "&Fechas:"};
+const std::array<Text, 4> kDateOrders = {{
+    {"as the file shows (else the language's order)", "según muestre el archivo (si no, el orden del idioma)"},
+    {"day/month/year", "día/mes/año"},
+    {"month/day/year", "mes/día/año"},
+    {"year/month/day", "año/mes/día"},
+}};
+const Text kKeepGoingQuestion = {"More than 1 % of the rows of a file were refused, so its calls were not sized. Size the rows read all the same?",
+                                 "Se rechazó más del 1 % de las filas de un archivo, así que sus llamadas no se dimensionaron. ¿Dimensionar igualmente las filas leídas?"};
+const Text kKeepGoingYes = {"Size them", "Dimensionar"};
+const Text kKeepGoingNo = {"Leave the file out", "Dejar fuera el archivo"};
 const Text kMappingNeedsStart = {"A start (or a date) and a duration, billed duration or end are needed.",
                                  "Hacen falta un inicio (o una fecha) y una duración, duración facturada o fin."};
 const Text kMappingTwice = {"The role \u201c%1\u201d is picked for two columns: pick it for one.",

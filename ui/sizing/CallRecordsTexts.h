@@ -1,6 +1,7 @@
 #pragma once
 
 #include "io/BilingualText.h"
+#include "model/CallColumnRoles.h"
 #include "model/TrafficModels.h"
 
 #include <array>
@@ -59,7 +60,12 @@ extern const Text kMappingRole;
 extern const Text kMappingSample;
 extern const Text kMappingNone;
 extern const Text kMappingByName; // %1 the role its name gives
-extern const std::array<Text, 12> kRoleNames;
+extern const std::array<Text, kCallRoleCount> kRoleNames;
+extern const Text kMappingDates;
+extern const std::array<Text, 4> kDateOrders; // in EDateOrder's order
+extern const Text kKeepGoingQuestion;
+extern const Text kKeepGoingYes;
+extern const Text kKeepGoingNo;
 extern const Text kMappingNeedsStart;
 extern const Text kMappingTwice; // %1 the role
 // The rules editor.

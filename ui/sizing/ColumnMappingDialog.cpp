@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -60,7 +61,8 @@ bool Has(const std::vector<int>& roles, std::initializer_list<ECallRole> any) {
 namespace ColumnMappingDialog {
 
 bool Ask(QWidget* pParent, const QString& strFile, const CCallRecordsPeek& peek,
-         const CCallColumnMapping& current, int n, CCallColumnMapping* pMapping) {
+         const CCallColumnMapping& current, int n, CCallColumnMapping* pMapping,
+         EDateOrder* pOrder) {
     QDialog dialog(pParent);
     dialog.setObjectName(QStringLiteral("columnMapping"));
     dialog.setWindowTitle(Tr(kMappingTitle, n));
@@ -100,6 +102,9 @@ bool Ask(QWidget* pParent, const QString& strFile, const CCallRecordsPeek& peek,
         combos.push_back(pCombo);
     }
     pGrid->setColumnStretch(2, 1);
+    // The rows keep to the top whatever room the scroll area has, so that a pick that shows
+    // or hides the line below moves none of them under the pointer.
+    pGrid->setRowStretch(static_cast<int>(combos.size()) + 1, 1);
     auto* pInner = new QWidget;
     pInner->setLayout(pGrid);
     auto* pScroll = new QScrollArea;
@@ -110,6 +115,21 @@ bool Ask(QWidget* pParent, const QString& strFile, const CCallRecordsPeek& peek,
     auto* pMissing = new QLabel(Tr(kMappingNeedsStart, n));
     pMissing->setObjectName(QStringLiteral("mappingMissing"));
     pMissing->setWordWrap(true);
+    QSizePolicy keepRoom = pMissing->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    pMissing->setSizePolicy(keepRoom);
+    // The dates' order, for dates of two fields and the year.
+    auto* pOrderBox = new QComboBox;
+    pOrderBox->setObjectName(QStringLiteral("dateOrder"));
+    for (size_t k = 0; k < kDateOrders.size(); ++k) {
+        pOrderBox->addItem(Tr(kDateOrders[k], n), static_cast<int>(k));
+    }
+    pOrderBox->setCurrentIndex(static_cast<int>(*pOrder));
+    auto* pOrderLabel = new QLabel(Tr(kMappingDates, n));
+    pOrderLabel->setBuddy(pOrderBox);
+    auto* pOrderRow = new QHBoxLayout;
+    pOrderRow->addWidget(pOrderLabel);
+    pOrderRow->addWidget(pOrderBox, 1);
     auto* pButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     QObject::connect(pButtons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(pButtons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
@@ -147,10 +167,11 @@ bool Ask(QWidget* pParent, const QString& strFile, const CCallRecordsPeek& peek,
     auto* pLayout = new QVBoxLayout(&dialog);
     pLayout->addWidget(pIntro);
     pLayout->addWidget(pScroll, 1);
+    pLayout->addLayout(pOrderRow);
     pLayout->addWidget(pMissing);
     pLayout->addWidget(pButtons);
     dialog.resize(dialog.fontMetrics().averageCharWidth() * 100,
-                  std::min(560, 160 + 32 * static_cast<int>(combos.size())));
+                  std::min(600, 200 + 32 * static_cast<int>(combos.size())));
     if (!combos.empty()) {
         combos.front()->setFocus();
     }
@@ -166,6 +187,7 @@ bool Ask(QWidget* pParent, const QString& strFile, const CCallRecordsPeek& peek,
         }
     }
     *pMapping = mapping;
+    *pOrder = static_cast<EDateOrder>(pOrderBox->currentData().toInt());
     return true;
 }
 

@@ -11,8 +11,10 @@ class QWidget;
 // role to pick, for a header whose names alone do not tell which column is which.
 namespace ColumnMappingDialog {
 
-// True with *pMapping (the roles picked, by column name) where the user confirmed.
+// True with *pMapping (the roles picked, by column name) and *pOrder (the dates' order,
+// shown as it was given) where the user confirmed.
 bool Ask(QWidget* pParent, const QString& strFile, const CCallRecordsPeek& peek,
-         const CCallColumnMapping& current, int nLanguage, CCallColumnMapping* pMapping);
+         const CCallColumnMapping& current, int nLanguage, CCallColumnMapping* pMapping,
+         EDateOrder* pOrder);
 
 } // namespace ColumnMappingDialog
