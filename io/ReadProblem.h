@@ -68,6 +68,9 @@ enum class EProblem {
     // A project's sites.
     SecondHub,     // field, value: a second site made the hub; detail: the hub already there
     BreakoutOnHub, // field, value: a breakout share given for the hub
+    // A price list.
+    BadPriceRow,   // line, column, field, value; detail: why the row is left out
+    DuplicateItem, // line, column, field, value: an item listed before; limit: its first line
 };
 
 struct CReadProblem {
