@@ -39,8 +39,11 @@ enum class EOption {
     Columns,
     Routes,
     AllCalls,
+    Prices,
+    Discount,
+    Tax,
 };
-inline constexpr size_t kOptionCount = static_cast<size_t>(EOption::AllCalls) + 1;
+inline constexpr size_t kOptionCount = static_cast<size_t>(EOption::Tax) + 1;
 
 struct COptionRow {
     EOption eOption;

@@ -3,6 +3,7 @@
 #include "app/CommandLineOptions.h"
 #include "io/CallColumns.h"
 #include "io/CallsOutput.h"
+#include "model/PricedBill.h"
 
 #include <QString>
 #include <QStringList>
@@ -31,6 +32,8 @@ struct CCommandLineRequest {
     Cli::EFormat eFormat = Cli::EFormat::Json;
     CCallsOptions calls;   // --gos, --model, --recall
     CCallsReading reading; // --columns, --routes, --all-calls
+    QString strPrices;     // --prices' LIST, empty without a quote
+    CQuoteTerms terms;     // --discount, --tax
 };
 
 // arguments as main has them, the program's name first.

@@ -28,6 +28,8 @@ public:
 
 private:
     void SiteText(std::string& out, const CSiteInput& site, const CSiteResult& sized);
+    // The priced bill's heading and lines, where one was set.
+    void AppendQuote(std::string& out) const;
 
     EFitText m_format;
     int32_t m_nMarginPercent;

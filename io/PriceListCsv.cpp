@@ -320,36 +320,61 @@ ECents CentsOf(std::string_view text, int64_t* pCents) {
     if (bNegative || (!s.empty() && s.front() == '+')) {
         s.remove_prefix(1);
     }
+    // The decimal mark: the last mark where both are written ("1.800,00", "1,800.00") or the
+    // one mark written once ("1800,5"); a mark written several times alone groups thousands
+    // ("1.800.000"). Groups are of three digits, so "1.800" is never taken for 1.8.
+    const size_t nLastPoint = s.rfind('.');
+    const size_t nLastComma = s.rfind(',');
+    const size_t nPoints = static_cast<size_t>(std::count(s.begin(), s.end(), '.'));
+    const size_t nCommas = static_cast<size_t>(std::count(s.begin(), s.end(), ','));
+    char cDecimal = '\0';
+    if (nPoints > 0 && nCommas > 0) {
+        cDecimal = nLastPoint > nLastComma ? '.' : ',';
+    } else if (nPoints == 1 || nCommas == 1) {
+        cDecimal = nPoints == 1 ? '.' : ',';
+    }
+    const char cGroup = cDecimal == '.' ? ',' : cDecimal == ',' ? '.' : nPoints > 0 ? '.' : ',';
+    const size_t nDecimalAt = cDecimal == '\0' ? std::string_view::npos : s.rfind(cDecimal);
+    std::string_view whole = s.substr(0, nDecimalAt);
+    const std::string_view decimals =
+        nDecimalAt == std::string_view::npos ? std::string_view() : s.substr(nDecimalAt + 1);
+    if (whole.empty() ||
+        (nDecimalAt != std::string_view::npos && (decimals.empty() || decimals.size() > 2))) {
+        return ECents::NotPrice;
+    }
     int64_t nWhole = 0;
-    int64_t nCents = 0;
-    int nDecimals = -1; // none: no decimal mark
-    bool bDigits = false;
     bool bTooLarge = false;
-    for (const char c : s) {
-        if (c == '.' || c == ',') {
-            if (nDecimals >= 0) {
+    size_t nGroupDigits = 0;
+    bool bGrouped = false;
+    for (size_t i = 0; i < whole.size(); ++i) {
+        const char c = whole[i];
+        if (c == cGroup && cGroup != '\0') {
+            // A group mark after one to three digits, then after exactly three.
+            if (nGroupDigits == 0 || nGroupDigits > 3 || (bGrouped && nGroupDigits != 3)) {
                 return ECents::NotPrice;
             }
-            nDecimals = 0;
+            bGrouped = true;
+            nGroupDigits = 0;
             continue;
         }
         if (c < '0' || c > '9') {
             return ECents::NotPrice;
         }
-        bDigits = true;
-        if (nDecimals < 0) {
-            bTooLarge = bTooLarge || nWhole > kMaxUnitCents / 10;
-            nWhole = bTooLarge ? nWhole : nWhole * 10 + (c - '0');
-        } else if (++nDecimals <= 2) {
-            nCents = nCents * 10 + (c - '0');
-        } else {
-            return ECents::NotPrice;
-        }
+        ++nGroupDigits;
+        bTooLarge = bTooLarge || nWhole > kMaxUnitCents / 10;
+        nWhole = bTooLarge ? nWhole : nWhole * 10 + (c - '0');
     }
-    if (!bDigits || nDecimals == 0) {
+    if (bGrouped && nGroupDigits != 3) {
         return ECents::NotPrice;
     }
-    nCents *= nDecimals == 1 ? 10 : 1;
+    int64_t nCents = 0;
+    for (const char c : decimals) {
+        if (c < '0' || c > '9') {
+            return ECents::NotPrice;
+        }
+        nCents = nCents * 10 + (c - '0');
+    }
+    nCents *= decimals.size() == 1 ? 10 : 1;
     if (bNegative && (nWhole > 0 || nCents > 0)) {
         return ECents::Negative;
     }
