@@ -283,7 +283,7 @@ bool CReader::Read() {
             Lower(fields[1]) != "item") {
             bFirst = false;
             m_header.assign(2, -1);
-            m_header[0] = kCurrency;
+            m_header[1] = kCurrency; // the code is told as the currency column
             const std::string_view code = Trimmed(fields[1]);
             if (!IsCurrency(code)) {
                 Tell(EProblem::BadPriceRow, 2, QuotedValue(FromUtf8(code)),
