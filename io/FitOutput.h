@@ -39,6 +39,7 @@
 
 // With a project among the inputs (io/ProjectOutput.h), JSON ends with its "project" object
 // and the CSV formats' rows with role and breakout_share.
+// With a price list (io/QuoteOutput.h), JSON ends with its "quote" object after that.
 // Csv: one row per site and model, the link's cells, then the site's texts after its name
 // (contact, contact_phone). SummaryCsv: one row per site, its "fits" the one answer (a model
 // carries the site and its WAN link, where it has one, carries its calls), then the
