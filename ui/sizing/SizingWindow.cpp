@@ -2,15 +2,16 @@
 
 #include "core/CustomerSummary.h"
 #include "core/LinkVerdict.h"
-#include "core/SiteWords.h"
 #include "core/ProjectContent.h"
 #include "core/ProjectSizer.h"
+#include "core/SiteWords.h"
 #include "core/SizingDocument.h"
 #include "core/SoldConfiguration.h"
 #include "toolkit/Announcer.h"
 #include "ui/sizing/CallRecordsTab.h"
 #include "ui/sizing/LinkTab.h"
 #include "ui/sizing/ProjectTab.h"
+#include "ui/sizing/QuoteTab.h"
 #include "ui/sizing/RequirementTab.h"
 #include "ui/sizing/SiteStrip.h"
 #include "ui/sizing/SizingFields.h"
@@ -203,6 +204,7 @@ void CSizingWindow::UpdateProject() {
     m_projectSizing = m_projectSizer.Size(m_doc.ProjectNow());
     m_pSiteStrip->Show(m_projectSizing);
     m_pProjectTab->Show(m_projectSizing);
+    m_pQuoteTab->Show(m_projectSizing);
 }
 
 void CSizingWindow::OnRequestChanged() {
