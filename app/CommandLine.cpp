@@ -15,12 +15,14 @@
 #include "io/FileName.h"
 #include "io/FitOutput.h"
 #include "io/LabelLanguage.h"
+#include "io/PriceListCsv.h"
 #include "io/ProjectOutput.h"
 #include "io/RouteRulesCsv.h"
 #include "io/SafeTextQt.h"
 #include "io/SiteFiles.h"
 #include "io/SizingFile.h"
 #include "model/CallReplay.h"
+#include "model/PricedBill.h"
 #include "model/Requirement.h"
 #include "report/ProjectReport.h"
 #include "report/ReportWriter.h"
@@ -154,7 +156,40 @@ private:
     bool m_bFailed = false;
 };
 
-int RunFit(const QStringList& files, CSiteWriter& writer) {
+// The --prices list, each bad row told as the sites' are (at most kProblemsShownPerFile); true
+// when every row was read. A list that cannot be read prices nothing: the quote says so.
+bool ReadPrices(const QString& path, CPriceList* pList) {
+    int nProblems = 0;
+    PriceListCsv::Read(path, pList, [&](const CReadProblem& problem) {
+        if (++nProblems <= kProblemsShownPerFile) {
+            PrintMessage(ProblemText(problem, 0));
+        }
+    });
+    if (nProblems > kProblemsShownPerFile) {
+        CReadProblem more;
+        more.kind = EProblem::TooManyBadRows;
+        more.strFile = path;
+        more.strValue = QString::number(nProblems - kProblemsShownPerFile);
+        more.nLimit = kProblemsShownPerFile;
+        PrintMessage(ProblemText(more, 0));
+    }
+    return nProblems == 0;
+}
+
+// What a run prices: the list read and the tally every site sized adds to.
+struct CQuoteRun {
+    CPriceList list;
+    CQuoteTerms terms;
+    bool bListRead = true;
+    std::unique_ptr<CQuoteTally> pTally;
+
+    CQuoteRun(const QString& path, const CQuoteTerms& quoteTerms) : terms(quoteTerms) {
+        bListRead = ReadPrices(path, &list);
+        pTally = std::make_unique<CQuoteTally>(list);
+    }
+};
+
+int RunFit(const QStringList& files, CSiteWriter& writer, CQuoteRun* pQuote) {
     const std::vector<CInputScan> scans = ScanInputs(files);
     // The bill and the hub's figures of the project among the inputs; one a run, since the
     // output has one "project" (a second is sized site by site and told).
@@ -191,6 +226,15 @@ int RunFit(const QStringList& files, CSiteWriter& writer) {
         }
         project.totals.Add(SiteBillOf(sized, site.role));
     };
+    if (pQuote != nullptr) {
+        // Every site written is quoted, a project's and any other alike.
+        writer.onSized = [pQuote, project = writer.onSized](const CSiteInput& site,
+                                                            const CSiteResult& sized) {
+            project(site, sized);
+            pQuote->pTally->Add(
+                QuoteSiteOf(SiteBillOf(sized, site.role), sized.request.requirement));
+        };
+    }
 
     COutput output;
     output.Text().reserve(kFlushBytes + 64 * 1024);
@@ -205,6 +249,12 @@ int RunFit(const QStringList& files, CSiteWriter& writer) {
                    bAllRead;
     }
     writer.SetProject(pProjectScan != nullptr ? &project : nullptr);
+    CProjectQuote quote;
+    if (pQuote != nullptr) {
+        quote = pQuote->pTally->Priced(pQuote->terms);
+        writer.SetQuote(&quote, &pQuote->list);
+        bAllRead = pQuote->bListRead && bAllRead;
+    }
     writer.End(output.Text());
     if (!output.Flush()) {
         PrintMessage(QCoreApplication::applicationName() +
@@ -372,8 +422,8 @@ int RunReport(const QString& outPath, const QStringList& files, int32_t nMarginP
 
 // The sites of the FILEs as a workbook of their bill of materials, read as a stream; the
 // workbook's texts in nLanguage, its messages in English as the others on stderr.
-int RunXlsx(const QString& outPath, const QStringList& files, int32_t nMarginPercent,
-            int nLanguage) {
+int RunXlsx(const QString& outPath, const QStringList& files, int32_t nMarginPercent, int nLanguage,
+            CQuoteRun* pQuote) {
     const auto notWritten = [&](const QString& why) {
         PrintMessage(QCoreApplication::applicationName() + QStringLiteral(": ") +
                      FileName::Shown(outPath) + QStringLiteral(": not written: ") + why);
@@ -389,10 +439,20 @@ int RunXlsx(const QString& outPath, const QStringList& files, int32_t nMarginPer
     CProgressLine progress(QStringLiteral("spreadsheet"), QStringLiteral("sites"));
     int64_t nSites = 0;
     // Each project among the inputs with its own hub's figures; the totals count every site.
-    const bool bAllRead = ForEachSite(files, ScanInputs(files), [&](const CSiteInput& site) {
-        book.Add(WorkbookSiteOf(site, nMarginPercent));
+    bool bAllRead = ForEachSite(files, ScanInputs(files), [&](const CSiteInput& site) {
+        const CWorkbookSite row = WorkbookSiteOf(site, nMarginPercent);
+        book.Add(row);
+        if (pQuote != nullptr) {
+            pQuote->pTally->Add(QuoteSiteOf(row.bill, row.requirement));
+        }
         progress.Step(++nSites, -1);
     });
+    CProjectQuote quote;
+    if (pQuote != nullptr) {
+        quote = pQuote->pTally->Priced(pQuote->terms);
+        book.SetQuote(&quote, &pQuote->list);
+        bAllRead = pQuote->bListRead && bAllRead;
+    }
     QString error;
     if (!book.Commit(&error, Labels::kEnglish)) {
         return notWritten(error);
@@ -501,7 +561,11 @@ int RunFitCommand(const CCommandLineRequest& request) {
         writer = std::make_unique<CFitTextWriter>(EFitText::Summary, nMargin, nLanguage);
         break;
     }
-    return RunFit(request.files, *writer);
+    std::unique_ptr<CQuoteRun> pQuote;
+    if (!request.strPrices.isEmpty()) {
+        pQuote = std::make_unique<CQuoteRun>(request.strPrices, request.terms);
+    }
+    return RunFit(request.files, *writer, pQuote.get());
 }
 
 ECallsFormat CallsFormatOf(Cli::EFormat eFormat) {
@@ -566,9 +630,14 @@ int RunCommandLine(int argc, char** argv) {
     case Cli::kCalls:
         return RunCalls(request.files, CallsFormatOf(request.eFormat), request.calls,
                         request.reading, std::max(request.nLanguage, 0));
-    case Cli::kXlsx:
+    case Cli::kXlsx: {
+        std::unique_ptr<CQuoteRun> pQuote;
+        if (!request.strPrices.isEmpty()) {
+            pQuote = std::make_unique<CQuoteRun>(request.strPrices, request.terms);
+        }
         return RunXlsx(request.strOut, request.files, request.nMargin,
-                       request.nLanguage >= 0 ? request.nLanguage : Labels::kEnglish);
+                       request.nLanguage >= 0 ? request.nLanguage : Labels::kEnglish, pQuote.get());
+    }
     default:
         return RunFitCommand(request);
     }

@@ -74,6 +74,16 @@ constexpr std::array<COptionRow, kOptionCount> kOptions = {{
     {EOption::KeepGoing, "keep-going", "", nullptr,
      "With --calls: size a file even when more than 1 % of its rows are refused.", kCalls,
      kNoCommand},
+    {EOption::Prices, "prices", "", "LIST.csv",
+     "With --fit: price the sites' bill of materials from the reseller's LIST.csv (item, "
+     "part_number, description, unit_price; see the manual) and add the quote to the output "
+     "(json, text or summary) or the spreadsheet.", kFit | kXlsx, kNoCommand},
+    {EOption::Discount, "discount", "", "PERCENT",
+     "With --prices: the discount on the quote's subtotal (0 to 100, at most two decimals).",
+     kFit | kXlsx, kNoCommand},
+    {EOption::Tax, "tax", "", "PERCENT",
+     "With --prices: the tax on the quote's subtotal less the discount (0 to 100, at most two "
+     "decimals).", kFit | kXlsx, kNoCommand},
 }};
 
 constexpr std::array<CFormatRow, 5> kFormats = {{

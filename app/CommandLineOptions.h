@@ -43,8 +43,11 @@ enum class EOption {
     Erlang,
     DateOrder,
     KeepGoing,
+    Prices,
+    Discount,
+    Tax,
 };
-inline constexpr size_t kOptionCount = static_cast<size_t>(EOption::KeepGoing) + 1;
+inline constexpr size_t kOptionCount = static_cast<size_t>(EOption::Tax) + 1;
 
 struct COptionRow {
     EOption eOption;

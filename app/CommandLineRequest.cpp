@@ -4,6 +4,7 @@
 #include "app/XlsxCommand.h"
 #include "io/FileName.h"
 #include "io/LabelLanguage.h"
+#include "io/PriceListCsv.h"
 #include "io/TrafficNames.h"
 #include "model/Requirement.h"
 
@@ -348,6 +349,51 @@ bool ErlangOf(const CGiven& given, const QStringList& pairs, CErlangRequest* pRe
     return true;
 }
 
+// --prices, --discount and --tax: a quote is priced where the output has a place for it.
+bool QuoteOf(const CGiven& given, const CCommandLineRequest& request, QString* pError,
+             QString* pPrices, CQuoteTerms* pTerms) {
+    if (!given.Set(EOption::Prices)) {
+        for (const EOption e : {EOption::Discount, EOption::Tax}) {
+            if (given.Set(e)) {
+                *pError = Dashed(e) + QStringLiteral(" goes with --prices");
+                return false;
+            }
+        }
+        return true;
+    }
+    *pPrices = given.Value(EOption::Prices);
+    if (pPrices->isEmpty()) {
+        *pError = QStringLiteral("--prices needs a FILE");
+        return false;
+    }
+    if (request.eCommand == kFit &&
+        (request.eFormat == EFormat::Csv || request.eFormat == EFormat::SummaryCsv)) {
+        *pError = QStringLiteral("--prices goes with --format json, text or summary, and with "
+                                 "--xlsx");
+        return false;
+    }
+    for (const auto& [e, pHundredths] : {std::pair{EOption::Discount, &pTerms->nDiscountHundredths},
+                                         std::pair{EOption::Tax, &pTerms->nTaxHundredths}}) {
+        if (!given.Set(e)) {
+            continue;
+        }
+        QString text = given.Value(e).trimmed();
+        if (text.endsWith(u'%')) {
+            text.chop(1);
+        }
+        // A percentage is written as a price is: hundredths, with either decimal mark.
+        int64_t nHundredths = 0;
+        if (PriceListCsv::CentsOf(text.toStdString(), &nHundredths) != PriceListCsv::ECents::Ok ||
+            nHundredths > kMaxPercentHundredths) {
+            *pError = ValueError(e, given.Value(e)) +
+                      QStringLiteral("is not a percentage from 0 to 100 (at most two decimals)");
+            return false;
+        }
+        *pHundredths = static_cast<int32_t>(nHundredths);
+    }
+    return true;
+}
+
 // The values of the command's options, in the order their errors are told.
 bool ValuesOf(const CGiven& given, CCommandLineRequest* pRequest, QString* pError) {
     CCommandLineRequest& r = *pRequest;
@@ -366,14 +412,19 @@ bool ValuesOf(const CGiven& given, CCommandLineRequest* pRequest, QString* pErro
     if (!MarginOf(given, &r.nMargin, pError)) {
         return false;
     }
+    bool bRead = false;
     switch (r.eCommand) {
     case kReport:
-        return OutOf(given, EOption::Report, &r.strOut, pError);
+        bRead = OutOf(given, EOption::Report, &r.strOut, pError);
+        break;
     case kXlsx:
-        return OutOf(given, EOption::Xlsx, &r.strOut, pError);
+        bRead = OutOf(given, EOption::Xlsx, &r.strOut, pError);
+        break;
     default:
-        return FormatOf(given, r.eCommand, &r.eFormat, pError);
+        bRead = FormatOf(given, r.eCommand, &r.eFormat, pError);
+        break;
     }
+    return bRead && QuoteOf(given, r, pError, &r.strPrices, &r.terms);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "io/CallColumns.h"
 #include "io/CallsOutput.h"
 #include "model/ErlangSolve.h"
+#include "model/PricedBill.h"
 
 #include <QString>
 #include <QStringList>
@@ -46,6 +47,8 @@ struct CCommandLineRequest {
     CCallsOptions calls;   // --gos, --model, --recall
     CCallsReading reading; // --columns, --routes, --all-calls
     CErlangRequest erlang; // --erlang's figures, --model, --recall
+    QString strPrices;     // --prices' LIST, empty without a quote
+    CQuoteTerms terms;     // --discount, --tax
 };
 
 // arguments as main has them, the program's name first.

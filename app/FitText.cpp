@@ -10,6 +10,8 @@
 #include "core/LinkVerdict.h"
 #include "core/ProjectWords.h"
 #include "core/ProjectWordsTexts.h"
+#include "core/QuoteWords.h"
+#include "core/QuoteWordsTexts.h"
 #include "core/TrafficWords.h"
 #include "core/Verdict.h"
 #include "core/VerdictTexts.h"
@@ -158,6 +160,7 @@ void CFitTextWriter::SiteText(std::string& out, const CSiteInput& site, const CS
 
 void CFitTextWriter::End(std::string& out) {
     if (m_format != EFitText::Summary) {
+        AppendQuote(out);
         return;
     }
     const int n = m_nLanguage;
@@ -185,5 +188,21 @@ void CFitTextWriter::End(std::string& out) {
             Append(out, line);
             out += '\n';
         }
+    }
+    AppendQuote(out);
+}
+
+void CFitTextWriter::AppendQuote(std::string& out) const {
+    if (m_pQuote == nullptr || m_pPriceList == nullptr) {
+        return;
+    }
+    out += '\n';
+    Append(out, Tr(QuoteWordsTexts::kHeading, m_nLanguage));
+    out += '\n';
+    // The own lines' names and part numbers are the list's data: escaped, each stays one line.
+    for (const QString& line : QuoteWords::Lines(*m_pQuote, *m_pPriceList, m_nLanguage)) {
+        out += "  ";
+        SafeText::AppendEscaped(out, line.toStdString());
+        out += '\n';
     }
 }

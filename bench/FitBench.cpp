@@ -1,8 +1,11 @@
 // Sizing many sites from the command line's path: CSV rows read from memory, each fitted
 // against the nine models and written as the JSON output (into a buffer emptied as the
-// program flushes it). One iteration is 100,000 sites.
+// program flushes it). One iteration is 100,000 sites; the same sites priced from a list are
+// measured against them.
 #include "io/FitOutput.h"
+#include "io/QuoteOutput.h"
 #include "io/SiteCsv.h"
+#include "model/PricedBill.h"
 
 #include <QBuffer>
 
@@ -85,6 +88,60 @@ void BM_FitCsvToJson(benchmark::State& state, bool bLink) {
 BENCHMARK_CAPTURE(BM_FitCsvToJson, Plain, false)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 // The same sites, each with its link: the link's verdict and sentence in every JSON site.
 BENCHMARK_CAPTURE(BM_FitCsvToJson, WithLink, true)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// The same sites without links priced as --fit --prices prices them: each site's bill tallied
+// as it is sized, the quote priced and written at the end.
+void BM_FitWithQuote(benchmark::State& state) {
+    QByteArray csv = SitesCsv(false);
+    CPriceList list;
+    list.strCurrency = "EUR";
+    for (const CQuoteItem& item : BillItems()) {
+        list.prices[item] = {10000 + item.nValue, "P", ""};
+    }
+    list.own.push_back({"Installation", EQuotePer::Site, {30000, "", ""}});
+    list.own.push_back({"Phone", EQuotePer::IpPhone, {5990, "", ""}});
+    std::string out;
+    out.reserve(2 << 20);
+    int64_t nSites = 0;
+    for (auto _ : state) {
+        QBuffer buffer(&csv);
+        buffer.open(QIODevice::ReadOnly);
+        CSiteCsvReader reader(buffer, QStringLiteral("sites.csv"));
+        CReadProblem problem;
+        if (!reader.ReadHeader(&problem)) {
+            state.SkipWithError("no header");
+            return;
+        }
+        CQuoteTally tally(list);
+        CFitWriter writer(EFitFormat::Json, -1);
+        writer.onSized = [&](const CSiteInput& site, const CSiteResult& sized) {
+            tally.Add(QuoteSiteOf(SiteBillOf(sized, site.role), sized.request.requirement));
+        };
+        writer.Begin(out);
+        CSiteInput site;
+        int nRead = 0;
+        while (reader.Next(&site, &problem) == CSiteCsvReader::ERow::Site) {
+            writer.Site(out, site);
+            ++nRead;
+            if (out.size() >= (1 << 20)) {
+                benchmark::DoNotOptimize(out.data());
+                out.clear();
+            }
+        }
+        const CProjectQuote quote = tally.Priced({500, 2100});
+        writer.SetQuote(&quote, &list);
+        writer.End(out);
+        benchmark::DoNotOptimize(out.data());
+        out.clear();
+        if (nRead != kSites || quote.nSites != kSites) {
+            state.SkipWithError("not every site was read and quoted");
+            return;
+        }
+        nSites += nRead;
+    }
+    state.SetItemsProcessed(nSites);
+}
+BENCHMARK(BM_FitWithQuote)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 } // namespace
 

@@ -279,6 +279,9 @@ FIT_WITH_LINK = "WithLink"
 # take at most four times a plain site's time, measured in the same run (50,000 sites/s with
 # links, the figure asked for, is shown beside it).
 FIT_LINK_RATIO = 0.25
+# --fit --prices: the same sites priced from a list, at least half the rate of --fit alone.
+FIT_WITH_QUOTE = "BM_FitWithQuote"
+FIT_QUOTE_RATIO = 0.5
 
 
 def add_fit(table, path):
@@ -287,10 +290,14 @@ def add_fit(table, path):
     with open(path, encoding="utf-8") as f:
         data = json.load(f)
     rates = {}
+    quote_entry = None
     for entry in data.get("benchmarks", []):
         if entry.get("aggregate_name") != "median":
             continue
         name = entry.get("run_name", entry["name"])
+        if FIT_WITH_QUOTE in name:
+            quote_entry = entry
+            continue
         bLink = FIT_WITH_LINK in name
         label = ("fit: 100,000 CSV sites with links to JSON (one core)" if bLink
                  else "fit: 100,000 CSV sites to JSON (one core)")
@@ -312,6 +319,19 @@ def add_fit(table, path):
                   f"≥ {FIT_LINK_RATIO:g}× the rate without links "
                   f"({NOT_JUDGED} budget ≥ {FIT_SITES_PER_S:,} sites/s)",
                   f"{ratio:.2f}×" if ratio else "no plain fit", ratio is not None and ratio >= FIT_LINK_RATIO)
+    if quote_entry is not None:
+        label = "fit --prices: the same sites priced (one core)"
+        if quote_entry.get("error_occurred"):
+            table.add(label, "ERROR", quote_entry.get("error_message", ""), holds=False)
+            return
+        rate = quote_entry.get("items_per_second", 0.0)
+        ns = quote_entry["real_time"] * TO_NS[quote_entry["time_unit"]]
+        plain = rates.get(False, (None, None, 0.0))[2]
+        ratio = rate / plain if plain else None
+        table.add(label, fmt_time(ns), f"{rate:,.0f} sites/s",
+                  f"≥ {FIT_QUOTE_RATIO:g}× the rate without prices",
+                  f"{ratio:.2f}×" if ratio else "no plain fit",
+                  ratio is not None and ratio >= FIT_QUOTE_RATIO)
 
 
 # A project of 100,000 sites (read twice, its bill made as it goes): at least half the rate of

@@ -1,6 +1,7 @@
 #include "core/ProjectWorkbook.h"
 
 #include "core/ProjectWorkbookTexts.h"
+#include "core/QuoteSheet.h"
 #include "core/SummaryTexts.h"
 #include "core/Verdict.h"
 #include "io/MixFields.h"
@@ -260,5 +261,8 @@ bool CProjectWorkbook::Commit(QString* pError, int nMessageLanguage) {
         return false;
     }
     WriteTotals();
+    if (m_pQuote != nullptr && m_pPriceList != nullptr) {
+        WriteQuoteSheet(*m_pBook, *m_pQuote, *m_pPriceList, m_nLanguage);
+    }
     return m_pBook->Commit(pError, nMessageLanguage);
 }

@@ -2,6 +2,7 @@
 
 #include "model/BillOfMaterials.h"
 #include "model/ModelFit.h"
+#include "model/PricedBill.h"
 #include "model/SiteLink.h"
 #include "model/SiteResult.h"
 
@@ -47,6 +48,12 @@ public:
 
     void Add(const CWorkbookSite& site);
     const CBillTotals& Totals() const { return m_totals; }
+    // Set before Commit: the priced bill as a "Quote" sheet after the totals
+    // (core/QuoteSheet.h).
+    void SetQuote(const CProjectQuote* pQuote, const CPriceList* pList) {
+        m_pQuote = pQuote;
+        m_pPriceList = pList;
+    }
 
     // Writes the totals and the file, whole and in place; otherwise *pError is the reason, one
     // line in the label language nMessageLanguage, and nothing is left behind. A workbook of
@@ -62,4 +69,6 @@ private:
     int m_nTotals = -1;
     int32_t m_nRow = 0;
     CBillTotals m_totals;
+    const CProjectQuote* m_pQuote = nullptr;
+    const CPriceList* m_pPriceList = nullptr;
 };

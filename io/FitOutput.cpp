@@ -4,6 +4,7 @@
 #include "io/LinkOutput.h"
 #include "io/MixFields.h"
 #include "io/ProjectOutput.h"
+#include "io/QuoteOutput.h"
 #include "io/SafeText.h"
 #include "io/SizingFile.h"
 #include "io/TrafficNames.h"
@@ -423,6 +424,9 @@ void CFitWriter::End(std::string& out) {
         out += m_bFirst ? "]" : "\n]";
         if (m_pProject != nullptr) {
             AppendProjectJson(out, *m_pProject);
+        }
+        if (m_pQuote != nullptr && m_pPriceList != nullptr) {
+            AppendQuoteJson(out, *m_pQuote, *m_pPriceList);
         }
         out += "}\n";
     }

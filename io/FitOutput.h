@@ -4,6 +4,7 @@
 #include "model/Catalogue.h"
 #include "model/HubPool.h"
 #include "model/ModelFit.h"
+#include "model/PricedBill.h"
 #include "model/RequirementFit.h"
 #include "model/SiteFields.h"
 #include "model/SiteLink.h"
@@ -38,6 +39,7 @@
 
 // With a project among the inputs (io/ProjectOutput.h), JSON ends with its "project" object
 // and the CSV formats' rows with role and breakout_share.
+// With a price list (io/QuoteOutput.h), JSON ends with its "quote" object after that.
 // Csv: one row per site and model, the link's cells, then the site's texts after its name
 // (contact, contact_phone). SummaryCsv: one row per site, its "fits" the one answer (a model
 // carries the site and its WAN link, where it has one, carries its calls), then the
@@ -90,6 +92,11 @@ public:
     void SetProjectColumns(bool bColumns) { m_bProjectColumns = bColumns; }
     // Set before End: the project said at the end (JSON's "project", the summary's bill).
     void SetProject(const CProjectOutput* pProject) { m_pProject = pProject; }
+    // Set before End: the priced bill said last (JSON's "quote", the text's lines).
+    void SetQuote(const CProjectQuote* pQuote, const CPriceList* pList) {
+        m_pQuote = pQuote;
+        m_pPriceList = pList;
+    }
 
 protected:
     void Sized(const CSiteInput& site, const CSiteResult& sized) const {
@@ -99,6 +106,8 @@ protected:
     }
     bool m_bProjectColumns = false;
     const CProjectOutput* m_pProject = nullptr;
+    const CProjectQuote* m_pQuote = nullptr;
+    const CPriceList* m_pPriceList = nullptr;
 };
 
 class CFitWriter : public CSiteWriter {

@@ -127,7 +127,8 @@ constexpr CProblemText kTexts[] = {
     {EProblem::SecondHub, {"{what} \"{field}\": {value} would make a second hub; the project's hub is \"{detail}\"",
                            "{what} \"{field}\": {value} crearía una segunda sede central; la del proyecto es \"{detail}\""}},
     {EProblem::BreakoutOnHub, {"{what} \"{field}\": {value}: the hub's calls to the public network are its own trunk calls; a breakout share is a branch's",
-                               "{what} \"{field}\": {value}: las llamadas de la sede central a la red pública son sus propias llamadas de troncal; la cuota de salida es de una sucursal"}},    {EProblem::TwoDigitYears, {"years of two digits are read as 2000 to 2099",
+                               "{what} \"{field}\": {value}: las llamadas de la sede central a la red pública son sus propias llamadas de troncal; la cuota de salida es de una sucursal"}},
+    {EProblem::TwoDigitYears, {"years of two digits are read as 2000 to 2099",
                                "los años de dos cifras se leen como 2000 a 2099"}},
     {EProblem::DateOrderFound, {"dates read as {detail}, as line {value} shows (its date has no other reading)",
                                 "fechas leídas como {detail}, como muestra la línea {value} (su fecha no admite otra lectura)"}},
@@ -141,6 +142,10 @@ constexpr CProblemText kTexts[] = {
                                     "llamadas con la ruta vacía entre dos extensiones, tomadas como internas: {value}"}},
     {EProblem::MostlyRefused, {"{value} of {limit} rows refused, more than 1 %: the file is not sized",
                                "{value} de {limit} filas rechazadas, más del 1 %: el archivo no se dimensiona"}},
+    {EProblem::BadPriceRow, {"{what} \"{field}\": {value}: {detail}; the row is left out",
+                             "{what} \"{field}\": {value}: {detail}; la fila se deja fuera"}},
+    {EProblem::DuplicateItem, {"{what} \"{field}\": {value} is listed already on line {limit}; this row is left out",
+                               "{what} \"{field}\": {value} ya figura en la línea {limit}; esta fila se deja fuera"}},
 };
 
 // The messages whose {value} counts a noun, for a count of exactly 1.
@@ -224,6 +229,21 @@ constexpr CText kDetails[] = {
     {"month/day", "mes/día"},
     {"year/month/day", "año/mes/día"},
     {"a number longer than 19 digits", "un número de más de 19 cifras"},
+    {"no item named", "no nombra ningún artículo"},
+    {"no model takes that size (the manual lists every item)",
+     "ningún modelo admite ese tamaño (el manual enumera todos los artículos)"},
+    {"not a model, licence or memory size of the bill; a line of your own needs \"per\"",
+     "no es un modelo, licencia ni tamaño de memoria de la lista de materiales; una línea propia necesita \"per\""},
+    {"the bill counts its models, licences and memory; \"per\" is for lines of your own",
+     "la lista de materiales cuenta sus modelos, licencias y memoria; \"per\" es para las líneas propias"},
+    {"no price given", "no se da ningún precio"},
+    {"not a price (12.50, or \"12,50\"; at most two decimals)",
+     "no es un precio (12,50 o \"12.50\"; dos decimales como mucho)"},
+    {"a price is never negative", "un precio nunca es negativo"},
+    {"more than a unit may cost (99999999.99)", "más de lo que puede costar una unidad (99999999,99)"},
+    {"not a currency code (three capital letters: EUR)",
+     "no es un código de moneda (tres letras mayúsculas: EUR)"},
+    {"not the currency the list gave first", "no es la moneda que la lista dio primero"},
 };
 // clang-format on
 

@@ -77,6 +77,9 @@ enum class EProblem {
     WrongDateOrder,     // line, column, field, value; detail: the file's order
     ExtensionsInternal, // value: calls with an empty route between two extensions (a note)
     MostlyRefused,      // value: the bad rows; limit: the rows read: not sized
+    // A price list.
+    BadPriceRow,   // line, column, field, value; detail: why the row is left out
+    DuplicateItem, // line, column, field, value: an item listed before; limit: its first line
 };
 
 struct CReadProblem {

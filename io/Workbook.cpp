@@ -104,6 +104,20 @@ struct CWorkbook::CState {
     std::vector<int32_t> rows;
     std::optional<CWorkbookProblem> problem;
 
+    // The format showing nDecimals (0 to 6), made once; nullptr for none.
+    lxw_format* DecimalsFormat(int nDecimals) {
+        if (nDecimals < 0 || static_cast<size_t>(nDecimals) >= decimals.size()) {
+            return nullptr;
+        }
+        lxw_format*& pMade = decimals[static_cast<size_t>(nDecimals)];
+        if (pMade == nullptr && (pMade = workbook_add_format(pBook)) != nullptr) {
+            const std::string pattern =
+                nDecimals == 0 ? std::string("0") : "0." + std::string(nDecimals, '0');
+            format_set_num_format(pMade, pattern.c_str());
+        }
+        return pMade;
+    }
+
     void Fail(EWorkbookProblem kind, int nErrno = 0, const QString& detail = {}) {
         if (!problem) {
             problem = CWorkbookProblem{kind, nErrno, detail};
@@ -269,18 +283,9 @@ void CWorkbook::Number(int nSheet, int32_t nRow, int32_t nColumn, double dValue,
     if (pSheet == nullptr || !std::isfinite(dValue)) {
         return;
     }
-    lxw_format* pFormat = nullptr;
-    if (nDecimals >= 0 && static_cast<size_t>(nDecimals) < m_p->decimals.size()) {
-        lxw_format*& pMade = m_p->decimals[static_cast<size_t>(nDecimals)];
-        if (pMade == nullptr && (pMade = workbook_add_format(m_p->pBook)) != nullptr) {
-            const std::string pattern =
-                nDecimals == 0 ? std::string("0") : "0." + std::string(nDecimals, '0');
-            format_set_num_format(pMade, pattern.c_str());
-        }
-        pFormat = pMade;
-    }
     m_p->Check(worksheet_write_number(pSheet, static_cast<lxw_row_t>(nRow),
-                                      static_cast<lxw_col_t>(nColumn), dValue, pFormat));
+                                      static_cast<lxw_col_t>(nColumn), dValue,
+                                      m_p->DecimalsFormat(nDecimals)));
 }
 
 void CWorkbook::Boolean(int nSheet, int32_t nRow, int32_t nColumn, bool bValue) {
@@ -303,12 +308,12 @@ void CWorkbook::Text(int nSheet, int32_t nRow, int32_t nColumn, std::string_view
 }
 
 void CWorkbook::Formula(int nSheet, int32_t nRow, int32_t nColumn, std::string_view formula,
-                        double dValue) {
+                        double dValue, int nDecimals) {
     if (lxw_worksheet* pSheet = m_p->Cell(nSheet, nRow, nColumn)) {
         const std::string text(formula);
-        m_p->Check(worksheet_write_formula_num(pSheet, static_cast<lxw_row_t>(nRow),
-                                               static_cast<lxw_col_t>(nColumn), text.c_str(),
-                                               nullptr, std::isfinite(dValue) ? dValue : 0.0));
+        m_p->Check(worksheet_write_formula_num(
+            pSheet, static_cast<lxw_row_t>(nRow), static_cast<lxw_col_t>(nColumn), text.c_str(),
+            m_p->DecimalsFormat(nDecimals), std::isfinite(dValue) ? dValue : 0.0));
     }
 }
 

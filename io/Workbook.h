@@ -51,9 +51,9 @@ public:
     void Text(int nSheet, int32_t nRow, int32_t nColumn, std::string_view utf8,
               bool bHeading = false);
     // One of the program's formulas (without the leading "="), with the value it gives,
-    // which readers that do not compute see.
-    void Formula(int nSheet, int32_t nRow, int32_t nColumn, std::string_view formula,
-                 double dValue);
+    // which readers that do not compute see; shown with nDecimals as Number shows a number.
+    void Formula(int nSheet, int32_t nRow, int32_t nColumn, std::string_view formula, double dValue,
+                 int nDecimals = -1);
 
     // Writes the file and moves it onto the target: true once it is there, whole. Otherwise
     // *pError is the reason in the label language nLanguage ("No space left on device", "it

@@ -39,6 +39,15 @@ const std::map<EOption, QString> kValues = {
     {EOption::Columns, QStringLiteral("start=calldate")},
     {EOption::Routes, QStringLiteral("rules.csv")},
     {EOption::DateOrder, QStringLiteral("mdy")},
+    {EOption::Prices, QStringLiteral("prices.csv")},
+    {EOption::Discount, QStringLiteral("7.5")},
+    {EOption::Tax, QStringLiteral("21%")},
+};
+
+// The options an option needs beside it: a quote's terms go with its price list.
+const std::map<EOption, QStringList> kNeeds = {
+    {EOption::Discount, {QStringLiteral("--prices"), QStringLiteral("prices.csv")}},
+    {EOption::Tax, {QStringLiteral("--prices"), QStringLiteral("prices.csv")}},
 };
 
 CCommandLineRequest Parse(const QStringList& arguments) {
@@ -90,6 +99,9 @@ TEST(CommandLineTable, EachOptionGoesWithItsCommandsOnly) {
         if (kValues.count(row.eOption) != 0) {
             option << kValues.at(row.eOption);
         }
+        if (kNeeds.count(row.eOption) != 0) {
+            option << kNeeds.at(row.eOption);
+        }
         for (const auto& [command, arguments] : kCommandArguments) {
             const CCommandLineRequest request = Parse(arguments + option);
             if ((row.commands & command) != 0) {
@@ -100,8 +112,11 @@ TEST(CommandLineTable, EachOptionGoesWithItsCommandsOnly) {
             } else {
                 EXPECT_EQ(request.eAnswer, CCommandLineRequest::EAnswer::UsageError)
                     << row.name << " with " << arguments.join(u' ').toStdString();
-                EXPECT_TRUE(request.strText.contains(option.first()))
-                    << request.strText.toStdString();
+                // The table's first option out of place is named: one needed comes before.
+                const QString named = kNeeds.count(row.eOption) != 0
+                                          ? kNeeds.at(row.eOption).first()
+                                          : option.first();
+                EXPECT_TRUE(request.strText.contains(named)) << request.strText.toStdString();
             }
         }
     }

@@ -12,6 +12,7 @@
 #include "ui/sizing/CallRecordsTab.h"
 #include "ui/sizing/LinkTab.h"
 #include "ui/sizing/ProjectTab.h"
+#include "ui/sizing/QuoteTab.h"
 #include "ui/sizing/RequirementTab.h"
 #include "ui/sizing/SiteStrip.h"
 #include "ui/sizing/SizingFields.h"
@@ -204,6 +205,7 @@ void CSizingWindow::UpdateProject() {
     m_projectSizing = m_projectSizer.Size(m_doc.ProjectNow());
     m_pSiteStrip->Show(m_projectSizing);
     m_pProjectTab->Show(m_projectSizing);
+    m_pQuoteTab->Show(m_projectSizing);
 }
 
 void CSizingWindow::OnRequestChanged() {

@@ -16,6 +16,7 @@
 class CSizingDocument;
 class CLinkTab;
 class CProjectTab;
+class CQuoteTab;
 class CRequirementTab;
 class CSiteStrip;
 class CTrafficTab;
@@ -117,6 +118,7 @@ private:
     CLinkTab* m_pLinkTab = nullptr;
     CSiteStrip* m_pSiteStrip = nullptr;
     CProjectTab* m_pProjectTab = nullptr;
+    CQuoteTab* m_pQuoteTab = nullptr;
     CProjectSizer m_projectSizer;
     CProjectSizing m_projectSizing;
 

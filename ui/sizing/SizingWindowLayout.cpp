@@ -11,6 +11,8 @@
 #include "ui/sizing/LinkTabTexts.h"
 #include "ui/sizing/ProjectTab.h"
 #include "ui/sizing/ProjectTexts.h"
+#include "ui/sizing/QuoteTab.h"
+#include "ui/sizing/QuoteTabTexts.h"
 #include "ui/sizing/RequirementTab.h"
 #include "ui/sizing/SiteStrip.h"
 #include "ui/sizing/SizingFields.h"
@@ -80,6 +82,8 @@ void CSizingWindow::BuildTabs() {
     m_pProjectTab = new CProjectTab(m_doc, m_pSiteStrip->RoleRow(), this);
     connect(m_pProjectTab, &CProjectTab::Told, this,
             [this](const QString& text) { m_pStatus->setText(text); });
+    // The project's bill priced from the reseller's list.
+    m_pQuoteTab = new CQuoteTab(m_doc, this);
 }
 
 void CSizingWindow::BuildModels() {
@@ -151,7 +155,7 @@ void CSizingWindow::LayOut() {
     m_pTabs = new QTabWidget(this);
     m_pTabs->setObjectName(QStringLiteral("sizingTabs"));
     for (QWidget* pTab : std::initializer_list<QWidget*>{m_pRequirement, m_pTraffic, m_pCallRecords,
-                                                         m_pLinkTab, m_pProjectTab}) {
+                                                         m_pLinkTab, m_pProjectTab, m_pQuoteTab}) {
         m_pTabs->addTab(pTab, QString());
     }
     m_pTakeForm = MakeButton(this, "takeFormMix");
@@ -180,7 +184,7 @@ void CSizingWindow::ChainTabOrder() {
     std::vector<QWidget*> chain = m_pSiteStrip->TabChain();
     for (const std::vector<QWidget*>& tab :
          {m_pRequirement->TabChain(), m_pTraffic->TabChain(), m_pCallRecords->TabChain(),
-          m_pLinkTab->TabChain(), m_pProjectTab->TabChain()}) {
+          m_pLinkTab->TabChain(), m_pProjectTab->TabChain(), m_pQuoteTab->TabChain()}) {
         chain.insert(chain.end(), tab.begin(), tab.end());
     }
     for (QWidget* pNext : {static_cast<QWidget*>(m_pTable), static_cast<QWidget*>(m_pDetails),
@@ -208,7 +212,8 @@ void CSizingWindow::Retranslate() {
         {m_pTraffic, &kTrafficGroup, nullptr},
         {m_pCallRecords, &CallRecordsTexts::kTab, &CallRecordsTexts::kTabHint},
         {m_pLinkTab, &LinkTabTexts::kTab, &LinkTabTexts::kTabHint},
-        {m_pProjectTab, &ProjectTexts::kTab, &ProjectTexts::kTabHint}};
+        {m_pProjectTab, &ProjectTexts::kTab, &ProjectTexts::kTabHint},
+        {m_pQuoteTab, &QuoteTabTexts::kTab, &QuoteTabTexts::kTabHint}};
     for (const auto& [pTab, pText, pHint] : tabs) {
         const int nTab = m_pTabs->indexOf(pTab);
         m_pTabs->setTabText(nTab, Tr(*pText, n));
@@ -223,6 +228,7 @@ void CSizingWindow::Retranslate() {
     m_pCallRecords->Retranslate();
     m_pLinkTab->Retranslate(n);
     m_pProjectTab->Retranslate();
+    m_pQuoteTab->Retranslate();
     m_pSiteStrip->Retranslate();
     m_pTableLabel->setText(Tr(kModelsCaption, n) + u':');
     m_pTable->setAccessibleName(QString(Tr(kModelsCaption, n)).remove(u'&'));

@@ -1,0 +1,66 @@
+// The sizing window's quote tab: a price list loaded, the project's sites priced as every
+// other output prices them, a discount typed with either decimal mark, and a site's edit
+// followed at once.
+#include "ui/sizing/QuoteTab.h"
+#include "ModalRun.h"
+#include "SizingPage.h"
+#include "toolkit/DecimalSpinBox.h"
+#include "ui/form/Orvane_CalcDlg.h"
+#include "ui/sizing/SiteStrip.h"
+#include "ui/sizing/SizingWindow.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+TEST(QuoteTab, AProjectPricedFromAListInTheWindow) {
+    QTemporaryDir dir;
+    const QString list = dir.filePath(QStringLiteral("list.csv"));
+    QFile file(list);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("currency,PEN\nitem,part_number,unit_price,per\n"
+               "Elvar,TR-EL,\"1.450,00\",\nIP phone licence 32,LIC-IP32,320.50,\n"
+               "Installation,SRV,300,site\nDesk phone,PH-1,\"59,90\",ip_phone\n");
+    file.close();
+    COrvane_CalcDlg dlg;
+    RunModal(dlg, [&] {
+        dlg.OpenSizingWindow();
+        auto* w = dlg.findChild<CSizingWindow*>();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([w] { return w->isVisible(); }));
+        const CSizingPage page(w);
+        auto* tab = w->findChild<CQuoteTab*>();
+        ASSERT_NE(tab, nullptr);
+        // Elvar with IP phone licence 32 for 40 phones; a second site of 8 on Avlo, unpriced.
+        page.RequirementField(0)->setValue(40);
+        page.SiteStrip()->Add();
+        page.RequirementField(0)->setValue(8);
+        w->UpdateProject();
+        EXPECT_EQ(tab->Totals()->text(), QString());
+        ASSERT_TRUE(tab->LoadPriceListFrom(list));
+        tab->Discount()->selectAll();
+        QTest::keyClicks(tab->Discount(), QStringLiteral("7,5"));
+        tab->Discount()->interpretText();
+        // 1450 + 320.50 + 2 × 300 + 48 × 59.90 = 5245.70; 7.5 % off: 393.4275 → 393.43.
+        EXPECT_EQ(tab->Totals()->text(),
+                  QStringLiteral("Subtotal: PEN 5,245.70\nDiscount (7.5 %): −PEN 393.43\n"
+                                 "Total: PEN 4,852.27 (without 1 item)\n"
+                                 "Avlo: no price in the list"));
+        ASSERT_EQ(tab->Table()->rowCount(), 5);
+        EXPECT_EQ(tab->Table()->item(0, 0)->text(), QStringLiteral("Avlo"));
+        EXPECT_EQ(tab->Table()->item(0, 3)->text(), QStringLiteral("no price in the list"));
+        EXPECT_EQ(tab->Table()->item(4, 0)->text(), QStringLiteral("Desk phone"));
+        EXPECT_EQ(tab->Table()->item(4, 4)->text(), QStringLiteral("PEN 2,875.20"));
+        // An edit of the site shown is priced at once: 2 phones fewer.
+        page.RequirementField(0)->setValue(6);
+        w->UpdateProject();
+        EXPECT_EQ(tab->Table()->item(4, 2)->text(), QStringLiteral("46"));
+        w->close();
+        dlg.EndDialog(CForm::kCancel);
+    });
+}

@@ -1,0 +1,241 @@
+#include "ui/sizing/QuoteTab.h"
+
+#include "core/QuoteWords.h"
+#include "core/QuoteWordsTexts.h"
+#include "core/SizingDocument.h"
+#include "io/BilingualTextQt.h"
+#include "io/FileName.h"
+#include "io/PriceListCsv.h"
+#include "io/SafeTextQt.h"
+#include "toolkit/DecimalSpinBox.h"
+#include "ui/common/LastFolder.h"
+#include "ui/sizing/QuoteTabTexts.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using namespace QuoteTabTexts;
+
+namespace {
+
+constexpr int kColumnCount = 5; // item, part number, quantity, unit price, amount
+
+QLabel* MakeText(QWidget* pParent, const char* name) {
+    auto* pLabel = new QLabel(pParent);
+    pLabel->setObjectName(QLatin1String(name));
+    pLabel->setWordWrap(true);
+    pLabel->setTextFormat(Qt::PlainText);
+    pLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    pLabel->setFocusPolicy(Qt::StrongFocus);
+    pLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return pLabel;
+}
+
+CDecimalSpinBox* MakePercent(QWidget* pParent, const char* name) {
+    auto* pBox = new CDecimalSpinBox(pParent);
+    pBox->setObjectName(QLatin1String(name));
+    pBox->setRange(0.0, kMaxPercentHundredths / 100.0);
+    pBox->setDecimals(2);
+    pBox->setSingleStep(1.0);
+    return pBox;
+}
+
+void SetCell(QTableWidget* pTable, int nRow, int nColumn, const QString& text) {
+    QTableWidgetItem* pItem = pTable->item(nRow, nColumn);
+    if (pItem == nullptr) {
+        pItem = new QTableWidgetItem;
+        pTable->setItem(nRow, nColumn, pItem);
+    }
+    if (pItem->text() != text) {
+        pItem->setText(text);
+    }
+}
+
+} // namespace
+
+CQuoteTab::CQuoteTab(CSizingDocument& document, QWidget* pParent)
+    : QWidget(pParent), m_doc(document) {
+    setObjectName(QStringLiteral("quoteTab"));
+    m_pLoad = new QPushButton(this);
+    m_pLoad->setObjectName(QStringLiteral("quotePriceList"));
+    m_pLoad->setAutoDefault(false);
+    connect(m_pLoad, &QPushButton::clicked, this, &CQuoteTab::LoadPriceList);
+    m_pList = MakeText(this, "quoteListStatus");
+    m_pDiscountLabel = new QLabel(this);
+    m_pDiscount = MakePercent(this, "quoteDiscount");
+    m_pDiscountLabel->setBuddy(m_pDiscount);
+    m_pTaxLabel = new QLabel(this);
+    m_pTax = MakePercent(this, "quoteTax");
+    m_pTaxLabel->setBuddy(m_pTax);
+    for (CDecimalSpinBox* pBox : {m_pDiscount, m_pTax}) {
+        connect(pBox, &QDoubleSpinBox::valueChanged, this, [this] { Refresh(); });
+    }
+
+    m_pTable = new QTableWidget(0, kColumnCount, this);
+    m_pTable->setObjectName(QStringLiteral("quoteTable"));
+    m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pTable->setTabKeyNavigation(false);
+    m_pTable->setWordWrap(false);
+    m_pTable->verticalHeader()->hide();
+    m_pTable->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The item's name takes what the figures leave.
+    m_pTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_pTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    const int nRow = m_pTable->fontMetrics().height() + 4;
+    m_pTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_pTable->verticalHeader()->setDefaultSectionSize(nRow);
+    m_pTable->setMinimumHeight(m_pTable->horizontalHeader()->sizeHint().height() + 2 * nRow +
+                               2 * m_pTable->frameWidth());
+    m_pTotals = MakeText(this, "quoteTotals");
+
+    auto* pLayout = new QHBoxLayout(this);
+    pLayout->addWidget(m_pTable, 3);
+    auto* pSide = new QVBoxLayout;
+    auto* pLoadRow = new QHBoxLayout;
+    pLoadRow->addWidget(m_pLoad);
+    pLoadRow->addStretch(1);
+    pSide->addLayout(pLoadRow);
+    pSide->addWidget(m_pList);
+    auto* pTerms = new QGridLayout;
+    pTerms->addWidget(m_pDiscountLabel, 0, 0);
+    pTerms->addWidget(m_pDiscount, 0, 1);
+    pTerms->addWidget(m_pTaxLabel, 1, 0);
+    pTerms->addWidget(m_pTax, 1, 1);
+    pTerms->setColumnStretch(2, 1);
+    pSide->addLayout(pTerms);
+    pSide->addWidget(m_pTotals, 1);
+    pLayout->addLayout(pSide, 2);
+    Retranslate();
+}
+
+std::vector<QWidget*> CQuoteTab::TabChain() const {
+    return {m_pTable, m_pLoad, m_pList, m_pDiscount, m_pTax, m_pTotals};
+}
+
+void CQuoteTab::Retranslate() {
+    const int n = m_doc.Language();
+    m_pLoad->setText(Tr(kLoad, n));
+    m_pLoad->setAccessibleName(QString(Tr(kLoad, n)).remove(u'&').remove(QStringLiteral("...")));
+    m_pDiscountLabel->setText(Tr(kDiscount, n));
+    m_pTaxLabel->setText(Tr(kTax, n));
+    m_pDiscount->setAccessibleName(QString(Tr(kDiscount, n)).remove(u'&').remove(u':'));
+    m_pTax->setAccessibleName(QString(Tr(kTax, n)).remove(u'&').remove(u':'));
+    m_pTable->setAccessibleName(Tr(kTableName, n));
+    m_pList->setAccessibleName(Tr(kLoadTitle, n));
+    m_pTotals->setAccessibleName(Tr(kTotalsName, n));
+    const QStringList headers = {
+        Tr(QuoteWordsTexts::kItem, n), Tr(QuoteWordsTexts::kPartNumberHeading, n),
+        Tr(QuoteWordsTexts::kQuantity, n), Tr(QuoteWordsTexts::kUnitPrice, n).arg(QString()),
+        Tr(QuoteWordsTexts::kAmount, n).arg(QString())};
+    m_pTable->setHorizontalHeaderLabels(headers);
+    Refresh();
+}
+
+void CQuoteTab::Show(const CProjectSizing& sizing) {
+    m_sizing = sizing;
+    Refresh();
+}
+
+void CQuoteTab::Refresh() {
+    const int n = m_doc.Language();
+    QString status = Tr(kNoList, n);
+    if (m_bList) {
+        const auto nItems = static_cast<long long>(m_list.prices.size() + m_list.own.size());
+        status = Tr(kListRead.For(nItems), n).arg(m_strListName).arg(nItems);
+        if (m_nProblems > 0) {
+            status += u'\n' + Tr(kListProblems.For(m_nProblems), n).arg(m_nProblems) + u'\n' +
+                      m_strFirstProblem;
+        }
+    }
+    if (m_pList->text() != status) {
+        m_pList->setText(status);
+    }
+    CProjectQuote quote;
+    if (m_bList) {
+        // Each site's phones as it is now: the form's own for the site it shows.
+        const CProjectState& project = m_doc.Project();
+        CQuoteTally tally(m_list);
+        for (size_t i = 0; i < m_sizing.sites.size(); ++i) {
+            const CMix& requirement =
+                static_cast<int32_t>(i) == project.nCurrent || i >= project.sites.size()
+                    ? m_doc.Request().requirement
+                    : project.sites[i].file.request.requirement;
+            tally.Add(QuoteSiteOf(m_sizing.sites[i], requirement));
+        }
+        quote = tally.Priced({static_cast<int32_t>(std::lround(m_pDiscount->value() * 100.0)),
+                              static_cast<int32_t>(std::lround(m_pTax->value() * 100.0))});
+    }
+    const auto nRows = static_cast<int>(quote.lines.size());
+    if (m_pTable->rowCount() != nRows) {
+        m_pTable->setRowCount(nRows);
+    }
+    for (int r = 0; r < nRows; ++r) {
+        const CQuoteLine& line = quote.lines[static_cast<size_t>(r)];
+        const CPrice* pPrice = m_list.PriceOf(line.item);
+        // The list's own names and part numbers are data: one line each, controls escaped.
+        SetCell(m_pTable, r, 0, SafeText::Escaped(QuoteWords::ItemName(line.item, m_list, n)));
+        SetCell(m_pTable, r, 1,
+                pPrice != nullptr ? SafeText::Escaped(QString::fromStdString(pPrice->strPartNumber))
+                                  : QString());
+        SetCell(m_pTable, r, 2, QString::number(line.nQuantity));
+        SetCell(m_pTable, r, 3,
+                line.bPriced ? QuoteWords::Money(line.nUnitCents, m_list.strCurrency, n)
+                             : Tr(QuoteWordsTexts::kNoPriceCell, n));
+        SetCell(m_pTable, r, 4,
+                line.bPriced ? QuoteWords::Money(line.nAmountCents, m_list.strCurrency, n)
+                             : QString());
+    }
+    QString totals;
+    if (m_bList) {
+        const QStringList lines = QuoteWords::Lines(quote, m_list, n);
+        totals = lines.mid(static_cast<qsizetype>(quote.lines.size())).join(u'\n');
+        for (const CQuoteItem& item : quote.missing) {
+            totals += u'\n' + Tr(QuoteWordsTexts::kNoPrice, n)
+                                  .arg(SafeText::Escaped(QuoteWords::ItemName(item, m_list, n)));
+        }
+    }
+    if (m_pTotals->text() != totals) {
+        m_pTotals->setText(totals);
+    }
+}
+
+void CQuoteTab::LoadPriceList() {
+    const int n = m_doc.Language();
+    const QString path = QFileDialog::getOpenFileName(this, Tr(kLoadTitle, n), LastFolder::Get(),
+                                                      Tr(kLoadFilter, n));
+    if (!path.isEmpty()) {
+        LoadPriceListFrom(path);
+    }
+}
+
+bool CQuoteTab::LoadPriceListFrom(const QString& path) {
+    const int n = m_doc.Language();
+    CPriceList list;
+    int nProblems = 0;
+    QString first;
+    PriceListCsv::Read(path, &list, [&](const CReadProblem& problem) {
+        if (nProblems++ == 0) {
+            first = ProblemText(problem, n);
+        }
+    });
+    m_list = list;
+    m_bList = true;
+    m_strListName = SafeText::Escaped(FileName::Shown(QFileInfo(path).fileName()));
+    m_nProblems = nProblems;
+    m_strFirstProblem = first;
+    LastFolder::SetFromFile(path);
+    Refresh();
+    return nProblems == 0;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "io/BilingualText.h"
+
+// The quote tab's texts in the form's two languages (UTF-8). "&" marks an access key; %1, %2
+// ... are filled in. The lines and sums are core/QuoteWords'.
+namespace QuoteTabTexts {
+
+using Text = CBilingualText;
+
+extern const Text kTab;
+extern const Text kTabHint;
+extern const Text kLoad;
+extern const Text kLoadTitle;
+extern const Text kLoadFilter;
+extern const Text kNoList;
+extern const CCountedText kListRead;     // %1 file, %2 items
+extern const CCountedText kListProblems; // %1 rows left out (the first is shown after)
+extern const Text kDiscount;
+extern const Text kTax;
+extern const Text kTableName;
+extern const Text kTotalsName;
+
+} // namespace QuoteTabTexts
