@@ -2,10 +2,11 @@
 
 #include "core/ProjectContent.h"
 #include "core/ProjectContentTexts.h"
-#include "core/ProjectWorkbook.h"
+#include "core/ProjectSpreadsheet.h"
 #include "core/SizingDocument.h"
 #include "io/SafeTextQt.h"
 #include "ui/common/LastFolder.h"
+#include "ui/common/ProgressWindow.h"
 #include "ui/sizing/ProjectTexts.h"
 #include "ui/sizing/SizingFields.h"
 #include "ui/sizing/StarView.h"
@@ -242,22 +243,17 @@ void CProjectTab::ExportSpreadsheet() {
 
 bool CProjectTab::ExportSpreadsheetTo(const QString& path) {
     const int n = m_doc.Language();
-    const CProject project = ProjectState::ProjectOf(m_doc.ProjectNow());
-    CProjectSizing sizing;
-    sizing.nHub = HubIndex(project);
-    if (sizing.nHub >= 0) {
-        sizing.hub =
-            PoolOf(project).Figures(project.sites[static_cast<size_t>(sizing.nHub)].request);
-    }
-    // Each site as the project sizes it: the hub with its breakout and pooled uplink.
-    CProjectWorkbook book(path, n);
-    for (size_t i = 0; i < project.sites.size(); ++i) {
-        book.Add(WorkbookSiteOf(SizeProjectSite(project, sizing, i), project.sites[i].role,
-                                sizing.nHub >= 0));
-    }
     QString error;
+    // A project of many sites may take seconds: its progress is shown, and it may be stopped.
+    CProgressWindow progress(this, Tr(kXlsxWriting, n), n);
+    const bool bWritten = WriteProjectSpreadsheet(path, ProjectState::ProjectOf(m_doc.ProjectNow()),
+                                                  n, &error, progress.Progress());
     const QString shown = SafeText::Escaped(QDir::toNativeSeparators(path));
-    if (!book.Commit(&error, n)) {
+    if (!bWritten && progress.Cancelled()) {
+        emit Told(Tr(kXlsxStopped, n).arg(shown));
+        return false;
+    }
+    if (!bWritten) {
         QMessageBox::warning(this, QCoreApplication::applicationName(),
                              Tr(kXlsxNotWritten, n).arg(shown, error));
         return false;
