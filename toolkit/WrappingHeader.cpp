@@ -13,7 +13,18 @@ CWrappingHeader::CWrappingHeader(QWidget* pParent) : QHeaderView(Qt::Horizontal,
     // A column's width changes with the window's and the captions with the language.
     connect(this, &QHeaderView::sectionResized, this, &CWrappingHeader::FitCaptions);
     connect(this, &QHeaderView::sectionCountChanged, this, &CWrappingHeader::FitCaptions);
-    connect(this, &QHeaderView::headerDataChanged, this, &CWrappingHeader::FitCaptions);
+}
+
+void CWrappingHeader::setModel(QAbstractItemModel* pModel) {
+    if (model() != nullptr) {
+        disconnect(model(), &QAbstractItemModel::headerDataChanged, this,
+                   &CWrappingHeader::FitCaptions);
+    }
+    QHeaderView::setModel(pModel);
+    if (pModel != nullptr) {
+        connect(pModel, &QAbstractItemModel::headerDataChanged, this,
+                &CWrappingHeader::FitCaptions);
+    }
 }
 
 void CWrappingHeader::FitCaptions() {

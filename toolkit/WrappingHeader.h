@@ -10,6 +10,7 @@ class CWrappingHeader : public QHeaderView {
 
 public:
     explicit CWrappingHeader(QWidget* pParent);
+    void setModel(QAbstractItemModel* pModel) override;
 
 private:
     void FitCaptions();

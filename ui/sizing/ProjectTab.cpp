@@ -117,6 +117,8 @@ CProjectTab::CProjectTab(CSizingDocument& document, QWidget* pRoleRow, QWidget* 
     pTotalsScroll->setFocusPolicy(Qt::NoFocus);
     pTotalsScroll->setFrameShape(QFrame::NoFrame);
     pTotalsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A line at least: the window keeps the height it had on a small screen.
+    pTotalsScroll->setMinimumHeight(m_pTotals->fontMetrics().lineSpacing());
     pSide->addWidget(pTotalsScroll, 1);
     auto* pButtons = new QHBoxLayout;
     pButtons->addWidget(m_pShow);
