@@ -2,10 +2,12 @@
 
 #include "core/ProjectContent.h"
 #include "core/ProjectContentTexts.h"
-#include "core/ProjectWorkbook.h"
+#include "core/ProjectSpreadsheet.h"
 #include "core/SizingDocument.h"
 #include "io/SafeTextQt.h"
+#include "toolkit/WrappingHeader.h"
 #include "ui/common/LastFolder.h"
+#include "ui/common/ProgressWindow.h"
 #include "ui/sizing/ProjectTexts.h"
 #include "ui/sizing/SizingFields.h"
 #include "ui/sizing/StarView.h"
@@ -23,7 +25,10 @@
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace ProjectTexts;
 
@@ -47,14 +52,27 @@ CProjectTab::CProjectTab(CSizingDocument& document, QWidget* pRoleRow, QWidget* 
     m_pTable->setWordWrap(true);
     m_pTable->setTextElideMode(Qt::ElideRight);
     m_pTable->verticalHeader()->hide();
-    m_pTable->horizontalHeader()->setDefaultAlignment(
-        Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter | int(Qt::TextWordWrap)));
+    m_pTable->setHorizontalHeader(new CWrappingHeader(m_pTable));
     m_pTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_pTable->horizontalHeader()->setMinimumSectionSize(m_pTable->fontMetrics().averageCharWidth() *
                                                         6);
+    // Rows of three lines at least, more where a cell needs them at the columns' width: a row
+    // is fitted when its cells change, every row when the columns' widths do (measuring every
+    // row at each edit would slow a project of a thousand sites).
     const int nRow = 3 * m_pTable->fontMetrics().lineSpacing() + 6;
+    m_nMinRow = nRow;
     m_pTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_pTable->verticalHeader()->setDefaultSectionSize(nRow);
+    m_pFitRows = new QTimer(this);
+    m_pFitRows->setSingleShot(true);
+    m_pFitRows->setInterval(0);
+    connect(m_pFitRows, &QTimer::timeout, this, [this] {
+        for (int r = 0; r < m_pTable->rowCount(); ++r) {
+            FitRow(r);
+        }
+    });
+    connect(m_pTable->horizontalHeader(), &QHeaderView::sectionResized, m_pFitRows,
+            qOverload<>(&QTimer::start));
     m_pTable->setMinimumHeight(m_pTable->horizontalHeader()->sizeHint().height() + 2 * nRow +
                                2 * m_pTable->frameWidth());
     connect(m_pTable, &QTableWidget::cellActivated, this, [this] { ShowSite(); });
@@ -91,7 +109,17 @@ CProjectTab::CProjectTab(CSizingDocument& document, QWidget* pRoleRow, QWidget* 
     pTopLayout->addWidget(pStarScroll, 3);
     auto* pSide = new QVBoxLayout;
     pSide->addWidget(m_pRoleRow);
-    pSide->addWidget(m_pTotals, 1);
+    // The hub's lines and the totals may be longer than the room beside the network.
+    auto* pTotalsScroll = new QScrollArea(pTop);
+    pTotalsScroll->setObjectName(QStringLiteral("projectTotalsScroll"));
+    pTotalsScroll->setWidget(m_pTotals);
+    pTotalsScroll->setWidgetResizable(true);
+    pTotalsScroll->setFocusPolicy(Qt::NoFocus);
+    pTotalsScroll->setFrameShape(QFrame::NoFrame);
+    pTotalsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A line at least: the window keeps the height it had on a small screen.
+    pTotalsScroll->setMinimumHeight(m_pTotals->fontMetrics().lineSpacing());
+    pSide->addWidget(pTotalsScroll, 1);
     auto* pButtons = new QHBoxLayout;
     pButtons->addWidget(m_pShow);
     pButtons->addWidget(m_pXlsx);
@@ -153,6 +181,7 @@ void CProjectTab::Show(const CProjectSizing& sizing) {
     }
     for (int r = 0; r < nRows; ++r) {
         CProjectRow row = ProjectRow(sizing.sites[static_cast<size_t>(r)], bProject, n);
+        bool bChanged = false;
         if (!row.cells.isEmpty() && row.cells[0].isEmpty() &&
             r < static_cast<int>(project.sites.size())) {
             row.cells[0] = ProjectState::SiteName(project, r, n); // "Site 2" for no name
@@ -166,12 +195,17 @@ void CProjectTab::Show(const CProjectSizing& sizing) {
             if (pItem->text() != row.cells[c]) {
                 pItem->setText(row.cells[c]);
                 pItem->setToolTip(row.cells[c]);
+                bChanged = true;
             }
             QFont font = pItem->font();
             if (font.bold() != (r == project.nCurrent)) {
                 font.setBold(r == project.nCurrent); // the site the form shows
                 pItem->setFont(font);
+                bChanged = true;
             }
+        }
+        if (bChanged) {
+            FitRow(r);
         }
     }
     // The table's current row is the site the form shows.
@@ -203,6 +237,13 @@ void CProjectTab::Show(const CProjectSizing& sizing) {
     const QString text = lines.join(u'\n');
     if (m_pTotals->text() != text) {
         m_pTotals->setText(text);
+    }
+}
+
+void CProjectTab::FitRow(int nRow) {
+    m_pTable->resizeRowToContents(nRow);
+    if (m_pTable->rowHeight(nRow) < m_nMinRow) {
+        m_pTable->setRowHeight(nRow, m_nMinRow);
     }
 }
 
@@ -242,22 +283,17 @@ void CProjectTab::ExportSpreadsheet() {
 
 bool CProjectTab::ExportSpreadsheetTo(const QString& path) {
     const int n = m_doc.Language();
-    const CProject project = ProjectState::ProjectOf(m_doc.ProjectNow());
-    CProjectSizing sizing;
-    sizing.nHub = HubIndex(project);
-    if (sizing.nHub >= 0) {
-        sizing.hub =
-            PoolOf(project).Figures(project.sites[static_cast<size_t>(sizing.nHub)].request);
-    }
-    // Each site as the project sizes it: the hub with its breakout and pooled uplink.
-    CProjectWorkbook book(path, n);
-    for (size_t i = 0; i < project.sites.size(); ++i) {
-        book.Add(WorkbookSiteOf(SizeProjectSite(project, sizing, i), project.sites[i].role,
-                                sizing.nHub >= 0));
-    }
     QString error;
+    // A project of many sites may take seconds: its progress is shown, and it may be stopped.
+    CProgressWindow progress(this, Tr(kXlsxWriting, n), n);
+    const bool bWritten = WriteProjectSpreadsheet(path, ProjectState::ProjectOf(m_doc.ProjectNow()),
+                                                  n, &error, progress.Progress());
     const QString shown = SafeText::Escaped(QDir::toNativeSeparators(path));
-    if (!book.Commit(&error, n)) {
+    if (!bWritten && progress.Cancelled()) {
+        emit Told(Tr(kXlsxStopped, n).arg(shown));
+        return false;
+    }
+    if (!bWritten) {
         QMessageBox::warning(this, QCoreApplication::applicationName(),
                              Tr(kXlsxNotWritten, n).arg(shown, error));
         return false;

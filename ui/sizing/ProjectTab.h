@@ -11,6 +11,7 @@ class CStarView;
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class QTimer;
 
 // The sizing window's project tab: every site of the customer with its role, the model and
 // licences it is sold, its link's verdict and its fullest budget; the hub's pooled trunk and
@@ -41,6 +42,9 @@ signals:
     void Told(const QString& text);
 
 private:
+    // Gives a row the lines its cells need at the columns' widths.
+    void FitRow(int nRow);
+
     CSizingDocument& m_doc;
     QTableWidget* m_pTable = nullptr;
     CStarView* m_pStar = nullptr;
@@ -49,4 +53,6 @@ private:
     QPushButton* m_pXlsx = nullptr;
     QWidget* m_pRoleRow = nullptr;
     CProjectSizing m_sizing;
+    QTimer* m_pFitRows = nullptr;
+    int m_nMinRow = 0;
 };

@@ -31,6 +31,8 @@ const Text kXlsxFilter = {"Spreadsheets (*.xlsx)", "Hojas de cálculo (*.xlsx)"}
 const Text kXlsxWritten = {"Spreadsheet written to %1.", "Hoja de cálculo escrita en %1."};
 const Text kXlsxNotWritten = {"The spreadsheet %1 was not written: %2", "No se escribió la hoja de cálculo %1: %2"};
 const Text kIndependent = {"No hub: the sites are sized each on its own.", "Sin central: cada sitio se dimensiona por separado."};
+const Text kXlsxWriting = {"Writing the spreadsheet…", "Escribiendo la hoja de cálculo…"};
+const Text kXlsxStopped = {"The spreadsheet was not written: stopped. %1 is as it was.", "No se escribió la hoja de cálculo: detenida. %1 queda como estaba."};
 // clang-format on
 
 } // namespace ProjectTexts

@@ -35,5 +35,7 @@ extern const Text kXlsxFilter;
 extern const Text kXlsxWritten;    // %1 path
 extern const Text kXlsxNotWritten; // %1 path, %2 why
 extern const Text kIndependent;
+extern const Text kXlsxWriting; // the progress of a long spreadsheet
+extern const Text kXlsxStopped; // %1 the file, left as it was
 
 } // namespace ProjectTexts
