@@ -15,8 +15,14 @@ namespace WhatFitsWords {
 
 namespace {
 
+// A speed to 0.1 kbit/s (the needed figures are whole tenths), as typed in the link's fields.
 QString Kbps(double d, int nLanguage) {
     return LinkVerdict::Speed(d, nLanguage);
+}
+
+// A per-call figure as the link's texts write it ("45.3").
+QString PerCall(double d, int nLanguage) {
+    return QString::fromStdString(KbpsText(d, nLanguage));
 }
 
 QString ModelName(int32_t nProduct) {
@@ -80,7 +86,7 @@ QString Stream(const CStreamThatFits& s, int nLanguage) {
     AppendCodecName(codec, s.stack, nLanguage);
     return Tr(text.For(s.nCallsCarried), nLanguage)
         .arg(QString::fromStdString(codec), QString::number(s.stack.nIntervalMs),
-             Kbps(s.per.dPeakKbps, nLanguage), QString::number(s.nCallsCarried));
+             PerCall(s.per.dPeakKbps, nLanguage), QString::number(s.nCallsCarried));
 }
 
 QString Streams(const CLinkVerdict& v, int nLanguage) {

@@ -194,30 +194,46 @@ CUsersHeld UsersHeldOf(const CSizingRequest& request, const CHubPool* pHubPool,
         }
         return out.nCap;
     };
-    auto most = [&](int32_t nCapOfModel, const std::function<bool(int32_t)>& held) {
-        return nCapOfModel < 0 ? -1 : search.Most(std::min(nToday, nCapOfModel), nCapOfModel, held);
+    // Two limits weigh the calls against the phones (calls for the phones, sessions for the
+    // users): they fail with too few users, not too many, since each user adds a phone and less
+    // than a call. Every other limit, and the link, fails from some count on. So the counts
+    // held are one run: its top is the last count the growing limits hold, and it is held
+    // only if the phone limits hold there too (with fewer users they would not either).
+    auto grows = [](ELimit limit) {
+        return limit != ELimit::CallsForPhones && limit != ELimit::SessionsForUsers;
     };
-    auto modelHeld = [&](int32_t nProduct, int32_t nIp, int32_t nRec, int32_t nG729) {
-        return [&search, nProduct, nIp, nRec, nG729](int32_t n) {
+    auto most = [&](int32_t nCapOfModel, int32_t nProduct, int32_t nIp, int32_t nRec,
+                    int32_t nG729) {
+        if (nCapOfModel < 0) {
+            return -1;
+        }
+        auto held = [&search, &grows, nProduct, nIp, nRec, nG729](int32_t n) {
             const CAtCount& at = search.At(n);
-            return at.bValid && at.bLinkFits &&
-                   ExceededLimits(at.grown, nProduct, nIp, nRec, nG729).empty();
+            if (!at.bValid || !at.bLinkFits) {
+                return false;
+            }
+            const std::vector<CLimitExceeded> over =
+                ExceededLimits(at.grown, nProduct, nIp, nRec, nG729);
+            return std::none_of(over.begin(), over.end(),
+                                [&grows](const CLimitExceeded& e) { return grows(e.limit); });
         };
+        const int32_t top = search.Most(std::min(nToday, nCapOfModel), nCapOfModel, held);
+        return top >= 0 && ExceededLimits(search.At(top).grown, nProduct, nIp, nRec, nG729).empty()
+                   ? top
+                   : -1;
     };
     for (int32_t p = 0; p < kProductCount; ++p) {
         const ProductRow& row = *FindProduct(p);
         const int32_t ip = LargestKey(row.ipPhonesKeyAmounts);
         const int32_t rec = LargestKey(row.recordingKeyAmounts);
         const int32_t g729 = LargestKey(row.g729KeyAmounts);
-        out.nMost[static_cast<size_t>(p)] =
-            most(capOf(p, ip, rec, g729), modelHeld(p, ip, rec, g729));
+        out.nMost[static_cast<size_t>(p)] = most(capOf(p, ip, rec, g729), p, ip, rec, g729);
     }
     if (FindProduct(sold.nProduct) == nullptr) {
         return out;
     }
-    out.nSoldMost =
-        most(capOf(sold.nProduct, sold.nIpPhonesKey, sold.nRecordingKey, sold.nG729Key),
-             modelHeld(sold.nProduct, sold.nIpPhonesKey, sold.nRecordingKey, sold.nG729Key));
+    out.nSoldMost = most(capOf(sold.nProduct, sold.nIpPhonesKey, sold.nRecordingKey, sold.nG729Key),
+                         sold.nProduct, sold.nIpPhonesKey, sold.nRecordingKey, sold.nG729Key);
     if (out.nSoldMost < 0 || out.nSoldMost == out.nCap) {
         return out;
     }

@@ -13,6 +13,7 @@
 // is, a hub's with
 // its branches' breakout) is within every limit of the model and the site's link carries it.
 // Found by a search over the count, not a walk: the figure is held and one more is not.
+// -1 where the count the growing limits allow leaves too few users for the calls' phones.
 
 enum class EUsersHeldWhy : uint8_t {
     Held,           // the figures below apply

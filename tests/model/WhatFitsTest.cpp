@@ -235,10 +235,8 @@ TEST(WhatFits, UsersHeldAreHeldAndOneMoreIsNot) {
             if (n >= 0) {
                 EXPECT_TRUE(Carries(site, n, p, pKeys, bAtMargin));
                 ++nChecked;
-            } else {
-                EXPECT_FALSE(Carries(site, 0, p, pKeys, bAtMargin));
             }
-            if (n != u.nCap) {
+            if (n >= 0 && n != u.nCap) {
                 EXPECT_FALSE(Carries(site, n + 1, p, pKeys, bAtMargin));
             }
             // Today's site is carried exactly when the figure reaches today's users.
@@ -269,6 +267,31 @@ TEST(WhatFits, UsersHeldSaysWhyThereIsNoFigure) {
     invalid.eTrunkCallsFrom = ECallSource::Traffic;
     invalid.traffic.dGrade = 0.0;
     EXPECT_EQ(SizeSite(invalid, nullptr).users.why, EUsersHeldWhy::TrafficInvalid);
+}
+
+// Cusco: 40 users at 0.1 E, 80 % trunk, 20 % WAN, with 2 analog phones, a fax and 2 VM sessions,
+// over IPsec on 384 kbit/s. The link carries 2 G.711 calls beside the fax: 7 users (0.14 E
+// of WAN traffic, 2 calls at 1 %) and no more. With fewer users the calls for the phones would
+// fail, not hold: the figure is the top of the counts held, not none.
+TEST(WhatFits, ALinkThatMissesBoundsTheUsers) {
+    CSizingRequest r;
+    r.traffic.nUsers = 40;
+    r.traffic.dErlangsPerUser = 0.1;
+    r.traffic.dTrunkShare = 0.8;
+    r.eTrunkCallsFrom = ECallSource::Traffic;
+    r.eWanCallsFrom = ECallSource::Traffic;
+    r.requirement.nIpPhones = 40;
+    r.requirement.nAnalogPhones = 2;
+    r.requirement.nFaxSessions = 1;
+    r.requirement.nVmSessions = 2;
+    r.link = Link(ECodec::G711, ELinkLayer::Ethernet, ETunnel::Ipsec, 384.0);
+    ASSERT_TRUE(WithUsers(r, 40, &r));
+    const CSiteResult sized = SizeSite(r, nullptr);
+    ASSERT_GE(sized.answer.nProduct, 0);
+    EXPECT_EQ(sized.users.nSoldMost, 7);
+    EXPECT_EQ(sized.users.MoreUsers(), -33);
+    EXPECT_TRUE(sized.users.bSoldNextLink);
+    EXPECT_EQ(sized.users.nMost[static_cast<size_t>(sized.answer.nProduct)], 7);
 }
 
 // A hub's own users move its pooled trunk: its figure counts its branches' breakout too.
