@@ -32,6 +32,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Depends comes from the linked Qt 6 libraries, so it follows whatever Qt the build used.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own dialogs (file, print, message boxes) in Spanish: Qt's translations, which no
+# linked library names.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
 # The spreadsheet library is loaded when a workbook is written, not linked, so dpkg-shlibdeps
 # does not see it: its package is named here as its shlibs file names it (the runtime's name
 # carries the soname, which differs between releases), else by the package that holds it.
@@ -52,7 +55,7 @@ if(ORVANE_XLSXWRITER_LIBRARY)
                 set(xlsxwriter_depends "${CMAKE_MATCH_2}")
             endif()
         endif()
-        set(CPACK_DEBIAN_PACKAGE_DEPENDS "${xlsxwriter_depends}")
+        list(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS "${xlsxwriter_depends}")
     else()
         message(WARNING "no Debian package holds ${xlsxwriter_file}: the package will not depend on it")
     endif()

@@ -2,6 +2,7 @@
 // note of what an action lowered, and the texts outside the exchange that follow the language.
 #include "ui/form/Orvane_CalcDlg.h"
 
+#include "toolkit/QtTranslations.h"
 #include "toolkit/SystemMenu.h"
 #include "ui/form/FormStateCompare.h"
 #include "ui/form/FormTexts.h"
@@ -210,6 +211,8 @@ void COrvane_CalcDlg::UpdateUndoEntries() {
 
 void COrvane_CalcDlg::ApplyLanguageTexts() {
     const int nLanguage = LabelLanguage();
+    // Qt's own dialogs (file, print, message boxes) speak the form's language too.
+    UseQtTranslations(nLanguage == Labels::kSpanish ? QStringLiteral("es") : QStringLiteral("en"));
     SetItemText(kClearId, QString::fromUtf8(Labels::kClearButton.Text(nLanguage)));
     SetItemText(kCloseId, QString::fromUtf8(Labels::kCloseButton.Text(nLanguage)));
     UpdateAccessibleNames();
