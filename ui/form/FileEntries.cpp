@@ -116,7 +116,7 @@ void COrvane_CalcDlg::UpdateFileTexts() {
         // The part after the tab is shown as the entry's shortcut.
         pSysMenu->SetItemText(entry.nID,
                               Tr(*entry.text, nLanguage) + u'\t' +
-                                  QKeySequence(entry.key).toString(QKeySequence::NativeText));
+                                  QKeySequence(entry.key).toString(QKeySequence::PortableText));
     }
 }
 

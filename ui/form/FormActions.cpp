@@ -33,10 +33,11 @@ const QKeySequence& RedoKey() {
     return key;
 }
 
+// Keys are named as the texts name them ("Ctrl+Z"), not as Qt's translations would.
 QString MenuText(const CBilingualText& text, int nLanguage, const QKeySequence& key) {
     QString menuText = QString::fromUtf8(text.In(nLanguage));
     if (!key.isEmpty()) {
-        menuText += QLatin1Char('\t') + key.toString(QKeySequence::NativeText);
+        menuText += QLatin1Char('\t') + key.toString(QKeySequence::PortableText);
     }
     return menuText;
 }
@@ -183,7 +184,7 @@ QString COrvane_CalcDlg::LoweredNote() const {
         m_bLoweredByUndo ? FormTexts::kRedoBringsBack : FormTexts::kUndoBringsBack;
     const QKeySequence& key = m_bLoweredByUndo ? RedoKey() : UndoKey();
     return note + u' ' +
-           QString::fromUtf8(hint.In(nLanguage)).arg(key.toString(QKeySequence::NativeText));
+           QString::fromUtf8(hint.In(nLanguage)).arg(key.toString(QKeySequence::PortableText));
 }
 
 void COrvane_CalcDlg::AddUndoEntries() {

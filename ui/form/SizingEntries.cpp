@@ -30,7 +30,7 @@ const QKeySequence& CompareKey() {
 QString MenuText(const CBilingualText& text, int nLanguage, const QKeySequence& key) {
     // The part after the tab is shown as the entry's shortcut.
     return QString::fromUtf8(text.In(nLanguage)) + QLatin1Char('\t') +
-           key.toString(QKeySequence::NativeText);
+           key.toString(QKeySequence::PortableText);
 }
 
 } // namespace
@@ -67,7 +67,7 @@ void COrvane_CalcDlg::UpdateCompareTexts() {
             QString plain = text;
             plain.remove(QLatin1Char('&'));
             pButton->setToolTip(plain + QStringLiteral(" (") +
-                                CompareKey().toString(QKeySequence::NativeText) + QLatin1Char(')'));
+                                CompareKey().toString(QKeySequence::PortableText) + QLatin1Char(')'));
         }
     }
     if (CSystemMenu* pSysMenu = GetSystemMenu()) {

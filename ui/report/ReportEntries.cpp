@@ -60,7 +60,7 @@ void CReportEntries::UpdateTexts() {
     // The part after the tab is shown as the entry's shortcut.
     pSysMenu->SetItemText(kPrintCommand,
                           Tr(ReportTexts::kPrintMenu, nLanguage) + QLatin1Char('\t') +
-                              QKeySequence(QKeySequence::Print).toString(QKeySequence::NativeText));
+                              QKeySequence(QKeySequence::Print).toString(QKeySequence::PortableText));
     pSysMenu->SetItemText(kExportPdfCommand, Tr(ReportTexts::kExportPdfMenu, nLanguage));
 }
 
