@@ -128,6 +128,10 @@ constexpr CProblemText kTexts[] = {
                            "{what} \"{field}\": {value} crearía una segunda sede central; la del proyecto es \"{detail}\""}},
     {EProblem::BreakoutOnHub, {"{what} \"{field}\": {value}: the hub's calls to the public network are its own trunk calls; a breakout share is a branch's",
                                "{what} \"{field}\": {value}: las llamadas de la sede central a la red pública son sus propias llamadas de troncal; la cuota de salida es de una sucursal"}},
+    {EProblem::SiteWrongFormat, {"site \"{field}\": its sizing is not an Orvane_Calc sizing (\"format\" is {value})",
+                                 "sitio \"{field}\": su dimensionamiento no es de Orvane_Calc (\"format\" es {value})"}},
+    {EProblem::SiteNewerVersion, {"site \"{field}\": its sizing was written by a newer Orvane_Calc (version {value}; this one reads version {limit})",
+                                  "sitio \"{field}\": su dimensionamiento lo escribió un Orvane_Calc más reciente (versión {value}; este lee la versión {limit})"}},
 };
 
 // The messages whose {value} counts a noun, for a count of exactly 1.

@@ -68,6 +68,9 @@ enum class EProblem {
     // A project's sites.
     SecondHub,     // field, value: a second site made the hub; detail: the hub already there
     BreakoutOnHub, // field, value: a breakout share given for the hub
+    // A project's site whose sizing is not one this program reads: field, the site's path.
+    SiteWrongFormat,  // value: the format found
+    SiteNewerVersion, // value: the version found; limit: the version read
 };
 
 struct CReadProblem {

@@ -2,8 +2,8 @@
 // undoable steps, each site's sizing kept whole, and the project saved and opened again.
 #include "FormDriver.h"
 #include "ModalRun.h"
-#include "tests/core/ProjectFixture.h"
 #include "SizingPage.h"
+#include "tests/core/ProjectFixture.h"
 
 #include "core/RecoveryCopy.h"
 #include "core/SizingDocument.h"
@@ -84,6 +84,7 @@ TEST(ProjectWindow, SitesKeepTheirSizingsAcrossChoosingUndoAndFiles) {
         page.RequirementField(0)->setValue(20);
         const CShown branchA = Shown(dlg);
         strip->Duplicate();
+        EXPECT_EQ(dlg.Request().strSite, "Branch A (2)");
         Name(page, QStringLiteral("Branch B"));
         page.RequirementField(0)->setValue(8);
         const CShown branchB = Shown(dlg);

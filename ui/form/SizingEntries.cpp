@@ -6,6 +6,7 @@
 #include "core/ProjectSizer.h"
 #include "toolkit/SystemMenu.h"
 #include "ui/form/FormTexts.h"
+#include "ui/form/MainFormBindings.h"
 #include "ui/sizing/SizingTexts.h"
 #include "ui/sizing/SizingWindow.h"
 
@@ -67,7 +68,8 @@ void COrvane_CalcDlg::UpdateCompareTexts() {
             QString plain = text;
             plain.remove(QLatin1Char('&'));
             pButton->setToolTip(plain + QStringLiteral(" (") +
-                                CompareKey().toString(QKeySequence::PortableText) + QLatin1Char(')'));
+                                CompareKey().toString(QKeySequence::PortableText) +
+                                QLatin1Char(')'));
         }
     }
     if (CSystemMenu* pSysMenu = GetSystemMenu()) {
@@ -116,6 +118,7 @@ COrvane_CalcDlg::~COrvane_CalcDlg() {
 void COrvane_CalcDlg::OpenSizingWindow() {
     if (m_pSizingWindow == nullptr) {
         m_pSizingWindow = new CSizingWindow(m_document, *this);
+        m_pSizingWindow->KeepInSight(Item(MainFormBindings::kLanguageId));
     }
     m_pSizingWindow->ShowAndActivate();
 }

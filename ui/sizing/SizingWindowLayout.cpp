@@ -262,6 +262,29 @@ bool CSizingWindow::eventFilter(QObject* pWatched, QEvent* pEvent) {
     return QWidget::eventFilter(pWatched, pEvent);
 }
 
+// Where a window of the wanted size goes on the area without covering keep: left of it,
+// narrower if need be (the table scrolls sideways), else below it, shorter if need be; empty
+// when neither leaves the window its least size. Both are the client's rectangle.
+QRect CSizingWindow::AvoidingControl(const QRect& area, const QMargins& frame, const QSize& wanted,
+                                     const QRect& keep) const {
+    const QSize least = minimumSizeHint().expandedTo(minimumSize());
+    const int nLeftRoom = keep.left() - area.left() - frame.left() - frame.right();
+    if (nLeftRoom >= least.width()) {
+        const int nTop = std::clamp(keep.top() + frame.top(), area.top() + frame.top(),
+                                    std::max(area.top() + frame.top(),
+                                             area.bottom() + 1 - wanted.height() - frame.bottom()));
+        return {area.left() + frame.left(), nTop, std::min(wanted.width(), nLeftRoom),
+                wanted.height()};
+    }
+    const int nTop = keep.bottom() + 1 + frame.top();
+    const int nBelowRoom = area.bottom() + 1 - nTop - frame.bottom();
+    if (nBelowRoom >= least.height()) {
+        return {area.right() + 1 - wanted.width() - frame.right(), nTop, wanted.width(),
+                std::min(wanted.height(), nBelowRoom)};
+    }
+    return {};
+}
+
 void CSizingWindow::PlaceBesideForm() {
     QScreen* pScreen = m_form.screen() != nullptr ? m_form.screen() : QApplication::primaryScreen();
     const QRect area = pScreen != nullptr ? pScreen->availableGeometry() : QRect(0, 0, 1366, 768);
@@ -290,14 +313,27 @@ void CSizingWindow::PlaceBesideForm() {
     if (x + size.width() + frame.right() > area.right() + 1) {
         x = form.left() - size.width() - frame.right();
     }
+    bool bOver = false;
     if (x - frame.left() < area.left()) {
         // No room on either side: as far right as the screen allows, over the form.
         x = area.right() + 1 - size.width() - frame.right();
+        bOver = true;
     }
     x = std::max(x, area.left() + frame.left());
     int y = std::clamp(
         form.top() + frame.top(), area.top() + frame.top(),
         std::max(area.top() + frame.top(), area.bottom() + 1 - size.height() - frame.bottom()));
+    if (bOver && m_pKeepInSight != nullptr) {
+        const QRect keep(m_pKeepInSight->mapToGlobal(QPoint(0, 0)), m_pKeepInSight->size());
+        if (QRect(x, y, size.width(), size.height()).marginsAdded(frame).intersects(keep)) {
+            const QRect placed = AvoidingControl(area, frame, size, keep);
+            if (!placed.isEmpty()) {
+                resize(placed.size());
+                x = placed.x();
+                y = placed.y();
+            }
+        }
+    }
     move(x - frame.left(), y - frame.top());
 }
 
