@@ -1,7 +1,9 @@
 #include "app/CommandLine.h"
+#include "app/ProgressLine.h"
 
 #include "app/CallsText.h"
 #include "app/CommandLineRequest.h"
+#include "app/ErlangCommand.h"
 #include "app/FitText.h"
 #include "app/ReportTarget.h"
 #include "app/XlsxCommand.h"
@@ -55,6 +57,7 @@ void PrintLine(FILE* pStream, const QString& line) {
 // its controls and line breaks are shown escaped, so that no input can forge another line or
 // steer the terminal. Escaping twice changes nothing.
 void PrintMessage(const QString& line) {
+    CProgressLine::ClearShown();
     PrintLine(stderr, SafeText::Escaped(line));
 }
 
@@ -224,10 +227,32 @@ void QuietStartup(QtMsgType type, const QMessageLogContext&, const QString& text
 // sizes them, in the label language asked, else the first site's own. Problems are told when
 // the sites' pages are read.
 void ProjectPages(CReportPdf& pdf, const QString& file, const CInputScan& scan,
-                  int32_t nMarginPercent, int nLanguage) {
+                  int32_t nMarginPercent, int nLanguage, const std::function<void()>& onRow) {
     std::unique_ptr<CProjectPages> pPages;
+    // The network drawn atop the table: the hub and the first branches, from a reading of
+    // their own (the hub may come anywhere in the file).
+    const auto star = [&](int n) {
+        CStarBuilder builder(n);
+        ForEachSite(
+            {file}, {scan},
+            [&](const CSiteInput& site) {
+                const CHubFigures* pHub = site.hub ? &*site.hub : nullptr;
+                if (builder.Full() || (pHub == nullptr && builder.Branches() >= kStarBranches)) {
+                    builder.Skip();
+                    return;
+                }
+                builder.Add(SiteBillOf(SizeSiteInput(site, nMarginPercent), site.role), pHub);
+            },
+            false);
+        return builder.Star(scan.hub.nBranches);
+    };
     const auto frame = [&](int n) {
-        return ProjectFrame(scan.info, scan.hub.nBranches + 1, scan.strHub, scan.hub.nBranches, n);
+        CProjectContent c =
+            ProjectFrame(scan.info, scan.hub.nBranches + 1, scan.strHub, scan.hub.nBranches, n);
+        if (!scan.strHub.empty() || scan.hub.bHub) {
+            c.star = star(n);
+        }
+        return c;
     };
     int nPageLanguage = nLanguage;
     CBillTotals totals;
@@ -247,6 +272,7 @@ void ProjectPages(CReportPdf& pdf, const QString& file, const CInputScan& scan,
                 hubLines = ProjectHubLines(*site.hub, site.request.traffic, bill, nPageLanguage);
             }
             pPages->Row(ProjectRow(bill, site.bInProject, nPageLanguage));
+            onRow();
         },
         false);
     if (pPages != nullptr) {
@@ -309,14 +335,18 @@ int RunReport(const QString& outPath, const QStringList& files, int32_t nMarginP
     CReportPdf pdf(writePath);
     const std::vector<CInputScan> scans = ScanInputs(files);
     bool bAllRead = true;
+    CProgressLine progress(QStringLiteral("report"), QStringLiteral("rows and pages"));
+    int64_t nSteps = 0;
+    const auto step = [&] { progress.Step(++nSteps, -1); };
     for (qsizetype i = 0; i < files.size(); ++i) {
         const CInputScan& scan = scans[static_cast<size_t>(i)];
         if (scan.bProject) {
-            ProjectPages(pdf, files[i], scan, nMarginPercent, nLanguage);
+            ProjectPages(pdf, files[i], scan, nMarginPercent, nLanguage, step);
         }
         bAllRead = ForEachSite({files[i]}, {scan},
                                [&](const CSiteInput& site) {
                                    pdf.Add(ReportPageForSite(site, nMarginPercent, nLanguage));
+                                   step();
                                }) &&
                    bAllRead;
     }
@@ -356,9 +386,12 @@ int RunXlsx(const QString& outPath, const QStringList& files, int32_t nMarginPer
         return notWritten(refusal);
     }
     CProjectWorkbook book(outPath, nLanguage);
+    CProgressLine progress(QStringLiteral("spreadsheet"), QStringLiteral("sites"));
+    int64_t nSites = 0;
     // Each project among the inputs with its own hub's figures; the totals count every site.
     const bool bAllRead = ForEachSite(files, ScanInputs(files), [&](const CSiteInput& site) {
         book.Add(WorkbookSiteOf(site, nMarginPercent));
+        progress.Step(++nSites, -1);
     });
     QString error;
     if (!book.Commit(&error, Labels::kEnglish)) {
@@ -381,16 +414,25 @@ int RunCalls(const QStringList& files, ECallsFormat format, const CCallsOptions&
                 PrintMessage(ProblemText(p, nLanguage));
             });
     }
-    const bool bAllRead = ReadCallRecords(
-                              files, EInputKinds::AlsoStreams, &set,
-                              [nLanguage](const CReadProblem& problem) {
-                                  PrintMessage(ProblemText(problem, nLanguage));
-                              },
-                              {},
-                              [nLanguage](const CReadProblem& note) {
-                                  PrintMessage(ProblemText(note, nLanguage));
-                              }) &&
-                          bRulesRead;
+    CProgressLine progress(QStringLiteral("call records"), QStringLiteral("MB read"));
+    int64_t nBefore = 0; // the files read before the one at hand
+    int64_t nLast = 0;
+    const bool bAllRead =
+        ReadCallRecords(
+            files, EInputKinds::AlsoStreams, &set,
+            [&](const CReadProblem& problem) { PrintMessage(ProblemText(problem, nLanguage)); },
+            [&](int64_t nBytes) {
+                if (nBytes < nLast) {
+                    nBefore += nLast; // the next file
+                }
+                nLast = nBytes;
+                progress.Step((nBefore + nBytes) >> 20, -1);
+                return true;
+            },
+            [nLanguage](const CReadProblem& note) {
+                PrintMessage(ProblemText(note, nLanguage));
+            }) &&
+        bRulesRead;
     bool bAnyTaken = false;
     for (const CCallFileResult& f : set.files) {
         bAnyTaken = bAnyTaken || f.bTaken;
@@ -510,6 +552,8 @@ int RunCommandLine(int argc, char** argv) {
     char* qtArgv[] = {argv[0], nullptr};
     const QCoreApplication app(qtArgc, qtArgv);
     switch (request.eCommand) {
+    case Cli::kErlang:
+        return RunErlang(request);
     case Cli::kCalls:
         return RunCalls(request.files, CallsFormatOf(request.eFormat), request.calls,
                         request.reading, std::max(request.nLanguage, 0));

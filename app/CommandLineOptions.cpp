@@ -24,14 +24,14 @@ constexpr std::array<COptionRow, kOptionCount> kOptions = {{
     // Its argument is the format table's names.
     {EOption::Format, "format", "", nullptr,
      "Output of --fit: json (the default; see the manual page), csv, text, summary (one line a "
-     "site, then totals) or summary-csv. Of --calls: json, csv or text.", kFit | kCalls,
-     kNoCommand},
+     "site, then totals) or summary-csv. Of --calls and --erlang: json, csv or text.",
+     kFit | kCalls | kErlang, kNoCommand},
     {EOption::Margin, "margin", "", "PERCENT",
      "Size every site grown by PERCENT (0 to 1000), each number rounded up; without it a sizing "
      "file's own margin applies. With --fit or --report.", kSizing, kNoCommand},
     {EOption::Lang, "lang", "", "en|es",
      "Language of --format text and summary (also with --calls), and of the report pages of CSV "
-     "sites: en (the default) or es.", kSizing | kCalls, kNoCommand},
+     "sites: en (the default) or es.", kSizing | kCalls | kErlang, kNoCommand},
     {EOption::Report, "report", "", "OUT.pdf",
      "Write the one-page report of every site of the FILEs to OUT.pdf.", kReport, kReport},
     {EOption::Xlsx, "xlsx", "", "OUT.xlsx",
@@ -46,10 +46,11 @@ constexpr std::array<COptionRow, kOptionCount> kOptions = {{
      "(0.01 or 1%, the default).", kCalls, kNoCommand},
     {EOption::Model, "model", "", "M",
      "With --calls: the loss model, auto (the default), erlang-b, extended-erlang-b, engset or "
-     "poisson.", kCalls, kNoCommand},
+     "poisson. With --erlang: any of them but auto (erlang-b by default).", kCalls | kErlang,
+     kNoCommand},
     {EOption::Recall, "recall", "", "R",
      "With --calls --model extended-erlang-b: the share of blocked callers who retry (0 to 1, or "
-     "a percentage; default 0.5).", kCalls, kNoCommand},
+     "a percentage; default 0.5). The same with --erlang.", kCalls | kErlang, kNoCommand},
     {EOption::Columns, "columns", "", "MAPPING",
      "With --calls: which column is which, as ROLE=COLUMN pairs "
      "(start=calldate,duration=billsec,route=dstchannel); roles: start, date, time, end, "
@@ -60,12 +61,18 @@ constexpr std::array<COptionRow, kOptionCount> kOptions = {{
      "(route, number, numbers or direction; trunk, wan or internal).", kCalls, kNoCommand},
     {EOption::AllCalls, "all-calls", "", nullptr,
      "With --calls: count every call, not only the answered ones.", kCalls, kNoCommand},
+    {EOption::Erlang, "erlang", "", nullptr,
+     "Solve a traffic table for its third figure: given two of traffic=E (offered Erlangs, 0 to "
+     "100000), channels=N (1 to 200000) and gos=P (the grade of service, 0.0001 to 0.5, or 0.01% "
+     "to 50%) in place of the FILEs, write the channels needed, the most traffic carried (to "
+     "0.001 E) or the blocking (to 0.0001); with --model engset, users=N (1 to 100000) too.",
+     kErlang, kErlang},
 }};
 
 constexpr std::array<CFormatRow, 5> kFormats = {{
-    {EFormat::Json,       "json",        kFit | kCalls, false},
-    {EFormat::Csv,        "csv",         kFit | kCalls, false},
-    {EFormat::Text,       "text",        kFit | kCalls, true},
+    {EFormat::Json,       "json",        kFit | kCalls | kErlang, false},
+    {EFormat::Csv,        "csv",         kFit | kCalls | kErlang, false},
+    {EFormat::Text,       "text",        kFit | kCalls | kErlang, true},
     {EFormat::Summary,    "summary",     kFit,          true},
     {EFormat::SummaryCsv, "summary-csv", kFit,          false},
 }};
@@ -81,10 +88,11 @@ constexpr bool InEnumOrder() {
 }
 
 // How the commands are typed, in the order they are named.
-constexpr std::array<std::pair<unsigned, const char*>, 3> kCommandWords = {{
+constexpr std::array<std::pair<unsigned, const char*>, 4> kCommandWords = {{
     {kFit | kXlsx, "--fit"},
     {kReport, "--report"},
     {kCalls, "--calls"},
+    {kErlang, "--erlang"},
 }};
 
 bool Matches(const char* arg, const char* option) {
@@ -149,7 +157,8 @@ void AddOptions(QCommandLineParser& parser) {
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
         QStringLiteral("A CSV file of sites (- for the standard input) or a sizing file "
-                       "(*.orvane.json); with --calls, a CSV file of call records."),
+                       "(*.orvane.json); with --calls, a CSV file of call records; with "
+                       "--erlang, two of traffic=E, channels=N and gos=P (and users=N)."),
         QStringLiteral("FILE..."));
 }
 

@@ -19,6 +19,7 @@ enum ECommand : unsigned {
     kXlsx = 1U << 1, // --fit --xlsx: the spreadsheet instead of the output on stdout
     kReport = 1U << 2,
     kCalls = 1U << 3,
+    kErlang = 1U << 4,
 };
 
 // The options in the table's order, which is the usage text's.
@@ -39,8 +40,9 @@ enum class EOption {
     Columns,
     Routes,
     AllCalls,
+    Erlang,
 };
-inline constexpr size_t kOptionCount = static_cast<size_t>(EOption::AllCalls) + 1;
+inline constexpr size_t kOptionCount = static_cast<size_t>(EOption::Erlang) + 1;
 
 struct COptionRow {
     EOption eOption;

@@ -9,6 +9,7 @@
 
 #include <QCommandLineParser>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -92,7 +93,7 @@ QString Misplaced(const CGiven& given, ECommand command) {
         return Dashed(row.eOption) + QStringLiteral(" goes with ") + CommandsPhrase(row.commands);
     }
     return command == kNoCommand
-               ? CommandsPhrase(kFit | kReport | kCalls) + QStringLiteral(" is needed")
+               ? CommandsPhrase(kFit | kReport | kCalls | kErlang) + QStringLiteral(" is needed")
                : QString();
 }
 
@@ -248,11 +249,97 @@ bool CallsReadingOf(const CGiven& given, CCallsReading* pReading, QString* pErro
     return true;
 }
 
+// --erlang's figures, given in place of the FILEs as name=value, and its --model and
+// --recall. What is asked is checked here; the values' ranges when the question is put.
+bool ErlangOf(const CGiven& given, const QStringList& pairs, CErlangRequest* pRequest,
+              QString* pError) {
+    CErlangRequest& r = *pRequest;
+    const QString& model = given.Value(EOption::Model);
+    ETrafficModelPick ePick = ETrafficModelPick::ErlangB;
+    if (given.Set(EOption::Model) &&
+        (!TrafficNames::PickOf(model.trimmed().toLower().toStdString(), &ePick) ||
+         ePick == ETrafficModelPick::Auto)) {
+        *pError = ValueError(EOption::Model, model) +
+                  QStringLiteral("is not erlang-b, extended-erlang-b, engset or poisson (with "
+                                 "--erlang)");
+        return false;
+    }
+    r.eModel = static_cast<ETrafficModel>(static_cast<int>(ePick) - 1);
+    auto at = [&r](EErlangFigure e) -> double& { return r.values[static_cast<size_t>(e)]; };
+    at(EErlangFigure::Recall) = r.eModel == ETrafficModel::ExtendedErlangB ? 0.5 : 0.0;
+    if (given.Set(EOption::Recall)) {
+        if (r.eModel != ETrafficModel::ExtendedErlangB) {
+            *pError = QStringLiteral("--recall has an effect only with --model extended-erlang-b");
+            return false;
+        }
+        at(EErlangFigure::Recall) = ShareOf(given.Value(EOption::Recall));
+        r.given[static_cast<size_t>(EErlangFigure::Recall)] =
+            QStringLiteral("--recall ") + given.Value(EOption::Recall);
+    }
+    // The names a figure is given by, in EErlangFigure's order from the traffic.
+    const std::array<std::pair<EErlangFigure, const char*>, 4> names = {{
+        {EErlangFigure::Traffic, "traffic"},
+        {EErlangFigure::Channels, "channels"},
+        {EErlangFigure::Grade, "gos"},
+        {EErlangFigure::Users, "users"},
+    }};
+    const QString wanted = QStringLiteral("two of traffic=E, channels=N and gos=P");
+    for (const QString& pair : pairs) {
+        const qsizetype nEquals = pair.indexOf(u'=');
+        const QString name = pair.left(nEquals).trimmed().toLower();
+        const auto* it = std::find_if(names.begin(), names.end(), [&](const auto& n) {
+            return nEquals > 0 && name == QLatin1String(n.second);
+        });
+        if (it == names.end()) {
+            *pError = QStringLiteral("--erlang: \"") + pair + QStringLiteral("\" is not ") +
+                      QStringLiteral("traffic=E, channels=N, gos=P or users=N");
+            return false;
+        }
+        QString& text = r.given[static_cast<size_t>(it->first)];
+        if (!text.isEmpty()) {
+            *pError = QStringLiteral("--erlang: ") + name + QStringLiteral("= is given twice");
+            return false;
+        }
+        text = pair;
+        const QString value = pair.mid(nEquals + 1).trimmed();
+        bool bOk = false;
+        const double d = it->first == EErlangFigure::Grade ? ShareOf(value) : value.toDouble(&bOk);
+        at(it->first) = it->first == EErlangFigure::Grade || bOk ? d : std::nan("");
+    }
+    const bool bUsers = !r.given[static_cast<size_t>(EErlangFigure::Users)].isEmpty();
+    if (bUsers != (r.eModel == ETrafficModel::Engset)) {
+        *pError = bUsers ? QStringLiteral("--erlang: users= has an effect only with --model engset")
+                         : QStringLiteral("--erlang --model engset needs users=N (1 to 100000)");
+        return false;
+    }
+    int nGiven = 0;
+    for (const EErlangFigure e :
+         {EErlangFigure::Channels, EErlangFigure::Traffic, EErlangFigure::Grade}) {
+        if (r.given[static_cast<size_t>(e)].isEmpty()) {
+            r.eUnknown = e == EErlangFigure::Channels  ? EErlangUnknown::Channels
+                         : e == EErlangFigure::Traffic ? EErlangUnknown::Traffic
+                                                       : EErlangUnknown::Grade;
+        } else {
+            ++nGiven;
+        }
+    }
+    if (nGiven != 2) {
+        *pError = QStringLiteral("--erlang needs ") + wanted +
+                  QStringLiteral(" (it solves for the third)");
+        return false;
+    }
+    return true;
+}
+
 // The values of the command's options, in the order their errors are told.
 bool ValuesOf(const CGiven& given, CCommandLineRequest* pRequest, QString* pError) {
     CCommandLineRequest& r = *pRequest;
     if (!LanguageOf(given, &r.nLanguage, pError)) {
         return false;
+    }
+    if (r.eCommand == kErlang) {
+        return ErlangOf(given, r.files, &r.erlang, pError) &&
+               FormatOf(given, r.eCommand, &r.eFormat, pError);
     }
     if (r.eCommand == kCalls) {
         return CallsOptionsOf(given, &r.calls, pError) &&
@@ -297,6 +384,9 @@ CCommandLineRequest ParseCommandLine(const QStringList& arguments) {
         return UsageError(error);
     }
     request.files = parser.positionalArguments();
+    if (request.files.isEmpty() && request.eCommand == kErlang) {
+        return UsageError(QStringLiteral("--erlang needs two of traffic=E, channels=N and gos=P"));
+    }
     if (request.files.isEmpty()) {
         for (const COptionRow& row : Options()) {
             if (row.eCommand != kNoCommand && (row.commands & request.eCommand) != 0) {

@@ -3,10 +3,12 @@
 #include "app/CommandLineOptions.h"
 #include "io/CallColumns.h"
 #include "io/CallsOutput.h"
+#include "model/ErlangSolve.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 
 // How --calls reads the files: --columns, --routes, --all-calls.
@@ -14,6 +16,16 @@ struct CCallsReading {
     CCallColumnMapping columns;
     QString strRules;
     bool bAllCalls = false;
+};
+
+// What --erlang asks: the figures as read (NaN where a value is not a number), each with the
+// argument that gave it as typed ("traffic=8.95", "--recall 2"), by EErlangFigure; their ranges
+// are checked when it runs, as a bad input rather than a usage error.
+struct CErlangRequest {
+    ETrafficModel eModel = ETrafficModel::ErlangB;
+    EErlangUnknown eUnknown = EErlangUnknown::Channels;
+    std::array<double, 6> values{};
+    std::array<QString, 6> given;
 };
 
 // What the arguments ask for, every option checked against the table and its value read.
@@ -31,6 +43,7 @@ struct CCommandLineRequest {
     Cli::EFormat eFormat = Cli::EFormat::Json;
     CCallsOptions calls;   // --gos, --model, --recall
     CCallsReading reading; // --columns, --routes, --all-calls
+    CErlangRequest erlang; // --erlang's figures, --model, --recall
 };
 
 // arguments as main has them, the program's name first.

@@ -4,6 +4,7 @@
 #include "core/CallSourceWords.h"
 #include "core/RecordsTraceWords.h"
 #include "core/SiteWords.h"
+#include "core/WhatFitsWords.h"
 
 #include "app/FitTextTexts.h"
 #include "core/LinkVerdict.h"
@@ -119,13 +120,24 @@ void CFitTextWriter::SiteText(std::string& out, const CSiteInput& site, const CS
             Append(out, busyHour);
         }
     }
+    const QString users = SiteWords::Users(sized, n);
+    if (!users.isEmpty() && sized.users.why != EUsersHeldWhy::Held) {
+        out += "\n  ";
+        Append(out, users);
+    }
     out += "\n  ";
     Append(out, Tr(kModels, n));
     for (int32_t i = 0; i < kProductCount; ++i) {
         QString model = Verdict::ModelName(i);
         model = model.leftJustified(8) + u' ';
+        QString verdict = Verdict::ModelVerdict(e, i, n);
+        const QString most = WhatFitsWords::MostUsersCell(sized.users, i, n);
+        if (!most.isEmpty()) {
+            verdict += QStringLiteral(" (") + WhatFitsWords::MostUsersHeading(n) +
+                       QStringLiteral(": ") + most + u')';
+        }
         out += "\n    ";
-        Append(out, model + Verdict::ModelVerdict(e, i, n));
+        Append(out, model + verdict);
     }
     out += '\n';
     for (const QString& line : SiteWords::LinkLines(sized, n)) {

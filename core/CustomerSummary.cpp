@@ -71,6 +71,7 @@ QString SummaryText(const CSummaryContent& c) {
     AddLine(text, c.callSources);
     AddLine(text, c.recordsTrace);
     AddLine(text, c.traffic);
+    AddLine(text, c.users);
     for (const QString& line : c.link) {
         AddLine(text, line);
     }
@@ -126,8 +127,8 @@ QString SummaryHtml(const CSummaryContent& c) {
                 Escaped(c.notes).replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
                 QStringLiteral("</p>\n");
     }
-    html +=
-        Paragraph(QStringList{c.requirement, c.callSources, c.recordsTrace, c.traffic} + c.link);
+    html += Paragraph(
+        QStringList{c.requirement, c.callSources, c.recordsTrace, c.traffic, c.users} + c.link);
 
     if (!c.budgets.empty()) {
         html += Heading(c.budgetsTitle);

@@ -3,6 +3,7 @@
 
 #include "core/LinkVerdictTexts.h"
 #include "core/VerdictTexts.h"
+#include "core/WhatFitsWords.h"
 #include "io/JsonText.h"
 #include "io/LinkText.h"
 
@@ -14,6 +15,11 @@ namespace {
 
 QString Verdict(const CLinkVerdict& v, int nLanguage) {
     return QString::fromStdString(LinkVerdictText(v, nLanguage));
+}
+
+// A verdict that misses says what would carry it.
+QString VerdictAndRemedy(const CLinkVerdict& v, int nLanguage) {
+    return Verdict(v, nLanguage) + WhatFitsWords::AfterMiss(v, nLanguage);
 }
 
 } // namespace
@@ -31,9 +37,9 @@ QString AfterAnswer(const CLinkVerdict& today, const CLinkVerdict* pGrown, int32
     if (today.bFits && pGrown != nullptr && !pGrown->bFits) {
         return Tr(kAfterAnswerGrown, nLanguage)
             .arg(Verdict(today, nLanguage), QString::number(nMarginPercent),
-                 Verdict(*pGrown, nLanguage));
+                 VerdictAndRemedy(*pGrown, nLanguage));
     }
-    return Tr(kAfterAnswer, nLanguage).arg(Verdict(today, nLanguage));
+    return Tr(kAfterAnswer, nLanguage).arg(VerdictAndRemedy(today, nLanguage));
 }
 
 QString Line(const CSiteLink& link, const CLinkVerdict& today, int nLanguage) {
@@ -52,7 +58,7 @@ QString Line(const CSiteLink& link, const CLinkVerdict& today, int nLanguage) {
 
 QString WithMargin(int32_t nMarginPercent, const CLinkVerdict& grown, int nLanguage) {
     return Tr(kLinkWithMargin, nLanguage)
-        .arg(QString::number(nMarginPercent), Verdict(grown, nLanguage));
+        .arg(QString::number(nMarginPercent), VerdictAndRemedy(grown, nLanguage));
 }
 
 QString PerCall(const CSiteLink& link, const CLinkVerdict& today, int nLanguage) {

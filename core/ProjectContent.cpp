@@ -41,6 +41,10 @@ QString ModelCell(const CSiteBill& site, int nLanguage) {
 }
 
 QString LicencesCell(const CSiteBill& site, int nLanguage) {
+    // The nearest model is named, not sold: the totals count no licence for it either.
+    if (!site.bCarried && !site.bChosen) {
+        return Tr(kNoLicenceNotCarried, nLanguage);
+    }
     const CConfiguration& c = site.configuration;
     QString keys =
         Verdict::Keys(c.nProduct, c.nIpPhonesKey, c.nRecordingKey, nLanguage, c.nG729Key);
@@ -50,6 +54,29 @@ QString LicencesCell(const CSiteBill& site, int nLanguage) {
         keys = keys.isEmpty() ? memory : keys + QStringLiteral(", ") + memory;
     }
     return keys.isEmpty() ? Tr(kNoLicence, nLanguage) : keys;
+}
+
+QString UsersCell(const CSiteFigures& f, int nLanguage) {
+    if (!f.bUsersFromTraffic) {
+        return Tr(kPhones, nLanguage).arg(f.nIpPhones).arg(f.nAnalogPhones);
+    }
+    return Tr(kUsersPhones.For(f.nUsers), nLanguage)
+        .arg(f.nUsers)
+        .arg(f.nIpPhones)
+        .arg(f.nAnalogPhones);
+}
+
+QString Calls(int32_t nCalls, int nLanguage) {
+    return nCalls < 0 ? Tr(kBeyondRange, nLanguage) : QString::number(nCalls);
+}
+
+QString UplinkCell(const CSiteFigures& f, int nLanguage) {
+    if (!f.bLink) {
+        return Tr(kNoLink, nLanguage);
+    }
+    return Tr(kUplink, nLanguage)
+        .arg(QString::fromStdString(KbpsText(f.dUplinkKbps, nLanguage)),
+             QString::fromStdString(CodecText(f.stream, nLanguage)));
 }
 
 QString LinkCell(const CSiteBill& site, int nLanguage) {
@@ -75,9 +102,13 @@ CProjectRow ProjectRow(const CSiteBill& site, bool bProject, int nLanguage) {
     row.bHub = bProject && site.role.eRole == ESiteRole::Hub;
     row.bCarried = site.bCarried;
     row.bLinkMisses = site.LinkMisses();
+    const CSiteFigures& f = site.figures;
     row.cells << OneLine(site.strSite) << RoleCell(site.role, bProject, nLanguage)
-              << ModelCell(site, nLanguage) << LicencesCell(site, nLanguage)
-              << LinkCell(site, nLanguage)
+              << UsersCell(f, nLanguage)
+              << Tr(kChannels, nLanguage)
+                     .arg(Calls(f.nTrunkCalls, nLanguage), Calls(f.nWanCalls, nLanguage))
+              << UplinkCell(f, nLanguage) << ModelCell(site, nLanguage)
+              << LicencesCell(site, nLanguage) << LinkCell(site, nLanguage)
               << (site.bFullest ? SiteWords::Fullest(site, nLanguage) : QStringLiteral("—"));
     return row;
 }
@@ -144,6 +175,15 @@ CProjectContent ProjectFrame(const CProjectInfo& info, int64_t nSites, const std
     return c;
 }
 
+CNetworkStar ProjectStar(const CProjectSizing& sizing, int nLanguage, const QStringList& names) {
+    CStarBuilder builder(nLanguage);
+    for (size_t i = 0; i < sizing.sites.size() && !builder.Full(); ++i) {
+        builder.Add(sizing.sites[i], sizing.HubFiguresFor(i), names.value(qsizetype(i)));
+    }
+    const auto nSites = static_cast<int64_t>(sizing.sites.size());
+    return builder.Star(nSites > 0 ? nSites - 1 : 0);
+}
+
 CProjectContent ProjectContent(const CProject& project, const CProjectSizing& sizing,
                                int nLanguage) {
     const bool bHub = sizing.nHub >= 0 && static_cast<size_t>(sizing.nHub) < project.sites.size();
@@ -157,6 +197,7 @@ CProjectContent ProjectContent(const CProject& project, const CProjectSizing& si
         c.rows.push_back(ProjectRow(site, bHub, nLanguage));
     }
     c.totals = ProjectTotals(sizing.totals, nLanguage);
+    c.star = ProjectStar(sizing, nLanguage);
     if (pHub != nullptr && static_cast<size_t>(sizing.nHub) < sizing.sites.size()) {
         c.hub = ProjectHubLines(sizing.hub, pHub->traffic,
                                 sizing.sites[static_cast<size_t>(sizing.nHub)], nLanguage);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/NetworkStar.h"
 #include "core/ProjectSizing.h"
 #include "model/BillOfMaterials.h"
 #include "model/HubPool.h"
@@ -26,9 +27,10 @@ struct CProjectRow {
 
 struct CProjectContent {
     QString title;
-    QStringList who;  // customer, prepared by, reference: a line each where given
-    QString notes;    // "Notes: " and the notes' lines joined by '\n', empty without notes
-    QString overview; // how many sites, the hub and its branches
+    QStringList who;   // customer, prepared by, reference: a line each where given
+    QString notes;     // "Notes: " and the notes' lines joined by '\n', empty without notes
+    QString overview;  // how many sites, the hub and its branches
+    CNetworkStar star; // the network drawn (bHub false without a hub)
     QString sitesTitle;
     QStringList headers;
     std::vector<CProjectRow> rows; // in the project's order
@@ -40,6 +42,11 @@ struct CProjectContent {
 
 // Sites named in one of the totals' lists before "and N more": the table names them all.
 inline constexpr size_t kTotalsNamed = 20;
+
+// The star of a project sized by SizeProject. names: the sites as the view shows them (none:
+// as the bills name them).
+CNetworkStar ProjectStar(const CProjectSizing& sizing, int nLanguage,
+                         const QStringList& names = {});
 
 // The whole page of a project sized by SizeProject.
 CProjectContent ProjectContent(const CProject& project, const CProjectSizing& sizing,

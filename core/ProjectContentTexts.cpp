@@ -19,6 +19,9 @@ const Text kSitesTitle = {"Sites", "Sitios"};
 const Text kHeaders[kColumnCount] = {
     {"Site", "Sitio"},
     {"Role", "Función"},
+    {"Users and phones", "Usuarios y teléfonos"},
+    {"Channels", "Canales"},
+    {"Uplink", "Enlace de subida"},
     {"Model", "Modelo"},
     {"Licences", "Licencias"},
     {"WAN link", "Enlace WAN"},
@@ -29,6 +32,14 @@ const Text kRoleAlone = {"on its own", "por separado"};
 const Text kChosenMark = {"%1 (chosen)", "%1 (elegido)"};
 const Text kNoModel = {"no model carries it (nearest: %1)", "ningún modelo lo admite (el más cercano: %1)"};
 const Text kNoLicence = {"none", "ninguna"};
+const Text kNoLicenceNotCarried = {"none: no model carries it", "ninguna: ningún modelo lo admite"};
+const CCountedText kUsersPhones = {
+    {"%1 user: %2 IP, %3 analog phones", "%1 usuario: %2 IP, %3 teléfonos analógicos"},
+    {"%1 users: %2 IP, %3 analog phones", "%1 usuarios: %2 IP, %3 teléfonos analógicos"}};
+const Text kPhones = {"%1 IP, %2 analog phones", "%1 IP, %2 teléfonos analógicos"};
+const Text kChannels = {"trunk %1, WAN %2", "troncal %1, WAN %2"};
+const Text kBeyondRange = {"beyond range", "fuera de rango"};
+const Text kUplink = {"%1 kbit/s, %2", "%1 kbit/s, %2"};
 const Text kMemory = {"%1 MB external memory", "memoria externa de %1 MB"};
 const Text kNoLink = {"no link given", "sin enlace"};
 const Text kLinkNotJudged = {"cannot be judged", "no se puede evaluar"};

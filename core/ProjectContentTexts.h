@@ -17,15 +17,33 @@ extern const Text kOneBranch;
 
 // The sites table.
 extern const Text kSitesTitle;
-inline constexpr int kColumnCount = 6;
-extern const Text kHeaders[kColumnCount]; // site, role, model, licences, WAN link, fullest
+// The columns, in the order the table shows them.
+enum EProjectColumn : int {
+    kSiteColumn,
+    kRoleColumn,
+    kUsersColumn,
+    kChannelsColumn,
+    kUplinkColumn,
+    kModelColumn,
+    kLicencesColumn,
+    kLinkColumn,
+    kFullestColumn,
+    kColumnCount
+};
+extern const Text kHeaders[kColumnCount];
 extern const Text kRoleHub;
 extern const Text kRoleBranch; // %1 the share broken out at the hub
 extern const Text kRoleAlone;  // a site of a project without a hub
 extern const Text kChosenMark; // %1 model: the user's choice
 extern const Text kNoModel;    // %1 the nearest model
 extern const Text kNoLicence;
-extern const Text kMemory; // %1 MB of external memory
+extern const Text kNoLicenceNotCarried; // a site no model carries is sold no licence
+extern const CCountedText kUsersPhones; // %1 users, %2 IP phones, %3 analog phones
+extern const Text kPhones;              // %1 IP phones, %2 analog phones
+extern const Text kChannels;            // %1 trunk, %2 WAN
+extern const Text kBeyondRange;         // calls beyond the loss model's range
+extern const Text kUplink;              // %1 kbit/s, %2 codec
+extern const Text kMemory;              // %1 MB of external memory
 extern const Text kNoLink;
 extern const Text kLinkNotJudged;
 

@@ -4,6 +4,7 @@
 #include "core/LinkVerdict.h"
 #include "core/RecordsTraceWords.h"
 #include "core/Verdict.h"
+#include "core/WhatFitsWords.h"
 #include "io/LinkText.h"
 
 namespace SiteWords {
@@ -16,6 +17,12 @@ QString Answer(const CSiteResult& site, int nLanguage) {
             LinkVerdict::AfterAnswer(*link.today, link.withMargin ? &*link.withMargin : nullptr,
                                      site.e.nMarginPercent, nLanguage);
     }
+    if (site.users.why == EUsersHeldWhy::Held) {
+        const QString users = WhatFitsWords::Users(site, nLanguage);
+        if (!users.isEmpty()) {
+            answer += u' ' + users;
+        }
+    }
     return answer;
 }
 
@@ -27,6 +34,14 @@ QStringList LinkLines(const CSiteResult& site, int nLanguage) {
     }
     const CLinkVerdict& v = *link.today;
     lines << LinkVerdict::Line(site.shownLink, v, nLanguage);
+    const QString needed = WhatFitsWords::Needed(v, site.shownLink, nLanguage);
+    if (!needed.isEmpty()) {
+        lines << needed;
+    }
+    const QString streams = WhatFitsWords::Streams(v, nLanguage);
+    if (!streams.isEmpty()) {
+        lines << streams;
+    }
     if (link.withMargin && link.withMargin->problem == ELinkProblem::None) {
         lines << LinkVerdict::WithMargin(site.e.nMarginPercent, *link.withMargin, nLanguage);
     }
@@ -57,6 +72,13 @@ QString CallSources(const CSiteResult& site, int nLanguage) {
 
 QString RecordsTrace(const CSiteResult& site, int nLanguage) {
     return RecordsTraceWords::Trace(OwnRequest(site), nLanguage);
+}
+
+QString Users(const CSiteResult& site, int nLanguage) {
+    if (site.users.why != EUsersHeldWhy::Held && !site.request.bTrafficEntered) {
+        return {};
+    }
+    return WhatFitsWords::Users(site, nLanguage);
 }
 
 QString LinkCell(const CLinkVerdict& verdict, int nLanguage) {

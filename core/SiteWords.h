@@ -25,6 +25,11 @@ QStringList LinkLines(const CSiteResult& site, int nLanguage);
 QString CallSources(const CSiteResult& site, int nLanguage);
 QString RecordsTrace(const CSiteResult& site, int nLanguage);
 
+// The users the configuration sold holds ("Elvar carries up to 61 users like these: 21
+// more."), or, where the user gave the site's traffic, why there is no such figure; empty
+// otherwise.
+QString Users(const CSiteResult& site, int nLanguage);
+
 // A table cell: "fits (9 calls)", "misses by 67.2 kbit/s (3 calls and 1 fax)".
 QString LinkCell(const CLinkVerdict& verdict, int nLanguage);
 

@@ -261,6 +261,10 @@ CSummaryContent SummaryContent(const CSummaryInput& input) {
         // Only what the user gave: the traffic tab's defaults are no input of theirs.
         if (pRequest->bTrafficEntered) {
             c.traffic = TrafficWords::BusyHour(pRequest->traffic, nLanguage);
+            // Why the answer says nothing of the users it holds.
+            if (pSite->users.why != EUsersHeldWhy::Held) {
+                c.users = SiteWords::Users(*pSite, nLanguage);
+            }
         }
         c.link = SiteWords::LinkLines(*pSite, nLanguage);
     }

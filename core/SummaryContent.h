@@ -62,6 +62,8 @@ struct CSummaryContent {
     QString callSources;  // where derived or typed calls come from, empty when all were typed
     QString recordsTrace; // what the call records said, empty where no call came from them
     QString traffic;      // a line, only when the user gave busy-hour traffic
+    // Why the answer names no users the site holds, where the user gave its traffic.
+    QString users;
     // The site's WAN link where it has one (core/LinkVerdict, as the window and the
     // command line say it): its verdict with the calls it carries, the verdict at the margin
     // where one applies, and what the per-call figure counts. Empty without a link.

@@ -223,9 +223,58 @@ void AppendTextsJson(std::string& out, const CSizingRequest& request) {
     }
 }
 
-// ', "recommended": {…}': the one answer, its keys, its room and what it misses.
+const char* UsersWhyName(EUsersHeldWhy why) {
+    switch (why) {
+    case EUsersHeldWhy::Held:
+        return "held";
+    case EUsersHeldWhy::TypedCalls:
+        return "typed_calls";
+    case EUsersHeldWhy::RecordsCalls:
+        return "records_calls";
+    case EUsersHeldWhy::TrafficInvalid:
+        return "traffic_invalid";
+    }
+    return "typed_calls";
+}
+
+// A count of users held, null where none is (not even with no users like these).
+void AppendUsersOrNull(std::string& out, int32_t n) {
+    if (n < 0) {
+        out += "null";
+    } else {
+        JsonText::AppendInt(out, n);
+    }
+}
+
+// ',N': how many more users than today the configuration sold holds; empty without a figure.
+void AppendMoreUsersCsv(std::string& out, const CUsersHeld& u) {
+    out += ',';
+    if (u.why == EUsersHeldWhy::Held && u.nSoldMost >= 0) {
+        JsonText::AppendInt(out, u.MoreUsers());
+    }
+}
+
+// ', "users": {…}': how many users like the site's own it has and the configuration sold
+// holds, or why there is no such figure.
+void AppendUsersJson(std::string& out, const CUsersHeld& u) {
+    out += ", \"users_held\": {\"why\": \"";
+    out += UsersWhyName(u.why);
+    out += '"';
+    if (u.why == EUsersHeldWhy::Held) {
+        out += ", \"users\": ";
+        JsonText::AppendInt(out, u.nUsers);
+        out += ", \"most_looked_at\": ";
+        JsonText::AppendInt(out, u.nCap);
+        out += ", \"link_most_users\": ";
+        AppendUsersOrNull(out, u.nLinkMost);
+    }
+    out += '}';
+}
+
+// ', "recommended": {…}': the one answer, its keys, its room and what it misses; with the users
+// the configuration sold holds where the site's calls follow its users.
 void AppendRecommendedJson(std::string& out, const CRequirementEvaluation& e,
-                           const CRecommendation& r) {
+                           const CRecommendation& r, const CUsersHeld& users) {
     const bool bMargin = e.nMarginPercent > 0;
     out += ", \"recommended\": {\"model\": ";
     AppendModelOrNull(out, r.nProduct);
@@ -277,6 +326,16 @@ void AppendRecommendedJson(std::string& out, const CRequirementEvaluation& e,
     out += ", \"misses\": ";
     const auto* misses = MissesOf(e, r);
     AppendExceedsJson(out, misses != nullptr ? *misses : std::vector<CLimitExceeded>{});
+    if (users.why == EUsersHeldWhy::Held) {
+        out += ", \"most_users\": ";
+        AppendUsersOrNull(out, users.nSoldMost);
+        out += ", \"more_users\": ";
+        if (users.nSoldMost >= 0) {
+            JsonText::AppendInt(out, users.MoreUsers());
+        } else {
+            out += "null";
+        }
+    }
     out += '}';
 }
 
@@ -339,10 +398,11 @@ void CFitWriter::Begin(std::string& out) {
             out += field.name;
         }
         out += ",external_memory_mb,smallest,model,fits,margin_percent,fits_with_margin,"
-               "ip_phones_key,recording_key,exceeds,users,erlangs_per_user,trunk_share,gos,"
-               "traffic_erlangs,trunk_model,wan_model,";
+               "ip_phones_key,recording_key,exceeds,most_users,users,erlangs_per_user,"
+               "trunk_share,gos,traffic_erlangs,trunk_model,wan_model,";
         out += kRecommendationColumns;
         out += kLinkCsvHeader;
+        out += ",more_users";
         out += TextsCsvHeader();
         out += m_bProjectColumns ? ProjectCsvHeader() : "";
         out += "\r\n";
@@ -352,6 +412,7 @@ void CFitWriter::Begin(std::string& out) {
         out += ",margin_percent,fits,fits_with_margin,";
         out += kRecommendationColumns;
         out += kLinkCsvHeader;
+        out += ",more_users";
         out += TextsCsvHeader();
         out += m_bProjectColumns ? ProjectCsvHeader() : "";
         out += "\r\n";
@@ -452,7 +513,8 @@ void CFitWriter::SiteJson(std::string& out, const CSiteInput& site, const CSiteR
         AppendModelOrNull(out, e.nSmallestWithMargin);
     }
 
-    AppendRecommendedJson(out, e, sized.answer);
+    AppendRecommendedJson(out, e, sized.answer, sized.users);
+    AppendUsersJson(out, sized.users);
 
     out += ", \"models\": [";
     for (size_t i = 0; i < e.rows.size(); ++i) {
@@ -478,6 +540,10 @@ void CFitWriter::SiteJson(std::string& out, const CSiteInput& site, const CSiteR
         }
         out += ", \"exceeds\": ";
         AppendExceedsJson(out, model.exceeded);
+        if (sized.users.why == EUsersHeldWhy::Held) {
+            out += ", \"most_users\": ";
+            AppendUsersOrNull(out, sized.users.nMost[i]);
+        }
         out += '}';
     }
     out += ']';
@@ -514,6 +580,7 @@ void CFitWriter::SiteCsv(std::string& out, const CSiteInput& site, const CSiteRe
     const CSiteLink& shown = sized.shownLink;
     AppendLinkCsv(tail, link.today ? &shown : nullptr, link.today ? &*link.today : nullptr,
                   link.withMargin ? &*link.withMargin : nullptr);
+    AppendMoreUsersCsv(tail, sized.users);
     AppendTextsCsv(tail, site.request);
     if (m_bProjectColumns) {
         AppendRoleCsv(tail, site);
@@ -542,6 +609,10 @@ void CFitWriter::SiteCsv(std::string& out, const CSiteInput& site, const CSiteRe
             out += ",,";
         }
         AppendExceeds(out, model.exceeded);
+        out += ',';
+        if (sized.users.why == EUsersHeldWhy::Held && sized.users.nMost[i] >= 0) {
+            JsonText::AppendInt(out, sized.users.nMost[i]);
+        }
         out += tail;
     }
 }
@@ -570,6 +641,7 @@ void CFitWriter::SiteSummaryCsv(std::string& out, const CSiteInput& site,
     const CSiteLink& shown = sized.shownLink;
     AppendLinkCsv(out, link.today ? &shown : nullptr, link.today ? &*link.today : nullptr,
                   link.withMargin ? &*link.withMargin : nullptr);
+    AppendMoreUsersCsv(out, sized.users);
     AppendTextsCsv(out, site.request);
     if (m_bProjectColumns) {
         AppendRoleCsv(out, site);

@@ -50,6 +50,59 @@ void AppendStreamsJson(std::string& out, const CLinkVerdict& v) {
     out += ']';
 }
 
+void AppendWhatFitsJson(std::string& out, const CLinkVerdict& v) {
+    // No speed carries it (a voice share of 0): null, as a figure that does not exist.
+    auto speed = [&out](double d) {
+        if (d < 0.0) {
+            out += "null";
+        } else {
+            AppendKbps(out, d);
+        }
+    };
+    out += ", \"needed_uplink_kbps\": ";
+    speed(v.dNeededUpKbps);
+    out += ", \"needed_downlink_kbps\": ";
+    speed(v.dNeededDownKbps);
+    out += ", \"common_uplink_kbps\": ";
+    if (v.nCommonKbps > 0) {
+        JsonText::AppendInt(out, v.nCommonKbps);
+    } else {
+        out += "null";
+    }
+    out += ", \"streams_that_fit\": [";
+    bool bFirst = true;
+    for (const CStreamThatFits& f : v.streamsThatFit) {
+        out += bFirst ? "{\"codec\": \"" : ", {\"codec\": \"";
+        bFirst = false;
+        out += CodecName(f.stack.codec);
+        out += "\", \"ptime_ms\": ";
+        JsonText::AppendInt(out, f.stack.nIntervalMs);
+        out += ", \"crtp\": ";
+        AppendBool(out, f.stack.nCrtpBytes != 0);
+        out += ", \"per_call_kbps\": ";
+        AppendKbps(out, f.per.dPeakKbps);
+        out += ", \"calls_carried\": ";
+        JsonText::AppendInt(out, f.nCallsCarried);
+        out += '}';
+    }
+    out += ']';
+}
+
+std::string StreamsThatFitCell(const CLinkVerdict& v) {
+    std::string out;
+    for (const CStreamThatFits& f : v.streamsThatFit) {
+        if (!out.empty()) {
+            out += ' ';
+        }
+        out += CodecName(f.stack.codec);
+        out += '/';
+        JsonText::AppendInt(out, f.stack.nIntervalMs);
+        out += f.stack.nCrtpBytes != 0 ? "/crtp:" : ":";
+        JsonText::AppendInt(out, f.nCallsCarried);
+    }
+    return out;
+}
+
 void AppendLinkJson(std::string& out, const CSiteLink& link, const CLinkVerdict& v,
                     const CLinkVerdict* pWithMargin) {
     const CLinkStack& s = link.stack;
@@ -115,9 +168,16 @@ void AppendLinkJson(std::string& out, const CSiteLink& link, const CLinkVerdict&
     out += ", \"short_kbps\": ";
     AppendKbps(out, v.dShortfallKbps);
     AppendStreamsJson(out, v);
+    AppendWhatFitsJson(out, v);
     if (pWithMargin != nullptr) {
         out += ", \"fits_with_margin\": ";
         AppendBool(out, pWithMargin->bFits);
+        out += ", \"with_margin\": {\"total_kbps_up\": ";
+        AppendKbps(out, pWithMargin->up.dNeededKbps);
+        out += ", \"short_kbps\": ";
+        AppendKbps(out, pWithMargin->dShortfallKbps);
+        AppendWhatFitsJson(out, *pWithMargin);
+        out += '}';
     }
     // Our own sentences hold no quote, backslash or control character: no escaping needed.
     out += ", \"counts\": \"";
@@ -130,7 +190,7 @@ void AppendLinkJson(std::string& out, const CSiteLink& link, const CLinkVerdict&
 void AppendLinkCsv(std::string& out, const CSiteLink* pLink, const CLinkVerdict* pVerdict,
                    const CLinkVerdict* pWithMargin) {
     if (pLink == nullptr || pVerdict == nullptr) {
-        out += ",,,,,,,,,"; // one for each of kLinkCsvHeader's names
+        out += ",,,,,,,,,,,,,"; // one for each of kLinkCsvHeader's names
         return;
     }
     const CLinkVerdict& v = *pVerdict;
@@ -152,4 +212,18 @@ void AppendLinkCsv(std::string& out, const CSiteLink* pLink, const CLinkVerdict*
     AppendKbps(out, v.dShortfallKbps);
     out += ',';
     SafeText::AppendCsvText(out, LinkCountsText(pLink->stack, v.call, 0));
+    out += ',';
+    if (v.dNeededUpKbps >= 0.0) {
+        AppendKbps(out, v.dNeededUpKbps);
+    }
+    out += ',';
+    if (v.dNeededDownKbps >= 0.0) {
+        AppendKbps(out, v.dNeededDownKbps);
+    }
+    out += ',';
+    if (v.nCommonKbps > 0) {
+        JsonText::AppendInt(out, v.nCommonKbps);
+    }
+    out += ',';
+    out += StreamsThatFitCell(v);
 }

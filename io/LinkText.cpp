@@ -82,7 +82,9 @@ void AppendList(std::string& out, const std::string_view* items, size_t n, const
     }
 }
 
-void AppendCodec(std::string& out, const CLinkStack& s, int nLanguage) {
+} // namespace
+
+void AppendCodecName(std::string& out, const CLinkStack& s, int nLanguage) {
     switch (s.codec) {
     case ECodec::G711:
         out += "G.711";
@@ -106,6 +108,8 @@ void AppendCodec(std::string& out, const CLinkStack& s, int nLanguage) {
         return;
     }
 }
+
+namespace {
 
 void AppendTunnel(std::string& out, const CLinkStack& s, const CPacketBytes& b, int nLanguage) {
     const char* esp = s.cipher == ECipher::Des3     ? "IPsec ESP 3DES/SHA-1-96"
@@ -271,7 +275,7 @@ void AppendLinkCounts(std::string& out, const CLinkStack& s, const CCallBandwidt
                       int nLanguage) {
     AppendKbps(out, call.dPeakKbps, nLanguage);
     out += kEachWay.In(nLanguage);
-    AppendCodec(out, s, nLanguage);
+    AppendCodecName(out, s, nLanguage);
     out += ", ";
     AppendWhole(out, s.nIntervalMs);
     out += " ms, ";
@@ -432,5 +436,11 @@ std::string LinkStreamsText(const CLinkVerdict& v, int nLanguage) {
 std::string LinkVerdictText(const CLinkVerdict& v, int nLanguage) {
     std::string out;
     AppendLinkVerdict(out, v, nLanguage);
+    return out;
+}
+
+std::string CodecText(const CLinkStack& stack, int nLanguage) {
+    std::string out;
+    AppendCodecName(out, stack, nLanguage);
     return out;
 }

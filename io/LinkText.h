@@ -12,6 +12,8 @@
 
 // "87.2 kbit/s each way: G.711, 20 ms, IPv4, Ethernet header and FCS, without preamble and
 // gap"; with voice activity detection the average follows. call must be valid.
+// The codec's name as the link's texts say it: "G.711", "Opus 32 kbit/s", "fax".
+void AppendCodecName(std::string& out, const CLinkStack& stack, int nLanguage);
 std::string LinkCountsText(const CLinkStack& stack, const CCallBandwidth& call, int nLanguage);
 void AppendLinkCounts(std::string& out, const CLinkStack& stack, const CCallBandwidth& call,
                       int nLanguage);
@@ -35,3 +37,5 @@ std::string LinkShortfallText(const CLinkVerdict& verdict, int nLanguage);
 std::vector<int64_t> StreamTenths(const CLinkVerdict& verdict);
 // kbit/s with one decimal, in the language's decimal mark.
 std::string KbpsText(double dKbps, int nLanguage);
+// The stream's codec as people write it ("G.729", "Opus 32 kbit/s").
+std::string CodecText(const CLinkStack& stack, int nLanguage);

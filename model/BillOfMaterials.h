@@ -3,6 +3,7 @@
 #include "model/Catalogue.h"
 #include "model/Project.h"
 #include "model/Requirement.h"
+#include "model/SiteFigures.h"
 #include "model/SiteLink.h"
 
 #include <array>
@@ -38,6 +39,8 @@ struct CSiteBill {
     bool bLink = false;
     std::optional<CLinkVerdict> link;
     bool LinkMisses() const { return link && !link->bFits; }
+    // Its users, phones, channels and uplink, for the project's table.
+    CSiteFigures figures;
     bool operator==(const CSiteBill&) const = default;
 };
 

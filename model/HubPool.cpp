@@ -154,8 +154,11 @@ void CHubPool::AddBranch(const CSiteCalls& calls, double dBreakoutShare,
     }
 }
 
-CHubFigures CHubPool::Figures(const CSizingRequest& hub) const {
+CHubFigures CHubPool::Figures(const CSizingRequest& hub, bool bKeepPool) const {
     CHubFigures f;
+    if (bKeepPool) {
+        f.pool = std::make_shared<const CHubPool>(*this);
+    }
     f.bHub = true;
     f.nBranches = m_nBranches;
     const CTrafficInput& t = hub.traffic;

@@ -8,6 +8,7 @@
 #include "model/SiteLink.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -51,6 +52,8 @@ CSiteCalls SiteCallsOf(const CSizingRequest& request);
 // cannot carry it, the stream counts without it.
 CLinkStack StreamOnHubLink(const CLinkStack& branch, const CLinkStack& hub);
 
+class CHubPool;
+
 struct CHubFigures {
     bool bHub = false; // a project with a hub; every figure below is 0 otherwise
     int64_t nBranches = 0;
@@ -76,6 +79,8 @@ struct CHubFigures {
     bool bOnlyHubStream = false; // no branch that sends calls has a link of its own
     CLinkStack stream;
     CCallBandwidth call;
+    // The branches these figures were pooled from: the hub's own users move its pooled trunk.
+    std::shared_ptr<const CHubPool> pool;
 };
 
 class CHubPool {
@@ -84,8 +89,9 @@ public:
     // branch has no link, and its calls count with the hub's stream).
     void AddBranch(const CSiteCalls& calls, double dBreakoutShare, const CLinkStack* pStream);
     int64_t Branches() const { return m_nBranches; }
-    // The hub's figures with every branch added so far.
-    CHubFigures Figures(const CSizingRequest& hub) const;
+    // The hub's figures with every branch added so far, with a copy of the pool unless
+    // bKeepPool is false (figures asked for again and again of the same pool).
+    CHubFigures Figures(const CSizingRequest& hub, bool bKeepPool = true) const;
 
 private:
     int64_t m_nBranches = 0;

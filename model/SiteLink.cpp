@@ -47,7 +47,88 @@ int32_t CallsWithin(double dSpeedKbps, double dShare, int64_t nFaxBits, int64_t 
         std::min<int64_t>(room / (nCallBits * kBitsScale), std::numeric_limits<int32_t>::max()));
 }
 
+// The smallest speed in bit/s whose allowance holds nBits: ⌈nBits × kBitsScale / (3 × share)⌉.
+int64_t NeededBps(int64_t nBits, int64_t nShareMillionths) {
+    const int64_t num = nBits * kBitsScale;
+    const int64_t den = 3 * nShareMillionths;
+    return (num + den - 1) / den;
+}
+
 } // namespace
+
+double NeededSpeedKbps(int64_t nBitsPer120Ms, double dVoiceShare) {
+    if (nBitsPer120Ms <= 0) {
+        return 0.0;
+    }
+    const int64_t share = ShareMillionths(dVoiceShare);
+    if (share <= 0) {
+        return -1.0;
+    }
+    // To 0.1 kbit/s up: whole hundreds of bit/s, so that the figure typed back carries it.
+    const int64_t bps = (NeededBps(nBitsPer120Ms, share) + 99) / 100 * 100;
+    if (bps > SpeedBps(kMaxLinkKbps)) {
+        return -1.0;
+    }
+    return static_cast<double>(bps / 100) / 10.0;
+}
+
+const std::vector<int64_t>& CommonSpeedsKbps() {
+    static const std::vector<int64_t> speeds = [] {
+        std::vector<int64_t> v = {64,   128,  256,  384,  512,   768,   1024,  1536,  2048,
+                                  3072, 4096, 6144, 8192, 10240, 20480, 51200, 102400};
+        for (int64_t n = 204800; n <= static_cast<int64_t>(kMaxLinkKbps); n *= 2) {
+            v.push_back(n);
+        }
+        return v;
+    }();
+    return speeds;
+}
+
+int64_t CommonSpeedAtLeast(double dKbps) {
+    if (!(dKbps >= 0.0)) {
+        return 0;
+    }
+    for (const int64_t n : CommonSpeedsKbps()) {
+        if (static_cast<double>(n) >= dKbps) {
+            return n;
+        }
+    }
+    return 0;
+}
+
+std::vector<CStreamThatFits> StreamsThatFit(const CSiteLink& link, int32_t nCalls,
+                                            int32_t nFaxSessions) {
+    std::vector<CStreamThatFits> out;
+    const int64_t faxBits =
+        int64_t{std::max(0, nFaxSessions)} * CallBandwidth(FaxStack(link.stack)).nPeakBitsPer120Ms;
+    constexpr ECodec kCodecs[] = {ECodec::G722, ECodec::G711, ECodec::Ilbc, ECodec::G729};
+    constexpr int32_t kIntervals[] = {20, 30, 40};
+    for (const ECodec codec : kCodecs) {
+        for (const int32_t ms : kIntervals) {
+            for (const int32_t crtp : {0, 2}) {
+                CLinkStack s = link.stack;
+                s.codec = codec;
+                s.nIntervalMs = ms;
+                s.nCrtpBytes = crtp;
+                const CCallBandwidth per = CallBandwidth(s);
+                if (per.problem != ELinkProblem::None) {
+                    continue; // an interval the codec does not take, or no compressed RTP here
+                }
+                const int32_t carried = std::min(
+                    CallsWithin(link.dUplinkKbps, link.dVoiceShare, faxBits, per.nPeakBitsPer120Ms),
+                    CallsWithin(link.dDownlinkKbps, link.dVoiceShare, faxBits,
+                                per.nPeakBitsPer120Ms));
+                if (carried >= std::max(1, nCalls)) {
+                    out.push_back({s, per, carried});
+                    if (out.size() == kMostStreamsThatFit) {
+                        return out;
+                    }
+                }
+            }
+        }
+    }
+    return out;
+}
 
 double CLinkStreamRow::PeakKbps() const {
     return static_cast<double>(nPeakBitsPer120Ms) / kSumPeriodMs;
@@ -120,6 +201,12 @@ CLinkVerdict Evaluate(const CSiteLink& link, const CMix& requirement, const CCal
     v.nCallsLinkCarries = std::min(
         CallsWithin(link.dUplinkKbps, link.dVoiceShare, faxBits, v.call.nPeakBitsPer120Ms),
         CallsWithin(link.dDownlinkKbps, link.dVoiceShare, faxBits, v.call.nPeakBitsPer120Ms));
+    v.dNeededUpKbps = NeededSpeedKbps(neededBits, link.dVoiceShare);
+    v.dNeededDownKbps = v.dNeededUpKbps; // voice is symmetric
+    v.nCommonKbps = v.dNeededUpKbps > 0.0 ? CommonSpeedAtLeast(v.dNeededUpKbps) : 0;
+    if (!v.bFits && v.nCalls > 0) {
+        v.streamsThatFit = StreamsThatFit(link, v.nCalls, v.nFaxSessions);
+    }
     return v;
 }
 

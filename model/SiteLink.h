@@ -62,6 +62,34 @@ struct CLinkStreamRow {
     bool operator==(const CLinkStreamRow&) const = default;
 };
 
+// Another stream for a site's calls on the same link: a codec and packet interval, with or
+// without compressed RTP, over the same tunnel and link layer.
+struct CStreamThatFits {
+    CLinkStack stack;
+    CCallBandwidth per;
+    int32_t nCallsCarried = 0; // beside the fax sessions, in both directions
+    bool operator==(const CStreamThatFits&) const = default;
+};
+inline constexpr size_t kMostStreamsThatFit = 5;
+
+// The smallest speed that carries nBitsPer120Ms at the voice share, to 0.1 kbit/s up, exact in
+// integers: 0 for nothing to carry, -1 where no speed does (a share of 0, or beyond
+// kMaxLinkKbps).
+double NeededSpeedKbps(int64_t nBitsPer120Ms, double dVoiceShare);
+
+// The speeds links are commonly sold at, in kbit/s: 64 … 102400, then doubling up to the
+// most a link may be.
+const std::vector<int64_t>& CommonSpeedsKbps();
+// The first of them at or above dKbps; 0 where none is.
+int64_t CommonSpeedAtLeast(double dKbps);
+
+// The streams that carry nCalls calls beside nFaxSessions on link's speeds and voice share,
+// each codec and interval the link allows in quality order (G.722, G.711, iLBC, G.729; 20 ms
+// before 30 and 40 ms; without compressed RTP before with, where the link layer takes it),
+// keeping the tunnel, link layer and the rest of the stack; at most kMostStreamsThatFit.
+std::vector<CStreamThatFits> StreamsThatFit(const CSiteLink& link, int32_t nCalls,
+                                            int32_t nFaxSessions);
+
 struct CLinkVerdict {
     ELinkProblem problem = ELinkProblem::None; // the figures are 0 unless None
     CCallBandwidth call;
@@ -79,6 +107,14 @@ struct CLinkVerdict {
     // What the need is made of, a row per stream with calls (WAN, SIP trunk, fax, in that
     // order); each direction needs their sum.
     std::vector<CLinkStreamRow> rows;
+    // What would carry it: the smallest speed each direction needs at the voice share, to
+    // 0.1 kbit/s up (see NeededSpeedKbps), and the next common speed at or above the larger.
+    double dNeededUpKbps = 0.0;
+    double dNeededDownKbps = 0.0;
+    int64_t nCommonKbps = 0; // 0: no common speed does (kCommonSpeedsKbps)
+    // Where the link misses: the streams that would carry the calls on today's speeds, best
+    // quality first, at most kMostStreamsThatFit; empty when it fits or none does.
+    std::vector<CStreamThatFits> streamsThatFit;
     bool operator==(const CLinkVerdict&) const = default;
 };
 

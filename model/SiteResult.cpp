@@ -1,6 +1,7 @@
 #include "model/SiteResult.h"
 
 #include "model/Catalogue.h"
+#include "model/SiteFigures.h"
 
 #include <algorithm>
 
@@ -64,6 +65,13 @@ CSiteResult SizeSite(const CSizingRequest& request, const CHubFigures* pHub) {
             out.fullest = *pFullest;
         }
     }
+    CConfiguration sold = out.sold;
+    if (!out.bChosen && out.answer.nProduct < 0) {
+        sold.nProduct = -1; // the nearest model does not carry the site: nothing is sold
+    }
+    // The margin applies as it does to the answer: grown, unless the answer is today's.
+    const bool bAtMargin = out.answer.nProduct < 0 || out.answer.bCarriesGrown;
+    out.users = UsersHeldOf(request, out.bHub ? out.hub.pool.get() : nullptr, sold, bAtMargin);
     return out;
 }
 
@@ -75,6 +83,7 @@ CSiteBill SiteBillOf(const CSiteResult& result, const CSiteRole& role) {
     bill.nNearest = result.answer.nNearest;
     bill.bChosen = result.bChosen;
     bill.configuration = result.sold;
+    bill.figures = SiteFiguresOf(result);
     if (result.fullest) {
         bill.bFullest = true;
         bill.fullest = *result.fullest;

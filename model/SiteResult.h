@@ -6,6 +6,7 @@
 #include "model/Recommendation.h"
 #include "model/RequirementFit.h"
 #include "model/SiteLink.h"
+#include "model/UsersHeld.h"
 
 #include <cstdint>
 #include <optional>
@@ -34,6 +35,8 @@ struct CSiteResult {
     // The fullest budget of the configuration sold, on the grown requirement where a margin
     // applies; none for a configuration without a model.
     std::optional<CBudget> fullest;
+    // How many users like the site's own each model holds, and the configuration sold.
+    CUsersHeld users;
     // The model the answer names: the one to take, else the nearest; -1 for none.
     int32_t Named() const { return answer.Named(); }
 };

@@ -11,8 +11,10 @@ bool ValidGrade(double dGrade) {
     return std::isfinite(dGrade) && dGrade > 0.0 && dGrade < 1.0;
 }
 
-bool ValidTraffic(const CLossModel& model, double dErlangs) {
-    return std::isfinite(dErlangs) && dErlangs >= 0.0 && dErlangs <= kMaxErlangs &&
+// bCapped: at most kMaxErlangs, which bounds a walk over the channels; a loss costs the same
+// at any traffic, and the most channels carry more than that.
+bool ValidTraffic(const CLossModel& model, double dErlangs, bool bCapped = true) {
+    return std::isfinite(dErlangs) && dErlangs >= 0.0 && (!bCapped || dErlangs <= kMaxErlangs) &&
            (model.eModel != ETrafficModel::Engset || dErlangs <= model.nSources);
 }
 
@@ -119,7 +121,7 @@ bool LossModelValid(const CLossModel& model) {
 }
 
 double LossOf(const CLossModel& model, int32_t nChannels, double dErlangs) {
-    if (!LossModelValid(model) || !ValidTraffic(model, dErlangs) || nChannels < 0 ||
+    if (!LossModelValid(model) || !ValidTraffic(model, dErlangs, false) || nChannels < 0 ||
         nChannels > kMaxChannels) {
         return -1.0;
     }
@@ -139,9 +141,12 @@ int32_t ChannelsOf(const CLossModel& model, double dErlangs, double dGrade) {
         return ErlangBChannels(dErlangs, dGrade);
     case ETrafficModel::ExtendedErlangB: {
         const double dEquivalent = ExtendedErlangBEquivalent(dErlangs, model.dRecall, dGrade);
+        // Beyond the walk's cap, a search over Erlang B's loss at the equivalent traffic: a
+        // few passes of its recursion rather than a fixed point per channel count.
         return dEquivalent <= kMaxErlangs
                    ? ErlangBChannels(dEquivalent, dGrade)
-                   : Smallest(meets, ErlangBChannels(dErlangs, dGrade), kMaxChannels);
+                   : Smallest([&](int32_t n) { return ErlangBLoss(n, dEquivalent) <= dGrade; },
+                              ErlangBChannels(dErlangs, dGrade), kMaxChannels);
     }
     case ETrafficModel::Engset:
         if (dErlangs >= model.nSources) {
@@ -196,7 +201,10 @@ double CarriedOf(const CLossModel& model, int32_t nChannels, double dGrade) {
         }
         // β per source is small where there are many sources: a relative precision.
         const double beta = Crossing(meets, 0.0, betaHi, 1e-13 * betaHi);
-        return model.nSources * beta / (1.0 + beta * (1.0 - dGrade));
+        // Where the channels hold the grade at any β the formula passes the sources, which
+        // cannot offer more than one Erlang each.
+        return std::min(model.nSources * beta / (1.0 + beta * (1.0 - dGrade)),
+                        static_cast<double>(model.nSources));
     }
     }
     return 0.0;

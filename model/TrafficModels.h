@@ -30,8 +30,8 @@ struct CLossModel {
 bool LossModelValid(const CLossModel& model);
 
 // The loss of nChannels offered dErlangs: 1 for no channels and some traffic, 0 for no
-// traffic; -1 where the model or the traffic is out of range (Engset: more Erlangs than
-// sources).
+// traffic; -1 where the model or the traffic is out of range (negative, not finite, Engset:
+// more Erlangs than sources). Any traffic the most channels carry is in range.
 double LossOf(const CLossModel& model, int32_t nChannels, double dErlangs);
 
 // The fewest channels whose loss is at most dGrade (0 < dGrade < 1); 0 for no traffic; -1

@@ -9,6 +9,7 @@
 #include "report/ReportTexts.h"
 #include "report/ReportWriter.h"
 #include "report/SiteReportPage.h"
+#include "report/StarPainter.h"
 
 #include <QPainter>
 
@@ -16,10 +17,10 @@
 
 namespace {
 
-// The sites table's columns as shares of the page's width: site, role, model, licences, WAN
-// link, fullest budget (known before any row, since rows are drawn as they come).
-constexpr std::array<double, ProjectContentTexts::kColumnCount> kColumnShares = {0.18, 0.16, 0.16,
-                                                                                 0.20, 0.17, 0.13};
+// The sites table's columns as shares of the page's width, in ProjectContentTexts' order
+// (known before any row, since rows are drawn as they come).
+constexpr std::array<double, ProjectContentTexts::kColumnCount> kColumnShares = {
+    0.12, 0.10, 0.11, 0.10, 0.10, 0.11, 0.11, 0.13, 0.12};
 constexpr double kPad = 3.0, kTableFont = 8.0, kTextFont = 9.0;
 
 } // namespace
@@ -99,6 +100,9 @@ bool CProjectPages::Start() {
     page.Gap(6);
     page.Line(m_frame.overview, page.Font(11, true));
     Notes(page, m_frame.notes, page.Font(kTextFont));
+    if (!Star()) {
+        return false;
+    }
     Heading(page, m_frame.sitesTitle);
     DrawRow(m_frame.headers, true, false);
     return true;
@@ -116,6 +120,25 @@ bool CProjectPages::Row(const CProjectRow& row) {
         DrawRow(m_frame.headers, true, false);
     }
     DrawRow(row.cells, row.bHub, !row.bCarried || row.bLinkMisses);
+    return true;
+}
+
+// The network drawn, on this sheet where it fits, else on the next.
+bool CProjectPages::Star() {
+    if (!m_frame.star.bHub) {
+        return true;
+    }
+    const double dPx = m_pPainter->device()->logicalDpiY() / 72.0;
+    const QFont font = m_pPage->Font(kTableFont);
+    const double dHeight =
+        StarHeight(m_frame.star, m_pPage->Width() * dPx, font, m_pPainter->device()) / dPx;
+    m_pPage->Gap(8);
+    if (!Fits(dHeight) && !NextSheet()) {
+        return false;
+    }
+    PaintStar(*m_pPainter, QRectF(0, m_pPage->Y() * dPx, m_pPage->Width() * dPx, dHeight * dPx),
+              m_frame.star, font);
+    m_pPage->Gap(dHeight);
     return true;
 }
 
@@ -161,7 +184,8 @@ bool CProjectPages::End(const QStringList& totals, const QStringList& hub) {
     return true;
 }
 
-bool AddProjectReport(CReportSheets& sheets, const CProject& project, int nLanguage) {
+bool AddProjectReport(CReportSheets& sheets, const CProject& project, int nLanguage,
+                      const CProgress& progress) {
     const int n = nLanguage == Labels::kSpanish ? Labels::kSpanish : Labels::kEnglish;
     CProjectSizing sizing;
     sizing.nHub = HubIndex(project);
@@ -174,11 +198,23 @@ bool AddProjectReport(CReportSheets& sheets, const CProject& project, int nLangu
     const CSizingRequest* pHub =
         bProject ? &project.sites[static_cast<size_t>(sizing.nHub)].request : nullptr;
 
-    // The project's pages, a row at a time.
-    CProjectPages pages(sheets,
-                        ProjectFrame(project.info, nSites, pHub != nullptr ? pHub->strSite : "",
-                                     bProject ? nSites - 1 : 0, n),
-                        n);
+    // The project's pages, a row at a time, under the network drawn: the hub and the first
+    // branches, sized ahead of the table.
+    CProjectContent frame = ProjectFrame(project.info, nSites, pHub != nullptr ? pHub->strSite : "",
+                                         bProject ? nSites - 1 : 0, n);
+    if (bProject) {
+        CStarBuilder star(n);
+        for (size_t i = 0; i < project.sites.size() && !star.Full(); ++i) {
+            if (star.Branches() < kStarBranches || sizing.HubFiguresFor(i) != nullptr) {
+                star.Add(SiteBillOf(SizeProjectSite(project, sizing, i), project.sites[i].role),
+                         sizing.HubFiguresFor(i));
+            } else {
+                star.Skip();
+            }
+        }
+        frame.star = star.Star(nSites - 1);
+    }
+    CProjectPages pages(sheets, std::move(frame), n);
     CBillTotals totals;
     QStringList hubLines;
     for (size_t i = 0; i < project.sites.size(); ++i) {
@@ -188,7 +224,8 @@ bool AddProjectReport(CReportSheets& sheets, const CProject& project, int nLangu
         if (sized.bHub) {
             hubLines = ProjectHubLines(sized.hub, sized.request.traffic, bill, n);
         }
-        if (!pages.Row(ProjectRow(bill, bProject, n))) {
+        if (!pages.Row(ProjectRow(bill, bProject, n)) ||
+            !TellProgress(progress, static_cast<int64_t>(i) + 1, 2 * nSites)) {
             return false;
         }
     }
@@ -207,7 +244,8 @@ bool AddProjectReport(CReportSheets& sheets, const CProject& project, int nLangu
         if (const CHubFigures* pFigures = sizing.HubFiguresFor(i)) {
             input.hub = *pFigures;
         }
-        if (!sheets.Add(ReportPageForSite(input, -1, n))) {
+        if (!sheets.Add(ReportPageForSite(input, -1, n)) ||
+            !TellProgress(progress, nSites + static_cast<int64_t>(i) + 1, 2 * nSites)) {
             return false;
         }
     }
@@ -215,8 +253,14 @@ bool AddProjectReport(CReportSheets& sheets, const CProject& project, int nLangu
 }
 
 bool WriteProjectReport(const QString& pdfPath, const CProject& project, int nLanguage,
-                        QString* pError, const QPageSize& pageSize) {
+                        QString* pError, const QPageSize& pageSize, const CProgress& progress) {
     CReportPdf pdf(pdfPath, pageSize);
-    AddProjectReport(pdf, project, nLanguage);
-    return pdf.Commit(pError);
+    bool bStopped = false;
+    const CProgress watched = [&](int64_t nDone, int64_t nTotal) {
+        bStopped = !TellProgress(progress, nDone, nTotal);
+        return !bStopped;
+    };
+    AddProjectReport(pdf, project, nLanguage, watched);
+    // Stopped: nothing is committed, so the file at pdfPath stays as it was.
+    return !bStopped && pdf.Commit(pError);
 }

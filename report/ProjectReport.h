@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Progress.h"
 #include "core/ProjectContent.h"
 #include "model/Project.h"
 #include "report/ReportPage.h"
@@ -35,6 +36,7 @@ public:
 
 private:
     bool Start();
+    bool Star();
     bool NextSheet();
     void EndSheet();
     bool Fits(double dHeight) const;
@@ -57,11 +59,14 @@ private:
 // The report of a whole project, as the window holds it: the project's pages (ProjectContent),
 // then one page per site in the project's order (a hub's on its pooled figures, its trunk
 // calls with the breakout), all in nLanguage, each drawn and let go. False once the sheets
-// have failed.
-bool AddProjectReport(CReportSheets& sheets, const CProject& project, int nLanguage);
+// have failed, or once progress has asked to stop (a step a site's row, a step its page).
+bool AddProjectReport(CReportSheets& sheets, const CProject& project, int nLanguage,
+                      const CProgress& progress = {});
 
 // AddProjectReport as a PDF, written as CReportPdf writes: the file appears whole or not at
-// all; on failure false with the reason in *pError. Needs a QGuiApplication.
+// all; on failure false with the reason in *pError. Stopped by progress, it writes nothing
+// and leaves the file at pdfPath as it was. Needs a QGuiApplication.
 bool WriteProjectReport(const QString& pdfPath, const CProject& project, int nLanguage,
                         QString* pError,
-                        const QPageSize& pageSize = ReportPageSize(QLocale::system()));
+                        const QPageSize& pageSize = ReportPageSize(QLocale::system()),
+                        const CProgress& progress = {});

@@ -162,6 +162,7 @@ double LayOut(CPageLayout& page, const CReportPage& report) {
     page.Line(c.callSources, small);
     page.Line(c.recordsTrace, small);
     page.Line(c.traffic, small);
+    page.Line(c.users, small);
     for (const QString& line : c.link) {
         page.Line(line, small);
     }

@@ -19,4 +19,8 @@ const Text kNoPages = {"there is no page to write", "no hay ninguna página que 
 const Text kPrinterNotReady = {"the printer could not be started", "no se pudo iniciar la impresora"};
 // clang-format on
 
+const Text kWriting = {"Writing the report…", "Escribiendo el informe…"};
+const Text kStopped = {"The report was not written: stopped. %1 is as it was.",
+                       "No se escribió el informe: detenido. %1 queda como estaba."};
+
 } // namespace ReportTexts

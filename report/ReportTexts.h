@@ -21,5 +21,7 @@ extern const Text kExported;        // %1 the file
 extern const Text kPrintFailed;     // %1 printer, %2 why
 extern const Text kNoPages;
 extern const Text kPrinterNotReady;
+extern const Text kWriting; // the progress of a long report
+extern const Text kStopped; // %1 the file, left as it was
 
 } // namespace ReportTexts

@@ -4,6 +4,7 @@
 // output.
 #include "app/FitText.h"
 #include "core/ProjectContent.h"
+#include "core/ProjectContentTexts.h"
 #include "core/ProjectSizing.h"
 #include "core/SiteWords.h"
 #include "core/SummaryContent.h"
@@ -352,6 +353,6 @@ TEST(SiteResultViews, ASiteCarriedOnlyAtItsMarginReadsTheSameEverywhere) {
         EXPECT_EQ(summary.verdict, SiteWords::Answer(sized, Labels::kEnglish));
         const CSiteBill bill = SiteBillOf(sized, CSiteRole{});
         EXPECT_TRUE(bill.bCarried);
-        EXPECT_EQ(ProjectRow(bill, false, Labels::kEnglish).cells[2], model);
+        EXPECT_EQ(ProjectRow(bill, false, Labels::kEnglish).cells[ProjectContentTexts::kModelColumn], model);
     }
 }

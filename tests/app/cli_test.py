@@ -432,9 +432,12 @@ with tempfile.TemporaryDirectory() as tmp:
     rows = out.strip().split("\r\n")
     check(rows[0].endswith(",link_fits,link_fits_with_margin,link_per_call_kbps,"
                            "link_calls_on_link,link_calls_link_carries,link_total_kbps_up,"
-                           "link_total_kbps_down,link_short_kbps,link_counts,contact,"
+                           "link_total_kbps_down,link_short_kbps,link_counts,"
+                           "link_needed_uplink_kbps,link_needed_downlink_kbps,"
+                           "link_common_uplink_kbps,link_streams_that_fit,more_users,contact,"
                            "contact_phone") and
-          ",false,,55.2,6,5,331.2,331.2,43.2," in rows[1], f"link csv: {rows[:2]}")
+          ",false,,55.2,6,5,331.2,331.2,43.2," in rows[1] and
+          ",441.6,441.6,512,ilbc/30:6 g729/30:7 g729/40:8,," in rows[1], f"link csv: {rows[:2]}")
 
     # A sizing file keeps its link; the command line judges it like a CSV row's.
     with open("branch.orvane.json", "w", encoding="utf-8") as f:

@@ -2,6 +2,7 @@
 // verdict and fullest budget, the totals to quote from, and the hub's pooled trunk and uplink,
 // in both languages; the hub's own page judges its link on the calls pooled there.
 #include "core/ProjectContent.h"
+#include "core/ProjectContentTexts.h"
 #include "core/SummaryContent.h"
 #include "io/LabelLanguage.h"
 #include "model/CapacityModel.h"
@@ -38,15 +39,16 @@ TEST(ProjectContent, HubWithThreeBranchesInBothLanguages) {
         const char* totals;
     } const cases[] = {
         {Labels::kEnglish, "Customer: ACME|Reference: Q-7", "4 sites: the hub HQ and 3 branches.",
-         "Site|Role|Model|Licences|WAN link|Fullest budget", "fits (7 calls)",
-         "misses by 77 kbit/s (4 calls)", "IP phones with the licence 78 %",
+         "Site|Role|Users and phones|Channels|Uplink|Model|Licences|WAN link|Fullest budget",
+         "fits (7 calls)", "misses by 77 kbit/s (4 calls)", "IP phones with the licence 78 %",
          "the branches' 2.34 E of WAN traffic, pooled, need 7 calls (13 if each branch",
          "Elvar: 3 sites\nIvrel: 1 site\nIP phone licence of 96 phones: 1 site\n"
          "Links that miss: B2 by 77 kbit/s."},
         {Labels::kSpanish, "Cliente: ACME|Referencia: Q-7",
          "4 sitios: la sede central HQ y 3 sucursales.",
-         "Sitio|Función|Modelo|Licencias|Enlace WAN|Presupuesto más lleno", "basta (7 llamadas)",
-         "faltan 77 kbit/s (4 llamadas)", "teléfonos IP con la licencia 78 %",
+         "Sitio|Función|Usuarios y teléfonos|Canales|Enlace de subida|Modelo|Licencias|Enlace "
+         "WAN|Presupuesto más lleno",
+         "basta (7 llamadas)", "faltan 77 kbit/s (4 llamadas)", "teléfonos IP con la licencia 78 %",
          "los 2,34 E de tráfico WAN de las sucursales, juntos, necesitan 7 llamadas (13 si",
          "Elvar: 3 sitios\nIvrel: 1 sitio\nLicencia de teléfonos IP de 96 teléfonos: 1 sitio\n"
          "Enlaces que no bastan: B2 por 77 kbit/s."},
@@ -65,12 +67,13 @@ TEST(ProjectContent, HubWithThreeBranchesInBothLanguages) {
         const CProjectRow& hub = content.rows[0];
         EXPECT_TRUE(hub.bHub);
         EXPECT_EQ(hub.cells[0], QStringLiteral("HQ"));
-        EXPECT_EQ(hub.cells[2], QStringLiteral("Ivrel"));
-        EXPECT_EQ(hub.cells[4], QString::fromUtf8(c.hubLink));
-        EXPECT_EQ(hub.cells[5], QString::fromUtf8(c.fullest));
+        EXPECT_EQ(hub.cells[ProjectContentTexts::kModelColumn], QStringLiteral("Ivrel"));
+        EXPECT_EQ(hub.cells[ProjectContentTexts::kLinkColumn], QString::fromUtf8(c.hubLink));
+        EXPECT_EQ(hub.cells[ProjectContentTexts::kFullestColumn], QString::fromUtf8(c.fullest));
         EXPECT_TRUE(content.rows[2].bLinkMisses);
         EXPECT_FALSE(content.rows[1].bLinkMisses);
-        EXPECT_EQ(content.rows[2].cells[4], QString::fromUtf8(c.b2Link));
+        EXPECT_EQ(content.rows[2].cells[ProjectContentTexts::kLinkColumn],
+                  QString::fromUtf8(c.b2Link));
         EXPECT_EQ(Joined(content.totals), QString::fromUtf8(c.totals));
         // The hub's trunk with the breakout (19 calls), the uplink pooled, the link's verdict
         // and what its need is made of.
@@ -97,7 +100,8 @@ TEST(ProjectContent, SitesWithoutAHubStandAloneAndNamesStayOnTheirLine) {
                                                "no hub)."));
     EXPECT_TRUE(content.hub.isEmpty());
     EXPECT_TRUE(content.hubTitle.isEmpty());
-    EXPECT_EQ(content.rows[1].cells[1], QStringLiteral("on its own"));
+    EXPECT_EQ(content.rows[1].cells[ProjectContentTexts::kRoleColumn],
+              QStringLiteral("on its own"));
     for (const QChar ch : content.rows[3].cells[0]) {
         EXPECT_TRUE(ch.isPrint()) << content.rows[3].cells[0].toStdString();
     }
@@ -145,3 +149,51 @@ TEST(ProjectContent, HubPageJudgesItsLinkOnThePooledCalls) {
 }
 
 } // namespace
+
+// The network at a glance and the sites table beside it, from the same sizing: each branch's
+// link with its calls, kbit/s and verdict in words, the hub's trunk and uplink, each site's
+// users, phones, channels and uplink; a hub no model carries is sold no licence.
+TEST(ProjectContent, TheStarAndTheTableSayEachSitesFigures) {
+    CProject project = HubWithThreeBranches();
+    const CProjectContent content = ProjectContent(project, SizeProject(project), 0);
+    ASSERT_TRUE(content.star.bHub);
+    EXPECT_EQ(content.star.Lines().join(u'\n').toStdString(),
+              "The network: the hub HQ and 3 branches.\n"
+              "Hub HQ (Ivrel). Trunk: 19 calls. Uplink: 7 calls, 610.4 kbit/s: fits.\n"
+              "Branch B1: 5 calls, 530.0 kbit/s: fits.\n"
+              "Branch B2: 4 calls, 124.8 kbit/s: misses by 77 kbit/s.\n"
+              "Branch B3: 4 calls, 124.8 kbit/s: fits.");
+    ASSERT_EQ(content.star.branches.size(), 3U);
+    EXPECT_EQ(content.star.branches[1].eLink, EStarLink::Misses);
+    using namespace ProjectContentTexts;
+    const QStringList& hub = content.rows[0].cells;
+    EXPECT_EQ(hub[kUsersColumn], QStringLiteral("100 users: 100 IP, 0 analog phones"));
+    EXPECT_EQ(hub[kChannelsColumn], QStringLiteral("trunk 19, WAN 0"));
+    EXPECT_EQ(content.rows[2].cells[kUplinkColumn], QStringLiteral("64.0 kbit/s, G.729"));
+
+    // A hub beyond every model: the nearest is named, and no licence is listed for it.
+    project.sites[0].request.requirement.nAnalogPhones = 500;
+    const CProjectContent beyond = ProjectContent(project, SizeProject(project), 1);
+    EXPECT_TRUE(beyond.rows[0].cells[kModelColumn].startsWith(QString::fromUtf8("ningún modelo")));
+    EXPECT_EQ(beyond.rows[0].cells[kLicencesColumn],
+              QString::fromUtf8("ninguna: ningún modelo lo admite"));
+    EXPECT_FALSE(beyond.star.hub.bCarried);
+}
+
+// Many branches: the first are drawn, the rest are said to be in the table; the hub is drawn
+// wherever it stands.
+TEST(ProjectContent, AStarOfManyBranchesDrawsTheFirstAndCountsTheRest) {
+    CProject project = HubWithThreeBranches();
+    for (int i = 0; i < 40; ++i) {
+        CProjectSite branch = project.sites[1];
+        branch.request.strSite = "S" + std::to_string(i);
+        project.sites.push_back(branch);
+    }
+    std::swap(project.sites[0], project.sites.back()); // the hub last
+    const CNetworkStar star = ProjectContent(project, SizeProject(project), 0).star;
+    ASSERT_TRUE(star.bHub);
+    EXPECT_EQ(star.hub.name, QStringLiteral("HQ"));
+    EXPECT_EQ(star.branches.size(), kStarBranches);
+    EXPECT_EQ(star.more, QStringLiteral("31 more branches are in the table below."));
+    EXPECT_EQ(star.overview, QStringLiteral("The network: the hub HQ and 43 branches."));
+}

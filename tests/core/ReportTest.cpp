@@ -7,6 +7,7 @@
 #include "report/ReportWriter.h"
 #include "tests/core/ProjectFixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -105,6 +106,17 @@ TEST(Report, ProjectPageFirstThenEachSite) {
           QStringLiteral("Page 1")}) {
         EXPECT_TRUE(first.contains(words)) << words.toStdString() << "\n" << first.toStdString();
     }
+    // The network drawn above the table: each branch with its link's calls, kbit/s and
+    // verdict, the hub's trunk and uplink, and the legend of the lines.
+    const qsizetype nStar = first.indexOf(QStringLiteral("The network"));
+    const QString star = first.mid(nStar, first.indexOf(QStringLiteral("Sites Site")) - nStar);
+    for (const char* words :
+         {"B1", "B2", "B3", "HQ", "5 calls", "530.0 kbit/s", "4 calls", "124.8 kbit/s", "fits",
+          "misses by 77 kbit/s", "Trunk: 19 calls", "Uplink: 7 calls, 610.4 kbit/s: fits",
+          "solid line: fits", "dashed line: misses"}) {
+        EXPECT_TRUE(nStar >= 0 && star.contains(QString::fromUtf8(words))) << words << "\n"
+                                                                           << star.toStdString();
+    }
     const QString hub = Words(PdfText(path, 2));
     EXPECT_TRUE(hub.contains(QStringLiteral("Site: HQ")) &&
                 hub.contains(QStringLiteral("WAN link: fits: 7 calls need 610 of 1536 kbit/s")) &&
@@ -144,4 +156,42 @@ TEST(Report, AFailedWriteSaysWhyAndLeavesNoFile) {
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_FALSE(WriteReportPdf(dir.filePath(QStringLiteral("none.pdf")), {}, &error));
     EXPECT_EQ(error, QStringLiteral("there is no page to write"));
+}
+
+// A project's report tells its progress a step a row and a step a page, and stopped at any
+// step it writes nothing: the file it was to replace stays as it was, and no part is left.
+TEST(Report, AStoppedProjectReportLeavesTheOldFile) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("project.pdf"));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write("the old report") == 14);
+    old.close();
+    const CProject project = HubWithThreeBranches();
+    std::vector<std::pair<int64_t, int64_t>> steps;
+    QString error;
+    EXPECT_FALSE(WriteProjectReport(path, project, 0, &error, QPageSize(QPageSize::A4),
+                                    [&](int64_t nDone, int64_t nTotal) {
+                                        steps.emplace_back(nDone, nTotal);
+                                        return nDone < 5;
+                                    }));
+    ASSERT_EQ(steps.size(), 5U);
+    EXPECT_EQ(steps.front(), std::make_pair(int64_t{1}, int64_t{8}));
+    EXPECT_EQ(steps.back(), std::make_pair(int64_t{5}, int64_t{8}));
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("the old report"));
+    old.close();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("project.pdf")});
+
+    // Not stopped: every step told, the file replaced.
+    steps.clear();
+    ASSERT_TRUE(WriteProjectReport(path, project, 0, &error, QPageSize(QPageSize::A4),
+                                   [&](int64_t nDone, int64_t nTotal) {
+                                       steps.emplace_back(nDone, nTotal);
+                                       return true;
+                                   }))
+        << error.toStdString();
+    EXPECT_EQ(steps.size(), 8U);
+    EXPECT_EQ(PdfPages(path), 5);
 }

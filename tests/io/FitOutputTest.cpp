@@ -160,8 +160,8 @@ TEST(FitOutput, CsvHasOneRowPerSiteAndModel) {
     // The link's columns, then the site's contact's; a site without them leaves their cells
     // empty, so every row has the header's cells (the quoted "A, B" holds one comma more).
     EXPECT_TRUE(lines[0].endsWith(QString::fromLatin1(kLinkCsvHeader) +
-                                  QStringLiteral(",contact,contact_phone")));
-    EXPECT_TRUE(lines[1].endsWith(QStringLiteral(",,,,,,,,,"))) << lines[1].toStdString();
+                                  QStringLiteral(",more_users,contact,contact_phone")));
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral(",,,,,,,,,,,,,,,,"))) << lines[1].toStdString();
     EXPECT_EQ(lines[1].count(u','), lines[0].count(u',') + 1);
     EXPECT_TRUE(lines[1].startsWith(
         QStringLiteral("\"A, B\",40,0,0,0,10,0,0,0,0,1,0,Fosk,Avlo,false,10,false,,,"
@@ -274,7 +274,8 @@ TEST(FitOutput, RecommendationQuotesTheMarginsLicences) {
                              "recommended_ip_phone_licence,recommended_recording_licence,"
                              "today_ip_phone_licence,today_recording_licence,room,roomy_model,"
                              "nearest,misses,tight,recommended_g729_licence") +
-                  QString::fromLatin1(kLinkCsvHeader) + QStringLiteral(",contact,contact_phone"));
+                  QString::fromLatin1(kLinkCsvHeader) +
+                  QStringLiteral(",more_users,contact,contact_phone"));
     EXPECT_TRUE(lines[1].startsWith(
         QStringLiteral("Growing,25,true,true,") +
         QString::fromUtf8(Catalogue()[static_cast<size_t>(want.nProduct)].name.data()) +

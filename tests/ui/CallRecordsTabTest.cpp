@@ -314,9 +314,15 @@ TEST(CallRecordsTab, NamedInBothLanguagesNoTallerThanTheRequirementAndInTabOrder
         EXPECT_LE(tab->minimumSizeHint().height(), tabs->widget(0)->sizeHint().height());
         EXPECT_EQ(tabs->tabText(tabs->indexOf(tab)), QStringLiteral("Call records"));
         const std::vector<QWidget*> chain = tab->TabChain();
-        auto* previous = qobject_cast<QPushButton*>(chain.front()->previousInFocusChain());
+        // The traffic tab's last: its Erlang calculator, after the traffic's own controls.
+        QWidget* previous = chain.front()->previousInFocusChain();
         ASSERT_NE(previous, nullptr);
-        EXPECT_EQ(previous->text(), QStringLiteral("Use these ca&lls")); // the traffic's
+        // (A spin box's own line edit follows it in the chain.)
+        EXPECT_EQ(previous->parentWidget()->objectName(), QStringLiteral("solverUsers"));
+        auto* useCalls = w->findChild<QPushButton*>(QStringLiteral("useTrafficCalls"));
+        ASSERT_NE(useCalls, nullptr);
+        EXPECT_EQ(useCalls->text(), QStringLiteral("Use these ca&lls"));
+        EXPECT_EQ(useCalls->nextInFocusChain()->objectName(), QStringLiteral("solveChannels"));
         // Then the WAN link tab's.
         EXPECT_EQ(chain.back()->nextInFocusChain(), page.LinkTab()->TabChain().front());
         for (QWidget* pControl : chain) {

@@ -3,6 +3,7 @@
 // summary, the report and the command line.
 #include "ModalRun.h"
 #include "SizingPage.h"
+#include "core/SiteWords.h"
 
 #include "app/FitText.h"
 #include "core/CustomerSummary.h"
@@ -356,15 +357,17 @@ TEST(LinkTab, WindowSummaryReportAndCommandLineSayTheSameWords) {
                 const QString answer = page.Answer()->text();
                 ASSERT_EQ(summaryLine.value(0),
                           QString::fromLatin1(c.name) + QStringLiteral(": ") + answer);
-                // The link's lines close the command line's text: verdict, at the margin, per call.
+                // The link's lines close the command line's text: verdict, what it needs, the
+                // streams that fit where it misses, at the margin, per call.
+                const CSiteResult site = SizeSite(dlg.Request(), nullptr);
                 QStringList cliLink =
                     Lines(QString::fromStdString(CommandLine(EFitText::Text, request, nLanguage)));
                 cliLink.removeAll(QString());
-                cliLink = cliLink.mid(cliLink.size() - (c.nMargin > 0 ? 3 : 2));
+                cliLink =
+                    cliLink.mid(cliLink.size() - SiteWords::LinkLines(site, nLanguage).size());
                 ASSERT_TRUE(cliLink.value(0).contains(QStringLiteral("WAN")))
                     << cliLink.join(u'|').toStdString();
 
-                const CSiteResult site = SizeSite(dlg.Request(), nullptr);
                 const CSizingSummary summary =
                     CustomerSummary(CSummaryInput{dlg.Model(), nLanguage, &site});
                 const QStringList summaryLines = Lines(summary.text);

@@ -13,7 +13,9 @@
 #include "ui/sizing/ProjectTab.h"
 #include "ui/sizing/SiteStrip.h"
 #include "ui/sizing/SizingWindow.h"
+#include "ui/sizing/StarView.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -240,6 +242,48 @@ TEST(ProjectWindow, TheHubIsJudgedOnItsPooledFigures) {
         EXPECT_EQ(sizing.hub.nUplinkCalls, 7);
         // The nine models see the hub's trunk with the breakout.
         EXPECT_EQ(w->Evaluation().requirement.nTrunkCalls, sizing.hub.nTrunkCalls);
+        w->close();
+        dlg.EndDialog(CForm::kCancel);
+    });
+}
+
+// The project tab's drawing of the network is said to a screen reader as the star's lines
+// (each branch's calls, kbit/s and verdict, the hub's trunk and uplink) and is a tab stop.
+TEST(ProjectWindow, TheNetworkDrawnIsReadAndReachedByTheKeyboard) {
+    const CProject project = HubWithThreeBranches();
+    CProjectFile file;
+    file.info = project.info;
+    for (const CProjectSite& site : project.sites) {
+        CSizingFile sizing;
+        sizing.request = site.request;
+        file.sites.push_back({sizing, site.role});
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("acme.orvane.json"));
+    QString error;
+    ASSERT_TRUE(WriteProjectFile(path, file, &error)) << error.toStdString();
+    COrvane_CalcDlg dlg;
+    RunModal(dlg, [&] {
+        ASSERT_TRUE(dlg.OpenSizingFile(path));
+        CSizingWindow* w = OpenWindow(dlg);
+        ASSERT_NE(w, nullptr);
+        const CSizingPage page(w);
+        CStarView* star = page.ProjectTab()->Star();
+        ASSERT_NE(star, nullptr);
+        QAccessibleInterface* pAccessible = QAccessible::queryAccessibleInterface(star);
+        ASSERT_NE(pAccessible, nullptr);
+        EXPECT_EQ(pAccessible->text(QAccessible::Name), QStringLiteral("The network"));
+        const QString said = pAccessible->text(QAccessible::Description);
+        for (const char* words :
+             {"The network: the hub HQ and 3 branches.",
+              "Hub HQ (Ivrel). Trunk: 19 calls. Uplink: 7 calls, 610.4 kbit/s: fits.",
+              "Branch B2: 4 calls, 124.8 kbit/s: misses by 77 kbit/s."}) {
+            EXPECT_TRUE(said.contains(QString::fromUtf8(words))) << words << "\n"
+                                                                 << said.toStdString();
+        }
+        const std::vector<QWidget*> chain = page.ProjectTab()->TabChain();
+        EXPECT_NE(std::find(chain.begin(), chain.end(), star), chain.end());
+        EXPECT_EQ(star->focusPolicy(), Qt::StrongFocus);
         w->close();
         dlg.EndDialog(CForm::kCancel);
     });

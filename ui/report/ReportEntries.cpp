@@ -1,5 +1,7 @@
 #include "ui/report/ReportEntries.h"
+
 #include "io/BilingualTextQt.h"
+#include "ui/common/ProgressWindow.h"
 
 #include "core/ProjectState.h"
 #include "report/ProjectReport.h"
@@ -138,10 +140,18 @@ void CReportEntries::ExportPdf() {
 
 bool CReportEntries::ExportPdfTo(const QString& path) {
     QString error;
+    // A project's report may take seconds: its progress is shown, and it may be stopped.
+    CProgressWindow progress(&m_form, Tr(ReportTexts::kWriting, Language()), Language());
     const bool bWritten =
-        IsProject() ? WriteProjectReport(path, ProjectState::ProjectOf(m_doc.ProjectNow()),
-                                         Language(), &error)
-                    : WriteReportPdf(path, {CurrentPage()}, &error);
+        IsProject()
+            ? WriteProjectReport(path, ProjectState::ProjectOf(m_doc.ProjectNow()), Language(),
+                                 &error, ReportPageSize(QLocale::system()), progress.Progress())
+            : WriteReportPdf(path, {CurrentPage()}, &error);
+    if (progress.Cancelled()) {
+        m_doc.Tell(Tr(ReportTexts::kStopped, Language())
+                       .arg(SafeText::Escaped(QDir::toNativeSeparators(path))));
+        return false;
+    }
     if (bWritten) {
         LastFolder::SetFromFile(path);
         m_doc.Tell(Tr(ReportTexts::kExported, Language())

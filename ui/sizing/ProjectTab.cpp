@@ -1,6 +1,7 @@
 #include "ui/sizing/ProjectTab.h"
 
 #include "core/ProjectContent.h"
+#include "core/ProjectContentTexts.h"
 #include "core/ProjectWorkbook.h"
 #include "core/SizingDocument.h"
 #include "io/SafeTextQt.h"
@@ -8,6 +9,7 @@
 #include "ui/common/LastFolder.h"
 #include "ui/sizing/ProjectTexts.h"
 #include "ui/sizing/SizingFields.h"
+#include "ui/sizing/StarView.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,7 +20,9 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -26,7 +30,7 @@ using namespace ProjectTexts;
 
 namespace {
 
-constexpr int kColumnCount = 6;
+constexpr int kColumnCount = ProjectContentTexts::kColumnCount;
 
 } // namespace
 
@@ -39,11 +43,17 @@ CProjectTab::CProjectTab(CSizingDocument& document, QWidget* pRoleRow, QWidget* 
     m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pTable->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pTable->setTabKeyNavigation(false);
-    m_pTable->setWordWrap(false);
+    // Nine columns share the window's width: a cell wraps onto three lines rather than being
+    // cut, and says itself whole in its tooltip.
+    m_pTable->setWordWrap(true);
+    m_pTable->setTextElideMode(Qt::ElideRight);
     m_pTable->verticalHeader()->hide();
-    m_pTable->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_pTable->horizontalHeader()->setDefaultAlignment(
+        Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter | int(Qt::TextWordWrap)));
     m_pTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    const int nRow = m_pTable->fontMetrics().height() + 4;
+    m_pTable->horizontalHeader()->setMinimumSectionSize(m_pTable->fontMetrics().averageCharWidth() *
+                                                        6);
+    const int nRow = 3 * m_pTable->fontMetrics().lineSpacing() + 6;
     m_pTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_pTable->verticalHeader()->setDefaultSectionSize(nRow);
     m_pTable->setMinimumHeight(m_pTable->horizontalHeader()->sizeHint().height() + 2 * nRow +
@@ -66,8 +76,20 @@ CProjectTab::CProjectTab(CSizingDocument& document, QWidget* pRoleRow, QWidget* 
     m_pXlsx->setAutoDefault(false);
     connect(m_pXlsx, &QPushButton::clicked, this, &CProjectTab::ExportSpreadsheet);
 
-    auto* pLayout = new QHBoxLayout(this);
-    pLayout->addWidget(m_pTable, 3);
+    m_pStar = new CStarView(this);
+
+    // The network and the totals above, the sites table across the whole width below it; the
+    // user may give either more room.
+    auto* pTop = new QWidget(this);
+    auto* pTopLayout = new QHBoxLayout(pTop);
+    pTopLayout->setContentsMargins(0, 0, 0, 0);
+    auto* pStarScroll = new QScrollArea(pTop);
+    pStarScroll->setObjectName(QStringLiteral("projectStarScroll"));
+    pStarScroll->setWidget(m_pStar);
+    pStarScroll->setWidgetResizable(true);
+    pStarScroll->setFocusPolicy(Qt::NoFocus);
+    pStarScroll->setFrameShape(QFrame::NoFrame);
+    pTopLayout->addWidget(pStarScroll, 3);
     auto* pSide = new QVBoxLayout;
     pSide->addWidget(m_pRoleRow);
     pSide->addWidget(m_pTotals, 1);
@@ -76,12 +98,21 @@ CProjectTab::CProjectTab(CSizingDocument& document, QWidget* pRoleRow, QWidget* 
     pButtons->addWidget(m_pXlsx);
     pButtons->addStretch(1);
     pSide->addLayout(pButtons);
-    pLayout->addLayout(pSide, 2);
+    pTopLayout->addLayout(pSide, 2);
+    auto* pSplit = new QSplitter(Qt::Vertical, this);
+    pSplit->setObjectName(QStringLiteral("projectSplit"));
+    pSplit->setChildrenCollapsible(false);
+    pSplit->addWidget(pTop);
+    pSplit->addWidget(m_pTable);
+    pSplit->setStretchFactor(0, 3);
+    pSplit->setStretchFactor(1, 2);
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->addWidget(pSplit);
     Retranslate();
 }
 
 std::vector<QWidget*> CProjectTab::TabChain() const {
-    std::vector<QWidget*> chain = {m_pTable};
+    std::vector<QWidget*> chain = {m_pStar, m_pTable};
     for (QWidget* pChild :
          m_pRoleRow->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (pChild->focusPolicy() != Qt::NoFocus) {
@@ -135,6 +166,7 @@ void CProjectTab::Show(const CProjectSizing& sizing) {
             }
             if (pItem->text() != row.cells[c]) {
                 pItem->setText(row.cells[c]);
+                pItem->setToolTip(row.cells[c]);
             }
             QFont font = pItem->font();
             if (font.bold() != (r == project.nCurrent)) {
@@ -148,6 +180,14 @@ void CProjectTab::Show(const CProjectSizing& sizing) {
         const QSignalBlocker block(m_pTable);
         m_pTable->setCurrentCell(project.nCurrent, 0);
     }
+    // The star names the sites as the table does ("Site 2" for no name).
+    QStringList names;
+    const int nNamed =
+        std::min(nRows, std::max(static_cast<int>(kStarBranches) + 1, sizing.nHub + 1));
+    for (int r = 0; r < nNamed; ++r) {
+        names << m_pTable->item(r, 0)->text();
+    }
+    m_pStar->Show(ProjectStar(sizing, n, names));
     QStringList lines;
     if (bProject && sizing.nHub < static_cast<int32_t>(project.sites.size())) {
         // The hub's traffic as it is now, where the form shows the hub.

@@ -7,6 +7,7 @@
 #include <vector>
 
 class CSizingDocument;
+class CStarView;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -33,6 +34,7 @@ public:
 
     QTableWidget* Table() const { return m_pTable; }
     QLabel* Totals() const { return m_pTotals; }
+    CStarView* Star() const { return m_pStar; }
 
 signals:
     // What to tell the user (a file written or not).
@@ -41,6 +43,7 @@ signals:
 private:
     CSizingDocument& m_doc;
     QTableWidget* m_pTable = nullptr;
+    CStarView* m_pStar = nullptr;
     QLabel* m_pTotals = nullptr;
     QPushButton* m_pShow = nullptr;
     QPushButton* m_pXlsx = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/sizing/SiteStrip.h"
 
 #include "core/ProjectContent.h"
+#include "core/ProjectContentTexts.h"
 #include "core/SizingDocument.h"
 #include "core/TrafficWords.h"
 #include "io/SafeTextQt.h"
@@ -148,7 +149,8 @@ void CSiteStrip::Show(const CProjectSizing& sizing) {
                 ProjectRow(sizing.sites[static_cast<size_t>(i)], sizing.nHub >= 0, n);
             items << Tr(kSiteItem, n)
                          .arg(QString::number(i + 1), name, RoleText(role, sizing.nHub >= 0, n),
-                              row.cells.value(2), row.cells.value(4));
+                              row.cells.value(ProjectContentTexts::kModelColumn),
+                              row.cells.value(ProjectContentTexts::kLinkColumn));
         } else {
             items << QStringLiteral("%1. %2").arg(i + 1).arg(name);
         }

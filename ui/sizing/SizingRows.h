@@ -31,6 +31,8 @@ struct CSizingRowTexts {
     bool bSmallest = false;
     bool bNearest = false;
     std::array<CBudgetCell, kBudgetsPerModel> budgets;
+    // The most users like the site's own the model holds; empty without a figure.
+    QString mostUsers;
     bool operator==(const CSizingRowTexts&) const = default;
 };
 

@@ -5,6 +5,8 @@
 
 #include "ui/sizing/SizingTexts.h"
 
+#include "core/WhatFitsWords.h"
+
 #include <QFont>
 
 CSizingTableModel::CSizingTableModel(QObject* pParent) : QAbstractTableModel(pParent) {}
@@ -37,6 +39,7 @@ void CSizingTableModel::SetRows(const std::array<CSizingRowTexts, kProductCount>
         for (size_t i = 0; i < now.budgets.size(); ++i) {
             mark(static_cast<int>(i) + 1, old.budgets[i] != now.budgets[i]);
         }
+        mark(kUsersColumn, old.mostUsers != now.mostUsers);
         old = now;
         if (last >= 0) {
             emit dataChanged(index(r, first), index(r, last));
@@ -83,6 +86,21 @@ QVariant CSizingTableModel::data(const QModelIndex& index, int role) const {
             return {};
         }
     }
+    if (index.column() == kUsersColumn) {
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::ToolTipRole:
+            return row.mostUsers;
+        case Qt::AccessibleTextRole:
+            return SizingModelName(index.row()) + QStringLiteral(", ") +
+                   WhatFitsWords::MostUsersHeading(m_nLanguage) + QStringLiteral(": ") +
+                   row.mostUsers;
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        default:
+            return {};
+        }
+    }
     const CBudgetCell& cell = row.budgets[static_cast<size_t>(index.column() - 1)];
     switch (role) {
     case Qt::DisplayRole:
@@ -105,6 +123,15 @@ QVariant CSizingTableModel::headerData(int section, Qt::Orientation orientation,
         return {};
     }
     if (section < 0 || section >= kColumnCount) {
+        return {};
+    }
+    if (section == kUsersColumn) {
+        if (role == Qt::DisplayRole) {
+            return WhatFitsWords::MostUsersHeading(m_nLanguage);
+        }
+        if (role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole) {
+            return Tr(SizingTexts::kMostUsersTip, m_nLanguage);
+        }
         return {};
     }
     if (role == Qt::DisplayRole) {

@@ -7,14 +7,18 @@
 #include <array>
 
 // The nine models as a table: model names as row headers (what a screen reader announces for
-// a row), the verdict, then one bar cell per budget. Setting new rows signals only the cells
-// whose texts changed, so the view repaints only those.
+// a row), the verdict, then one bar cell per budget and the most users it holds. Setting new rows
+// signals only the cells whose texts changed, so the view repaints only those.
 class CSizingTableModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
     static constexpr int kVerdictColumn = 0;
-    static constexpr int kColumnCount = 11;
+    // The budgets follow the verdict; the G.729 channels are the last of them.
+    static constexpr int kG729Column = 10;
+    // The most users like the site's own each model holds, beside the budgets.
+    static constexpr int kUsersColumn = 11;
+    static constexpr int kColumnCount = 12;
     // The cell's CBudgetCell for the bar delegate.
     static constexpr int kBudgetRole = Qt::UserRole + 1;
 

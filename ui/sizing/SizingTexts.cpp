@@ -94,6 +94,8 @@ const Text kManyUsers = {"%1 users", "%1 usuarios"};
 const Text kModelsCaption = {"The nine &models", "Los nueve &modelos"};
 
 const Text kVerdictColumn = {"Verdict", "Veredicto"};
+const Text kMostUsersTip = {"The most users like this site's the model holds with its largest licences, within every budget and the WAN link",
+                            "Los usuarios como los de esta sede que el modelo lleva como mucho con sus licencias mayores, dentro de cada límite y del enlace WAN"};
 const Text kSmallestMark = {"recommended", "recomendado"};
 const Text kNearestMark = {"comes nearest", "el más cercano"};
 

@@ -81,6 +81,7 @@ extern const Text kManyUsers;                   // %1 users
 extern const Text kModelsCaption;
 
 extern const Text kVerdictColumn;
+extern const Text kMostUsersTip;
 extern const Text kSmallestMark;
 extern const Text kNearestMark;
 

@@ -2,11 +2,12 @@
 
 #include "core/CustomerSummary.h"
 #include "core/LinkVerdict.h"
-#include "core/SiteWords.h"
 #include "core/ProjectContent.h"
 #include "core/ProjectSizer.h"
+#include "core/SiteWords.h"
 #include "core/SizingDocument.h"
 #include "core/SoldConfiguration.h"
+#include "core/WhatFitsWords.h"
 #include "toolkit/Announcer.h"
 #include "ui/sizing/CallRecordsTab.h"
 #include "ui/sizing/LinkTab.h"
@@ -240,10 +241,14 @@ void CSizingWindow::Evaluate() {
     std::array<CSizingRowTexts, kProductCount> rows;
     for (int32_t i = 0; i < kProductCount; ++i) {
         rows[static_cast<size_t>(i)] = SizingRow(e, i, n);
+        rows[static_cast<size_t>(i)].mostUsers = WhatFitsWords::MostUsersCell(m_site.users, i, n);
     }
     m_pModel->SetRows(rows, n);
-    // The G.729 channels are a budget only where the WAN link uses G.729.
-    m_pTable->setColumnHidden(CSizingTableModel::kColumnCount - 1, !e.requirement.bWanG729);
+    // The G.729 channels are a budget only where the WAN link uses G.729; the users a model
+    // holds only where the site's calls follow its users.
+    m_pTable->setColumnHidden(CSizingTableModel::kG729Column, !e.requirement.bWanG729);
+    m_pTable->setColumnHidden(CSizingTableModel::kUsersColumn,
+                              m_site.users.why != EUsersHeldWhy::Held);
     // The link is one more verdict of the site, after the models' sentence.
     const QString answer = SiteWords::Answer(m_site, n);
     SetText(m_pAnswer, answer);

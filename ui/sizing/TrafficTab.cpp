@@ -5,6 +5,7 @@
 #include "core/TrafficWords.h"
 #include "model/TrafficModels.h"
 #include "toolkit/DecimalSpinBox.h"
+#include "ui/sizing/ErlangSolver.h"
 #include "ui/sizing/SizingFields.h"
 #include "ui/sizing/SizingRows.h"
 #include "ui/sizing/SizingTexts.h"
@@ -129,6 +130,9 @@ CTrafficTab::CTrafficTab(CSizingDocument& document, FEdit edit, QWidget* pParent
     BuildHowMuch(pGrid);
     BuildWhere(pGrid);
     BuildOffered(pGrid);
+    // Below the sizing's own traffic: a traffic table solved for any unknown, on its own.
+    m_pSolver = new CErlangSolver(m_pGroup);
+    pGrid->addWidget(m_pSolver, 6, 0, 1, 5);
     ConnectWays();
     ConnectNumbers();
     pGrid->setColumnMinimumWidth(2, fontMetrics().averageCharWidth() * 2);
@@ -353,25 +357,28 @@ void CTrafficTab::ConnectNumbers() {
 }
 
 std::vector<QWidget*> CTrafficTab::TabChain() const {
-    return {m_pUsers,
-            m_pByErlangs,
-            Number(ENumber::Erlangs),
-            m_pByCalls,
-            Number(ENumber::Calls),
-            Number(ENumber::Minutes),
-            m_pByOther,
-            Number(ENumber::OtherValue),
-            m_pOtherWay,
-            Number(ENumber::OtherMinutes),
-            m_pDays,
-            Number(ENumber::Factor),
-            Number(ENumber::Internal),
-            Number(ENumber::Share),
-            m_pLossModel,
-            Number(ENumber::Recall),
-            Number(ENumber::Grade),
-            m_pOpenRecords,
-            m_pUseCalls};
+    std::vector<QWidget*> chain = {m_pUsers,
+                                   m_pByErlangs,
+                                   Number(ENumber::Erlangs),
+                                   m_pByCalls,
+                                   Number(ENumber::Calls),
+                                   Number(ENumber::Minutes),
+                                   m_pByOther,
+                                   Number(ENumber::OtherValue),
+                                   m_pOtherWay,
+                                   Number(ENumber::OtherMinutes),
+                                   m_pDays,
+                                   Number(ENumber::Factor),
+                                   Number(ENumber::Internal),
+                                   Number(ENumber::Share),
+                                   m_pLossModel,
+                                   Number(ENumber::Recall),
+                                   Number(ENumber::Grade),
+                                   m_pOpenRecords,
+                                   m_pUseCalls};
+    const std::vector<QWidget*> solver = m_pSolver->TabChain();
+    chain.insert(chain.end(), solver.begin(), solver.end());
+    return chain;
 }
 
 void CTrafficTab::Retranslate(int nLanguage) {
@@ -421,6 +428,7 @@ void CTrafficTab::Retranslate(int nLanguage) {
     for (CDecimalSpinBox* pBox : m_numbers) {
         pBox->setLocale(LocaleFor(n));
     }
+    m_pSolver->Retranslate(n);
 }
 
 void CTrafficTab::ShowRequest() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 class CDecimalSpinBox;
+class CErlangSolver;
 class CSizingDocument;
 struct CSizingRequest;
 class QComboBox;
@@ -104,4 +105,5 @@ private:
     QLabel* m_pOffered = nullptr;
     QPushButton* m_pUseCalls = nullptr;
     QPushButton* m_pOpenRecords = nullptr;
+    CErlangSolver* m_pSolver = nullptr;
 };
