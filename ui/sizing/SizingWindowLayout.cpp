@@ -262,27 +262,29 @@ bool CSizingWindow::eventFilter(QObject* pWatched, QEvent* pEvent) {
     return QWidget::eventFilter(pWatched, pEvent);
 }
 
-// Where a window of the wanted size goes on the area without covering keep: left of it,
-// narrower if need be (the table scrolls sideways), else below it, shorter if need be; empty
-// when neither leaves the window its least size. Both are the client's rectangle.
+// Where a window of the wanted size goes on the area without covering keep: left of it
+// where it fits whole, else below it, shorter (its table keeps every row), else left of it,
+// narrower (the table scrolls sideways); empty when none leaves the window its least size.
+// Both are the client's rectangle.
 QRect CSizingWindow::AvoidingControl(const QRect& area, const QMargins& frame, const QSize& wanted,
                                      const QRect& keep) const {
     const QSize least = minimumSizeHint().expandedTo(minimumSize());
     const int nLeftRoom = keep.left() - area.left() - frame.left() - frame.right();
-    if (nLeftRoom >= least.width()) {
-        const int nTop = std::clamp(keep.top() + frame.top(), area.top() + frame.top(),
-                                    std::max(area.top() + frame.top(),
-                                             area.bottom() + 1 - wanted.height() - frame.bottom()));
-        return {area.left() + frame.left(), nTop, std::min(wanted.width(), nLeftRoom),
-                wanted.height()};
+    const int nLeftTop = std::clamp(
+        keep.top() + frame.top(), area.top() + frame.top(),
+        std::max(area.top() + frame.top(), area.bottom() + 1 - wanted.height() - frame.bottom()));
+    const QRect left(area.left() + frame.left(), nLeftTop, std::min(wanted.width(), nLeftRoom),
+                     wanted.height());
+    if (nLeftRoom >= wanted.width()) {
+        return left;
     }
-    const int nTop = keep.bottom() + 1 + frame.top();
-    const int nBelowRoom = area.bottom() + 1 - nTop - frame.bottom();
+    const int nBelowTop = keep.bottom() + 1 + frame.top();
+    const int nBelowRoom = area.bottom() + 1 - nBelowTop - frame.bottom();
     if (nBelowRoom >= least.height()) {
-        return {area.right() + 1 - wanted.width() - frame.right(), nTop, wanted.width(),
+        return {area.right() + 1 - wanted.width() - frame.right(), nBelowTop, wanted.width(),
                 std::min(wanted.height(), nBelowRoom)};
     }
-    return {};
+    return nLeftRoom >= least.width() ? left : QRect();
 }
 
 void CSizingWindow::PlaceBesideForm() {
