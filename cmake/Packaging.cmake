@@ -32,6 +32,34 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Depends comes from the linked Qt 6 libraries, so it follows whatever Qt the build used.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own dialogs (file, print, message boxes) in Spanish: Qt's translations, which no
+# linked library names.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
+# The spreadsheet library is loaded when a workbook is written, not linked, so dpkg-shlibdeps
+# does not see it: its package is named here as its shlibs file names it (the runtime's name
+# carries the soname, which differs between releases), else by the package that holds it.
+if(ORVANE_XLSXWRITER_LIBRARY)
+    get_filename_component(xlsxwriter_file "${ORVANE_XLSXWRITER_LIBRARY}" REALPATH)
+    execute_process(COMMAND dpkg-query -S "${xlsxwriter_file}" OUTPUT_VARIABLE xlsxwriter_owner
+                    ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(xlsxwriter_owner MATCHES "^([^:,]+)(:[^:,]+)?: ")
+        set(xlsxwriter_package "${CMAKE_MATCH_1}${CMAKE_MATCH_2}")
+        set(xlsxwriter_depends "${CMAKE_MATCH_1}")
+        execute_process(COMMAND dpkg-query --control-show "${xlsxwriter_package}" shlibs
+                        OUTPUT_VARIABLE xlsxwriter_shlibs ERROR_QUIET)
+        # "libxlsxwriter 4 libxlsxwriter4 (>= 1.1.4)" for libxlsxwriter.so.4.
+        if(ORVANE_XLSXWRITER_SONAME MATCHES "^(.+)\\.so\\.(.+)$")
+            # Matched apart: an if's arguments are expanded before its first match runs.
+            set(xlsxwriter_line "${CMAKE_MATCH_1} ${CMAKE_MATCH_2} ")
+            if(xlsxwriter_shlibs MATCHES "(^|\n)${xlsxwriter_line}([^\n]+)")
+                set(xlsxwriter_depends "${CMAKE_MATCH_2}")
+            endif()
+        endif()
+        list(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS "${xlsxwriter_depends}")
+    else()
+        message(WARNING "no Debian package holds ${xlsxwriter_file}: the package will not depend on it")
+    endif()
+endif()
 # Native Wayland windows, and the sans-serif whose widths keep the form's texts inside
 # their boxes.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-liberation2")

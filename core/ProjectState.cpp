@@ -74,10 +74,53 @@ CProjectState Added(const CProjectState& state, const CSizingFile& current, CSiz
     CProjectState next = Kept(state, current);
     TakeProjectFields(fresh.request, current.request);
     fresh.nLanguage = current.nLanguage;
-    const auto at = next.sites.begin() + next.nCurrent + 1;
-    next.sites.insert(at, {next.nNextId++, std::move(fresh), {}});
-    ++next.nCurrent;
+    // At the end, as a list's new entry is, whichever site was shown.
+    next.sites.push_back({next.nNextId++, std::move(fresh), {}});
+    next.nCurrent = static_cast<int32_t>(next.sites.size()) - 1;
     return next;
+}
+
+std::string CopyName(const CProjectState& state, const std::string& strName) {
+    if (strName.empty()) {
+        return strName;
+    }
+    // A copy of "Lima (2)" counts on from Lima's copies.
+    std::string base = strName;
+    const size_t nOpen = base.rfind(" (");
+    if (base.back() == ')' && nOpen != std::string::npos && nOpen + 3 < base.size() &&
+        std::all_of(base.begin() + static_cast<std::ptrdiff_t>(nOpen) + 2, base.end() - 1,
+                    [](char c) { return c >= '0' && c <= '9'; })) {
+        base.resize(nOpen);
+    }
+    const auto taken = [&](const std::string& name) {
+        return std::any_of(state.sites.begin(), state.sites.end(),
+                           [&](const auto& site) { return site.file.request.strSite == name; });
+    };
+    for (int nCopy = 2;; ++nCopy) {
+        const std::string suffix = " (" + std::to_string(nCopy) + ")";
+        // Within what a site's name holds: the base gives way, a character at a time.
+        std::string name = base;
+        const auto characters = [](const std::string& text) {
+            return std::count_if(text.begin(), text.end(), [](char c) {
+                return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+            });
+        };
+        while (!name.empty() && characters(name) + characters(suffix) > kSiteMaxChars) {
+            while ((static_cast<unsigned char>(name.back()) & 0xC0) == 0x80) {
+                name.pop_back();
+                if (name.empty()) {
+                    break;
+                }
+            }
+            if (!name.empty()) {
+                name.pop_back(); // the character's first byte
+            }
+        }
+        name += suffix;
+        if (!taken(name)) {
+            return name;
+        }
+    }
 }
 
 CProjectState Duplicated(const CProjectState& state, const CSizingFile& current) {
@@ -86,6 +129,7 @@ CProjectState Duplicated(const CProjectState& state, const CSizingFile& current)
     copy.nId = next.nNextId++;
     // A copy of the hub is a branch: a project has one hub.
     copy.role.eRole = ESiteRole::Branch;
+    copy.file.request.strSite = CopyName(next, copy.file.request.strSite);
     next.sites.insert(next.sites.begin() + next.nCurrent + 1, std::move(copy));
     ++next.nCurrent;
     return next;

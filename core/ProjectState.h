@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // A customer's project as the window holds it: its sites, each a whole saved sizing with its
@@ -43,6 +44,9 @@ QString SiteName(const CProjectState& state, int32_t nSite, int nLanguage);
 // starts from fresh (its customer's fields the project's) and becomes the one shown.
 CProjectState Added(const CProjectState& state, const CSizingFile& current, CSizingFile fresh);
 CProjectState Duplicated(const CProjectState& state, const CSizingFile& current);
+// The name of a copy of a site named strName: "Lima (2)", else the first of "Lima (3)", ...
+// no site has; unnamed stays unnamed.
+std::string CopyName(const CProjectState& state, const std::string& strName);
 // Removing the site shown shows its neighbour; the last site stays.
 CProjectState Removed(const CProjectState& state, const CSizingFile& current, int32_t nSite);
 CProjectState Moved(const CProjectState& state, int32_t nSite, int32_t nBy);

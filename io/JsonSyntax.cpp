@@ -86,7 +86,8 @@ void ZeroTinyNumbers(QByteArray* pBytes) {
             char* pEnd = nullptr;
             errno = 0;
             const double d = std::strtod(token.c_str(), &pEnd);
-            if (errno == ERANGE && pEnd == token.c_str() + token.size() && std::fabs(d) < 1.0) {
+            // Only what underflows to 0: Qt reads a subnormal (1e-320) as the number it is.
+            if (errno == ERANGE && pEnd == token.c_str() + token.size() && d == 0.0) {
                 bytes[i] = '0';
                 for (qsizetype j = i + 1; j < k; ++j) {
                     bytes[j] = ' ';

@@ -15,8 +15,9 @@ struct CJsonSyntaxProblem {
 };
 std::optional<CJsonSyntaxProblem> JsonSyntaxProblem(const QByteArray& bytes);
 
-// Numbers too small to hold (1e-400), which Qt's parser calls malformed, written as 0 in
-// place: padded with spaces, so that every offset after them stays.
+// Numbers too small to hold even as subnormals (1e-400), which Qt's parser calls malformed,
+// written as 0 in place: padded with spaces, so that every offset after them stays. A
+// subnormal (1e-320) stays, read as what it is.
 void ZeroTinyNumbers(QByteArray* pBytes);
 
 // 1-based line and column of a byte offset ("\n", "\r\n" and a lone "\r" each end a line;

@@ -146,6 +146,10 @@ constexpr CProblemText kTexts[] = {
                              "{what} \"{field}\": {value}: {detail}; la fila se deja fuera"}},
     {EProblem::DuplicateItem, {"{what} \"{field}\": {value} is listed already on line {limit}; this row is left out",
                                "{what} \"{field}\": {value} ya figura en la línea {limit}; esta fila se deja fuera"}},
+    {EProblem::SiteWrongFormat, {"site \"{field}\": its sizing is not an Orvane_Calc sizing (\"format\" is {value})",
+                                 "sitio \"{field}\": su dimensionamiento no es de Orvane_Calc (\"format\" es {value})"}},
+    {EProblem::SiteNewerVersion, {"site \"{field}\": its sizing was written by a newer Orvane_Calc (version {value}; this one reads version {limit})",
+                                  "sitio \"{field}\": su dimensionamiento lo escribió un Orvane_Calc más reciente (versión {value}; este lee la versión {limit})"}},
 };
 
 // The messages whose {value} counts a noun, for a count of exactly 1.

@@ -284,8 +284,17 @@ bool ReadSite(CProjectReader& reader, const CSpanWalker& walker, const QJsonValu
                          &site.file, pProblem)) {
         if (pProblem != nullptr) {
             const QString prefix = path + QStringLiteral(".sizing");
-            pProblem->strField =
-                pProblem->strField.isEmpty() ? prefix : prefix + u'.' + pProblem->strField;
+            // A sizing this program does not read names the site it belongs to.
+            if (pProblem->kind == EProblem::WrongFormat ||
+                pProblem->kind == EProblem::NewerVersion) {
+                pProblem->kind = pProblem->kind == EProblem::WrongFormat
+                                     ? EProblem::SiteWrongFormat
+                                     : EProblem::SiteNewerVersion;
+                pProblem->strField = path;
+            } else {
+                pProblem->strField =
+                    pProblem->strField.isEmpty() ? prefix : prefix + u'.' + pProblem->strField;
+            }
             const auto [nLine, nColumn] = LineAndColumn(reader.Bytes(), at.nStart);
             if (pProblem->nLine > 0) {
                 pProblem->nColumn += pProblem->nLine == 1 ? nColumn - 1 : 0;

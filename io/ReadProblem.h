@@ -80,6 +80,9 @@ enum class EProblem {
     // A price list.
     BadPriceRow,   // line, column, field, value; detail: why the row is left out
     DuplicateItem, // line, column, field, value: an item listed before; limit: its first line
+    // A project's site whose sizing is not one this program reads: field, the site's path.
+    SiteWrongFormat,  // value: the format found
+    SiteNewerVersion, // value: the version found; limit: the version read
 };
 
 struct CReadProblem {

@@ -210,11 +210,26 @@ bool ReadSites(const QString& strPath, const std::function<void(const CSiteInput
     }
     QIODevice& f = *pDevice;
     const bool bProject = pScan != nullptr && pScan->bProject;
+    bool bAllRead = true;
+    // False for a hub whose trunk is beyond what the program sizes: told, not handed on.
     auto inProject = [&](CSiteInput& site) {
         site.bInProject = bProject;
         if (bProject && site.role.eRole == ESiteRole::Hub) {
+            if (HubTrunkBeyondRequirement(pScan->hub)) {
+                CReadProblem beyond;
+                beyond.kind = EProblem::TooManyCalls;
+                beyond.strFile = strPath;
+                beyond.bCsv = !IsSizingFile(f);
+                beyond.strField = beyond.bCsv ? QStringLiteral("trunk_calls")
+                                              : QStringLiteral("requirement.trunk_calls");
+                beyond.strValue = QString::number(pScan->hub.nTrunkCalls);
+                beyond.nLimit = kRequirementMax;
+                onProblem(beyond);
+                return false;
+            }
             site.hub = pScan->hub;
         }
+        return true;
     };
 
     if (IsSizingFile(f)) {
@@ -241,10 +256,13 @@ bool ReadSites(const QString& strPath, const std::function<void(const CSiteInput
                     (bOneSite ? shown : shown + u':' + QString::number(i + 1)).toStdString();
             }
             site.saved = std::move(saved.file);
-            inProject(site);
-            onSite(site);
+            if (inProject(site)) {
+                onSite(site);
+            } else {
+                bAllRead = false;
+            }
         }
-        return true;
+        return bAllRead;
     }
 
     CSiteCsvReader reader(f, strPath);
@@ -252,13 +270,15 @@ bool ReadSites(const QString& strPath, const std::function<void(const CSiteInput
         onProblem(problem);
         return false;
     }
-    bool bAllRead = true;
     CSiteInput site;
     for (;;) {
         switch (reader.Next(&site, &problem)) {
         case CSiteCsvReader::ERow::Site:
-            inProject(site);
-            onSite(site);
+            if (inProject(site)) {
+                onSite(site);
+            } else {
+                bAllRead = false;
+            }
             continue;
         case CSiteCsvReader::ERow::Bad:
             onProblem(problem);

@@ -3,9 +3,8 @@
 #include "io/FileName.h"
 #include "io/SafeText.h"
 #include "io/WorkbookTexts.h"
+#include "io/XlsxLibrary.h"
 #include "io/ZipParts.h"
-
-#include <xlsxwriter.h>
 
 #include <array>
 #include <cerrno>
@@ -22,6 +21,9 @@
 #include <vector>
 
 namespace {
+
+// The built-in number format "@" (text).
+constexpr uint8_t kTextFormat = 49;
 
 // A cell holds at most this many characters.
 constexpr size_t kMaxCellCharacters = 32767;
@@ -87,6 +89,13 @@ std::string CellText(std::string_view utf8) {
     return text;
 }
 
+// Whether a spreadsheet would take the text, typed into a cell, for a formula (as the CSV
+// writer's prefix decides).
+bool ReadAsFormula(std::string_view utf8) {
+    return !utf8.empty() &&
+           std::string_view("=+-@\t\r").find(utf8.front()) != std::string_view::npos;
+}
+
 } // namespace
 
 struct CWorkbook::CState {
@@ -95,8 +104,11 @@ struct CWorkbook::CState {
     QByteArray target;
     QByteArray temp;
     std::optional<mode_t> mode; // an existing target's permissions
+    const CXlsxLibrary* pLib = nullptr;
     lxw_workbook* pBook = nullptr;
     lxw_format* pHeading = nullptr;
+    // Text a spreadsheet would take for a formula, marked as text; plain and bold.
+    std::array<lxw_format*, 2> literal{};
     // The number formats by decimals, made when first asked for.
     std::array<lxw_format*, 7> decimals{};
     std::vector<lxw_worksheet*> sheets;
@@ -110,10 +122,10 @@ struct CWorkbook::CState {
             return nullptr;
         }
         lxw_format*& pMade = decimals[static_cast<size_t>(nDecimals)];
-        if (pMade == nullptr && (pMade = workbook_add_format(pBook)) != nullptr) {
+        if (pMade == nullptr && (pMade = pLib->workbook_add_format(pBook)) != nullptr) {
             const std::string pattern =
                 nDecimals == 0 ? std::string("0") : "0." + std::string(nDecimals, '0');
-            format_set_num_format(pMade, pattern.c_str());
+            pLib->format_set_num_format(pMade, pattern.c_str());
         }
         return pMade;
     }
@@ -131,7 +143,7 @@ struct CWorkbook::CState {
         if (error == LXW_ERROR_MEMORY_MALLOC_FAILED) {
             Fail(EWorkbookProblem::NoMemory);
         } else {
-            Fail(EWorkbookProblem::Library, 0, QString::fromUtf8(lxw_strerror(error)));
+            Fail(EWorkbookProblem::Library, 0, QString::fromUtf8(pLib->lxw_strerror(error)));
         }
         return false;
     }
@@ -163,6 +175,22 @@ struct CWorkbook::CState {
         rows[static_cast<size_t>(nSheet)] = nRow;
         return sheets[static_cast<size_t>(nSheet)];
     }
+    // The format that marks text as text, bold for a heading: the quote prefix (a typed
+    // apostrophe) where the library has it, else the text number format.
+    lxw_format* Literal(bool bHeading) {
+        lxw_format*& pMade = literal[bHeading ? 1 : 0];
+        if (pMade == nullptr && (pMade = pLib->workbook_add_format(pBook)) != nullptr) {
+            if (pLib->format_set_quote_prefix != nullptr) {
+                pLib->format_set_quote_prefix(pMade);
+            } else {
+                pLib->format_set_num_format_index(pMade, kTextFormat);
+            }
+            if (bHeading) {
+                pLib->format_set_bold(pMade);
+            }
+        }
+        return pMade;
+    }
     void RemoveTemp() {
         if (!temp.isEmpty()) {
             ::unlink(temp.constData());
@@ -175,6 +203,12 @@ CWorkbook::CWorkbook(const QString& strPath) : m_p(std::make_unique<CState>()) {
     CState& s = *m_p;
     s.strPath = strPath;
     s.target = FileName::ToNative(strPath);
+    QString strMissing;
+    s.pLib = XlsxLibrary(&strMissing);
+    if (s.pLib == nullptr) {
+        s.Fail(EWorkbookProblem::NoLibrary, 0, strMissing);
+        return;
+    }
     // An existing target must be a regular file (followed through links: a link to a FIFO
     // is a FIFO); it opens nothing, so a FIFO without a reader does not block here. The new
     // file takes the old one's permissions.
@@ -220,21 +254,21 @@ CWorkbook::CWorkbook(const QString& strPath) : m_p(std::make_unique<CState>()) {
     // One row a sheet in memory; the rest waits in the library's temporary files.
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
-    s.pBook = workbook_new_opt(s.temp.constData(), &options);
+    s.pBook = m_p->pLib->workbook_new_opt(s.temp.constData(), &options);
     if (s.pBook == nullptr) {
         s.Fail(EWorkbookProblem::NoMemory);
         s.RemoveTemp();
         return;
     }
-    s.pHeading = workbook_add_format(s.pBook);
+    s.pHeading = m_p->pLib->workbook_add_format(s.pBook);
     if (s.pHeading != nullptr) {
-        format_set_bold(s.pHeading);
+        m_p->pLib->format_set_bold(s.pHeading);
     }
 }
 
 CWorkbook::~CWorkbook() {
     if (m_p->pBook != nullptr) {
-        lxw_workbook_free(m_p->pBook);
+        m_p->pLib->lxw_workbook_free(m_p->pBook);
     }
     m_p->RemoveTemp();
 }
@@ -252,7 +286,7 @@ int CWorkbook::AddSheet(std::string_view name) {
     lxw_worksheet* pSheet = nullptr;
     {
         const CQuietStderr quiet;
-        pSheet = workbook_add_worksheet(s.pBook, text.c_str());
+        pSheet = m_p->pLib->workbook_add_worksheet(s.pBook, text.c_str());
     }
     if (pSheet == nullptr) {
         s.Fail(EWorkbookProblem::Library, 0,
@@ -266,15 +300,16 @@ int CWorkbook::AddSheet(std::string_view name) {
 
 void CWorkbook::FreezeTopRow(int nSheet) {
     if (lxw_worksheet* pSheet = m_p->Sheet(nSheet)) {
-        worksheet_freeze_panes(pSheet, 1, 0);
+        m_p->pLib->worksheet_freeze_panes(pSheet, 1, 0);
     }
 }
 
 void CWorkbook::ColumnWidth(int nSheet, int32_t nFirst, int32_t nLast, double dCharacters) {
     lxw_worksheet* pSheet = m_p->Sheet(nSheet);
     if (pSheet != nullptr && nFirst >= 0 && nFirst <= nLast && nLast < kMaxColumns) {
-        m_p->Check(worksheet_set_column(pSheet, static_cast<lxw_col_t>(nFirst),
-                                        static_cast<lxw_col_t>(nLast), dCharacters, nullptr));
+        m_p->Check(m_p->pLib->worksheet_set_column(pSheet, static_cast<lxw_col_t>(nFirst),
+                                                   static_cast<lxw_col_t>(nLast), dCharacters,
+                                                   nullptr));
     }
 }
 
@@ -283,27 +318,32 @@ void CWorkbook::Number(int nSheet, int32_t nRow, int32_t nColumn, double dValue,
     if (pSheet == nullptr || !std::isfinite(dValue)) {
         return;
     }
-    m_p->Check(worksheet_write_number(pSheet, static_cast<lxw_row_t>(nRow),
-                                      static_cast<lxw_col_t>(nColumn), dValue,
-                                      m_p->DecimalsFormat(nDecimals)));
+    m_p->Check(m_p->pLib->worksheet_write_number(pSheet, static_cast<lxw_row_t>(nRow),
+                                                 static_cast<lxw_col_t>(nColumn), dValue,
+                                                 m_p->DecimalsFormat(nDecimals)));
 }
 
 void CWorkbook::Boolean(int nSheet, int32_t nRow, int32_t nColumn, bool bValue) {
     if (lxw_worksheet* pSheet = m_p->Cell(nSheet, nRow, nColumn)) {
-        m_p->Check(worksheet_write_boolean(pSheet, static_cast<lxw_row_t>(nRow),
-                                           static_cast<lxw_col_t>(nColumn), bValue ? 1 : 0,
-                                           nullptr));
+        m_p->Check(m_p->pLib->worksheet_write_boolean(pSheet, static_cast<lxw_row_t>(nRow),
+                                                      static_cast<lxw_col_t>(nColumn),
+                                                      bValue ? 1 : 0, nullptr));
     }
 }
 
 void CWorkbook::Text(int nSheet, int32_t nRow, int32_t nColumn, std::string_view utf8,
                      bool bHeading) {
     if (lxw_worksheet* pSheet = m_p->Cell(nSheet, nRow, nColumn)) {
-        // A string cell, whatever it starts with: "=cmd" stays the four characters.
+        // A string cell, whatever it starts with: "=cmd" stays the four characters; such a
+        // cell is also marked as text, so that editing it in a spreadsheet keeps it text.
         const std::string text = CellText(utf8);
-        m_p->Check(worksheet_write_string(pSheet, static_cast<lxw_row_t>(nRow),
-                                          static_cast<lxw_col_t>(nColumn), text.c_str(),
-                                          bHeading ? m_p->pHeading : nullptr));
+        lxw_format* pFormat = bHeading ? m_p->pHeading : nullptr;
+        if (ReadAsFormula(utf8) || ReadAsFormula(text)) {
+            pFormat = m_p->Literal(bHeading);
+        }
+        m_p->Check(m_p->pLib->worksheet_write_string(pSheet, static_cast<lxw_row_t>(nRow),
+                                                     static_cast<lxw_col_t>(nColumn), text.c_str(),
+                                                     pFormat));
     }
 }
 
@@ -311,7 +351,7 @@ void CWorkbook::Formula(int nSheet, int32_t nRow, int32_t nColumn, std::string_v
                         double dValue, int nDecimals) {
     if (lxw_worksheet* pSheet = m_p->Cell(nSheet, nRow, nColumn)) {
         const std::string text(formula);
-        m_p->Check(worksheet_write_formula_num(
+        m_p->Check(m_p->pLib->worksheet_write_formula_num(
             pSheet, static_cast<lxw_row_t>(nRow), static_cast<lxw_col_t>(nColumn), text.c_str(),
             m_p->DecimalsFormat(nDecimals), std::isfinite(dValue) ? dValue : 0.0));
     }
@@ -321,7 +361,7 @@ bool CWorkbook::Commit(QString* pError, int nLanguage) {
     CState& s = *m_p;
     const auto fail = [&]() {
         if (s.pBook != nullptr) {
-            lxw_workbook_free(s.pBook);
+            m_p->pLib->lxw_workbook_free(s.pBook);
             s.pBook = nullptr;
         }
         s.RemoveTemp();
@@ -339,7 +379,7 @@ bool CWorkbook::Commit(QString* pError, int nLanguage) {
         const CQuietStderr quiet;
         errno = 0;
         // Closing writes the file and frees the workbook, whatever it returns.
-        error = workbook_close(s.pBook);
+        error = m_p->pLib->workbook_close(s.pBook);
         nErrno = errno;
     }
     s.pBook = nullptr;

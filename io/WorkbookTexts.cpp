@@ -31,6 +31,8 @@ constexpr CWorkbookText kTexts[] = {
     {EWorkbookProblem::NoMemory, {"not enough memory", "no hay memoria suficiente"}},
     {EWorkbookProblem::Library, {"the spreadsheet library refused it: {detail}",
                                  "la biblioteca de hojas de cálculo lo rechazó: {detail}"}},
+    {EWorkbookProblem::NoLibrary, {"the spreadsheet library {detail} could not be loaded (is libxlsxwriter installed?)",
+                                   "no se pudo cargar la biblioteca de hojas de cálculo {detail} (¿está instalada libxlsxwriter?)"}},
 };
 // clang-format on
 

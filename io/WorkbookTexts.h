@@ -13,6 +13,7 @@ enum class EWorkbookProblem {
     TempFiles,      // nErrno: the library's temporary files (in the system's folder for them)
     NoMemory,       // the library ran out of memory
     Library,        // strDetail: another refusal of the library, in its own words
+    NoLibrary,      // strDetail: the library's file (and the function it lacks) not loaded
 };
 
 struct CWorkbookProblem {

@@ -107,6 +107,12 @@ private:
     std::set<uint64_t> m_streams; // the distinct branch streams that send calls
 };
 
+// Whether the hub's trunk with the breakout needs more calls than any requirement holds: such
+// a hub is told and not sized, as any site beyond that is.
+inline bool HubTrunkBeyondRequirement(const CHubFigures& figures) {
+    return figures.bHub && figures.nTrunkCalls > kRequirementMax;
+}
+
 // The hub's requirement: its trunk calls with the breakout (where they are known).
 CMix HubRequirement(const CMix& own, const CHubFigures& figures);
 

@@ -36,8 +36,10 @@ ensure_packages() {
 # weston and qt6-wayland: the test under Wayland; poppler-utils: reading the report PDFs back;
 # libbenchmark-dev and valgrind (callgrind.h): the benchmarks, which the test command builds
 # (scripts/bench runs them); libxml2-utils: xmllint, which checks the installed MIME type;
-# libxlsxwriter-dev and zlib1g-dev: the spreadsheet export, and the zlib that reads it back.
+# libxlsxwriter-dev and zlib1g-dev: the spreadsheet export, and the zlib that reads it back;
+# qt6-translations-l10n: Qt's own dialogs in Spanish, which the screen-reader test reads.
 BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev qt6-base-dev libxlsxwriter-dev zlib1g-dev
+    qt6-translations-l10n
     libgl-dev fonts-liberation2 desktop-file-utils
     xvfb x11-utils openbox dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 xdotool
     adwaita-qt6 dpkg-dev file lintian appstream weston qt6-wayland poppler-utils

@@ -345,6 +345,8 @@ def main():
                                         "Tipo de producto, %s, Avlo" % COMBO,
                                         "FXO, %s, 1" % FIELD])
 
+    check_spanish_file_dialog(app)
+
     # The wheel over a list without the focus changes nothing; with the focus it picks.
     ip_phones, memory = by_id(form, 1011), by_id(form, 1013)
     memory_before = text_of(memory)
@@ -516,6 +518,28 @@ def descendants(obj):
     yield obj
     for child in children(obj):
         yield from descendants(child)
+
+
+OPEN_TITLE_ES = "Abrir dimensionamiento"
+
+
+def check_spanish_file_dialog(app):
+    """Qt's own file dialog in the form's language: its buttons as a screen reader hears them."""
+    xdo("key", "ctrl+o")
+    dialog = wait_for(lambda: window(app, OPEN_TITLE_ES), 10)
+    if dialog is None:
+        fault("Ctrl+O in Spanish opened no %r dialog (windows: %s)"
+              % (OPEN_TITLE_ES, [c.get_name() for c in children(app)]))
+        return
+    buttons = wait_for(lambda: {d.get_name() for d in descendants(dialog)
+                                if d.get_role_name() == BUTTON and showing(d)} or None, 5) or set()
+    if not {"Abrir", "Cancelar"} <= buttons:
+        fault("the Spanish file dialog's buttons read %s, expected Abrir and Cancelar"
+              % sorted(buttons))
+    xdo("key", "Escape")
+    if not wait_for(lambda: window(app, OPEN_TITLE_ES) is None, 5):
+        fault("Escape did not close the file dialog")
+    print("file dialog in Spanish: buttons %s" % sorted(buttons), flush=True)
 
 
 SIZING_TITLE = "Dimensionamiento: qué modelo sirve"

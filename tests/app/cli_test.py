@@ -85,6 +85,17 @@ def workbook(path):
     return names, sheets
 
 
+def marked_as_text(path, sheet, ref):
+    """Whether a cell of an xlsx carries a style that keeps it text when edited: the quote
+    prefix (a typed apostrophe) or the text number format (@, number format 49)."""
+    with zipfile.ZipFile(path) as z:
+        root = ET.fromstring(z.read(f"xl/worksheets/sheet{sheet}.xml"))
+        cell = next(c for c in root.iterfind(".//m:c", SHEET_NS) if c.get("r") == ref)
+        xfs = ET.fromstring(z.read("xl/styles.xml")).find("m:cellXfs", SHEET_NS)
+        xf = list(xfs)[int(cell.get("s", "0"))]
+        return xf.get("quotePrefix") == "1" or xf.get("numFmtId") == "49"
+
+
 def evaluate(formula, sheets, own):
     """The value of one of the totals' formulas over the sheets as read (ROWS, COUNTA and
     COUNTIF of a column range by a cell of the totals' sheet or FALSE): what a spreadsheet
@@ -680,6 +691,9 @@ with tempfile.TemporaryDirectory() as tmp:
           f"--xlsx headings: {sites.get('A1')} {sites.get('M1')}")
     check(sites.get("A2") == ("s", '=HYPERLINK("http://x")', None),
           f"--xlsx: a name like a formula stays text: {sites.get('A2')}")
+    check(marked_as_text("bom.xlsx", 1, "A2") and not marked_as_text("bom.xlsx", 1, "A3") and
+          not marked_as_text("bom.xlsx", 1, "A1"),
+          "--xlsx: a name like a formula is marked as text, so that editing keeps it text")
     check(sites.get("A3") == ("s", "Link\\x1b[2J\\nbranch", None),
           f"--xlsx: controls and line breaks escaped: {sites.get('A3')}")
     check(sites.get("C2") == ("n", 8.0, None) and sites.get("C4") == ("n", 5000.0, None),

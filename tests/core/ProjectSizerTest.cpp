@@ -60,3 +60,29 @@ TEST(ProjectSizer, KeptFiguresEqualAWholeSizing) {
         ASSERT_EQ(kept.hub.nUplinkCalls, whole.hub.nUplinkCalls) << step;
     }
 }
+
+// A new site goes at the end whichever site is shown; a copy is named after its site, counted
+// on past the names the project has, within what a site's name holds.
+TEST(ProjectState, AddAppendsAndACopyIsNumbered) {
+    CSizingFile base;
+    base.request = NewSizingRequest(CMix{});
+    CSizingFile lima = base;
+    lima.request.strSite = "Lima";
+    CProjectState state = ProjectState::OneSite(lima);
+    state = ProjectState::Added(state, lima, base);
+    state = ProjectState::Chosen(state, state.sites[1].file, 0);
+    state = ProjectState::Added(state, lima, base);
+    ASSERT_EQ(state.sites.size(), 3u);
+    EXPECT_EQ(state.nCurrent, 2);
+    EXPECT_EQ(state.sites[0].file.request.strSite, "Lima");
+
+    state = ProjectState::Chosen(state, state.sites[2].file, 0);
+    state = ProjectState::Duplicated(state, lima);
+    EXPECT_EQ(state.sites[1].file.request.strSite, "Lima (2)");
+    state = ProjectState::Duplicated(state, state.sites[1].file);
+    EXPECT_EQ(state.sites[2].file.request.strSite, "Lima (3)");
+    EXPECT_EQ(ProjectState::CopyName(state, ""), "");
+    EXPECT_EQ(ProjectState::CopyName(state, "Año (x)"), "Año (x) (2)");
+    const std::string longest = std::string(kSiteMaxChars - 1, 'a') + "\xC3\xB1";
+    EXPECT_EQ(ProjectState::CopyName(state, longest), std::string(kSiteMaxChars - 4, 'a') + " (2)");
+}

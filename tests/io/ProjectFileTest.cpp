@@ -151,6 +151,74 @@ TEST(ProjectFile, ProblemsNameTheSiteAndField) {
     }
 }
 
+// A file or a site's sizing this program does not read says which, the version it found and
+// the version it reads.
+TEST(ProjectFile, VersionAndFormatMessagesNameTheFileOrSite) {
+    const auto site = [](const char* sizing) {
+        return QByteArray(R"({"format": "orvane-calc-sizing", "version": 5, "sites": [)"
+                          R"({"role": "hub", "sizing": )") +
+               sizing + "}]}";
+    };
+    const struct {
+        QByteArray bytes;
+        const char* english;
+        const char* spanish;
+    } rows[] = {
+        {R"({"format": "orvane-calc-sizing", "version": 7, "sites": []})",
+         "p.json:1:45: was written by a newer Orvane_Calc (file version 7; this one reads version "
+         "6)",
+         "p.json:1:45: lo escribió un Orvane_Calc más reciente (versión de archivo 7; este lee la "
+         "versión 6)"},
+        {site(R"({"format": "other", "version": 1})"),
+         "p.json:1:95: site \"sites[0]\": its sizing is not an Orvane_Calc sizing (\"format\" is "
+         "\"other\")",
+         "p.json:1:95: sitio \"sites[0]\": su dimensionamiento no es de Orvane_Calc (\"format\" es "
+         "\"other\")"},
+        {site(R"({"format": "orvane-calc-sizing", "version": 7})"),
+         "p.json:1:128: site \"sites[0]\": its sizing was written by a newer Orvane_Calc (version "
+         "7; "
+         "this one reads version 6)",
+         "p.json:1:128: sitio \"sites[0]\": su dimensionamiento lo escribió un Orvane_Calc más "
+         "reciente (versión 7; este lee la versión 6)"},
+        {site(R"({"format": "orvane-calc-sizing", "version": 5, "sites": []})"),
+         "p.json:1:140: unknown field \"sites[0].sizing.sites\"",
+         "p.json:1:140: campo desconocido \"sites[0].sizing.sites\""},
+    };
+    for (const auto& r : rows) {
+        CProjectFile project;
+        CReadProblem problem;
+        ASSERT_FALSE(ParseProjectFile(r.bytes, QStringLiteral("p.json"), &project, &problem))
+            << r.bytes.toStdString();
+        EXPECT_EQ(ProblemText(problem, 0).toStdString(), r.english);
+        EXPECT_EQ(ProblemText(problem, 1).toStdString(), r.spanish);
+    }
+}
+
+// A hub whose trunk with the branches' breakout needs more calls than the program sizes is
+// told and not sized, as any site beyond that is; its branches still are.
+TEST(SiteCsv, AHubBeyondTheCallsTheProgramSizesIsTold) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("hub.csv"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("site,ip_phones,wan_calls,role,breakout_share\n"
+            "HQ,10,,hub,\n"
+            "B1,10,9999,branch,1\n"
+            "B2,10,9999,branch,1\n");
+    f.close();
+    const CInputScan scan = ScanInput(path);
+    std::vector<std::string> sized;
+    std::vector<QString> told;
+    EXPECT_FALSE(ReadSites(
+        path, [&](const CSiteInput& site) { sized.push_back(site.request.strSite); },
+        [&](const CReadProblem& p) { told.push_back(ProblemText(p, 0)); }, &scan));
+    EXPECT_EQ(sized, (std::vector<std::string>{"B1", "B2"}));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], QStringLiteral("%1: column \"trunk_calls\": the traffic needs 19998 calls, "
+                                      "beyond the 9999 the program sizes")
+                           .arg(path));
+}
+
 // A CSV with a hub is one project; with a role column but no hub its sites stay independent.
 TEST(SiteCsv, RoleAndBreakoutShare) {
     const CCsvResult r = ReadCsvText("site,wan_calls,role,breakout_share\n"

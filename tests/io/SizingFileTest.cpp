@@ -221,6 +221,9 @@ TEST(SizingFile, EachBadFileNamesItsFirstProblem) {
         {R"({"version": 1})", EProblem::Missing, ": field \"format\" is missing"},
         {R"({"format": "orvane-calc-sizing", "version": 7, "model": "Elvar"})", EProblem::NewerVersion,
          ":1:45: was written by a newer Orvane_Calc (file version 7; this one reads version 6)"},
+        // A number too small for a double's normal range is still what it is, not 0.
+        {R"({"format": "orvane-calc-sizing", "version": 4, "model": "Elvar", "request": {"requirement": {"ip_phones": 1e-320}}})",
+         EProblem::WrongType, ":1:107: field \"request.requirement.ip_phones\": 1e-320 is not a whole number"},
         // What call records said, checked like the rest: a rule that is none, a replay row
         // turning away more calls than its hour had.
         {R"({"format": "orvane-calc-sizing", "version": 4, "model": "Elvar", "request": {"records": {"rules": [["number", "3999-3000", "wan"]]}}})",

@@ -1,6 +1,8 @@
 // The workbook's file: written whole and in place, or not at all with one reason. What it
 // holds is read back in tests/app/cli_test.py (Python's zipfile reads the xlsx).
 #include "io/Workbook.h"
+#include "io/WorkbookTexts.h"
+#include "io/XlsxLibrary.h"
 
 #include "IoTestSupport.h"
 
@@ -149,6 +151,24 @@ TEST(WorkbookTest, AFullDiskKeepsTheOldFile) {
     EXPECT_FALSE(error.contains(u'\n'));
     EXPECT_EQ(Contents(path), QByteArray("the old file"));
     EXPECT_EQ(FilesIn(dir.path()), QStringList{QStringLiteral("sites.xlsx")});
+}
+
+// The library is loaded when a workbook is first written; one that cannot be is named in one
+// line, in both languages, and the installed one has every function the workbook calls.
+TEST(WorkbookTest, AMissingLibraryIsNamedInOneLine) {
+    CXlsxLibrary library;
+    QString missing;
+    ASSERT_FALSE(LoadXlsxLibrary("libxlsxwriter.so.999", &library, &missing));
+    EXPECT_EQ(missing, QStringLiteral("libxlsxwriter.so.999"));
+    const CWorkbookProblem problem{EWorkbookProblem::NoLibrary, 0, missing};
+    EXPECT_EQ(WorkbookProblemText(problem, 0),
+              QStringLiteral("the spreadsheet library libxlsxwriter.so.999 could not be loaded "
+                             "(is libxlsxwriter installed?)"));
+    EXPECT_EQ(WorkbookProblemText(problem, 1),
+              QStringLiteral("no se pudo cargar la biblioteca de hojas de cálculo "
+                             "libxlsxwriter.so.999 (¿está instalada libxlsxwriter?)"));
+
+    EXPECT_TRUE(LoadXlsxLibrary(XlsxLibraryFile(), &library, &missing)) << missing.toStdString();
 }
 
 } // namespace

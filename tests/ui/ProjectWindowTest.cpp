@@ -86,6 +86,7 @@ TEST(ProjectWindow, SitesKeepTheirSizingsAcrossChoosingUndoAndFiles) {
         page.RequirementField(0)->setValue(20);
         const CShown branchA = Shown(dlg);
         strip->Duplicate();
+        EXPECT_EQ(dlg.Request().strSite, "Branch A (2)");
         Name(page, QStringLiteral("Branch B"));
         page.RequirementField(0)->setValue(8);
         const CShown branchB = Shown(dlg);

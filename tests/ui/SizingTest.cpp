@@ -687,6 +687,12 @@ TEST(Sizing, WindowFitsTheScreenItRunsOn) {
             return;
         }
         EXPECT_FALSE(w->NeedsScrolling());
+        // At 1366 x 768 and 100 % text the form's language list stays in sight beside or
+        // above the window (at 125 % the nine rows take the height it would need).
+        const QWidget* pLanguage = dlg.Item(MainFormBindings::kLanguageId);
+        ASSERT_NE(pLanguage, nullptr);
+        EXPECT_TRUE(scale > 1.0 || !frame.intersects(QRect(pLanguage->mapToGlobal(QPoint(0, 0)),
+                                                           pLanguage->size())));
         QTableView* table = page.Table();
         int width = 0;
         for (int c = 0; c < table->model()->columnCount(); ++c) {

@@ -12,6 +12,7 @@
 #include "io/SafeText.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/SystemMenu.h"
+#include "ui/common/FileNameStem.h"
 #include "ui/common/LastFolder.h"
 #include "ui/form/FileTexts.h"
 #include "ui/form/MainFormBindings.h"
@@ -27,7 +28,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTimer>
@@ -116,7 +116,7 @@ void COrvane_CalcDlg::UpdateFileTexts() {
         // The part after the tab is shown as the entry's shortcut.
         pSysMenu->SetItemText(entry.nID,
                               Tr(*entry.text, nLanguage) + u'\t' +
-                                  QKeySequence(entry.key).toString(QKeySequence::NativeText));
+                                  QKeySequence(entry.key).toString(QKeySequence::PortableText));
     }
 }
 
@@ -306,9 +306,13 @@ bool COrvane_CalcDlg::SaveWithDialog() {
     const int nLanguage = LabelLanguage();
     QString suggested = FilePath();
     if (suggested.isEmpty()) {
-        QString name = QString::fromStdString(Request().strSite).trimmed();
-        name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]")),
-                     QStringLiteral("_"));
+        // The customer's work: named for the customer, else for the site shown.
+        const std::string& customer =
+            ProjectState::ProjectOf(m_document.ProjectNow()).info.strCustomer;
+        QString name = FileNameStem(QString::fromStdString(!customer.empty() ? customer
+                                                           : !Request().strCustomer.empty()
+                                                               ? Request().strCustomer
+                                                               : Request().strSite));
         if (name.isEmpty()) {
             name = Tr(FileTexts::kDefaultName, nLanguage);
         }

@@ -2,6 +2,7 @@
 // note of what an action lowered, and the texts outside the exchange that follow the language.
 #include "ui/form/Orvane_CalcDlg.h"
 
+#include "toolkit/QtTranslations.h"
 #include "toolkit/SystemMenu.h"
 #include "ui/form/FormStateCompare.h"
 #include "ui/form/FormTexts.h"
@@ -32,10 +33,11 @@ const QKeySequence& RedoKey() {
     return key;
 }
 
+// Keys are named as the texts name them ("Ctrl+Z"), not as Qt's translations would.
 QString MenuText(const CBilingualText& text, int nLanguage, const QKeySequence& key) {
     QString menuText = QString::fromUtf8(text.In(nLanguage));
     if (!key.isEmpty()) {
-        menuText += QLatin1Char('\t') + key.toString(QKeySequence::NativeText);
+        menuText += QLatin1Char('\t') + key.toString(QKeySequence::PortableText);
     }
     return menuText;
 }
@@ -182,7 +184,7 @@ QString COrvane_CalcDlg::LoweredNote() const {
         m_bLoweredByUndo ? FormTexts::kRedoBringsBack : FormTexts::kUndoBringsBack;
     const QKeySequence& key = m_bLoweredByUndo ? RedoKey() : UndoKey();
     return note + u' ' +
-           QString::fromUtf8(hint.In(nLanguage)).arg(key.toString(QKeySequence::NativeText));
+           QString::fromUtf8(hint.In(nLanguage)).arg(key.toString(QKeySequence::PortableText));
 }
 
 void COrvane_CalcDlg::AddUndoEntries() {
@@ -210,6 +212,8 @@ void COrvane_CalcDlg::UpdateUndoEntries() {
 
 void COrvane_CalcDlg::ApplyLanguageTexts() {
     const int nLanguage = LabelLanguage();
+    // Qt's own dialogs (file, print, message boxes) speak the form's language too.
+    UseQtTranslations(nLanguage == Labels::kSpanish ? QStringLiteral("es") : QStringLiteral("en"));
     SetItemText(kClearId, QString::fromUtf8(Labels::kClearButton.Text(nLanguage)));
     SetItemText(kCloseId, QString::fromUtf8(Labels::kCloseButton.Text(nLanguage)));
     UpdateAccessibleNames();

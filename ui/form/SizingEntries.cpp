@@ -6,6 +6,7 @@
 #include "core/ProjectSizer.h"
 #include "toolkit/SystemMenu.h"
 #include "ui/form/FormTexts.h"
+#include "ui/form/MainFormBindings.h"
 #include "ui/sizing/SizingTexts.h"
 #include "ui/sizing/SizingWindow.h"
 
@@ -30,7 +31,7 @@ const QKeySequence& CompareKey() {
 QString MenuText(const CBilingualText& text, int nLanguage, const QKeySequence& key) {
     // The part after the tab is shown as the entry's shortcut.
     return QString::fromUtf8(text.In(nLanguage)) + QLatin1Char('\t') +
-           key.toString(QKeySequence::NativeText);
+           key.toString(QKeySequence::PortableText);
 }
 
 } // namespace
@@ -67,7 +68,8 @@ void COrvane_CalcDlg::UpdateCompareTexts() {
             QString plain = text;
             plain.remove(QLatin1Char('&'));
             pButton->setToolTip(plain + QStringLiteral(" (") +
-                                CompareKey().toString(QKeySequence::NativeText) + QLatin1Char(')'));
+                                CompareKey().toString(QKeySequence::PortableText) +
+                                QLatin1Char(')'));
         }
     }
     if (CSystemMenu* pSysMenu = GetSystemMenu()) {
@@ -116,6 +118,7 @@ COrvane_CalcDlg::~COrvane_CalcDlg() {
 void COrvane_CalcDlg::OpenSizingWindow() {
     if (m_pSizingWindow == nullptr) {
         m_pSizingWindow = new CSizingWindow(m_document, *this);
+        m_pSizingWindow->KeepInSight(Item(MainFormBindings::kLanguageId));
     }
     m_pSizingWindow->ShowAndActivate();
 }

@@ -18,6 +18,7 @@
 #include "toolkit/Form.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/SystemMenu.h"
+#include "ui/common/FileNameStem.h"
 #include "ui/common/LastFolder.h"
 #include "ui/report/ReportPrint.h"
 
@@ -61,7 +62,7 @@ void CReportEntries::UpdateTexts() {
     // The part after the tab is shown as the entry's shortcut.
     pSysMenu->SetItemText(kPrintCommand,
                           Tr(ReportTexts::kPrintMenu, nLanguage) + QLatin1Char('\t') +
-                              QKeySequence(QKeySequence::Print).toString(QKeySequence::NativeText));
+                              QKeySequence(QKeySequence::Print).toString(QKeySequence::PortableText));
     pSysMenu->SetItemText(kExportPdfCommand, Tr(ReportTexts::kExportPdfMenu, nLanguage));
 }
 
@@ -115,22 +116,15 @@ void CReportEntries::ExportPdf() {
     // Named for whom it is, else for the model it sells (never the form's other model).
     const CSizingRequest& request = m_doc.Request();
     // A project's is named for its customer.
-    QString what = QString::fromStdString(
-        !request.strSite.empty() && !IsProject() ? request.strSite : request.strCustomer);
+    QString what = FileNameStem(QString::fromStdString(
+        !request.strSite.empty() && !IsProject() ? request.strSite : request.strCustomer));
     if (what.isEmpty()) {
         what =
             request == CSizingRequest{}
                 ? QString::fromStdString(m_doc.Model().m_strProduct)
                 : Verdict::ModelName(SoldConfiguration(request, EvaluateRequest(request)).nProduct);
     }
-    QString name = Tr(ReportTexts::kDefaultFileName, nLanguage).arg(what);
-    // A site name may hold characters no file name should.
-    for (QChar& ch : name) {
-        if (ch == QLatin1Char('/') || ch == QLatin1Char('\\') ||
-            ch.category() == QChar::Other_Control) {
-            ch = QLatin1Char('-');
-        }
-    }
+    const QString name = Tr(ReportTexts::kDefaultFileName, nLanguage).arg(what);
     const QString dir = LastFolder::Get();
     QString path = QFileDialog::getSaveFileName(&m_form, Tr(ReportTexts::kExportTitle, nLanguage),
                                                 QDir(dir).filePath(name),

@@ -6,6 +6,7 @@
 #include "core/SizingDocument.h"
 #include "io/SafeTextQt.h"
 #include "toolkit/WrappingHeader.h"
+#include "ui/common/FileNameStem.h"
 #include "ui/common/LastFolder.h"
 #include "ui/common/ProgressWindow.h"
 #include "ui/sizing/ProjectTexts.h"
@@ -258,16 +259,11 @@ void CProjectTab::ShowSite() {
 void CProjectTab::ExportSpreadsheet() {
     const int n = m_doc.Language();
     const CProject project = ProjectState::ProjectOf(m_doc.ProjectNow());
-    QString name = QString::fromStdString(
-        !project.info.strCustomer.empty() ? project.info.strCustomer : m_doc.Request().strCustomer);
+    QString name = FileNameStem(QString::fromStdString(!project.info.strCustomer.empty()
+                                                           ? project.info.strCustomer
+                                                           : m_doc.Request().strCustomer));
     if (name.isEmpty()) {
         name = Tr(kTab, n);
-    }
-    // A customer's name may hold characters no file name should.
-    for (QChar& ch : name) {
-        if (ch == u'/' || ch == u'\\' || ch.category() == QChar::Other_Control) {
-            ch = u'-';
-        }
     }
     QString path = QFileDialog::getSaveFileName(this, Tr(kXlsxTitle, n),
                                                 QDir(LastFolder::Get()).filePath(name + ".xlsx"),

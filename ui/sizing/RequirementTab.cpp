@@ -2,9 +2,13 @@
 
 #include "core/FormPort.h"
 #include "core/SizingDocument.h"
+#include "io/LabelLanguage.h"
 #include "io/SiteFieldTexts.h"
 #include "io/SizingLimits.h"
+#include "model/Catalogue.h"
 #include "toolkit/LimitedTextEdit.h"
+#include "ui/form/LabelTexts.h"
+#include "ui/form/MainFormBindings.h"
 #include "ui/sizing/SizingTexts.h"
 
 #include <QComboBox>
@@ -17,7 +21,9 @@
 #include <QSpinBox>
 
 #include <algorithm>
+#include <map>
 #include <utility>
+#include <vector>
 
 using namespace SizingFields;
 using namespace SizingTexts;
@@ -34,6 +40,39 @@ CRequirementTab::CRequirementTab(CSizingDocument& document, FEdit edit, QWidget*
     // A gap between the numbers and the names; the names take what width is left.
     pGrid->setColumnMinimumWidth(4, fontMetrics().averageCharWidth() * 2);
     pGrid->setColumnStretch(6, 1);
+}
+
+int CRequirementTab::WidestCaption(int nColumn, int nLanguage) const {
+    // The controls whose captions the column shows: the first six fields, or the rest and
+    // the memory.
+    std::vector<int> controls;
+    for (int i = nColumn * 6; i < std::min(kFieldCount, nColumn * 6 + 6); ++i) {
+        controls.push_back(
+            MainFormBindings::ControlOf(ListOfMixNumber(kMixFields[static_cast<size_t>(i)].value)));
+    }
+    if (nColumn == 1) {
+        controls.push_back(MainFormBindings::ControlOf(kMemoryList));
+    }
+    int nWidest = 0;
+    QLabel probe(const_cast<CRequirementTab*>(this));
+    probe.hide();
+    {
+        for (int nProduct = 0; nProduct < kProductCount; ++nProduct) {
+            const std::map<int, QString> labels = FormLabelTexts(nProduct, nLanguage);
+            for (const MainFormBindings::NamedBy& named : MainFormBindings::kAccessibleNames) {
+                const auto it = labels.find(named.label);
+                if (it != labels.end() &&
+                    std::find(controls.begin(), controls.end(), named.control) != controls.end()) {
+                    QString text = it->second;
+                    text.replace(u'\n', u' ');
+                    // Measured as a caption lays it out (its access key unmarked).
+                    probe.setText(text + u':');
+                    nWidest = std::max(nWidest, probe.sizeHint().width());
+                }
+            }
+        }
+    }
+    return nWidest;
 }
 
 void CRequirementTab::BuildNumbers(QGridLayout* pGrid, int numberWidth) {
@@ -162,6 +201,13 @@ void CRequirementTab::Retranslate(int nLanguage) {
     }
     const int n = nLanguage;
     m_nLanguage = n;
+    // The captions' columns as wide as their widest text for any model in this language, so
+    // that no field moves when the form's model changes its captions.
+    if (auto* pGrid = qobject_cast<QGridLayout*>(layout())) {
+        for (int nColumn : {0, 1}) {
+            pGrid->setColumnMinimumWidth(nColumn * 2, WidestCaption(nColumn, n));
+        }
+    }
     const CBilingualText& notes = SiteFieldTexts(ESiteField::Notes).caption;
     m_pNotesLabel->setText(Tr(notes, n));
     m_pMarginLabel->setText(Tr(kMargin, n));

@@ -53,6 +53,8 @@ private:
         QLineEdit* pEdit = nullptr;
     };
 
+    // The width of the widest caption column nColumn (0 or 1) may show in a language.
+    int WidestCaption(int nColumn, int nLanguage) const;
     void BuildNumbers(QGridLayout* pGrid, int numberWidth);
     void BuildMargin(QGridLayout* pGrid);
     void BuildSiteAndNotes(QGridLayout* pGrid);

@@ -40,6 +40,8 @@ class CSizingWindow : public QWidget {
 public:
     // form: the window it stands beside (its parent); document: the sizing shown there.
     CSizingWindow(CSizingDocument& document, QWidget& form);
+    // A control of the form that stays in sight when the window opens over the form.
+    void KeepInSight(QWidget* pControl) { m_pKeepInSight = pControl; }
 
     // Shows it beside the form the first time, then raises it and gives it the keyboard.
     void ShowAndActivate();
@@ -96,6 +98,8 @@ private:
     void RunFileCommand(CFormPort::ECommand command);
     void TellLimit(int nMax);
     void PlaceBesideForm();
+    QRect AvoidingControl(const QRect& area, const QMargins& frame, const QSize& wanted,
+                          const QRect& keep) const;
     int Language() const;
     // The one place the window changes the form's choices.
     std::vector<CNotTaken> ApplyToForm(const CSizingTarget& target);
@@ -107,6 +111,8 @@ private:
     bool m_bUsersFollow = true;
     std::vector<QPointer<QWidget>> m_places;
     bool m_bPlaced = false;
+    // A control of the form the window never opens over (the form's language list).
+    QPointer<QWidget> m_pKeepInSight;
     int m_nLanguage = -1;
     // What switching the form to m_nLoweredFor lowers; recomputed when either changes.
     std::vector<CLoweredChoice> m_lowered;

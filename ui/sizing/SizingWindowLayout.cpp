@@ -268,6 +268,31 @@ bool CSizingWindow::eventFilter(QObject* pWatched, QEvent* pEvent) {
     return QWidget::eventFilter(pWatched, pEvent);
 }
 
+// Where a window of the wanted size goes on the area without covering keep: left of it
+// where it fits whole, else below it, shorter (its table keeps every row), else left of it,
+// narrower (the table scrolls sideways); empty when none leaves the window its least size.
+// Both are the client's rectangle.
+QRect CSizingWindow::AvoidingControl(const QRect& area, const QMargins& frame, const QSize& wanted,
+                                     const QRect& keep) const {
+    const QSize least = minimumSizeHint().expandedTo(minimumSize());
+    const int nLeftRoom = keep.left() - area.left() - frame.left() - frame.right();
+    const int nLeftTop = std::clamp(
+        keep.top() + frame.top(), area.top() + frame.top(),
+        std::max(area.top() + frame.top(), area.bottom() + 1 - wanted.height() - frame.bottom()));
+    const QRect left(area.left() + frame.left(), nLeftTop, std::min(wanted.width(), nLeftRoom),
+                     wanted.height());
+    if (nLeftRoom >= wanted.width()) {
+        return left;
+    }
+    const int nBelowTop = keep.bottom() + 1 + frame.top();
+    const int nBelowRoom = area.bottom() + 1 - nBelowTop - frame.bottom();
+    if (nBelowRoom >= least.height()) {
+        return {area.right() + 1 - wanted.width() - frame.right(), nBelowTop, wanted.width(),
+                std::min(wanted.height(), nBelowRoom)};
+    }
+    return nLeftRoom >= least.width() ? left : QRect();
+}
+
 void CSizingWindow::PlaceBesideForm() {
     QScreen* pScreen = m_form.screen() != nullptr ? m_form.screen() : QApplication::primaryScreen();
     const QRect area = pScreen != nullptr ? pScreen->availableGeometry() : QRect(0, 0, 1366, 768);
@@ -296,14 +321,27 @@ void CSizingWindow::PlaceBesideForm() {
     if (x + size.width() + frame.right() > area.right() + 1) {
         x = form.left() - size.width() - frame.right();
     }
+    bool bOver = false;
     if (x - frame.left() < area.left()) {
         // No room on either side: as far right as the screen allows, over the form.
         x = area.right() + 1 - size.width() - frame.right();
+        bOver = true;
     }
     x = std::max(x, area.left() + frame.left());
     int y = std::clamp(
         form.top() + frame.top(), area.top() + frame.top(),
         std::max(area.top() + frame.top(), area.bottom() + 1 - size.height() - frame.bottom()));
+    if (bOver && m_pKeepInSight != nullptr) {
+        const QRect keep(m_pKeepInSight->mapToGlobal(QPoint(0, 0)), m_pKeepInSight->size());
+        if (QRect(x, y, size.width(), size.height()).marginsAdded(frame).intersects(keep)) {
+            const QRect placed = AvoidingControl(area, frame, size, keep);
+            if (!placed.isEmpty()) {
+                resize(placed.size());
+                x = placed.x();
+                y = placed.y();
+            }
+        }
+    }
     move(x - frame.left(), y - frame.top());
 }
 
