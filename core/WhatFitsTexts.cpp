@@ -3,12 +3,12 @@
 namespace WhatFitsTexts {
 
 // clang-format off
-const Text kNeeded = {"Needed: %1 kbit/s each way at %2 % for voice; next common speed: %3 kbit/s",
-                      "Hace falta: %1 kbit/s en cada sentido con el %2 % para voz; velocidad habitual siguiente: %3 kbit/s"};
-const Text kNeededUncommon = {"Needed: %1 kbit/s each way at %2 % for voice, beyond every common speed",
-                              "Hace falta: %1 kbit/s en cada sentido con el %2 % para voz, más que toda velocidad habitual"};
-const Text kNeededNoSpeed = {"Needed: no speed carries it while voice may use 0 % of the link",
-                             "Hace falta: ninguna velocidad lo lleva mientras la voz pueda usar el 0 % del enlace"};
+const Text kNeeded = {"Smallest speed that carries it: %1 kbit/s each way at %2 % for voice; next common speed: %3 kbit/s",
+                      "Velocidad mínima que lo lleva: %1 kbit/s en cada sentido con el %2 % para voz; velocidad habitual siguiente: %3 kbit/s"};
+const Text kNeededUncommon = {"Smallest speed that carries it: %1 kbit/s each way at %2 % for voice, beyond every common speed",
+                              "Velocidad mínima que lo lleva: %1 kbit/s en cada sentido con el %2 % para voz, más que toda velocidad habitual"};
+const Text kNeededNoSpeed = {"Smallest speed that carries it: none, while voice may use 0 % of the link",
+                             "Velocidad mínima que lo lleva: ninguna, mientras la voz pueda usar el 0 % del enlace"};
 const Text kAfterMiss = {"; %1 kbit/s would carry it: %2 kbit/s",
                          "; %1 kbit/s lo llevarían: %2 kbit/s"};
 const Text kAfterMissUncommon = {"; %1 kbit/s would carry it",

@@ -10,7 +10,8 @@
 // like its own each model holds.
 namespace WhatFitsWords {
 
-// "Needed: 451.2 kbit/s each way at 75 % for voice; next common speed: 512 kbit/s"; empty
+// "Smallest speed that carries it: 451.2 kbit/s each way at 75 % for voice; next common
+// speed: 512 kbit/s"; empty
 // with nothing to carry.
 QString Needed(const CLinkVerdict& verdict, const CSiteLink& link, int nLanguage);
 

@@ -204,7 +204,8 @@ TEST(FitText, TextAndSummarySayTheLink) {
         << Write(EFitText::Text, {site}, 0, Labels::kSpanish);
     EXPECT_NE(out.find("  WAN link: fits: 4 calls and 1 fax need 282 of 288 kbit/s up, 282 of "
                        "1536 kbit/s down; carries 4 calls at 75 % of 384 kbit/s up, 2048 down\n"
-                       "  Needed: 376.6 kbit/s each way at 75 % for voice; next common speed: "
+                       "  Smallest speed that carries it: 376.6 kbit/s each way at 75 % for voice; next "
+                       "common speed: "
                        "384 kbit/s\n"
                        "  WAN link at +50 %: misses by 166 kbit/s: 6 calls and 2 fax need 454 of "
                        "288 kbit/s up, 454 of 1536 kbit/s down; 605.9 kbit/s would carry it: "
@@ -222,7 +223,8 @@ TEST(FitText, TextAndSummarySayTheLink) {
     out = Write(EFitText::Text, {site}, 50, Labels::kSpanish);
     EXPECT_NE(out.find("  Enlace WAN: "), std::string::npos) << out;
     EXPECT_NE(out.find("; lleva 4 llamadas al 75 % de 384 kbit/s de subida, 2048 de bajada\n"
-                       "  Hace falta: 376,6 kbit/s en cada sentido con el 75 % para voz; "
+                       "  Velocidad mínima que lo lleva: 376,6 kbit/s en cada sentido con el 75 % para "
+                       "voz; "
                        "velocidad habitual siguiente: 384 kbit/s\n"
                        "  Enlace WAN con +50 %: "),
               std::string::npos)
