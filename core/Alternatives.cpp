@@ -1,6 +1,7 @@
 #include "core/Alternatives.h"
 
 #include "io/BilingualText.h"
+#include "io/SafeTextQt.h"
 
 #include <utility>
 
@@ -8,6 +9,7 @@ namespace {
 
 const CBilingualText kToday = {"Today", "Hoy"};
 const CBilingualText kAlternativeN = {"Alternative %1", "Alternativa %1"};
+const CBilingualText kQuoted = {"Alternative quoted: %1", "Alternativa presupuestada: %1"};
 
 // A project without alternatives has one, as the file without them reads.
 CProjectState WithList(CProjectState state) {
@@ -138,6 +140,15 @@ CProjectState Sold(const CProjectState& state, int32_t nAlternative) {
     CProjectState next = state;
     next.nSold = Valid(state, nAlternative) ? nAlternative : -1;
     return next;
+}
+
+QString QuotedLine(const CProjectState& state, int nLanguage) {
+    if (Count(state) <= 1) {
+        return {};
+    }
+    const int32_t nQuoted = Valid(state, state.nSold) ? state.nSold : state.nAlternative;
+    return QString::fromUtf8(kQuoted.In(nLanguage))
+        .arg(SafeText::Escaped(Name(state, nQuoted, nLanguage)));
 }
 
 } // namespace Alternatives

@@ -38,11 +38,13 @@ std::optional<CProjectState> Grown(const CProjectState& state, const CSizingFile
 CProjectState Switched(const CProjectState& state, const CSizingFile& current,
                        int32_t nAlternative);
 // The last alternative stays; removing the one shown shows its neighbour.
-CProjectState Removed(const CProjectState& state, const CSizingFile& current,
-                      int32_t nAlternative);
-CProjectState Renamed(const CProjectState& state, int32_t nAlternative,
-                      const std::string& strName);
+CProjectState Removed(const CProjectState& state, const CSizingFile& current, int32_t nAlternative);
+CProjectState Renamed(const CProjectState& state, int32_t nAlternative, const std::string& strName);
 // The alternative sold, which the quote names (-1: none chosen).
 CProjectState Sold(const CProjectState& state, int32_t nAlternative);
+
+// The line a quote names its alternative with ("Alternative quoted: +3 years"): the one sold,
+// else the one shown; empty while the project has one alternative.
+QString QuotedLine(const CProjectState& state, int nLanguage);
 
 } // namespace Alternatives

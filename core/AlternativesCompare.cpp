@@ -23,10 +23,8 @@ const CBilingualText kLegend = {"≠ differs from the first alternative",
                                 "≠ difiere de la primera alternativa"};
 
 // The columns of the project's table that compare: model, licences, link, fullest budget.
-constexpr int kAspects[] = {ProjectContentTexts::kModelColumn,
-                            ProjectContentTexts::kLicencesColumn,
-                            ProjectContentTexts::kLinkColumn,
-                            ProjectContentTexts::kFullestColumn};
+constexpr int kAspects[] = {ProjectContentTexts::kModelColumn, ProjectContentTexts::kLicencesColumn,
+                            ProjectContentTexts::kLinkColumn, ProjectContentTexts::kFullestColumn};
 
 struct CSized {
     CProjectSizing sizing;
@@ -98,7 +96,8 @@ CCompareContent CompareContent(const std::vector<CCompareAlternative>& alternati
                 const bool bHub = one.sizing.nHub >= 0;
                 const CSiteBill& bill =
                     one.sizing.sites[static_cast<size_t>(at - one.siteNames.begin())];
-                row.cells.push_back({ProjectRow(bill, bHub, nLanguage).cells.value(nAspect), false});
+                row.cells.push_back(
+                    {ProjectRow(bill, bHub, nLanguage).cells.value(nAspect), false});
             }
             MarkDifferences(row, nLanguage);
             c.rows.push_back(std::move(row));

@@ -27,7 +27,7 @@ struct CCompareCell {
 };
 
 struct CCompareRow {
-    QString label; // "Lima: model", "Totals", "Price"
+    QString label;                   // "Lima: model", "Totals", "Price"
     std::vector<CCompareCell> cells; // one per alternative
 };
 
@@ -35,7 +35,7 @@ struct CCompareContent {
     QString title;
     QStringList headers; // the label's column, then each alternative ("+3 years (sold)")
     std::vector<CCompareRow> rows;
-    QString legend; // how a difference is marked
+    QString legend;                    // how a difference is marked
     std::vector<CProjectQuote> quotes; // each alternative's, where a price list is given
 };
 

@@ -21,7 +21,7 @@ struct CProjectSiteState {
 
 // One of the project's alternatives: its name and its own sites, edited on their own.
 struct CAlternativeState {
-    std::string strName; // UTF-8; empty: the first alternative's word ("Today")
+    std::string strName;                  // UTF-8; empty: the first alternative's word ("Today")
     std::vector<CProjectSiteState> sites; // empty while it is the one shown
     int32_t nCurrent = 0;                 // the site shown when it is shown again
     bool operator==(const CAlternativeState&) const = default;

@@ -336,8 +336,8 @@ bool ReadSites(CProjectReader& reader, const CSpanWalker& walker, const QJsonVal
                CSpan sitesAt, const QString& path, std::vector<CProjectFileSite>* pOut,
                CReadProblem* pProblem) {
     if (!sites.isArray()) {
-        return reader.Fail(EProblem::WrongType, path, sitesAt.nStart,
-                           reader.Shown(sitesAt, sites), QStringLiteral("a list"));
+        return reader.Fail(EProblem::WrongType, path, sitesAt.nStart, reader.Shown(sitesAt, sites),
+                           QStringLiteral("a list"));
     }
     const QJsonArray array = sites.toArray();
     std::vector<CSpan> elements;
@@ -372,8 +372,7 @@ bool ReadAlternative(CProjectReader& reader, const CSpanWalker& walker, const QJ
     const QJsonObject obj = value.toObject();
     const std::map<QByteArray, CSpan> spans = SpansOf(walker, span.nStart);
     if (!reader.OnlyKnown(spans, path + u'.', {"name", "sold", "sites"}) ||
-        !reader.Text(obj, spans, path + u'.', "name", kAlternativeNameMaxChars,
-                     &pOut->strName)) {
+        !reader.Text(obj, spans, path + u'.', "name", kAlternativeNameMaxChars, &pOut->strName)) {
         return false;
     }
     const QJsonValue sold = obj.value(QLatin1String("sold"));
@@ -384,9 +383,9 @@ bool ReadAlternative(CProjectReader& reader, const CSpanWalker& walker, const QJ
     }
     *pSold = sold.toBool(false);
     const QJsonValue sites = obj.value(QLatin1String("sites"));
-    return sites.isUndefined() || ReadSites(reader, walker, sites, SpanOf(spans, "sites"),
-                                            path + QStringLiteral(".sites"), &pOut->sites,
-                                            pProblem);
+    return sites.isUndefined() ||
+           ReadSites(reader, walker, sites, SpanOf(spans, "sites"), path + QStringLiteral(".sites"),
+                     &pOut->sites, pProblem);
 }
 
 bool ReadAlternatives(CProjectReader& reader, const CSpanWalker& walker, const QJsonValue& value,
@@ -409,8 +408,8 @@ bool ReadAlternatives(CProjectReader& reader, const CSpanWalker& walker, const Q
         const QString itemPath = path + QStringLiteral("[%1]").arg(i);
         const QJsonValue item = array.at(static_cast<qsizetype>(i));
         bool bSold = false;
-        if (!ReadAlternative(reader, walker, item, elements[i], itemPath, &alternatives[i],
-                             &bSold, pProblem)) {
+        if (!ReadAlternative(reader, walker, item, elements[i], itemPath, &alternatives[i], &bSold,
+                             pProblem)) {
             return false;
         }
         const auto nIndex = static_cast<int32_t>(i);

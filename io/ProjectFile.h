@@ -38,7 +38,7 @@ struct CProjectFileSite {
 
 // One of a project's alternatives: a name and a whole copy of its sites.
 struct CProjectFileAlternative {
-    std::string strName; // UTF-8; empty: the first alternative's own word ("Today")
+    std::string strName;                 // UTF-8; empty: the first alternative's own word ("Today")
     std::vector<CProjectFileSite> sites; // empty for the one shown: its sites are the project's
     bool operator==(const CProjectFileAlternative&) const = default;
 };
