@@ -174,8 +174,7 @@ void CQuoteTab::Refresh() {
                     : project.sites[i].file.request.requirement;
             tally.Add(QuoteSiteOf(m_sizing.sites[i], requirement));
         }
-        quote = tally.Priced({static_cast<int32_t>(std::lround(m_pDiscount->value() * 100.0)),
-                              static_cast<int32_t>(std::lround(m_pTax->value() * 100.0))});
+        quote = tally.Priced(Terms());
     }
     const auto nRows = static_cast<int>(quote.lines.size());
     if (m_pTable->rowCount() != nRows) {
@@ -238,4 +237,9 @@ bool CQuoteTab::LoadPriceListFrom(const QString& path) {
     LastFolder::SetFromFile(path);
     Refresh();
     return nProblems == 0;
+}
+
+CQuoteTerms CQuoteTab::Terms() const {
+    return {static_cast<int32_t>(std::lround(m_pDiscount->value() * 100.0)),
+            static_cast<int32_t>(std::lround(m_pTax->value() * 100.0))};
 }
