@@ -221,7 +221,11 @@ void CCompareTab::AddGrowth() {
     }
     const int n = m_doc.Language();
     const CGrowth growth{m_pYears->value(), m_pPerYear->value()};
-    const QString name = Tr(kGrowName, n).arg(growth.nYears).arg(m_pPerYear->text());
+    const QLocale locale(n == 0 ? QLocale::English : QLocale::Spanish);
+    const QString name =
+        Tr(kGrowName, n)
+            .arg(growth.nYears)
+            .arg(locale.toString(growth.dPercentPerYear, 'g', QLocale::FloatingPointShortest));
     const std::optional<CProjectState> next =
         Alternatives::Grown(m_doc.Project(), m_doc.Current(), growth, name.toStdString());
     if (!next) {
@@ -232,10 +236,9 @@ void CCompareTab::AddGrowth() {
     m_doc.Form()->ShowProject(*next);
     // How the growth became the margin the field takes, for the site shown.
     const double dGrowth = GrowthPercent(growth);
-    m_pNote->setText(
-        Tr(kGrowRounded, n)
-            .arg(QLocale(n == 0 ? QLocale::English : QLocale::Spanish).toString(dGrowth, 'f', 1))
-            .arg(GrowthMarginPercent(dGrowth).value_or(0)));
+    m_pNote->setText(Tr(kGrowRounded, n)
+                         .arg(locale.toString(dGrowth, 'f', 1))
+                         .arg(GrowthMarginPercent(dGrowth).value_or(0)));
     emit Told(m_pNote->text());
 }
 
