@@ -233,12 +233,13 @@ void CCompareTab::AddGrowth() {
         emit Told(m_pNote->text());
         return;
     }
+    const int32_t nBefore = m_doc.Request().nMarginPercent;
     m_doc.Form()->ShowProject(*next);
     // How the growth became the margin the field takes, for the site shown.
-    const double dGrowth = GrowthPercent(growth);
     m_pNote->setText(Tr(kGrowRounded, n)
-                         .arg(locale.toString(dGrowth, 'f', 1))
-                         .arg(GrowthMarginPercent(dGrowth).value_or(0)));
+                         .arg(locale.toString(GrowthPercent(growth), 'f', 1))
+                         .arg(nBefore)
+                         .arg(m_doc.Request().nMarginPercent));
     emit Told(m_pNote->text());
 }
 

@@ -13,9 +13,10 @@ const Text kYears = {"Years:", "Años:"};
 const Text kPerYear = {"Growth a year (%):", "Crecimiento anual (%):"};
 const Text kGrow = {"Add growth", "Añadir crecimiento"};
 const Text kGrowName = {"+%1 years at %2 % a year", "+%1 años al %2 % anual"};
-const Text kGrowRounded = {"Growth %1 %: each site's margin %2 % (rounded up to a whole percent)",
-                           "Crecimiento %1 %: margen de cada sitio %2 % (redondeado hacia "
-                           "arriba al porcentaje entero)"};
+const Text kGrowRounded = {"Growth %1 % over each site's own margin: this site's %2 % becomes %3 % "
+                           "(rounded up to a whole percent)",
+                           "Crecimiento %1 % sobre el margen de cada sitio: el %2 % de este sitio "
+                           "pasa a %3 % (redondeado hacia arriba al porcentaje entero)"};
 const Text kGrowTooMuch = {"That growth passes the margin's 1000 %: no alternative added.",
                            "Ese crecimiento supera el 1000 % de margen: no se añade alternativa."};
 const Text kRemove = {"Remove", "Quitar"};

@@ -18,7 +18,7 @@ extern const Text kYears;
 extern const Text kPerYear;
 extern const Text kGrow;
 extern const Text kGrowName;    // %1 years, %2 percent a year
-extern const Text kGrowRounded; // %1 the growth, %2 the margin
+extern const Text kGrowRounded; // %1 the growth, %2 the site's margin before, %3 after
 extern const Text kGrowTooMuch;
 extern const Text kRemove;
 extern const Text kSold;
