@@ -10,6 +10,8 @@ namespace {
 const CBilingualText kToday = {"Today", "Hoy"};
 const CBilingualText kAlternativeN = {"Alternative %1", "Alternativa %1"};
 const CBilingualText kQuoted = {"Alternative quoted: %1", "Alternativa presupuestada: %1"};
+const CBilingualText kQuotedSold = {"%1 (sold)", "%1 (vendida)"};
+const CBilingualText kQuotedOther = {"%1; sold: %2", "%1; vendida: %2"};
 
 // A project without alternatives has one, as the file without them reads.
 CProjectState WithList(CProjectState state) {
@@ -142,13 +144,19 @@ CProjectState Sold(const CProjectState& state, int32_t nAlternative) {
     return next;
 }
 
-QString QuotedLine(const CProjectState& state, int nLanguage) {
-    if (Count(state) <= 1) {
+QString QuotedLine(const CProjectState& state, int32_t nQuoted, int nLanguage) {
+    if (Count(state) <= 1 || !Valid(state, nQuoted)) {
         return {};
     }
-    const int32_t nQuoted = Valid(state, state.nSold) ? state.nSold : state.nAlternative;
-    return QString::fromUtf8(kQuoted.In(nLanguage))
-        .arg(SafeText::Escaped(Name(state, nQuoted, nLanguage)));
+    const QString line = QString::fromUtf8(kQuoted.In(nLanguage))
+                             .arg(SafeText::Escaped(Name(state, nQuoted, nLanguage)));
+    if (state.nSold == nQuoted) {
+        return QString::fromUtf8(kQuotedSold.In(nLanguage)).arg(line);
+    }
+    return Valid(state, state.nSold)
+               ? QString::fromUtf8(kQuotedOther.In(nLanguage))
+                     .arg(line, SafeText::Escaped(Name(state, state.nSold, nLanguage)))
+               : line;
 }
 
 } // namespace Alternatives

@@ -43,8 +43,9 @@ CProjectState Renamed(const CProjectState& state, int32_t nAlternative, const st
 // The alternative sold, which the quote names (-1: none chosen).
 CProjectState Sold(const CProjectState& state, int32_t nAlternative);
 
-// The line a quote names its alternative with ("Alternative quoted: +3 years"): the one sold,
-// else the one shown; empty while the project has one alternative.
-QString QuotedLine(const CProjectState& state, int nLanguage);
+// The line a quote of alternative nQuoted names it with, and the one sold where another is
+// ("Alternative quoted: +3 years (sold)", "Alternative quoted: Today; sold: +3 years"); empty
+// while the project has one alternative.
+QString QuotedLine(const CProjectState& state, int32_t nQuoted, int nLanguage);
 
 } // namespace Alternatives

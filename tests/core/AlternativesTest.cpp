@@ -42,7 +42,7 @@ TEST(Alternatives, GrownCopyIsEditedOnItsOwnAndKeptInTheFile) {
     const CProjectState today = TwoSites();
     EXPECT_EQ(Alternatives::Count(today), 1);
     EXPECT_EQ(Alternatives::Name(today, 0, Labels::kSpanish), QStringLiteral("Hoy"));
-    EXPECT_TRUE(Alternatives::QuotedLine(today, Labels::kEnglish).isEmpty());
+    EXPECT_TRUE(Alternatives::QuotedLine(today, 0, Labels::kEnglish).isEmpty());
 
     // The form shows HQ with an edit not yet kept in the project: the copy takes it.
     CSizingFile shown = today.sites[0].file;
@@ -69,11 +69,10 @@ TEST(Alternatives, GrownCopyIsEditedOnItsOwnAndKeptInTheFile) {
 
     // Sold, named on the quote, kept in the file and read back the same.
     const CProjectState sold = Alternatives::Sold(again, 1);
-    EXPECT_EQ(Alternatives::QuotedLine(sold, Labels::kEnglish),
-              QStringLiteral("Alternative quoted: +3 years at 10 % a year"));
-    EXPECT_EQ(Alternatives::QuotedLine(Alternatives::Switched(sold, sold.sites[0].file, 0),
-                                       Labels::kSpanish),
-              QStringLiteral("Alternativa presupuestada: +3 years at 10 % a year"));
+    EXPECT_EQ(Alternatives::QuotedLine(sold, 1, Labels::kEnglish),
+              QStringLiteral("Alternative quoted: +3 years at 10 % a year (sold)"));
+    EXPECT_EQ(Alternatives::QuotedLine(sold, 0, Labels::kSpanish),
+              QStringLiteral("Alternativa presupuestada: Hoy; vendida: +3 years at 10 % a year"));
     const CProjectFile file = ProjectState::FileOf(sold);
     EXPECT_EQ(ProjectState::FileOf(ProjectState::FromFile(file)), file);
 

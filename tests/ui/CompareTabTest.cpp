@@ -6,14 +6,18 @@
 #include "SizingPage.h"
 #include "core/SizingDocument.h"
 #include "ui/form/Orvane_CalcDlg.h"
+#include "ui/sizing/QuoteTab.h"
 #include "ui/sizing/SizingWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -56,6 +60,22 @@ TEST(CompareTab, GrowthAlternativeSwitchedAndSold) {
         EXPECT_EQ(doc.Project().nSold, 1);
         EXPECT_EQ(tab->Table()->horizontalHeaderItem(2)->text(),
                   QStringLiteral("+3 years at 10 % a year (sold)"));
+
+        // With a price list the quote names the alternative it prices, and each is priced.
+        QTemporaryDir dir;
+        const QString list = dir.filePath(QStringLiteral("list.csv"));
+        QFile file(list);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("item,part_number,unit_price\nElvar,TR-EL,1450\n");
+        file.close();
+        auto* quote = w->findChild<CQuoteTab*>();
+        ASSERT_TRUE(quote->LoadPriceListFrom(list));
+        EXPECT_TRUE(quote->Totals()->text().startsWith(
+            QStringLiteral("Alternative quoted: +3 years at 10 % a year (sold)\n")));
+        w->UpdateProject();
+        const int nLast = tab->Table()->rowCount() - 1;
+        EXPECT_EQ(tab->Table()->item(nLast, 0)->text(), QStringLiteral("Price"));
+        EXPECT_TRUE(tab->Table()->item(nLast, 1)->text().startsWith(QStringLiteral("Total: ")));
         w->close();
         dlg.EndDialog(CForm::kCancel);
     });

@@ -1,5 +1,6 @@
 #include "ui/sizing/QuoteTab.h"
 
+#include "core/Alternatives.h"
 #include "core/QuoteWords.h"
 #include "core/QuoteWordsTexts.h"
 #include "core/SizingDocument.h"
@@ -198,8 +199,12 @@ void CQuoteTab::Refresh() {
     }
     QString totals;
     if (m_bList) {
+        // Which of the project's alternatives this prices: the one shown.
+        const CProjectState& state = m_doc.Project();
+        const QString quoted = Alternatives::QuotedLine(state, state.nAlternative, n);
+        totals = quoted.isEmpty() ? QString() : quoted + u'\n';
         const QStringList lines = QuoteWords::Lines(quote, m_list, n);
-        totals = lines.mid(static_cast<qsizetype>(quote.lines.size())).join(u'\n');
+        totals += lines.mid(static_cast<qsizetype>(quote.lines.size())).join(u'\n');
         for (const CQuoteItem& item : quote.missing) {
             totals += u'\n' + Tr(QuoteWordsTexts::kNoPrice, n)
                                   .arg(SafeText::Escaped(QuoteWords::ItemName(item, m_list, n)));
