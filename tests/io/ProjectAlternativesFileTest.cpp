@@ -3,10 +3,12 @@
 #include "IoTestSupport.h"
 
 #include "io/ProjectFile.h"
+#include "io/SiteFiles.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +55,18 @@ TEST(ProjectAlternativesFile, RoundTripAndOlderFiles) {
     ASSERT_TRUE(ParseProjectFile(bytes, QStringLiteral("p.json"), &back, &problem))
         << ProblemText(problem, 0).toStdString();
     EXPECT_EQ(back, project);
+
+    // The command line's reader hands on the sites of the alternative shown.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.orvane.json"));
+    QString error;
+    ASSERT_TRUE(WriteProjectFile(path, project, &error)) << error.toStdString();
+    std::vector<int32_t> margins;
+    const CInputScan scan = ScanInput(path);
+    EXPECT_TRUE(ReadSites(
+        path, [&](const CSiteInput& site) { margins.push_back(site.request.nMarginPercent); },
+        [](const CReadProblem& p) { ADD_FAILURE() << ProblemText(p, 0).toStdString(); }, &scan));
+    EXPECT_EQ(margins, (std::vector<int32_t>{34, 34}));
 
     // Without its alternatives the file is the project it shows, as before them.
     CProjectFile plain = project;
