@@ -35,6 +35,21 @@ CProjectState FromFile(const CProjectFile& file) {
     if (state.sites.empty()) {
         state.sites.push_back({state.nNextId++, CSizingFile{}, {}});
     }
+    for (size_t i = 0; i < file.alternatives.size(); ++i) {
+        CAlternativeState alternative{file.alternatives[i].strName, {}, 0};
+        if (static_cast<int32_t>(i) != file.nShownAlternative) {
+            for (const CProjectFileSite& site : file.alternatives[i].sites) {
+                alternative.sites.push_back({state.nNextId++, site.file, site.role});
+            }
+            // An alternative keeps a site, as a project does.
+            if (alternative.sites.empty()) {
+                alternative.sites.push_back({state.nNextId++, CSizingFile{}, {}});
+            }
+        }
+        state.alternatives.push_back(std::move(alternative));
+    }
+    state.nAlternative = file.alternatives.empty() ? 0 : file.nShownAlternative;
+    state.nSold = file.nSoldAlternative;
     return state;
 }
 
@@ -51,6 +66,15 @@ CProjectFile FileOf(const CProjectState& state) {
     for (const CProjectSiteState& site : state.sites) {
         file.sites.push_back({site.file, site.role});
     }
+    for (const CAlternativeState& alternative : state.alternatives) {
+        CProjectFileAlternative kept{alternative.strName, {}};
+        for (const CProjectSiteState& site : alternative.sites) {
+            kept.sites.push_back({site.file, site.role});
+        }
+        file.alternatives.push_back(std::move(kept));
+    }
+    file.nShownAlternative = state.nAlternative;
+    file.nSoldAlternative = state.nSold;
     return file;
 }
 

@@ -19,11 +19,24 @@ struct CProjectSiteState {
     bool operator==(const CProjectSiteState&) const = default;
 };
 
+// One of the project's alternatives: its name and its own sites, edited on their own.
+struct CAlternativeState {
+    std::string strName;                  // UTF-8; empty: the first alternative's word ("Today")
+    std::vector<CProjectSiteState> sites; // empty while it is the one shown
+    int32_t nCurrent = 0;                 // the site shown when it is shown again
+    bool operator==(const CAlternativeState&) const = default;
+};
+
 struct CProjectState {
     CProjectInfo info;
     std::vector<CProjectSiteState> sites; // never empty
     int32_t nCurrent = 0;
     int64_t nNextId = 2;
+    // The alternatives (empty: one, "Today"): the one shown holds its sites in sites above;
+    // core/Alternatives.h edits them.
+    std::vector<CAlternativeState> alternatives;
+    int32_t nAlternative = 0;
+    int32_t nSold = -1; // none chosen yet
     bool operator==(const CProjectState&) const = default;
 };
 

@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -260,9 +261,8 @@ std::vector<const char*> SiteNames() {
 
 // One site's role, breakout share and sizing; *pHub is the hub's name once a site is it.
 bool ReadSite(CProjectReader& reader, const CSpanWalker& walker, const QJsonValue& value,
-              CSpan span, size_t nIndex, std::optional<std::string>* pHub, CProjectFileSite* pOut,
-              CReadProblem* pProblem) {
-    const QString path = QStringLiteral("sites[%1]").arg(nIndex);
+              CSpan span, const QString& path, std::optional<std::string>* pHub,
+              CProjectFileSite* pOut, CReadProblem* pProblem) {
     if (!value.isObject()) {
         return reader.Fail(EProblem::WrongType, path, span.nStart, reader.Shown(span, value),
                            QStringLiteral("an object"));
@@ -340,6 +340,114 @@ bool ReadProjectInfo(CProjectReader& reader, const QJsonObject& obj,
     return true;
 }
 
+// A list of sites at path ("sites", "alternatives[1].sites"), each read as ReadSite reads it.
+bool ReadSites(CProjectReader& reader, const CSpanWalker& walker, const QJsonValue& sites,
+               CSpan sitesAt, const QString& path, std::vector<CProjectFileSite>* pOut,
+               CReadProblem* pProblem) {
+    if (!sites.isArray()) {
+        return reader.Fail(EProblem::WrongType, path, sitesAt.nStart, reader.Shown(sitesAt, sites),
+                           QStringLiteral("a list"));
+    }
+    const QJsonArray array = sites.toArray();
+    std::vector<CSpan> elements;
+    elements.reserve(static_cast<size_t>(array.size()));
+    walker.Elements(sitesAt.nStart, [&](CSpan span) { elements.push_back(span); });
+    // The walk finds every element a parser took; a document it would not is refused rather
+    // than read in part.
+    if (elements.size() != static_cast<size_t>(array.size())) {
+        return reader.Fail(EProblem::NotJson, {}, sitesAt.nStart, {},
+                           QStringLiteral("syntax error"));
+    }
+    std::optional<std::string> hub;
+    pOut->resize(elements.size());
+    for (size_t i = 0; i < elements.size(); ++i) {
+        if (!ReadSite(reader, walker, array.at(static_cast<qsizetype>(i)), elements[i],
+                      path + QStringLiteral("[%1]").arg(i), &hub, &(*pOut)[i], pProblem)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// One alternative: its name, whether it is the one sold, and its sites unless it is the one
+// shown (*pShown: whether one before it was).
+bool ReadAlternative(CProjectReader& reader, const CSpanWalker& walker, const QJsonValue& value,
+                     CSpan span, const QString& path, CProjectFileAlternative* pOut, bool* pSold,
+                     CReadProblem* pProblem) {
+    if (!value.isObject()) {
+        return reader.Fail(EProblem::WrongType, path, span.nStart, reader.Shown(span, value),
+                           QStringLiteral("an object"));
+    }
+    const QJsonObject obj = value.toObject();
+    const std::map<QByteArray, CSpan> spans = SpansOf(walker, span.nStart);
+    if (!reader.OnlyKnown(spans, path + u'.', {"name", "sold", "sites"}) ||
+        !reader.Text(obj, spans, path + u'.', "name", kAlternativeNameMaxChars, &pOut->strName)) {
+        return false;
+    }
+    const QJsonValue sold = obj.value(QLatin1String("sold"));
+    if (!sold.isUndefined() && !sold.isBool()) {
+        const CSpan at = SpanOf(spans, "sold");
+        return reader.Fail(EProblem::WrongType, path + QStringLiteral(".sold"), at.nStart,
+                           reader.Shown(at, sold), QStringLiteral("true or false"));
+    }
+    *pSold = sold.toBool(false);
+    const QJsonValue sites = obj.value(QLatin1String("sites"));
+    return sites.isUndefined() ||
+           ReadSites(reader, walker, sites, SpanOf(spans, "sites"), path + QStringLiteral(".sites"),
+                     &pOut->sites, pProblem);
+}
+
+bool ReadAlternatives(CProjectReader& reader, const CSpanWalker& walker, const QJsonValue& value,
+                      CSpan at, CProjectFile* pProject, CReadProblem* pProblem) {
+    const QString path = QStringLiteral("alternatives");
+    if (!value.isArray()) {
+        return reader.Fail(EProblem::WrongType, path, at.nStart, reader.Shown(at, value),
+                           QStringLiteral("a list"));
+    }
+    const QJsonArray array = value.toArray();
+    std::vector<CSpan> elements;
+    walker.Elements(at.nStart, [&](CSpan span) { elements.push_back(span); });
+    if (elements.size() != static_cast<size_t>(array.size())) {
+        return reader.Fail(EProblem::NotJson, {}, at.nStart, {}, QStringLiteral("syntax error"));
+    }
+    int32_t nShown = -1;
+    int32_t nSold = -1;
+    std::vector<CProjectFileAlternative> alternatives(elements.size());
+    for (size_t i = 0; i < elements.size(); ++i) {
+        const QString itemPath = path + QStringLiteral("[%1]").arg(i);
+        const QJsonValue item = array.at(static_cast<qsizetype>(i));
+        bool bSold = false;
+        if (!ReadAlternative(reader, walker, item, elements[i], itemPath, &alternatives[i], &bSold,
+                             pProblem)) {
+            return false;
+        }
+        const auto nIndex = static_cast<int32_t>(i);
+        // The project's own sites are one alternative's: every other one holds its own.
+        const bool bOwnSites = item.toObject().contains(QLatin1String("sites"));
+        if (!bOwnSites && nShown >= 0) {
+            return reader.Fail(EProblem::Missing, itemPath + QStringLiteral(".sites"),
+                               elements[i].nStart);
+        }
+        nShown = bOwnSites ? nShown : nIndex;
+        if (bSold && nSold >= 0) {
+            const CSpan soldAt = SpanOf(SpansOf(walker, elements[i].nStart), "sold");
+            return reader.Fail(EProblem::UnknownValue, itemPath + QStringLiteral(".sold"),
+                               soldAt.nStart, QStringLiteral("true"),
+                               QStringLiteral("false (alternatives[%1] is sold)").arg(nSold));
+        }
+        nSold = bSold ? nIndex : nSold;
+    }
+    if (nShown < 0 && !elements.empty()) {
+        return reader.Fail(EProblem::WrongType, path, at.nStart, QStringLiteral("…"),
+                           QStringLiteral("a list with one entry without \"sites\", the "
+                                          "project's own"));
+    }
+    pProject->alternatives = std::move(alternatives);
+    pProject->nShownAlternative = std::max(nShown, 0);
+    pProject->nSoldAlternative = nSold;
+    return true;
+}
+
 bool IsProjectDocument(const QJsonDocument& doc) {
     return doc.isObject() && doc.object().contains(QLatin1String("sites"));
 }
@@ -355,7 +463,7 @@ CProjectFile ProjectOfSizingFile(const CSizingFile& file) {
 
 bool WrittenAsSizingFile(const CProjectFile& project) {
     return project.sites.size() == 1 && project.sites.front().role == CSiteRole{} &&
-           project.info.strNotes.empty();
+           project.info.strNotes.empty() && project.alternatives.empty();
 }
 
 namespace {
@@ -367,6 +475,12 @@ CSizingFile SizingFileOf(const CProjectFile& project) {
     return file;
 }
 
+} // namespace
+
+namespace {
+void AppendSites(std::string& out, const std::vector<CProjectFileSite>& sites,
+                 const std::string& indent);
+void AppendAlternatives(std::string& out, const CProjectFile& project);
 } // namespace
 
 QByteArray ProjectFileJson(const CProjectFile& project) {
@@ -384,10 +498,22 @@ QByteArray ProjectFileJson(const CProjectFile& project) {
         out += "\": ";
         JsonText::AppendString(out, project.info.*field.text);
     }
-    out += "},\n  \"sites\": [";
+    out += "},\n  \"sites\": ";
+    AppendSites(out, project.sites, "  ");
+    AppendAlternatives(out, project);
+    out += "\n}\n";
+    return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
+}
+
+namespace {
+
+void AppendSites(std::string& out, const std::vector<CProjectFileSite>& sites,
+                 const std::string& indent) {
+    out += '[';
     bool bFirst = true;
-    for (const CProjectFileSite& site : project.sites) {
-        out += bFirst ? "\n    {\"" : ",\n    {\"";
+    for (const CProjectFileSite& site : sites) {
+        out += bFirst ? "\n" : ",\n";
+        out += indent + "  {\"";
         bFirst = false;
         out += SiteField(ESiteField::Role).name;
         out += "\": \"";
@@ -402,14 +528,36 @@ QByteArray ProjectFileJson(const CProjectFile& project) {
         for (const char c : sizing) {
             out += c;
             if (c == '\n') {
-                out += "    ";
+                out += indent + "  ";
             }
         }
         out += '}';
     }
-    out += bFirst ? "]\n}\n" : "\n  ]\n}\n";
-    return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
+    out += bFirst ? "]" : "\n" + indent + "]";
 }
+
+void AppendAlternatives(std::string& out, const CProjectFile& project) {
+    if (project.alternatives.empty()) {
+        return;
+    }
+    out += ",\n  \"alternatives\": [";
+    for (size_t i = 0; i < project.alternatives.size(); ++i) {
+        const CProjectFileAlternative& alternative = project.alternatives[i];
+        out += i == 0 ? "\n    {\"name\": " : ",\n    {\"name\": ";
+        JsonText::AppendString(out, alternative.strName);
+        if (static_cast<int32_t>(i) == project.nSoldAlternative) {
+            out += ", \"sold\": true";
+        }
+        if (static_cast<int32_t>(i) != project.nShownAlternative) {
+            out += ", \"sites\": ";
+            AppendSites(out, alternative.sites, "    ");
+        }
+        out += '}';
+    }
+    out += "\n  ]";
+}
+
+} // namespace
 
 bool ParseProjectFile(const QByteArray& bytesIn, const QString& strFile, CProjectFile* pOut,
                       CReadProblem* pProblem) {
@@ -472,7 +620,7 @@ bool ParseProjectFile(const QByteArray& bytesIn, const QString& strFile, CProjec
         return reader.Fail(EProblem::UnknownField, QStringLiteral("sites"),
                            SpanOf(spans, "sites").nStart);
     }
-    if (!reader.OnlyKnown(spans, {}, {"format", "version", "project", "sites"})) {
+    if (!reader.OnlyKnown(spans, {}, {"format", "version", "project", "sites", "alternatives"})) {
         return false;
     }
     CProjectFile project;
@@ -487,29 +635,15 @@ bool ParseProjectFile(const QByteArray& bytesIn, const QString& strFile, CProjec
             return false;
         }
     }
-    const QJsonValue sites = root.value(QLatin1String("sites"));
-    const CSpan sitesAt = SpanOf(spans, "sites");
-    if (!sites.isArray()) {
-        return reader.Fail(EProblem::WrongType, QStringLiteral("sites"), sitesAt.nStart,
-                           reader.Shown(sitesAt, sites), QStringLiteral("a list"));
+    if (!ReadSites(reader, walker, root.value(QLatin1String("sites")), SpanOf(spans, "sites"),
+                   QStringLiteral("sites"), &project.sites, pProblem)) {
+        return false;
     }
-    const QJsonArray array = sites.toArray();
-    std::vector<CSpan> elements;
-    elements.reserve(static_cast<size_t>(array.size()));
-    walker.Elements(sitesAt.nStart, [&](CSpan span) { elements.push_back(span); });
-    // The walk finds every element a parser took; a document it would not is refused rather
-    // than read in part.
-    if (elements.size() != static_cast<size_t>(array.size())) {
-        return reader.Fail(EProblem::NotJson, {}, sitesAt.nStart, {},
-                           QStringLiteral("syntax error"));
-    }
-    std::optional<std::string> hub;
-    project.sites.resize(elements.size());
-    for (size_t i = 0; i < elements.size(); ++i) {
-        if (!ReadSite(reader, walker, array.at(static_cast<qsizetype>(i)), elements[i], i, &hub,
-                      &project.sites[i], pProblem)) {
-            return false;
-        }
+    const QJsonValue alternatives = root.value(QLatin1String("alternatives"));
+    if (!alternatives.isUndefined() &&
+        !ReadAlternatives(reader, walker, alternatives, SpanOf(spans, "alternatives"), &project,
+                          pProblem)) {
+        return false;
     }
     *pOut = std::move(project);
     return true;

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // A project file: the sizing file's next version, a customer's sites in one document.
@@ -35,9 +36,25 @@ struct CProjectFileSite {
     bool operator==(const CProjectFileSite&) const = default;
 };
 
+// One of a project's alternatives: a name and a whole copy of its sites.
+struct CProjectFileAlternative {
+    std::string strName;                 // UTF-8; empty: the first alternative's own word ("Today")
+    std::vector<CProjectFileSite> sites; // empty for the one shown: its sites are the project's
+    bool operator==(const CProjectFileAlternative&) const = default;
+};
+
+inline constexpr int32_t kAlternativeNameMaxChars = 80;
+
 struct CProjectFile {
     CProjectInfo info;
     std::vector<CProjectFileSite> sites;
+    // The alternatives (empty: one, the sites above). Written after "sites":
+    //   "alternatives": [{"name": "Today", "sold": true}, {"name": "+3 years", "sites": […]}]
+    // where the one entry without "sites" is the alternative shown, whose sites are the
+    // project's, so that the project reads the same with its alternatives left out.
+    std::vector<CProjectFileAlternative> alternatives;
+    int32_t nShownAlternative = 0;
+    int32_t nSoldAlternative = -1; // none chosen yet
     bool operator==(const CProjectFile&) const = default;
 };
 

@@ -7,16 +7,19 @@
 // records: the office's requirement, its call records read in their tab and the calls taken.
 // branch: 5 WAN calls over a 384 kbit/s uplink, G.729 at 20 ms over IPsec AES-CBC and
 // Ethernet, 25 % growth, the link tab shown.
+// compare: the customer beside its alternative of 3 years at 10 % a year, the compare tab shown.
 #include "SizingPage.h"
 
 #include "core/CustomerSummary.h"
 #include "ui/form/Orvane_CalcDlg.h"
 #include "ui/sizing/CallRecordsTab.h"
+#include "ui/sizing/CompareTab.h"
 #include "ui/sizing/LinkTab.h"
 #include "ui/sizing/SizingWindow.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -40,6 +43,7 @@ int main(int argc, char** argv) {
     const QString recordsFile = bRecords ? QString::fromLocal8Bit(argv[4]) : QString();
     const QString summaryFile = argc > 4 && !bRecords ? QString::fromLocal8Bit(argv[4]) : QString();
     const bool bBranch = argc > 3 && QString::fromLocal8Bit(argv[3]) == QLatin1String("branch");
+    const bool bCompare = argc > 3 && QString::fromLocal8Bit(argv[3]) == QLatin1String("compare");
 
     COrvane_CalcDlg dlg;
     bool bSaved = false;
@@ -91,6 +95,11 @@ int main(int argc, char** argv) {
         }
         if (window != nullptr && bBranch) {
             page.PickTab(page.LinkTab());
+        }
+        if (window != nullptr && bCompare) {
+            auto* compare = window->findChild<CCompareTab*>();
+            page.PickTab(compare);
+            compare->Grow()->click();
         }
         if (window != nullptr) {
             window->SelectModel(bOffice ? 4 : bBranch ? 6 : 8);

@@ -1,5 +1,6 @@
 #include "ui/sizing/QuoteTab.h"
 
+#include "core/Alternatives.h"
 #include "core/QuoteWords.h"
 #include "core/QuoteWordsTexts.h"
 #include "core/SizingDocument.h"
@@ -174,8 +175,7 @@ void CQuoteTab::Refresh() {
                     : project.sites[i].file.request.requirement;
             tally.Add(QuoteSiteOf(m_sizing.sites[i], requirement));
         }
-        quote = tally.Priced({static_cast<int32_t>(std::lround(m_pDiscount->value() * 100.0)),
-                              static_cast<int32_t>(std::lround(m_pTax->value() * 100.0))});
+        quote = tally.Priced(Terms());
     }
     const auto nRows = static_cast<int>(quote.lines.size());
     if (m_pTable->rowCount() != nRows) {
@@ -199,8 +199,12 @@ void CQuoteTab::Refresh() {
     }
     QString totals;
     if (m_bList) {
+        // Which of the project's alternatives this prices: the one shown.
+        const CProjectState& state = m_doc.Project();
+        const QString quoted = Alternatives::QuotedLine(state, state.nAlternative, n);
+        totals = quoted.isEmpty() ? QString() : quoted + u'\n';
         const QStringList lines = QuoteWords::Lines(quote, m_list, n);
-        totals = lines.mid(static_cast<qsizetype>(quote.lines.size())).join(u'\n');
+        totals += lines.mid(static_cast<qsizetype>(quote.lines.size())).join(u'\n');
         for (const CQuoteItem& item : quote.missing) {
             totals += u'\n' + Tr(QuoteWordsTexts::kNoPrice, n)
                                   .arg(SafeText::Escaped(QuoteWords::ItemName(item, m_list, n)));
@@ -238,4 +242,9 @@ bool CQuoteTab::LoadPriceListFrom(const QString& path) {
     LastFolder::SetFromFile(path);
     Refresh();
     return nProblems == 0;
+}
+
+CQuoteTerms CQuoteTab::Terms() const {
+    return {static_cast<int32_t>(std::lround(m_pDiscount->value() * 100.0)),
+            static_cast<int32_t>(std::lround(m_pTax->value() * 100.0))};
 }

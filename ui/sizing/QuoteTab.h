@@ -35,6 +35,9 @@ public:
     QLabel* Totals() const { return m_pTotals; }
     CDecimalSpinBox* Discount() const { return m_pDiscount; }
     CDecimalSpinBox* Tax() const { return m_pTax; }
+    // The list loaded (none yet: nullptr) and the terms set, for the alternatives' prices.
+    const CPriceList* PriceList() const { return m_bList ? &m_list : nullptr; }
+    CQuoteTerms Terms() const;
 
 private:
     void Refresh();

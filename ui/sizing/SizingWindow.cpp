@@ -10,6 +10,7 @@
 #include "core/WhatFitsWords.h"
 #include "toolkit/Announcer.h"
 #include "ui/sizing/CallRecordsTab.h"
+#include "ui/sizing/CompareTab.h"
 #include "ui/sizing/LinkTab.h"
 #include "ui/sizing/ProjectTab.h"
 #include "ui/sizing/QuoteTab.h"
@@ -206,6 +207,7 @@ void CSizingWindow::UpdateProject() {
     m_pSiteStrip->Show(m_projectSizing);
     m_pProjectTab->Show(m_projectSizing);
     m_pQuoteTab->Show(m_projectSizing);
+    m_pCompareTab->Show();
 }
 
 void CSizingWindow::OnRequestChanged() {

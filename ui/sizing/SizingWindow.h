@@ -17,6 +17,7 @@ class CSizingDocument;
 class CLinkTab;
 class CProjectTab;
 class CQuoteTab;
+class CCompareTab;
 class CRequirementTab;
 class CSiteStrip;
 class CTrafficTab;
@@ -125,6 +126,7 @@ private:
     CSiteStrip* m_pSiteStrip = nullptr;
     CProjectTab* m_pProjectTab = nullptr;
     CQuoteTab* m_pQuoteTab = nullptr;
+    CCompareTab* m_pCompareTab = nullptr;
     CProjectSizer m_projectSizer;
     CProjectSizing m_projectSizing;
 

@@ -7,6 +7,8 @@
 #include "ui/sizing/BudgetBarDelegate.h"
 #include "ui/sizing/CallRecordsTab.h"
 #include "ui/sizing/CallRecordsTexts.h"
+#include "ui/sizing/CompareTab.h"
+#include "ui/sizing/CompareTabTexts.h"
 #include "ui/sizing/LinkTab.h"
 #include "ui/sizing/LinkTabTexts.h"
 #include "ui/sizing/ProjectTab.h"
@@ -84,6 +86,10 @@ void CSizingWindow::BuildTabs() {
             [this](const QString& text) { m_pStatus->setText(text); });
     // The project's bill priced from the reseller's list.
     m_pQuoteTab = new CQuoteTab(m_doc, this);
+    // The project's alternatives side by side, priced with the quote's list.
+    m_pCompareTab = new CCompareTab(m_doc, *m_pQuoteTab, this);
+    connect(m_pCompareTab, &CCompareTab::Told, this,
+            [this](const QString& text) { m_pStatus->setText(text); });
 }
 
 void CSizingWindow::BuildModels() {
@@ -154,8 +160,9 @@ void CSizingWindow::LayOut() {
     // stays in sight: side by side they would not fit a laptop's screen at large text.
     m_pTabs = new QTabWidget(this);
     m_pTabs->setObjectName(QStringLiteral("sizingTabs"));
-    for (QWidget* pTab : std::initializer_list<QWidget*>{m_pRequirement, m_pTraffic, m_pCallRecords,
-                                                         m_pLinkTab, m_pProjectTab, m_pQuoteTab}) {
+    for (QWidget* pTab :
+         std::initializer_list<QWidget*>{m_pRequirement, m_pTraffic, m_pCallRecords, m_pLinkTab,
+                                         m_pProjectTab, m_pQuoteTab, m_pCompareTab}) {
         m_pTabs->addTab(pTab, QString());
     }
     m_pTakeForm = MakeButton(this, "takeFormMix");
@@ -184,7 +191,8 @@ void CSizingWindow::ChainTabOrder() {
     std::vector<QWidget*> chain = m_pSiteStrip->TabChain();
     for (const std::vector<QWidget*>& tab :
          {m_pRequirement->TabChain(), m_pTraffic->TabChain(), m_pCallRecords->TabChain(),
-          m_pLinkTab->TabChain(), m_pProjectTab->TabChain(), m_pQuoteTab->TabChain()}) {
+          m_pLinkTab->TabChain(), m_pProjectTab->TabChain(), m_pQuoteTab->TabChain(),
+          m_pCompareTab->TabChain()}) {
         chain.insert(chain.end(), tab.begin(), tab.end());
     }
     for (QWidget* pNext : {static_cast<QWidget*>(m_pTable), static_cast<QWidget*>(m_pDetails),
@@ -213,7 +221,8 @@ void CSizingWindow::Retranslate() {
         {m_pCallRecords, &CallRecordsTexts::kTab, &CallRecordsTexts::kTabHint},
         {m_pLinkTab, &LinkTabTexts::kTab, &LinkTabTexts::kTabHint},
         {m_pProjectTab, &ProjectTexts::kTab, &ProjectTexts::kTabHint},
-        {m_pQuoteTab, &QuoteTabTexts::kTab, &QuoteTabTexts::kTabHint}};
+        {m_pQuoteTab, &QuoteTabTexts::kTab, &QuoteTabTexts::kTabHint},
+        {m_pCompareTab, &CompareTabTexts::kTab, &CompareTabTexts::kTabHint}};
     for (const auto& [pTab, pText, pHint] : tabs) {
         const int nTab = m_pTabs->indexOf(pTab);
         m_pTabs->setTabText(nTab, Tr(*pText, n));
@@ -229,6 +238,7 @@ void CSizingWindow::Retranslate() {
     m_pLinkTab->Retranslate(n);
     m_pProjectTab->Retranslate();
     m_pQuoteTab->Retranslate();
+    m_pCompareTab->Retranslate();
     m_pSiteStrip->Retranslate();
     m_pTableLabel->setText(Tr(kModelsCaption, n) + u':');
     m_pTable->setAccessibleName(QString(Tr(kModelsCaption, n)).remove(u'&'));
