@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // A customer's project as the window holds it: its sites, each a whole saved sizing with its
@@ -23,6 +24,7 @@ struct CProjectState {
     std::vector<CProjectSiteState> sites; // never empty
     int32_t nCurrent = 0;
     int64_t nNextId = 2;
+    std::optional<CKeptQuote> quote; // the prices and terms the project is quoted with
     bool operator==(const CProjectState&) const = default;
 };
 
@@ -50,5 +52,7 @@ CProjectState Moved(const CProjectState& state, int32_t nSite, int32_t nBy);
 CProjectState WithHub(const CProjectState& state, int32_t nSite, bool bHub);
 CProjectState WithBreakout(const CProjectState& state, int32_t nSite, double dShare);
 CProjectState Chosen(const CProjectState& state, const CSizingFile& current, int32_t nSite);
+// The quote's prices and terms (none: the project is not quoted).
+CProjectState WithQuote(const CProjectState& state, const std::optional<CKeptQuote>& quote);
 
 } // namespace ProjectState

@@ -146,6 +146,8 @@ constexpr CProblemText kTexts[] = {
                              "{what} \"{field}\": {value}: {detail}; la fila se deja fuera"}},
     {EProblem::DuplicateItem, {"{what} \"{field}\": {value} is listed already on line {limit}; this row is left out",
                                "{what} \"{field}\": {value} ya figura en la línea {limit}; esta fila se deja fuera"}},
+    {EProblem::DuplicateQuoteItem, {"{what} \"{field}\": {value} is priced already in this quote",
+                                    "{what} \"{field}\": {value} ya tiene precio en este presupuesto"}},
 };
 
 // The messages whose {value} counts a noun, for a count of exactly 1.
@@ -244,6 +246,12 @@ constexpr CText kDetails[] = {
     {"not a currency code (three capital letters: EUR)",
      "no es un código de moneda (tres letras mayúsculas: EUR)"},
     {"not the currency the list gave first", "no es la moneda que la lista dio primero"},
+    {"an amount of at most two decimals", "un importe de dos decimales como mucho"},
+    {"a date (YYYY-MM-DD)", "una fecha (AAAA-MM-DD)"},
+    {"a currency code (three capital letters: EUR)",
+     "un código de moneda (tres letras mayúsculas: EUR)"},
+    {"the bill's items (the manual lists them); a line of your own needs \"per\"",
+     "los artículos de la lista de materiales (el manual los enumera); una línea propia necesita \"per\""},
 };
 // clang-format on
 

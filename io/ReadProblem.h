@@ -80,6 +80,8 @@ enum class EProblem {
     // A price list.
     BadPriceRow,   // line, column, field, value; detail: why the row is left out
     DuplicateItem, // line, column, field, value: an item listed before; limit: its first line
+    // A project's kept quote.
+    DuplicateQuoteItem, // field, value: an item priced before in the same quote
 };
 
 struct CReadProblem {
