@@ -75,6 +75,7 @@ QString SummaryText(const CSummaryContent& c) {
     for (const QString& line : c.link) {
         AddLine(text, line);
     }
+    AddLine(text, c.quoteTotal);
 
     if (!c.budgets.empty()) {
         text += QLatin1Char('\n') + c.budgetsTitle + QLatin1Char('\n');
@@ -127,8 +128,9 @@ QString SummaryHtml(const CSummaryContent& c) {
                 Escaped(c.notes).replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
                 QStringLiteral("</p>\n");
     }
-    html += Paragraph(
-        QStringList{c.requirement, c.callSources, c.recordsTrace, c.traffic, c.users} + c.link);
+    html +=
+        Paragraph(QStringList{c.requirement, c.callSources, c.recordsTrace, c.traffic, c.users} +
+                  c.link + QStringList{c.quoteTotal});
 
     if (!c.budgets.empty()) {
         html += Heading(c.budgetsTitle);

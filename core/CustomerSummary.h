@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/CapacityModel.h"
+#include "model/PricedBill.h"
 #include "model/Requirement.h"
 #include "model/SiteResult.h"
 
@@ -16,6 +17,9 @@ struct CSummaryInput {
     // The site sized (SizeSite: a hub's on its pooled figures); nullptr: the form's choices
     // alone.
     const CSiteResult* pSite = nullptr;
+    // The project's quote and the prices it used, where it has one: its total line.
+    const CProjectQuote* pQuote = nullptr;
+    const CPriceList* pPriceList = nullptr;
 };
 
 // A summary of a sizing to take into a quote or an e-mail: the answer first (its first line is

@@ -28,6 +28,7 @@ CProjectState OneSite(const CSizingFile& file) {
 CProjectState FromFile(const CProjectFile& file) {
     CProjectState state;
     state.info = file.info;
+    state.quote = file.quote;
     for (const CProjectFileSite& site : file.sites) {
         state.sites.push_back({state.nNextId - 1, site.file, site.role});
         ++state.nNextId;
@@ -63,6 +64,7 @@ CProjectState Now(const CProjectState& state, const CSizingFile& current) {
 CProjectFile FileOf(const CProjectState& state) {
     CProjectFile file;
     file.info = state.info;
+    file.quote = state.quote;
     for (const CProjectSiteState& site : state.sites) {
         file.sites.push_back({site.file, site.role});
     }
@@ -218,6 +220,12 @@ CProjectState Chosen(const CProjectState& state, const CSizingFile& current, int
     if (nSite >= 0 && nSite < static_cast<int32_t>(next.sites.size())) {
         next.nCurrent = nSite;
     }
+    return next;
+}
+
+CProjectState WithQuote(const CProjectState& state, const std::optional<CKeptQuote>& quote) {
+    CProjectState next = state;
+    next.quote = quote;
     return next;
 }
 

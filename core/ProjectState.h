@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <optional>
 #include <vector>
 
 // A customer's project as the window holds it: its sites, each a whole saved sizing with its
@@ -37,6 +38,7 @@ struct CProjectState {
     std::vector<CAlternativeState> alternatives;
     int32_t nAlternative = 0;
     int32_t nSold = -1; // none chosen yet
+    std::optional<CKeptQuote> quote; // the prices and terms the project is quoted with
     bool operator==(const CProjectState&) const = default;
 };
 
@@ -67,5 +69,7 @@ CProjectState Moved(const CProjectState& state, int32_t nSite, int32_t nBy);
 CProjectState WithHub(const CProjectState& state, int32_t nSite, bool bHub);
 CProjectState WithBreakout(const CProjectState& state, int32_t nSite, double dShare);
 CProjectState Chosen(const CProjectState& state, const CSizingFile& current, int32_t nSite);
+// The quote's prices and terms (none: the project is not quoted).
+CProjectState WithQuote(const CProjectState& state, const std::optional<CKeptQuote>& quote);
 
 } // namespace ProjectState

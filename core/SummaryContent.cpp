@@ -3,6 +3,7 @@
 
 #include "core/CallSourceWords.h"
 #include "core/LinkVerdict.h"
+#include "core/QuoteWords.h"
 #include "core/RecordsTraceWords.h"
 #include "core/SiteWords.h"
 #include "core/SoldConfiguration.h"
@@ -228,6 +229,9 @@ CSummaryContent SummaryContent(const CSummaryInput& input) {
     const CRecommendation r = pSite != nullptr ? pSite->answer : Recommend(e);
     c.verdict =
         pSite != nullptr ? SiteWords::Answer(*pSite, nLanguage) : Verdict::Sentence(e, nLanguage);
+    if (input.pQuote != nullptr && input.pPriceList != nullptr) {
+        c.quoteTotal = QuoteWords::Total(*input.pQuote, *input.pPriceList, nLanguage);
+    }
 
     // What the page sells: the sizing's configuration with its requirement on it; without a
     // request, what the form holds is the configuration.

@@ -77,6 +77,8 @@ struct CSummaryContent {
     std::vector<CCapacitySection> capacities;
     QString footnote;
     QString trafficUnits;
+    // The project's quote total ("Total: EUR 4,000.00 (without 1 item)"), empty without one.
+    QString quoteTotal;
 };
 
 CSummaryContent SummaryContent(const CSummaryInput& input);

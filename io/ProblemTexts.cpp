@@ -150,6 +150,8 @@ constexpr CProblemText kTexts[] = {
                                  "sitio \"{field}\": su dimensionamiento no es de Orvane_Calc (\"format\" es {value})"}},
     {EProblem::SiteNewerVersion, {"site \"{field}\": its sizing was written by a newer Orvane_Calc (version {value}; this one reads version {limit})",
                                   "sitio \"{field}\": su dimensionamiento lo escribió un Orvane_Calc más reciente (versión {value}; este lee la versión {limit})"}},
+    {EProblem::DuplicateQuoteItem, {"{what} \"{field}\": {value} is priced already in this quote",
+                                    "{what} \"{field}\": {value} ya tiene precio en este presupuesto"}},
 };
 
 // The messages whose {value} counts a noun, for a count of exactly 1.
@@ -248,6 +250,12 @@ constexpr CText kDetails[] = {
     {"not a currency code (three capital letters: EUR)",
      "no es un código de moneda (tres letras mayúsculas: EUR)"},
     {"not the currency the list gave first", "no es la moneda que la lista dio primero"},
+    {"an amount of at most two decimals", "un importe de dos decimales como mucho"},
+    {"a date (YYYY-MM-DD)", "una fecha (AAAA-MM-DD)"},
+    {"a currency code (three capital letters: EUR)",
+     "un código de moneda (tres letras mayúsculas: EUR)"},
+    {"the bill's items (the manual lists them); a line of your own needs \"per\"",
+     "los artículos de la lista de materiales (el manual los enumera); una línea propia necesita \"per\""},
 };
 // clang-format on
 

@@ -83,6 +83,8 @@ enum class EProblem {
     // A project's site whose sizing is not one this program reads: field, the site's path.
     SiteWrongFormat,  // value: the format found
     SiteNewerVersion, // value: the version found; limit: the version read
+    // A project's kept quote.
+    DuplicateQuoteItem, // field, value: an item priced before in the same quote
 };
 
 struct CReadProblem {

@@ -48,6 +48,7 @@ class QIODevice;
 // are required (a missing block takes the defaults), and an unknown field is a problem.
 
 inline constexpr const char* kSizingFormatName = "orvane-calc-sizing";
+// A project's quote took 7 (io/ProjectQuoteFile.h); a sizing file's next field takes 8.
 inline constexpr int32_t kSizingFormatVersion = 6;
 inline constexpr const char* kSizingFileSuffix = ".orvane.json";
 

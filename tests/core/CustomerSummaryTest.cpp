@@ -340,3 +340,28 @@ TEST(CustomerSummary, ChosenConfigurationAndOneBandwidthPerPage) {
         EXPECT_TRUE(linked.contains(QStringLiteral("kbit/s"))) << linked.toStdString();
     }
 }
+
+// A project's quote gives the summary its total line, in the summary's language, in the text
+// and the HTML alike; without a quote there is none.
+TEST(CustomerSummary, QuoteTotalLine) {
+    const CCapacityModel model = ElvarMix();
+    CSizingRequest request;
+    request.requirement.nIpPhones = 20;
+    const CSiteResult site = SizeSite(request, nullptr);
+    CPriceList list;
+    list.strCurrency = "EUR";
+    CProjectQuote quote;
+    quote.nTotalCents = 123456750;
+    quote.missing.push_back({EQuoteItem::Model, 0});
+    const std::pair<int, const char*> totals[] = {{0, "Total: EUR 1,234,567.50 (without 1 item)"},
+                                                  {1, "Total: 1.234.567,50 EUR (sin 1 artículo)"}};
+    for (const auto& [nLanguage, total] : totals) {
+        const CSizingSummary summary = CustomerSummary({model, nLanguage, &site, &quote, &list});
+        EXPECT_TRUE(
+            summary.text.contains(QLatin1Char('\n') + QString::fromUtf8(total) + QLatin1Char('\n')))
+            << summary.text.toStdString();
+        EXPECT_TRUE(summary.html.contains(QString::fromUtf8(total).toHtmlEscaped()));
+        EXPECT_FALSE(CustomerSummary({model, nLanguage, &site})
+                         .text.contains(QString::fromUtf8(total).left(6)));
+    }
+}

@@ -9,6 +9,7 @@
 #include "ui/sizing/SiteStrip.h"
 #include "ui/sizing/SizingWindow.h"
 
+#include <QDate>
 #include <QFile>
 #include <QLabel>
 #include <QSpinBox>
@@ -60,6 +61,62 @@ TEST(QuoteTab, AProjectPricedFromAListInTheWindow) {
         page.RequirementField(0)->setValue(6);
         w->UpdateProject();
         EXPECT_EQ(tab->Table()->item(4, 2)->text(), QStringLiteral("46"));
+        w->close();
+        dlg.EndDialog(CForm::kCancel);
+    });
+}
+
+// The quote keeps the prices it was made with: a list changed on disk changes nothing until
+// the prices are refreshed (one undo step); a missing or bad list is told once and the kept
+// prices stay.
+TEST(QuoteTab, KeptPricesRefreshedFromTheList) {
+    QTemporaryDir dir;
+    const QString list = dir.filePath(QStringLiteral("list.csv"));
+    const auto write = [&](const QByteArray& text) {
+        QFile file(list);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    };
+    write("currency,EUR\nitem,part_number,unit_price\nElvar,TR-EL,1000\n");
+    COrvane_CalcDlg dlg;
+    RunModal(dlg, [&] {
+        dlg.OpenSizingWindow();
+        auto* w = dlg.findChild<CSizingWindow*>();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([w] { return w->isVisible(); }));
+        const CSizingPage page(w);
+        auto* tab = w->findChild<CQuoteTab*>();
+        auto* status = tab->findChild<QLabel*>(QStringLiteral("quoteListStatus"));
+        page.RequirementField(0)->setValue(40);
+        w->UpdateProject();
+        ASSERT_TRUE(tab->LoadPriceListFrom(list));
+        const QString today = QDate::currentDate().toString(Qt::ISODate);
+        EXPECT_TRUE(status->text().startsWith(
+            QStringLiteral("Prices from the list of %1, 1 item\nFile: list.csv").arg(today)))
+            << status->text().toStdString();
+        const QString before = tab->Totals()->text();
+        EXPECT_TRUE(before.contains(QStringLiteral("EUR 1,000.00"))) << before.toStdString();
+
+        // A bad list, then none: told, and the quote as it was.
+        for (const bool bMissing : {false, true}) {
+            if (bMissing) {
+                QFile::remove(list);
+            } else {
+                write("currency,EUR\nitem,part_number,unit_price\nElvar,TR-EL,-5\n");
+            }
+            CSeenMessage seen;
+            AnswerNextMessage(seen);
+            EXPECT_FALSE(tab->RefreshPrices());
+            EXPECT_EQ(seen.nCount, 1);
+            EXPECT_TRUE(seen.text.contains(QStringLiteral("list.csv"))) << seen.text.toStdString();
+            EXPECT_EQ(tab->Totals()->text(), before);
+        }
+        write("currency,EUR\nitem,part_number,unit_price\nElvar,TR-EL,1200\n");
+        EXPECT_EQ(tab->Totals()->text(), before);
+        ASSERT_TRUE(tab->RefreshPrices());
+        EXPECT_TRUE(tab->Totals()->text().contains(QStringLiteral("EUR 1,200.00")));
+        dlg.Undo();
+        EXPECT_EQ(tab->Totals()->text(), before);
         w->close();
         dlg.EndDialog(CForm::kCancel);
     });

@@ -9,9 +9,11 @@
 #include "io/PriceListCsv.h"
 #include "io/SafeTextQt.h"
 #include "toolkit/DecimalSpinBox.h"
+#include "toolkit/MessageBox.h"
 #include "ui/common/LastFolder.h"
 #include "ui/sizing/QuoteTabTexts.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -20,10 +22,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 using namespace QuoteTabTexts;
 
@@ -71,6 +76,10 @@ CQuoteTab::CQuoteTab(CSizingDocument& document, QWidget* pParent)
     m_pLoad->setObjectName(QStringLiteral("quotePriceList"));
     m_pLoad->setAutoDefault(false);
     connect(m_pLoad, &QPushButton::clicked, this, &CQuoteTab::LoadPriceList);
+    m_pRefresh = new QPushButton(this);
+    m_pRefresh->setObjectName(QStringLiteral("quoteRefresh"));
+    m_pRefresh->setAutoDefault(false);
+    connect(m_pRefresh, &QPushButton::clicked, this, [this] { RefreshPrices(); });
     m_pList = MakeText(this, "quoteListStatus");
     m_pDiscountLabel = new QLabel(this);
     m_pDiscount = MakePercent(this, "quoteDiscount");
@@ -79,8 +88,12 @@ CQuoteTab::CQuoteTab(CSizingDocument& document, QWidget* pParent)
     m_pTax = MakePercent(this, "quoteTax");
     m_pTaxLabel->setBuddy(m_pTax);
     for (CDecimalSpinBox* pBox : {m_pDiscount, m_pTax}) {
-        connect(pBox, &QDoubleSpinBox::valueChanged, this, [this] { Refresh(); });
+        connect(pBox, &QDoubleSpinBox::valueChanged, this, [this] { EditTerms(); });
     }
+    connect(&m_doc, &CSizingDocument::ProjectChanged, this, [this] {
+        ShowTerms();
+        Refresh();
+    });
 
     m_pTable = new QTableWidget(0, kColumnCount, this);
     m_pTable->setObjectName(QStringLiteral("quoteTable"));
@@ -106,6 +119,7 @@ CQuoteTab::CQuoteTab(CSizingDocument& document, QWidget* pParent)
     auto* pSide = new QVBoxLayout;
     auto* pLoadRow = new QHBoxLayout;
     pLoadRow->addWidget(m_pLoad);
+    pLoadRow->addWidget(m_pRefresh);
     pLoadRow->addStretch(1);
     pSide->addLayout(pLoadRow);
     pSide->addWidget(m_pList);
@@ -118,17 +132,20 @@ CQuoteTab::CQuoteTab(CSizingDocument& document, QWidget* pParent)
     pSide->addLayout(pTerms);
     pSide->addWidget(m_pTotals, 1);
     pLayout->addLayout(pSide, 2);
+    ShowTerms();
     Retranslate();
 }
 
 std::vector<QWidget*> CQuoteTab::TabChain() const {
-    return {m_pTable, m_pLoad, m_pList, m_pDiscount, m_pTax, m_pTotals};
+    return {m_pTable, m_pLoad, m_pRefresh, m_pList, m_pDiscount, m_pTax, m_pTotals};
 }
 
 void CQuoteTab::Retranslate() {
     const int n = m_doc.Language();
     m_pLoad->setText(Tr(kLoad, n));
     m_pLoad->setAccessibleName(QString(Tr(kLoad, n)).remove(u'&').remove(QStringLiteral("...")));
+    m_pRefresh->setText(Tr(kRefresh, n));
+    m_pRefresh->setAccessibleName(QString(Tr(kRefresh, n)).remove(u'&'));
     m_pDiscountLabel->setText(Tr(kDiscount, n));
     m_pTaxLabel->setText(Tr(kTax, n));
     m_pDiscount->setAccessibleName(QString(Tr(kDiscount, n)).remove(u'&').remove(u':'));
@@ -151,10 +168,19 @@ void CQuoteTab::Show(const CProjectSizing& sizing) {
 
 void CQuoteTab::Refresh() {
     const int n = m_doc.Language();
+    const std::optional<CKeptQuote>& kept = m_doc.Project().quote;
+    static const CPriceList kNone;
+    const CPriceList& list = kept ? kept->list : kNone;
     QString status = Tr(kNoList, n);
-    if (m_bList) {
-        const auto nItems = static_cast<long long>(m_list.prices.size() + m_list.own.size());
-        status = Tr(kListRead.For(nItems), n).arg(m_strListName).arg(nItems);
+    if (kept) {
+        const auto nItems = static_cast<long long>(list.prices.size() + list.own.size());
+        status = Tr(kListRead.For(nItems), n)
+                     .arg(SafeText::Escaped(QString::fromStdString(kept->strListDate)))
+                     .arg(nItems) +
+                 u'\n' +
+                 Tr(kListFile, n)
+                     .arg(SafeText::Escaped(FileName::Shown(
+                         QFileInfo(QString::fromStdString(kept->strListPath)).fileName())));
         if (m_nProblems > 0) {
             status += u'\n' + Tr(kListProblems.For(m_nProblems), n).arg(m_nProblems) + u'\n' +
                       m_strFirstProblem;
@@ -163,11 +189,12 @@ void CQuoteTab::Refresh() {
     if (m_pList->text() != status) {
         m_pList->setText(status);
     }
+    m_pRefresh->setEnabled(kept.has_value());
     CProjectQuote quote;
-    if (m_bList) {
+    if (kept) {
         // Each site's phones as it is now: the form's own for the site it shows.
         const CProjectState& project = m_doc.Project();
-        CQuoteTally tally(m_list);
+        CQuoteTally tally(list);
         for (size_t i = 0; i < m_sizing.sites.size(); ++i) {
             const CMix& requirement =
                 static_cast<int32_t>(i) == project.nCurrent || i >= project.sites.size()
@@ -175,39 +202,40 @@ void CQuoteTab::Refresh() {
                     : project.sites[i].file.request.requirement;
             tally.Add(QuoteSiteOf(m_sizing.sites[i], requirement));
         }
-        quote = tally.Priced(Terms());
+        quote = tally.Priced(kept->terms);
     }
+    m_quote = quote;
     const auto nRows = static_cast<int>(quote.lines.size());
     if (m_pTable->rowCount() != nRows) {
         m_pTable->setRowCount(nRows);
     }
     for (int r = 0; r < nRows; ++r) {
         const CQuoteLine& line = quote.lines[static_cast<size_t>(r)];
-        const CPrice* pPrice = m_list.PriceOf(line.item);
+        const CPrice* pPrice = list.PriceOf(line.item);
         // The list's own names and part numbers are data: one line each, controls escaped.
-        SetCell(m_pTable, r, 0, SafeText::Escaped(QuoteWords::ItemName(line.item, m_list, n)));
+        SetCell(m_pTable, r, 0, SafeText::Escaped(QuoteWords::ItemName(line.item, list, n)));
         SetCell(m_pTable, r, 1,
                 pPrice != nullptr ? SafeText::Escaped(QString::fromStdString(pPrice->strPartNumber))
                                   : QString());
         SetCell(m_pTable, r, 2, QString::number(line.nQuantity));
         SetCell(m_pTable, r, 3,
-                line.bPriced ? QuoteWords::Money(line.nUnitCents, m_list.strCurrency, n)
+                line.bPriced ? QuoteWords::Money(line.nUnitCents, list.strCurrency, n)
                              : Tr(QuoteWordsTexts::kNoPriceCell, n));
         SetCell(m_pTable, r, 4,
-                line.bPriced ? QuoteWords::Money(line.nAmountCents, m_list.strCurrency, n)
+                line.bPriced ? QuoteWords::Money(line.nAmountCents, list.strCurrency, n)
                              : QString());
     }
     QString totals;
-    if (m_bList) {
+    if (kept) {
         // Which of the project's alternatives this prices: the one shown.
         const CProjectState& state = m_doc.Project();
         const QString quoted = Alternatives::QuotedLine(state, state.nAlternative, n);
         totals = quoted.isEmpty() ? QString() : quoted + u'\n';
-        const QStringList lines = QuoteWords::Lines(quote, m_list, n);
+        const QStringList lines = QuoteWords::Lines(quote, list, n);
         totals += lines.mid(static_cast<qsizetype>(quote.lines.size())).join(u'\n');
         for (const CQuoteItem& item : quote.missing) {
             totals += u'\n' + Tr(QuoteWordsTexts::kNoPrice, n)
-                                  .arg(SafeText::Escaped(QuoteWords::ItemName(item, m_list, n)));
+                                  .arg(SafeText::Escaped(QuoteWords::ItemName(item, list, n)));
         }
     }
     if (m_pTotals->text() != totals) {
@@ -224,27 +252,114 @@ void CQuoteTab::LoadPriceList() {
     }
 }
 
-bool CQuoteTab::LoadPriceListFrom(const QString& path) {
+bool CQuoteTab::ReadList(const QString& path, CPriceList* pList, QString* pProblem,
+                         int* pCount) const {
     const int n = m_doc.Language();
-    CPriceList list;
     int nProblems = 0;
-    QString first;
-    PriceListCsv::Read(path, &list, [&](const CReadProblem& problem) {
+    PriceListCsv::Read(path, pList, [&](const CReadProblem& problem) {
         if (nProblems++ == 0) {
-            first = ProblemText(problem, n);
+            *pProblem = ProblemText(problem, n);
         }
     });
-    m_list = list;
-    m_bList = true;
-    m_strListName = SafeText::Escaped(FileName::Shown(QFileInfo(path).fileName()));
-    m_nProblems = nProblems;
-    m_strFirstProblem = first;
-    LastFolder::SetFromFile(path);
-    Refresh();
+    *pCount = nProblems;
     return nProblems == 0;
 }
 
-CQuoteTerms CQuoteTab::Terms() const {
+namespace {
+
+CKeptQuote KeptFrom(const CPriceList& list, const QString& path, const CQuoteTerms& terms) {
+    return {list, path.toStdString(), QDate::currentDate().toString(Qt::ISODate).toStdString(),
+            terms};
+}
+
+} // namespace
+
+bool CQuoteTab::LoadPriceListFrom(const QString& path) {
+    CPriceList list;
+    QString first;
+    int nProblems = 0;
+    const bool bWhole = ReadList(path, &list, &first, &nProblems);
+    m_nProblems = nProblems;
+    m_strFirstProblem = first;
+    LastFolder::SetFromFile(path);
+    const std::optional<CKeptQuote>& kept = m_doc.Project().quote;
+    const CQuoteTerms terms = kept ? kept->terms : TermsShown();
+    m_doc.EditProject(ProjectState::WithQuote(m_doc.Project(), KeptFrom(list, path, terms)));
+    Refresh();
+    return bWhole;
+}
+
+bool CQuoteTab::RefreshPrices() {
+    const std::optional<CKeptQuote>& kept = m_doc.Project().quote;
+    if (!kept) {
+        return false;
+    }
+    const int n = m_doc.Language();
+    const QString path = QString::fromStdString(kept->strListPath);
+    CPriceList list;
+    QString first;
+    int nProblems = 0;
+    if (!ReadList(path, &list, &first, &nProblems)) {
+        // A list that cannot be read whole would quietly drop prices: the kept ones stay.
+        const QString name = SafeText::Escaped(FileName::Shown(QFileInfo(path).fileName()));
+        const QString what = nProblems > 1
+                                 ? Tr(kRefreshRows.For(nProblems), n).arg(nProblems) + u' ' + first
+                                 : first;
+        ShowMessage(this, Tr(kRefreshFailed, n).arg(name, what), MessageIcon::Exclamation);
+        return false;
+    }
+    m_nProblems = 0;
+    m_strFirstProblem.clear();
+    m_doc.EditProject(ProjectState::WithQuote(m_doc.Project(), KeptFrom(list, path, kept->terms)));
+    Refresh();
+    return true;
+}
+
+void CQuoteTab::ShowTerms() {
+    const std::optional<CKeptQuote>& kept = m_doc.Project().quote;
+    if (!kept) {
+        return; // the boxes keep what was typed until a list is loaded
+    }
+    const CQuoteTerms terms = kept->terms;
+    for (auto [pBox, nHundredths] : {std::pair{m_pDiscount, terms.nDiscountHundredths},
+                                     std::pair{m_pTax, terms.nTaxHundredths}}) {
+        // The box being typed in already says it: its text is left as the user has it.
+        if (std::lround(pBox->value() * 100.0) != nHundredths) {
+            const QSignalBlocker block(pBox);
+            pBox->setValue(nHundredths / 100.0);
+        }
+    }
+}
+
+const CProjectQuote* CQuoteTab::Quote() const {
+    return m_doc.Project().quote ? &m_quote : nullptr;
+}
+
+const CPriceList* CQuoteTab::PriceList() const {
+    return m_doc.Project().quote ? &m_doc.Project().quote->list : nullptr;
+}
+
+CQuoteTerms CQuoteTab::TermsShown() const {
     return {static_cast<int32_t>(std::lround(m_pDiscount->value() * 100.0)),
             static_cast<int32_t>(std::lround(m_pTax->value() * 100.0))};
+}
+
+void CQuoteTab::EditTerms() {
+    const std::optional<CKeptQuote>& kept = m_doc.Project().quote;
+    if (!kept) {
+        return; // the terms wait for a list
+    }
+    CKeptQuote next = *kept;
+    next.terms = TermsShown();
+    m_doc.EditProject(ProjectState::WithQuote(m_doc.Project(), next));
+}
+
+const CPriceList* CQuoteTab::PriceList() const {
+    const std::optional<CKeptQuote>& kept = m_doc.Project().quote;
+    return kept ? &kept->list : nullptr;
+}
+
+CQuoteTerms CQuoteTab::Terms() const {
+    const std::optional<CKeptQuote>& kept = m_doc.Project().quote;
+    return kept ? kept->terms : TermsShown();
 }

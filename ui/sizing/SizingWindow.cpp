@@ -377,7 +377,8 @@ void CSizingWindow::UseSelectedModel() {
 void CSizingWindow::CopySummary() {
     // The site as the window shows it: a hub on its pooled figures.
     const CSiteResult site = SizeShownSite();
-    CSizingSummary summary = CustomerSummary(CSummaryInput{m_doc.Model(), Language(), &site});
+    CSizingSummary summary = CustomerSummary(CSummaryInput{
+        m_doc.Model(), Language(), &site, m_pQuoteTab->Quote(), m_pQuoteTab->PriceList()});
     if (m_doc.Project().sites.size() > 1) {
         // The whole network first, then the site shown.
         summary = ProjectSummary(ProjectContent(ProjectState::ProjectOf(m_doc.ProjectNow()),
