@@ -164,11 +164,11 @@ TEST(ProjectFile, VersionAndFormatMessagesNameTheFileOrSite) {
         const char* english;
         const char* spanish;
     } rows[] = {
-        {R"({"format": "orvane-calc-sizing", "version": 7, "sites": []})",
-         "p.json:1:45: was written by a newer Orvane_Calc (file version 7; this one reads version "
-         "6)",
-         "p.json:1:45: lo escribió un Orvane_Calc más reciente (versión de archivo 7; este lee la "
-         "versión 6)"},
+        {R"({"format": "orvane-calc-sizing", "version": 8, "sites": []})",
+         "p.json:1:45: was written by a newer Orvane_Calc (file version 8; this one reads version "
+         "7)",
+         "p.json:1:45: lo escribió un Orvane_Calc más reciente (versión de archivo 8; este lee la "
+         "versión 7)"},
         {site(R"({"format": "other", "version": 1})"),
          "p.json:1:95: site \"sites[0]\": its sizing is not an Orvane_Calc sizing (\"format\" is "
          "\"other\")",

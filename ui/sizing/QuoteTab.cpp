@@ -354,11 +354,6 @@ void CQuoteTab::EditTerms() {
     m_doc.EditProject(ProjectState::WithQuote(m_doc.Project(), next));
 }
 
-const CPriceList* CQuoteTab::PriceList() const {
-    const std::optional<CKeptQuote>& kept = m_doc.Project().quote;
-    return kept ? &kept->list : nullptr;
-}
-
 CQuoteTerms CQuoteTab::Terms() const {
     const std::optional<CKeptQuote>& kept = m_doc.Project().quote;
     return kept ? kept->terms : TermsShown();

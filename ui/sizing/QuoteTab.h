@@ -42,8 +42,7 @@ public:
     QLabel* Totals() const { return m_pTotals; }
     CDecimalSpinBox* Discount() const { return m_pDiscount; }
     CDecimalSpinBox* Tax() const { return m_pTax; }
-    // The list loaded (none yet: nullptr) and the terms set, for the alternatives' prices.
-    const CPriceList* PriceList() const;
+    // The terms set, for the alternatives' prices.
     CQuoteTerms Terms() const;
 
 private:
