@@ -130,6 +130,10 @@ QString ArgumentOf(const COptionRow& row) {
 
 } // namespace
 
+bool TakesValue(const COptionRow& row) {
+    return row.argument != nullptr || row.eOption == EOption::Format;
+}
+
 const std::array<COptionRow, kOptionCount>& Options() {
     static_assert(InEnumOrder(), "the table's rows follow EOption");
     return kOptions;

@@ -62,6 +62,8 @@ struct COptionRow {
 };
 const std::array<COptionRow, kOptionCount>& Options();
 const COptionRow& Row(EOption eOption);
+// Whether the option takes a value (--format's names come from the formats' table).
+bool TakesValue(const COptionRow& row);
 
 // The output formats in the usage text's order, with the commands that write each.
 enum class EFormat { Json, Csv, Text, Summary, SummaryCsv };

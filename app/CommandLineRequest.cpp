@@ -25,7 +25,10 @@ public:
         for (const COptionRow& row : Options()) {
             const size_t n = static_cast<size_t>(row.eOption);
             m_set[n] = parser.isSet(QLatin1String(row.name));
-            m_values[n] = parser.value(QLatin1String(row.name));
+            // A switch has no value to ask for (newer Qt warns on stderr when asked).
+            if (TakesValue(row)) {
+                m_values[n] = parser.value(QLatin1String(row.name));
+            }
         }
     }
     bool Set(EOption e) const { return m_set[static_cast<size_t>(e)]; }
