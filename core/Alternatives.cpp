@@ -159,4 +159,15 @@ QString QuotedLine(const CProjectState& state, int32_t nQuoted, int nLanguage) {
                : line;
 }
 
+std::vector<CCompareAlternative> Compared(const CProjectState& state, const CSizingFile& current,
+                                          int nLanguage) {
+    std::vector<CCompareAlternative> alternatives;
+    for (int32_t i = 0; i < Count(state); ++i) {
+        alternatives.push_back({Name(state, i, nLanguage),
+                                ProjectState::ProjectOf(ProjectOfAlternative(state, current, i)),
+                                i == state.nSold});
+    }
+    return alternatives;
+}
+
 } // namespace Alternatives

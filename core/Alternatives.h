@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AlternativesCompare.h"
 #include "core/ProjectState.h"
 #include "model/Growth.h"
 
@@ -42,6 +43,11 @@ CProjectState Removed(const CProjectState& state, const CSizingFile& current, in
 CProjectState Renamed(const CProjectState& state, int32_t nAlternative, const std::string& strName);
 // The alternative sold, which the quote names (-1: none chosen).
 CProjectState Sold(const CProjectState& state, int32_t nAlternative);
+
+// Every alternative as a project of its own, named as lists name it, the one sold marked: what
+// the compare view, the report's page and the spreadsheet's sheet set side by side.
+std::vector<CCompareAlternative> Compared(const CProjectState& state, const CSizingFile& current,
+                                          int nLanguage);
 
 // The line a quote of alternative nQuoted names it with, and the one sold where another is
 // ("Alternative quoted: +3 years (sold)", "Alternative quoted: Today; sold: +3 years"); empty

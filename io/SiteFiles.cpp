@@ -143,9 +143,10 @@ CInputScan ScanInput(const QString& strPath) {
             buffer->open(QIODevice::ReadOnly);
             scan.device = buffer;
         }
-        CProjectFile project;
-        if (ParseProjectFile(bytes, strPath, &project, &problem)) {
-            ScanProject(project, strPath, &scan);
+        auto project = std::make_shared<CProjectFile>();
+        if (ParseProjectFile(bytes, strPath, project.get(), &problem)) {
+            ScanProject(*project, strPath, &scan);
+            scan.file = std::move(project);
         }
         return scan;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "io/ProjectFile.h"
 #include "io/ReadProblem.h"
 #include "io/SiteInput.h"
 
@@ -25,6 +26,9 @@ struct CInputScan {
     std::string strHub;
     CHubFigures hub;
     std::shared_ptr<QIODevice> device;
+    // A project file as read, for what its sites alone do not say (its alternatives, the
+    // alternative sold, the quote it keeps); none for a CSV or a file that could not be read.
+    std::shared_ptr<const CProjectFile> file;
 };
 CInputScan ScanInput(const QString& strPath);
 

@@ -169,13 +169,8 @@ void CCompareTab::Refresh() {
 void CCompareTab::FillTable() {
     const int n = m_doc.Language();
     const CProjectState& state = m_doc.Project();
-    const CSizingFile current = m_doc.Current();
-    std::vector<CCompareAlternative> alternatives;
-    for (int32_t i = 0; i < Alternatives::Count(state); ++i) {
-        const CProjectState one = Alternatives::ProjectOfAlternative(state, current, i);
-        alternatives.push_back(
-            {Alternatives::Name(state, i, n), ProjectState::ProjectOf(one), i == state.nSold});
-    }
+    const std::vector<CCompareAlternative> alternatives =
+        Alternatives::Compared(state, m_doc.Current(), n);
     const CPriceList* pList = m_quote.PriceList();
     const CCompareContent c = CompareContent(alternatives, pList, m_quote.Terms(), n);
     m_pTable->setColumnCount(static_cast<int>(c.headers.size()));
