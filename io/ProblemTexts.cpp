@@ -150,6 +150,8 @@ constexpr CProblemText kTexts[] = {
                                  "sitio \"{field}\": su dimensionamiento no es de Orvane_Calc (\"format\" es {value})"}},
     {EProblem::SiteNewerVersion, {"site \"{field}\": its sizing was written by a newer Orvane_Calc (version {value}; this one reads version {limit})",
                                   "sitio \"{field}\": su dimensionamiento lo escribió un Orvane_Calc más reciente (versión {value}; este lee la versión {limit})"}},
+    {EProblem::SiteIsProject, {"site \"{field}\": its sizing is a whole project; a project's site is one sizing (open that project on its own)",
+                               "sitio \"{field}\": su dimensionamiento es un proyecto entero; el sitio de un proyecto es un solo dimensionamiento (abra ese proyecto por separado)"}},
     {EProblem::DuplicateQuoteItem, {"{what} \"{field}\": {value} is priced already in this quote",
                                     "{what} \"{field}\": {value} ya tiene precio en este presupuesto"}},
 };

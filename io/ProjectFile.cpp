@@ -95,9 +95,13 @@ bool ReadSite(CProjectReader& reader, const CSpanWalker& walker, const QJsonValu
         if (pProblem != nullptr) {
             const QString prefix = path + QStringLiteral(".sizing");
             // A sizing this program does not read names the site it belongs to.
+            // A whole project pasted in as a site is said as such, not as a field unknown.
+            const bool bProject = pProblem->kind == EProblem::UnknownField &&
+                                  pProblem->strField == QLatin1String("sites");
             if (pProblem->kind == EProblem::WrongFormat ||
-                pProblem->kind == EProblem::NewerVersion) {
-                pProblem->kind = pProblem->kind == EProblem::WrongFormat
+                pProblem->kind == EProblem::NewerVersion || bProject) {
+                pProblem->kind = bProject ? EProblem::SiteIsProject
+                                 : pProblem->kind == EProblem::WrongFormat
                                      ? EProblem::SiteWrongFormat
                                      : EProblem::SiteNewerVersion;
                 pProblem->strField = path;
@@ -439,8 +443,8 @@ bool ParseProjectFile(const QByteArray& bytesIn, const QString& strFile, CProjec
     const std::vector<const char*> known =
         dVersion < ProjectQuoteFile::kVersion
             ? std::vector<const char*>{"format", "version", "project", "sites", "alternatives"}
-            : std::vector<const char*>{"format", "version", "project", "sites", "alternatives",
-                                       "quote"};
+            : std::vector<const char*>{"format", "version",      "project",
+                                       "sites",  "alternatives", "quote"};
     if (!reader.OnlyKnown(spans, {}, known)) {
         return false;
     }

@@ -83,6 +83,7 @@ enum class EProblem {
     // A project's site whose sizing is not one this program reads: field, the site's path.
     SiteWrongFormat,  // value: the format found
     SiteNewerVersion, // value: the version found; limit: the version read
+    SiteIsProject,    // the sizing is a project of its own
     // A project's kept quote.
     DuplicateQuoteItem, // field, value: an item priced before in the same quote
 };

@@ -181,8 +181,10 @@ TEST(ProjectFile, VersionAndFormatMessagesNameTheFileOrSite) {
          "p.json:1:128: sitio \"sites[0]\": su dimensionamiento lo escribió un Orvane_Calc más "
          "reciente (versión 7; este lee la versión 6)"},
         {site(R"({"format": "orvane-calc-sizing", "version": 5, "sites": []})"),
-         "p.json:1:140: unknown field \"sites[0].sizing.sites\"",
-         "p.json:1:140: campo desconocido \"sites[0].sizing.sites\""},
+         "p.json:1:140: site \"sites[0]\": its sizing is a whole project; a project's site is "
+         "one sizing (open that project on its own)",
+         "p.json:1:140: sitio \"sites[0]\": su dimensionamiento es un proyecto entero; el sitio de "
+         "un proyecto es un solo dimensionamiento (abra ese proyecto por separado)"},
     };
     for (const auto& r : rows) {
         CProjectFile project;
