@@ -12,19 +12,7 @@ using namespace ErlangWordsTexts;
 
 namespace {
 
-// Up to nDecimals decimals, trailing zeros dropped, in the language's decimal mark.
-QString Figure(double d, int nDecimals, int nLanguage) {
-    QString text = QString::number(d, 'f', nDecimals);
-    if (text.contains(u'.')) {
-        while (text.endsWith(u'0')) {
-            text.chop(1);
-        }
-        if (text.endsWith(u'.')) {
-            text.chop(1);
-        }
-    }
-    return text.replace(u'.', Tr(kDecimalPoint, nLanguage));
-}
+using TrafficWords::Figure;
 
 QString Channels(int32_t n, int nLanguage) {
     return Tr(kChannels.For(n), nLanguage).arg(n);

@@ -11,20 +11,6 @@ using namespace TrafficWordsTexts;
 
 namespace {
 
-// Up to nDecimals decimals, trailing zeros dropped, in the language's decimal mark.
-QString Figure(double d, int nDecimals, int nLanguage) {
-    QString text = QString::number(d, 'f', nDecimals);
-    if (text.contains(u'.')) {
-        while (text.endsWith(u'0')) {
-            text.chop(1);
-        }
-        if (text.endsWith(u'.')) {
-            text.chop(1);
-        }
-    }
-    return text.replace(u'.', Tr(kDecimalPoint, nLanguage));
-}
-
 // A count in its singular or plural words; a figure with decimals is plural unless it reads
 // exactly 1.
 QString Counted(const CCountedText& counted, const QString& figure, int nLanguage) {
@@ -38,6 +24,20 @@ QString Counted(const CCountedText& counted, int64_t n, int nLanguage) {
 } // namespace
 
 namespace TrafficWords {
+
+// Up to nDecimals decimals, trailing zeros dropped, in the language's decimal mark.
+QString Figure(double d, int nDecimals, int nLanguage) {
+    QString text = QString::number(d, 'f', nDecimals);
+    if (text.contains(u'.')) {
+        while (text.endsWith(u'0')) {
+            text.chop(1);
+        }
+        if (text.endsWith(u'.')) {
+            text.chop(1);
+        }
+    }
+    return text.replace(u'.', Tr(kDecimalPoint, nLanguage));
+}
 
 QString ModelName(ETrafficModel eModel, int nLanguage) {
     const auto i = static_cast<size_t>(eModel);

@@ -9,6 +9,9 @@
 // and the command line call these.
 namespace TrafficWords {
 
+// A figure with up to nDecimals decimals, trailing zeros dropped, in the language's decimal
+// mark ("8.1", "8,108", "20").
+QString Figure(double d, int nDecimals, int nLanguage);
 // "Erlang B", "Extended Erlang B", "Engset", "Poisson".
 QString ModelName(ETrafficModel eModel, int nLanguage);
 // The model and why it was taken: "Engset, as 25 users are fewer than 10 per channel (8 by

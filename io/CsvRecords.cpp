@@ -44,6 +44,19 @@ std::optional<CCsvRowProblem> RowProblem(CCsvRecords::ERecord record, const CCsv
     return std::nullopt;
 }
 
+CReadProblem ReadProblemOf(const CCsvRowProblem& problem, const CCsvRecords& records,
+                           const QString& strPath) {
+    return CReadProblem{problem.kind,
+                        strPath,
+                        {},
+                        {},
+                        problem.strDetail,
+                        problem.bNoLine ? 0 : records.RecordLine(),
+                        problem.nColumn,
+                        problem.nLimit,
+                        true};
+}
+
 bool ProblemEndsFile(EProblem kind) {
     return kind == EProblem::Unterminated || kind == EProblem::TooBig ||
            kind == EProblem::CannotOpen;

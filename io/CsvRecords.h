@@ -81,6 +81,9 @@ struct CCsvRowProblem {
 // None for a row read (Record) and for the end; bHeader: the row is the header.
 std::optional<CCsvRowProblem> RowProblem(CCsvRecords::ERecord record, const CCsvRecords& records,
                                          bool bHeader);
+// The row's problem as told, in the file strPath at the records' current row.
+CReadProblem ReadProblemOf(const CCsvRowProblem& problem, const CCsvRecords& records,
+                           const QString& strPath);
 // Whether a problem ends the reading of the file (it cannot be read past), or only skips the
 // row it is in.
 bool ProblemEndsFile(EProblem kind);

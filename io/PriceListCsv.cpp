@@ -259,15 +259,7 @@ bool CReader::Read() {
             break;
         }
         if (const std::optional<CCsvRowProblem> p = RowProblem(r, m_records, !bHeader)) {
-            m_onProblem(CReadProblem{p->kind,
-                                     m_strPath,
-                                     {},
-                                     {},
-                                     p->strDetail,
-                                     p->bNoLine ? 0 : m_records.RecordLine(),
-                                     p->nColumn,
-                                     p->nLimit,
-                                     true});
+            m_onProblem(ReadProblemOf(*p, m_records, m_strPath));
             m_bAll = false;
             if (ProblemEndsFile(p->kind) || !bHeader) {
                 return false;

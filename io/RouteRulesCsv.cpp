@@ -205,15 +205,7 @@ bool ReadFrom(QIODevice& device, const QString& strPath, std::vector<CRouteRule>
             break;
         }
         if (const std::optional<CCsvRowProblem> p = RowProblem(r, records, false)) {
-            onProblem(CReadProblem{p->kind,
-                                   strPath,
-                                   {},
-                                   {},
-                                   p->strDetail,
-                                   p->bNoLine ? 0 : records.RecordLine(),
-                                   p->nColumn,
-                                   p->nLimit,
-                                   true});
+            onProblem(ReadProblemOf(*p, records, strPath));
             bAll = false;
             if (ProblemEndsFile(p->kind)) {
                 break;
