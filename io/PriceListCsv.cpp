@@ -378,10 +378,10 @@ ECents CentsOf(std::string_view text, int64_t* pCents) {
 }
 
 bool Read(const QString& strPath, CPriceList* pList,
-          const std::function<void(const CReadProblem&)>& onProblem) {
+          const std::function<void(const CReadProblem&)>& onProblem, EInputKinds kinds) {
     QFile f;
     CReadProblem problem;
-    if (!OpenInput(strPath, EInputKinds::AlsoStreams, &f, &problem)) {
+    if (!OpenInput(strPath, kinds, &f, &problem)) {
         onProblem(problem);
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "io/InputFile.h"
 #include "io/ReadProblem.h"
 #include "model/PriceList.h"
 
@@ -18,13 +19,15 @@ class QIODevice;
 // A row is a bill item (named as io/QuoteNames.h says), or with "per" (site, project,
 // ip_phone, analog_phone) a line of the reseller's own. A price is written as the language
 // writes it, with a decimal point or a decimal comma (quoted where "," separates the columns),
-// thousands grouped or not, and at most two decimals; never negative. Every bad row is told with its line and column and
-// left out, a second row of the same item too; the rows after it are read.
+// thousands grouped or not, and at most two decimals; never negative. Every bad row is told with
+// its line and column and left out, a second row of the same item too; the rows after it are read.
 namespace PriceListCsv {
 
-// True when every row was read.
+// True when every row was read. The window takes regular files only: a FIFO without a writer
+// would hold it; the command line reads pipes too.
 bool Read(const QString& strPath, CPriceList* pList,
-          const std::function<void(const CReadProblem&)>& onProblem);
+          const std::function<void(const CReadProblem&)>& onProblem,
+          EInputKinds kinds = EInputKinds::AlsoStreams);
 bool ReadFrom(QIODevice& device, const QString& strPath, CPriceList* pList,
               const std::function<void(const CReadProblem&)>& onProblem);
 

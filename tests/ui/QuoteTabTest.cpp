@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 TEST(QuoteTab, AProjectPricedFromAListInTheWindow) {
     QTemporaryDir dir;
     const QString list = dir.filePath(QStringLiteral("list.csv"));
@@ -97,12 +99,16 @@ TEST(QuoteTab, KeptPricesRefreshedFromTheList) {
         const QString before = tab->Totals()->text();
         EXPECT_TRUE(before.contains(QStringLiteral("EUR 1,000.00"))) << before.toStdString();
 
-        // A bad list, then none: told, and the quote as it was.
-        for (const bool bMissing : {false, true}) {
-            if (bMissing) {
-                QFile::remove(list);
-            } else {
+        // A bad list, none, then a FIFO no one writes to (which must not hold the window):
+        // told, and the quote as it was.
+        for (const int nCase : {0, 1, 2}) {
+            if (nCase == 0) {
                 write("currency,EUR\nitem,part_number,unit_price\nElvar,TR-EL,-5\n");
+            } else {
+                QFile::remove(list);
+            }
+            if (nCase == 2) {
+                ASSERT_EQ(::mkfifo(QFile::encodeName(list).constData(), 0600), 0);
             }
             CSeenMessage seen;
             AnswerNextMessage(seen);
@@ -111,6 +117,7 @@ TEST(QuoteTab, KeptPricesRefreshedFromTheList) {
             EXPECT_TRUE(seen.text.contains(QStringLiteral("list.csv"))) << seen.text.toStdString();
             EXPECT_EQ(tab->Totals()->text(), before);
         }
+        QFile::remove(list);
         write("currency,EUR\nitem,part_number,unit_price\nElvar,TR-EL,1200\n");
         EXPECT_EQ(tab->Totals()->text(), before);
         ASSERT_TRUE(tab->RefreshPrices());

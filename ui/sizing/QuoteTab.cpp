@@ -256,11 +256,14 @@ bool CQuoteTab::ReadList(const QString& path, CPriceList* pList, QString* pProbl
                          int* pCount) const {
     const int n = m_doc.Language();
     int nProblems = 0;
-    PriceListCsv::Read(path, pList, [&](const CReadProblem& problem) {
-        if (nProblems++ == 0) {
-            *pProblem = ProblemText(problem, n);
-        }
-    });
+    PriceListCsv::Read(
+        path, pList,
+        [&](const CReadProblem& problem) {
+            if (nProblems++ == 0) {
+                *pProblem = ProblemText(problem, n);
+            }
+        },
+        EInputKinds::RegularFiles);
     *pCount = nProblems;
     return nProblems == 0;
 }
