@@ -7,9 +7,11 @@
 #include "app/FitText.h"
 #include "app/ReportTarget.h"
 #include "app/XlsxCommand.h"
+#include "core/Alternatives.h"
 #include "core/DerivedCalls.h"
 #include "core/ProjectContent.h"
 #include "core/ProjectSizing.h"
+#include "core/ProjectState.h"
 #include "io/CallRecordFiles.h"
 #include "io/CallsOutput.h"
 #include "io/FileName.h"
@@ -25,10 +27,12 @@
 #include "model/PricedBill.h"
 #include "model/Requirement.h"
 #include "report/ProjectReport.h"
+#include "report/QuotePages.h"
 #include "report/ReportWriter.h"
 #include "report/SiteReportPage.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QFile>
 #include <QGuiApplication>
 
@@ -38,6 +42,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -273,11 +278,18 @@ void QuietStartup(QtMsgType type, const QMessageLogContext&, const QString& text
     }
 }
 
+// The language of an input's pages: the one asked, else its first site's own.
+int PageLanguage(int nLanguage, const CSiteInput& site) {
+    return nLanguage >= 0 ? nLanguage : site.nLanguage >= 0 ? site.nLanguage : Labels::kEnglish;
+}
+
 // The project pages of one input (a CSV with a hub, a project file): its sites sized as --fit
-// sizes them, in the label language asked, else the first site's own. Problems are told when
-// the sites' pages are read.
-void ProjectPages(CReportPdf& pdf, const QString& file, const CInputScan& scan,
-                  int32_t nMarginPercent, int nLanguage, const std::function<void()>& onRow) {
+// sizes them, in the label language asked, else the first site's own; with pTally each site's
+// bill counted for the quote as its row is drawn. Problems are told when the sites' pages are
+// read. Returns the pages' language (-1: no site was read).
+int ProjectPages(CReportPdf& pdf, const QString& file, const CInputScan& scan,
+                 int32_t nMarginPercent, int nLanguage, const std::function<void()>& onRow,
+                 CQuoteTally* pTally) {
     std::unique_ptr<CProjectPages> pPages;
     // The network drawn atop the table: the hub and the first branches, from a reading of
     // their own (the hub may come anywhere in the file).
@@ -304,19 +316,21 @@ void ProjectPages(CReportPdf& pdf, const QString& file, const CInputScan& scan,
         }
         return c;
     };
-    int nPageLanguage = nLanguage;
+    int nPageLanguage = -1;
     CBillTotals totals;
     QStringList hubLines;
     ForEachSite(
         {file}, {scan},
         [&](const CSiteInput& site) {
             if (pPages == nullptr) {
-                nPageLanguage = nLanguage >= 0        ? nLanguage
-                                : site.nLanguage >= 0 ? site.nLanguage
-                                                      : Labels::kEnglish;
+                nPageLanguage = PageLanguage(nLanguage, site);
                 pPages = std::make_unique<CProjectPages>(pdf, frame(nPageLanguage), nPageLanguage);
             }
-            const CSiteBill bill = SiteBillOf(SizeSiteInput(site, nMarginPercent), site.role);
+            const CSiteResult sized = SizeSiteInput(site, nMarginPercent);
+            const CSiteBill bill = SiteBillOf(sized, site.role);
+            if (pTally != nullptr) {
+                pTally->Add(QuoteSiteOf(bill, sized.request.requirement));
+            }
             totals.Add(bill);
             if (site.hub) {
                 hubLines = ProjectHubLines(*site.hub, site.request.traffic, bill, nPageLanguage);
@@ -328,10 +342,64 @@ void ProjectPages(CReportPdf& pdf, const QString& file, const CInputScan& scan,
     if (pPages != nullptr) {
         pPages->End(ProjectTotals(totals, nPageLanguage), hubLines);
     }
+    return nPageLanguage;
+}
+
+// --prices for a report: the list, the terms and the day the list was read.
+struct CReportPrices {
+    QString path; // --prices' LIST; empty: none
+    CPriceList list;
+    CQuoteTerms terms;
+    std::string strDay; // the day the list was read
+};
+
+// What one input's report adds to its pages: its quote, priced from --prices where given,
+// else from the project file's kept quote; its alternatives where the project file has them.
+struct CInputExtras {
+    std::optional<CKeptQuote> kept;
+    // Only a file with alternatives needs the project as the window holds it: their names on
+    // the quote, and the compare page.
+    std::optional<CProjectState> state;
+    bool Any() const { return kept || state; }
+};
+
+CInputExtras InputExtrasOf(const CInputScan& scan, const CReportPrices& prices) {
+    CInputExtras extras;
+    if (!prices.path.isEmpty()) {
+        extras.kept =
+            CKeptQuote{prices.list, prices.path.toStdString(), prices.strDay, prices.terms};
+    } else if (scan.file != nullptr && scan.file->quote) {
+        extras.kept = scan.file->quote;
+    }
+    if (scan.file != nullptr && scan.file->alternatives.size() >= 2) {
+        extras.state = ProjectState::FromFile(*scan.file);
+    }
+    return extras;
+}
+
+// The quote page (pTally: the input's sites, sized as their rows and pages are) and the
+// compare page, each alternative as the project file keeps it, in the input's pages' language.
+void ExtraPages(CReportPdf& pdf, const CInputExtras& input, const CQuoteTally* pTally,
+                int nPageLanguage) {
+    CReportExtras extras;
+    extras.quote = input.kept;
+    if (input.state) {
+        const CProjectState& state = *input.state;
+        if (input.kept) {
+            extras.quotedLine = Alternatives::QuotedLine(state, state.nAlternative, nPageLanguage);
+        }
+        extras.alternatives = Alternatives::Compared(
+            state, state.sites[static_cast<size_t>(state.nCurrent)].file, nPageLanguage);
+    }
+    const std::optional<CProjectQuote> quote =
+        pTally != nullptr && input.kept ? std::optional(pTally->Priced(input.kept->terms))
+                                        : std::nullopt;
+    AddQuoteAndCompare(pdf, quote ? &*quote : nullptr, extras, nPageLanguage);
 }
 
 int RunReport(const QString& outPath, const QStringList& files, int32_t nMarginPercent,
-              int nLanguage, char* programName) {
+              int nLanguage, const QString& strPrices, const CQuoteTerms& terms,
+              char* programName) {
     const QString name = QCoreApplication::applicationName();
     auto notWritten = [&](const QString& why) {
         PrintMessage(name + QStringLiteral(": ") + FileName::Shown(outPath) +
@@ -340,7 +408,8 @@ int RunReport(const QString& outPath, const QStringList& files, int32_t nMarginP
     };
     // Before anything is read or written: the output must not be an input, a device or a
     // FIFO, whatever name or link it is given by.
-    const QString refusal = ReportTargetRefusal(outPath, files);
+    const QString refusal =
+        ReportTargetRefusal(outPath, strPrices.isEmpty() ? files : files + QStringList{strPrices});
     if (!refusal.isEmpty()) {
         return notWritten(refusal);
     }
@@ -383,22 +452,60 @@ int RunReport(const QString& outPath, const QStringList& files, int32_t nMarginP
     // Each page is drawn as its site is read and then let go; a project's pages come before
     // its sites', its table drawn a row at a time from a reading of its own.
     CReportPdf pdf(writePath);
-    const std::vector<CInputScan> scans = ScanInputs(files);
+    // A list that cannot be read whole prices what it could read, as --fit's does; the run
+    // then fails.
+    CReportPrices prices;
     bool bAllRead = true;
+    if (!strPrices.isEmpty()) {
+        prices.path = strPrices;
+        prices.terms = terms;
+        prices.strDay = QDate::currentDate().toString(Qt::ISODate).toStdString();
+        bAllRead = ReadPrices(strPrices, &prices.list);
+    }
+    const std::vector<CInputScan> scans = ScanInputs(files);
     CProgressLine progress(QStringLiteral("report"), QStringLiteral("rows and pages"));
     int64_t nSteps = 0;
     const auto step = [&] { progress.Step(++nSteps, -1); };
     for (qsizetype i = 0; i < files.size(); ++i) {
         const CInputScan& scan = scans[static_cast<size_t>(i)];
-        if (scan.bProject) {
-            ProjectPages(pdf, files[i], scan, nMarginPercent, nLanguage, step);
+        // A project's quote and compare pages follow its own pages, before its sites'; other
+        // sites are quoted after their pages, in the one reading a pipe allows.
+        const CInputExtras extras = InputExtrasOf(scan, prices);
+        std::optional<CQuoteTally> tally;
+        if (extras.kept) {
+            tally.emplace(extras.kept->list);
         }
+        CQuoteTally* pTally = tally ? &*tally : nullptr;
+        if (scan.bProject) {
+            const int nPageLanguage =
+                ProjectPages(pdf, files[i], scan, nMarginPercent, nLanguage, step, pTally);
+            if (extras.Any() && nPageLanguage >= 0) {
+                ExtraPages(pdf, extras, pTally, nPageLanguage);
+                step();
+            }
+        }
+        int nSitesLanguage = -1;
         bAllRead = ForEachSite({files[i]}, {scan},
                                [&](const CSiteInput& site) {
                                    pdf.Add(ReportPageForSite(site, nMarginPercent, nLanguage));
+                                   if (!scan.bProject && extras.Any()) {
+                                       if (nSitesLanguage < 0) {
+                                           nSitesLanguage = PageLanguage(nLanguage, site);
+                                       }
+                                       if (pTally != nullptr) {
+                                           const CSiteResult sized =
+                                               SizeSiteInput(site, nMarginPercent);
+                                           pTally->Add(QuoteSiteOf(SiteBillOf(sized, site.role),
+                                                                   sized.request.requirement));
+                                       }
+                                   }
                                    step();
                                }) &&
                    bAllRead;
+        if (nSitesLanguage >= 0) {
+            ExtraPages(pdf, extras, pTally, nSitesLanguage);
+            step();
+        }
     }
     if (pdf.Pages() == 0 && pdf.Error().isEmpty()) {
         closeFolder();
@@ -619,7 +726,7 @@ int RunCommandLine(int argc, char** argv) {
     // for one.
     if (request.eCommand == Cli::kReport) {
         return RunReport(request.strOut, request.files, request.nMargin, request.nLanguage,
-                         argv[0]);
+                         request.strPrices, request.terms, argv[0]);
     }
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};

@@ -77,13 +77,14 @@ constexpr std::array<COptionRow, kOptionCount> kOptions = {{
     {EOption::Prices, "prices", "", "LIST.csv",
      "With --fit: price the sites' bill of materials from the reseller's LIST.csv (item, "
      "part_number, description, unit_price; see the manual) and add the quote to the output "
-     "(json, text or summary) or the spreadsheet.", kFit | kXlsx, kNoCommand},
+     "(json, text or summary) or the spreadsheet. With --report: a quote page for each FILE, "
+     "in place of a project file's kept quote.", kSizing, kNoCommand},
     {EOption::Discount, "discount", "", "PERCENT",
      "With --prices: the discount on the quote's subtotal (0 to 100, at most two decimals).",
-     kFit | kXlsx, kNoCommand},
+     kSizing, kNoCommand},
     {EOption::Tax, "tax", "", "PERCENT",
      "With --prices: the tax on the quote's subtotal less the discount (0 to 100, at most two "
-     "decimals).", kFit | kXlsx, kNoCommand},
+     "decimals).", kSizing, kNoCommand},
 }};
 
 constexpr std::array<CFormatRow, 5> kFormats = {{

@@ -371,8 +371,8 @@ bool QuoteOf(const CGiven& given, const CCommandLineRequest& request, QString* p
     }
     if (request.eCommand == kFit &&
         (request.eFormat == EFormat::Csv || request.eFormat == EFormat::SummaryCsv)) {
-        *pError = QStringLiteral("--prices goes with --format json, text or summary, and with "
-                                 "--xlsx");
+        *pError = QStringLiteral("--prices goes with --format json, text or summary, with "
+                                 "--xlsx and with --report");
         return false;
     }
     for (const auto& [e, pHundredths] : {std::pair{EOption::Discount, &pTerms->nDiscountHundredths},

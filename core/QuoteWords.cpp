@@ -3,6 +3,7 @@
 #include "core/QuoteWordsTexts.h"
 #include "io/BilingualTextQt.h"
 #include "io/LabelLanguage.h"
+#include "io/SafeTextQt.h"
 #include "model/Catalogue.h"
 
 using namespace QuoteWordsTexts;
@@ -78,6 +79,13 @@ QString ItemName(const CQuoteItem& item, const CPriceList& list, int nLanguage) 
                    : QString();
     }
     return {};
+}
+
+QString ListRead(const std::string& strListDate, const CPriceList& list, int nLanguage) {
+    const auto nItems = static_cast<long long>(list.prices.size() + list.own.size());
+    return Tr(kListRead.For(nItems), nLanguage)
+        .arg(SafeText::Escaped(QString::fromStdString(strListDate)))
+        .arg(nItems);
 }
 
 QString Line(const CQuoteLine& line, const CPriceList& list, int nLanguage) {

@@ -28,6 +28,9 @@ QString ItemName(const CQuoteItem& item, const CPriceList& list, int nLanguage);
 QString Line(const CQuoteLine& line, const CPriceList& list, int nLanguage);
 // "Total: EUR 4,000.00 (without 1 item)".
 QString Total(const CProjectQuote& quote, const CPriceList& list, int nLanguage);
+// "Prices from the list of 2026-12-01, 41 items": the day the prices were read and how many
+// items the list holds.
+QString ListRead(const std::string& strListDate, const CPriceList& list, int nLanguage);
 // The lines after the heading: each line, the subtotal, discount and tax where given, the
 // total, the sites not quoted.
 QStringList Lines(const CProjectQuote& quote, const CPriceList& list, int nLanguage);

@@ -23,6 +23,9 @@ const CCountedText kNotQuoted = {
     {"Not quoted: %1 sites no model carries", "Sin presupuestar: %1 sitios que ningún modelo admite"}};
 const Text kTooLarge = {"The quote's sums are too large to total.",
                         "Las sumas del presupuesto son demasiado grandes para totalizarlas."};
+const CCountedText kListRead = {
+    {"Prices from the list of %1, %2 item", "Precios de la lista del %1, %2 artículo"},
+    {"Prices from the list of %1, %2 items", "Precios de la lista del %1, %2 artículos"}};
 const Text kSummaryTotal = {"Quote total: %1", "Total del presupuesto: %1"};
 const Text kSheet = {"Quote", "Presupuesto"};
 const Text kItem = {"Item", "Artículo"};

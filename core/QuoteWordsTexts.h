@@ -22,6 +22,7 @@ extern const Text kTotal;             // %1 amount
 extern const CCountedText kWithout;   // %1 items without a price
 extern const CCountedText kNotQuoted; // %1 sites no model carries
 extern const Text kTooLarge;          // the sums do not fit
+extern const CCountedText kListRead;  // %1 the day the list was read, %2 items
 extern const Text kSummaryTotal;      // %1 the total line
 
 // The spreadsheet's "Quote" sheet: its name, its columns' headings (a price's with its

@@ -14,6 +14,7 @@
 #include <QPainter>
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -185,7 +186,7 @@ bool CProjectPages::End(const QStringList& totals, const QStringList& hub) {
 }
 
 bool AddProjectReport(CReportSheets& sheets, const CProject& project, int nLanguage,
-                      const CProgress& progress) {
+                      const CProgress& progress, const CReportExtras& extras) {
     const int n = nLanguage == Labels::kSpanish ? Labels::kSpanish : Labels::kEnglish;
     CProjectSizing sizing;
     sizing.nHub = HubIndex(project);
@@ -217,20 +218,38 @@ bool AddProjectReport(CReportSheets& sheets, const CProject& project, int nLangu
     CProjectPages pages(sheets, std::move(frame), n);
     CBillTotals totals;
     QStringList hubLines;
+    // The quote counts the same bills as the table's rows: the one result per site.
+    std::optional<CQuoteTally> tally;
+    if (extras.quote) {
+        tally.emplace(extras.quote->list);
+    }
+    const int64_t nExtras = (extras.quote ? 1 : 0) + (extras.Compares() ? 1 : 0);
+    const int64_t nSteps = 2 * nSites + nExtras;
     for (size_t i = 0; i < project.sites.size(); ++i) {
         const CSiteResult sized = SizeProjectSite(project, sizing, i);
         const CSiteBill bill = SiteBillOf(sized, project.sites[i].role);
         totals.Add(bill);
+        if (tally) {
+            tally->Add(QuoteSiteOf(bill, project.sites[i].request.requirement));
+        }
         if (sized.bHub) {
             hubLines = ProjectHubLines(sized.hub, sized.request.traffic, bill, n);
         }
         if (!pages.Row(ProjectRow(bill, bProject, n)) ||
-            !TellProgress(progress, static_cast<int64_t>(i) + 1, 2 * nSites)) {
+            !TellProgress(progress, static_cast<int64_t>(i) + 1, nSteps)) {
             return false;
         }
     }
     if (!pages.End(ProjectTotals(totals, n), hubLines)) {
         return false;
+    }
+    if (nExtras > 0) {
+        const std::optional<CProjectQuote> quote =
+            tally ? std::optional(tally->Priced(extras.quote->terms)) : std::nullopt;
+        if (!AddQuoteAndCompare(sheets, quote ? &*quote : nullptr, extras, n) ||
+            !TellProgress(progress, nSites + nExtras, nSteps)) {
+            return false;
+        }
     }
 
     // Then each site's page, as the command line draws a project file's.
@@ -245,7 +264,7 @@ bool AddProjectReport(CReportSheets& sheets, const CProject& project, int nLangu
             input.hub = *pFigures;
         }
         if (!sheets.Add(ReportPageForSite(input, -1, n)) ||
-            !TellProgress(progress, nSites + static_cast<int64_t>(i) + 1, 2 * nSites)) {
+            !TellProgress(progress, nSites + nExtras + static_cast<int64_t>(i) + 1, nSteps)) {
             return false;
         }
     }
@@ -253,14 +272,15 @@ bool AddProjectReport(CReportSheets& sheets, const CProject& project, int nLangu
 }
 
 bool WriteProjectReport(const QString& pdfPath, const CProject& project, int nLanguage,
-                        QString* pError, const QPageSize& pageSize, const CProgress& progress) {
+                        QString* pError, const QPageSize& pageSize, const CProgress& progress,
+                        const CReportExtras& extras) {
     CReportPdf pdf(pdfPath, pageSize);
     bool bStopped = false;
     const CProgress watched = [&](int64_t nDone, int64_t nTotal) {
         bStopped = !TellProgress(progress, nDone, nTotal);
         return !bStopped;
     };
-    AddProjectReport(pdf, project, nLanguage, watched);
+    AddProjectReport(pdf, project, nLanguage, watched, extras);
     // Stopped: nothing is committed, so the file at pdfPath stays as it was.
     return !bStopped && pdf.Commit(pError);
 }

@@ -3,6 +3,7 @@
 #include "core/Progress.h"
 #include "core/ProjectContent.h"
 #include "model/Project.h"
+#include "report/QuotePages.h"
 #include "report/ReportPage.h"
 
 #include <QDate>
@@ -57,11 +58,14 @@ private:
 };
 
 // The report of a whole project, as the window holds it: the project's pages (ProjectContent),
-// then one page per site in the project's order (a hub's on its pooled figures, its trunk
-// calls with the breakout), all in nLanguage, each drawn and let go. False once the sheets
-// have failed, or once progress has asked to stop (a step a site's row, a step its page).
+// its quote page where extras has a quote (priced from the same sizing as the table's rows)
+// and its compare page where extras has two alternatives or more, then one page per site in
+// the project's order (a hub's on its pooled figures, its trunk calls with the breakout), all
+// in nLanguage, each drawn and let go. False once the sheets have failed, or once progress
+// has asked to stop (a step a site's row, a step the quote and compare pages, a step a site's
+// page).
 bool AddProjectReport(CReportSheets& sheets, const CProject& project, int nLanguage,
-                      const CProgress& progress = {});
+                      const CProgress& progress = {}, const CReportExtras& extras = {});
 
 // AddProjectReport as a PDF, written as CReportPdf writes: the file appears whole or not at
 // all; on failure false with the reason in *pError. Stopped by progress, it writes nothing
@@ -69,4 +73,4 @@ bool AddProjectReport(CReportSheets& sheets, const CProject& project, int nLangu
 bool WriteProjectReport(const QString& pdfPath, const CProject& project, int nLanguage,
                         QString* pError,
                         const QPageSize& pageSize = ReportPageSize(QLocale::system()),
-                        const CProgress& progress = {});
+                        const CProgress& progress = {}, const CReportExtras& extras = {});

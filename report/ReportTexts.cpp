@@ -10,6 +10,7 @@ const Text kPrintMenu = {"&Print...", "Im&primir..."};
 const Text kExportPdfMenu = {"&Export PDF...", "&Exportar PDF..."};
 const Text kPrintTitle = {"Print the sizing report", "Imprimir el informe de dimensionamiento"};
 const Text kExportTitle = {"Export the sizing report as PDF", "Exportar el informe de dimensionamiento como PDF"};
+const Text kContinued = {"%1 (continued)", "%1 (continuación)"};
 const Text kPdfFilter = {"PDF documents (*.pdf)", "Documentos PDF (*.pdf)"};
 const Text kDefaultFileName = {"sizing-%1.pdf", "dimensionamiento-%1.pdf"};
 const Text kWriteFailed = {"The report could not be written to %1: %2", "No se pudo escribir el informe en %1: %2"};

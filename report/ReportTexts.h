@@ -21,7 +21,8 @@ extern const Text kExported;        // %1 the file
 extern const Text kPrintFailed;     // %1 printer, %2 why
 extern const Text kNoPages;
 extern const Text kPrinterNotReady;
-extern const Text kWriting; // the progress of a long report
-extern const Text kStopped; // %1 the file, left as it was
+extern const Text kWriting;   // the progress of a long report
+extern const Text kStopped;   // %1 the file, left as it was
+extern const Text kContinued; // %1 a page's title, over its table's rest on a further sheet
 
 } // namespace ReportTexts

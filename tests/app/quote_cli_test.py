@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """--fit --prices: a hub and three branches priced by hand, the same figures from the JSON, the
-text in both languages, the summary and the spreadsheet's Quote sheet, whose formulas are
-evaluated here as a spreadsheet would; and the option's errors.
+text in both languages, the summary, the spreadsheet's Quote sheet, whose formulas are
+evaluated here as a spreadsheet would, and the report's quote page; a project file's kept quote
+and alternatives in its report; and the option's errors.
    quote_cli_test.py PROGRAM"""
 import json
 import os
@@ -11,6 +12,7 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ET
 import zipfile
+from datetime import date
 from decimal import Decimal, ROUND_HALF_UP
 
 program = os.path.abspath(sys.argv[1])
@@ -22,6 +24,11 @@ failures = []
 def run(*args):
     p = subprocess.run([program, *args], capture_output=True, env=env, timeout=60)
     return p.returncode, p.stdout.decode("utf-8"), p.stderr.decode("utf-8")
+
+
+def pdf_words(path):
+    p = subprocess.run(["pdftotext", "-layout", path, "-"], capture_output=True, timeout=60)
+    return " ".join(p.stdout.decode("utf-8").split())
 
 
 def check(condition, what):
@@ -164,6 +171,63 @@ with tempfile.TemporaryDirectory() as tmp:
     check(evaluate(cells[f"F{rows['Total']}"][2], cells) != Decimal(sums["total"]),
           "xlsx: the total follows the prices")
 
+    # The report's quote page: the same figures as --fit's, after the project's page and
+    # before the sites' pages.
+    status, out, err = run("--report", "quote.pdf", *terms, "lima.csv")
+    text = pdf_words("quote.pdf")
+    check(status == 0 and out == "" and err == "", f"report: {status} {err!r}")
+    for words in (f"Prices from the list of {date.today().isoformat()}, 9 items",
+                  "Elvar TR-EL Elvar base unit 1 PEN 1,450.00 PEN 1,450.00 1",
+                  "IP phone licence 96", "no price in the list",
+                  "Subtotal: PEN 19,648.50 Discount (7.5 %): −PEN 1,473.64 "
+                  "Tax (18 %): PEN 3,271.47 Total: PEN 21,446.33 (without 1 item)"):
+        check(words in text, f"report: {words!r} not in {text!r}")
+    check(text.index("Sites Site") < text.index("Prices from") < text.index("Site: Lima"),
+          "report: the quote page between the project's page and the sites' pages")
+
+    # A project file's kept quote prices its report without --prices, in the pages'
+    # language; its alternatives are compared, the one sold named. Only the reseller's own
+    # lines are priced: 2 sites × 300 + 500 = 1100.00, 5 % off 55.00, 18 % of 1045.00 188.10.
+    def site(name, role, ip, wan, margin):
+        sizing = {"format": "orvane-calc-sizing", "version": 3, "model": "Elvar",
+                  "request": {"requirement": {"ip_phones": ip, "trunk_calls": 4,
+                                              "wan_calls": wan},
+                              "margin_percent": margin, "site": name}}
+        return {"role": role, **({"breakout_share": 0.5} if role == "branch" else {}),
+                "sizing": sizing}
+    today = [site("Lima", "hub", 100, 8, 0), site("Cusco", "branch", 10, 2, 0)]
+    twice = [site("Lima", "hub", 100, 8, 100), site("Cusco", "branch", 10, 2, 100)]
+    project = {"format": "orvane-calc-sizing", "version": 7,
+               "project": {"customer": "Lima SA"}, "sites": today,
+               "alternatives": [{"name": "Today", "sold": True},
+                                {"name": "Twice", "sites": twice}],
+               "quote": {"list_file": "gone.csv", "list_date": "2026-12-01", "currency": "EUR",
+                         "discount": 5, "tax": 18,
+                         "items": [{"item": "Installation", "per": "site", "unit_price": 300},
+                                   {"item": "Project management", "per": "project",
+                                    "unit_price": 500}]}}
+    with open("lima.orvane.json", "w", encoding="utf-8") as f:
+        json.dump(project, f)
+    for lang, words in (
+            ("en", ("Prices from the list of 2026-12-01, 2 items",
+                    "Alternative quoted: Today (sold)",
+                    "Subtotal: EUR 1,100.00 Discount (5 %): −EUR 55.00 Tax (18 %): EUR 188.10 "
+                    "Total: EUR 1,233.10 (without", "Alternatives side by side",
+                    "Twice", "≠ differs from the first alternative")),
+            ("es", ("Precios de la lista del 2026-12-01, 2 artículos",
+                    "Alternativa presupuestada: Today (vendida)",
+                    "Total: 1233,10 EUR (sin", "Alternativas lado a lado"))):
+        status, out, err = run("--report", "kept.pdf", "--lang", lang, "lima.orvane.json")
+        text = pdf_words("kept.pdf")
+        check(status == 0 and err == "", f"report of a kept quote ({lang}): {status} {err!r}")
+        for w in words:
+            check(w in text, f"report of a kept quote ({lang}): {w!r} not in {text!r}")
+    # --prices takes the place of the kept quote.
+    status, out, err = run("--report", "kept.pdf", *terms, "lima.orvane.json")
+    text = pdf_words("kept.pdf")
+    check(status == 0 and "9 items" in text and "2026-12-01" not in text,
+          f"--prices over a kept quote: {status} {err!r}")
+
     # A bad row is told and left out; the other prices stand, the run says it.
     with open("bad.csv", "w", encoding="utf-8") as f:
         f.write("item,unit_price\nElvar,-1\nGurin,1800\n")
@@ -184,8 +248,7 @@ with tempfile.TemporaryDirectory() as tmp:
              '--tax: "1.234" is not a percentage'),
             (["--fit", "--prices", "prices.csv", "--format", "csv", "lima.csv"],
              "--prices goes with --format json, text or summary"),
-            (["--report", "out.pdf", "--prices", "prices.csv", "lima.csv"],
-             "--prices goes with --fit")):
+            (["--calls", "--prices", "prices.csv", "lima.csv"], "--prices goes with")):
         status, out, err = run(*args)
         check(status == 2 and message in err and out == "", f"{args}: {status} {err!r}")
 

@@ -2,10 +2,15 @@
 // drawn offscreen without a widget.
 #include "tests/core/SummaryFixture.h"
 
+#include "core/ProjectSizing.h"
+#include "core/QuoteWords.h"
 #include "core/Verdict.h"
+#include "io/LabelLanguage.h"
 #include "report/ProjectReport.h"
 #include "report/ReportWriter.h"
 #include "tests/core/ProjectFixture.h"
+
+#include "../model/QuoteFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -194,4 +199,112 @@ TEST(Report, AStoppedProjectReportLeavesTheOldFile) {
         << error.toStdString();
     EXPECT_EQ(steps.size(), 8U);
     EXPECT_EQ(PdfPages(path), 5);
+}
+
+// A quoted project's report: after the project's page, the quote page says every line of the
+// quote the project's own sizing gives (the one the Quote tab shows), its sums and what has no
+// price, in each language's money; the sites' pages follow.
+TEST(Report, QuotePageSaysTheProjectsQuote) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const CProject project = HubWithThreeBranches();
+    const CKeptQuote kept{QuoteFixture::List(), "prices.csv", "2026-12-01", QuoteFixture::Terms()};
+    const CProjectSizing sizing = SizeProject(project);
+    CQuoteTally tally(kept.list);
+    for (size_t i = 0; i < sizing.sites.size(); ++i) {
+        tally.Add(QuoteSiteOf(sizing.sites[i], project.sites[i].request.requirement));
+    }
+    const CProjectQuote quote = tally.Priced(kept.terms);
+    // The hub's IP phone licence 96 has no price in the list.
+    ASSERT_EQ(quote.missing, (std::vector<CQuoteItem>{{EQuoteItem::IpPhoneLicence, 96}}));
+    ASSERT_GT(quote.nDiscountCents, 0);
+    CReportExtras extras;
+    extras.quote = kept;
+    extras.quotedLine = QStringLiteral("Alternative quoted: Today");
+
+    for (const int n : {Labels::kEnglish, Labels::kSpanish}) {
+        SCOPED_TRACE(n);
+        const QString path = dir.filePath(QStringLiteral("quoted%1.pdf").arg(n));
+        QString error;
+        ASSERT_TRUE(
+            WriteProjectReport(path, project, n, &error, QPageSize(QPageSize::A4), {}, extras))
+            << error.toStdString();
+        ASSERT_EQ(PdfPages(path), 6);
+        const QString page = Words(PdfText(path, 2));
+        const auto money = [&](int64_t nCents) {
+            return QuoteWords::Money(nCents, kept.list.strCurrency, n);
+        };
+        QStringList expected = {QuoteWords::ListRead("2026-12-01", kept.list, n),
+                                QStringLiteral("Alternative quoted: Today"),
+                                QuoteWords::Money(quote.nSubtotalCents, "EUR", n)};
+        for (const CQuoteLine& line : quote.lines) {
+            expected << QuoteWords::ItemName(line.item, kept.list, n)
+                     << (line.bPriced
+                             ? money(line.nUnitCents) + u' ' + money(line.nAmountCents)
+                             : QString::fromUtf8(n == Labels::kEnglish ? "no price in the list"
+                                                                       : "sin precio en la lista"));
+        }
+        // The sums as the Quote tab words them, the total with its missing item.
+        const QStringList lines = QuoteWords::Lines(quote, kept.list, n);
+        expected << lines.mid(static_cast<qsizetype>(quote.lines.size()));
+        for (const QString& words : expected) {
+            EXPECT_TRUE(page.contains(Words(words))) << words.toStdString() << "\n"
+                                                     << page.toStdString();
+        }
+        EXPECT_TRUE(page.contains(n == Labels::kEnglish ? QStringLiteral("(without 1 item)")
+                                                        : QString::fromUtf8("(sin 1 artículo)")));
+        EXPECT_TRUE(Words(PdfText(path, 3)).contains(QStringLiteral("HQ")));
+    }
+}
+
+// Alternatives side by side after the project's page: the one sold named in its column's
+// header, a difference marked in words with the legend saying how; with many alternatives
+// each table holds a few beside the first, and every one is there.
+TEST(Report, ComparePageNamesTheSoldOneAndMarksDifferences) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const CProject today = HubWithThreeBranches();
+    CProject grown = today;
+    for (CProjectSite& site : grown.sites) {
+        site.request.nMarginPercent = 100;
+    }
+    CReportExtras extras;
+    extras.alternatives = {{QStringLiteral("Today"), today, false},
+                           {QStringLiteral("Twice"), grown, true}};
+    const QString path = dir.filePath(QStringLiteral("compare.pdf"));
+    QString error;
+    ASSERT_TRUE(WriteProjectReport(path, today, Labels::kEnglish, &error, QPageSize(QPageSize::A4),
+                                   {}, extras))
+        << error.toStdString();
+    ASSERT_EQ(PdfPages(path), 6);
+    const QString page = Words(PdfText(path, 2));
+    for (const QString& words :
+         {QStringLiteral("Alternatives side by side"), QStringLiteral("Twice (sold)"),
+          QStringLiteral("HQ: Model"), QStringLiteral("Totals"),
+          QString::fromUtf8("≠ differs from the first alternative")}) {
+        EXPECT_TRUE(page.contains(words)) << words.toStdString() << "\n" << page.toStdString();
+    }
+    EXPECT_GE(page.count(QString::fromUtf8("≠")), 2) << page.toStdString();
+
+    // Seven alternatives: two tables, the first's column in each, every name shown whole.
+    for (int i = 3; i <= 7; ++i) {
+        extras.alternatives.push_back({QStringLiteral("Option %1").arg(i), grown, false});
+    }
+    const QString many = dir.filePath(QStringLiteral("many.pdf"));
+    ASSERT_TRUE(WriteProjectReport(many, today, Labels::kSpanish, &error, QPageSize(QPageSize::A4),
+                                   {}, extras))
+        << error.toStdString();
+    const int nComparePages = PdfPages(many) - 5;
+    ASSERT_GE(nComparePages, 1);
+    QString compared;
+    for (int p = 2; p < 2 + nComparePages; ++p) {
+        compared += Words(PdfText(many, p)) + u' ';
+    }
+    EXPECT_TRUE(compared.contains(QString::fromUtf8("Alternativas lado a lado (continuación)")))
+        << compared.toStdString();
+    EXPECT_GE(compared.count(QStringLiteral("Comparado Today")), 2) << compared.toStdString();
+    for (int i = 3; i <= 7; ++i) {
+        EXPECT_TRUE(compared.contains(QStringLiteral("Option %1").arg(i)))
+            << i << compared.toStdString();
+    }
 }

@@ -4,8 +4,10 @@
 #include "ui/sizing/QuoteTab.h"
 #include "ModalRun.h"
 #include "SizingPage.h"
+#include "tests/core/SummaryFixture.h"
 #include "toolkit/DecimalSpinBox.h"
 #include "ui/form/Orvane_CalcDlg.h"
+#include "ui/report/ReportEntries.h"
 #include "ui/sizing/SiteStrip.h"
 #include "ui/sizing/SizingWindow.h"
 
@@ -59,6 +61,19 @@ TEST(QuoteTab, AProjectPricedFromAListInTheWindow) {
         EXPECT_EQ(tab->Table()->item(0, 3)->text(), QStringLiteral("no price in the list"));
         EXPECT_EQ(tab->Table()->item(4, 0)->text(), QStringLiteral("Desk phone"));
         EXPECT_EQ(tab->Table()->item(4, 4)->text(), QStringLiteral("PEN 2,875.20"));
+        // The report exported from the window has the tab's quote on the page after the
+        // project's.
+        auto* pReport = dlg.findChild<CReportEntries*>();
+        ASSERT_NE(pReport, nullptr);
+        const QString pdf = dir.filePath(QStringLiteral("quoted.pdf"));
+        ASSERT_TRUE(pReport->ExportPdfTo(pdf));
+        const QString quotePage = Words(PdfText(pdf, 2));
+        for (const QString& line : tab->Totals()->text().split(u'\n')) {
+            EXPECT_TRUE(quotePage.contains(Words(line))) << line.toStdString() << "\n"
+                                                         << quotePage.toStdString();
+        }
+        EXPECT_TRUE(quotePage.contains(QStringLiteral("Desk phone PH-1 48 PEN 59.90 PEN 2,875.20")))
+            << quotePage.toStdString();
         // An edit of the site shown is priced at once: 2 phones fewer.
         page.RequirementField(0)->setValue(6);
         w->UpdateProject();

@@ -3,6 +3,7 @@
 #include "io/BilingualTextQt.h"
 #include "ui/common/ProgressWindow.h"
 
+#include "core/Alternatives.h"
 #include "core/ProjectState.h"
 #include "report/ProjectReport.h"
 
@@ -60,9 +61,9 @@ void CReportEntries::UpdateTexts() {
     }
     const int nLanguage = Language();
     // The part after the tab is shown as the entry's shortcut.
-    pSysMenu->SetItemText(kPrintCommand,
-                          Tr(ReportTexts::kPrintMenu, nLanguage) + QLatin1Char('\t') +
-                              QKeySequence(QKeySequence::Print).toString(QKeySequence::PortableText));
+    pSysMenu->SetItemText(
+        kPrintCommand, Tr(ReportTexts::kPrintMenu, nLanguage) + QLatin1Char('\t') +
+                           QKeySequence(QKeySequence::Print).toString(QKeySequence::PortableText));
     pSysMenu->SetItemText(kExportPdfCommand, Tr(ReportTexts::kExportPdfMenu, nLanguage));
 }
 
@@ -83,6 +84,15 @@ bool CReportEntries::IsProject() const {
     return m_doc.Project().sites.size() > 1;
 }
 
+bool CReportEntries::HasProjectPages() const {
+    const CProjectState& state = m_doc.Project();
+    return state.quote.has_value() || Alternatives::Count(state) > 1;
+}
+
+CReportExtras CReportEntries::Extras() const {
+    return ReportExtrasOf(m_doc.ProjectNow(), m_doc.Current(), Language());
+}
+
 CReportPage CReportEntries::CurrentPage() const {
     return ReportPageFor(m_doc.Model(), m_doc.Request(), Language());
 }
@@ -99,11 +109,12 @@ void CReportEntries::Print() {
         return;
     }
     QString error;
-    // A project prints its page and every site's; one site its own page, as before.
+    // A project prints its pages and every site's; one site its own page, as before.
     const bool bPrinted =
-        IsProject() ? PrintProjectReport(printer, ProjectState::ProjectOf(m_doc.ProjectNow()),
-                                         nLanguage, &error)
-                    : PrintReport(printer, {CurrentPage()}, &error);
+        IsProject() || HasProjectPages()
+            ? PrintProjectReport(printer, ProjectState::ProjectOf(m_doc.ProjectNow()), nLanguage,
+                                 &error, Extras())
+            : PrintReport(printer, {CurrentPage()}, &error);
     if (!bPrinted) {
         ShowMessage(&m_form,
                     Tr(ReportTexts::kPrintFailed, nLanguage).arg(printer.printerName(), error),
@@ -143,9 +154,10 @@ bool CReportEntries::ExportPdfTo(const QString& path) {
     // A project's report may take seconds: its progress is shown, and it may be stopped.
     CProgressWindow progress(&m_form, Tr(ReportTexts::kWriting, Language()), Language());
     const bool bWritten =
-        IsProject()
+        IsProject() || HasProjectPages()
             ? WriteProjectReport(path, ProjectState::ProjectOf(m_doc.ProjectNow()), Language(),
-                                 &error, ReportPageSize(QLocale::system()), progress.Progress())
+                                 &error, ReportPageSize(QLocale::system()), progress.Progress(),
+                                 Extras())
             : WriteReportPdf(path, {CurrentPage()}, &error);
     if (progress.Cancelled()) {
         m_doc.Tell(Tr(ReportTexts::kStopped, Language())

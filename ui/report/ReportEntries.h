@@ -1,5 +1,6 @@
 #pragma once
 
+#include "report/QuotePages.h"
 #include "report/ReportPage.h"
 
 #include <QObject>
@@ -33,9 +34,12 @@ public:
     CReportPage CurrentPage() const;
     // More than one site: the reports are the project's.
     bool IsProject() const;
+    // A quote or alternatives to compare: the project's pages carry them, even for one site.
+    bool HasProjectPages() const;
 
 private:
     int Language() const;
+    CReportExtras Extras() const;
 
     CSizingDocument& m_doc;
     CForm& m_form;

@@ -62,11 +62,11 @@ private:
 
 } // namespace
 
-bool PrintProjectReport(QPrinter& printer, const CProject& project, int nLanguage,
-                        QString* pError) {
+bool PrintProjectReport(QPrinter& printer, const CProject& project, int nLanguage, QString* pError,
+                        const CReportExtras& extras) {
     SetReportLayout(printer);
     CPrinterSheets sheets(printer);
-    AddProjectReport(sheets, project, nLanguage);
+    AddProjectReport(sheets, project, nLanguage, {}, extras);
     return sheets.End(pError);
 }
 

@@ -173,11 +173,7 @@ void CQuoteTab::Refresh() {
     const CPriceList& list = kept ? kept->list : kNone;
     QString status = Tr(kNoList, n);
     if (kept) {
-        const auto nItems = static_cast<long long>(list.prices.size() + list.own.size());
-        status = Tr(kListRead.For(nItems), n)
-                     .arg(SafeText::Escaped(QString::fromStdString(kept->strListDate)))
-                     .arg(nItems) +
-                 u'\n' +
+        status = QuoteWords::ListRead(kept->strListDate, list, n) + u'\n' +
                  Tr(kListFile, n)
                      .arg(SafeText::Escaped(FileName::Shown(
                          QFileInfo(QString::fromStdString(kept->strListPath)).fileName())));

@@ -11,9 +11,6 @@ const Text kLoadTitle = {"Price list", "Lista de precios"};
 const Text kLoadFilter = {"Price lists (*.csv);;All files (*)", "Listas de precios (*.csv);;Todos los archivos (*)"};
 const Text kNoList = {"No price list yet: load one to price the bill.",
                       "Aún no hay lista de precios: cargue una para poner precio a la lista de materiales."};
-const CCountedText kListRead = {
-    {"Prices from the list of %1, %2 item", "Precios de la lista del %1, %2 artículo"},
-    {"Prices from the list of %1, %2 items", "Precios de la lista del %1, %2 artículos"}};
 const CCountedText kListProblems = {
     {"%1 row left out:", "%1 fila omitida:"},
     {"%1 rows left out, the first:", "%1 filas omitidas, la primera:"}};

@@ -14,7 +14,6 @@ extern const Text kLoad;
 extern const Text kLoadTitle;
 extern const Text kLoadFilter;
 extern const Text kNoList;
-extern const CCountedText kListRead;     // %1 the day the list was read, %2 items
 extern const CCountedText kListProblems; // %1 rows left out (the first is shown after)
 extern const Text kDiscount;
 extern const Text kTax;
