@@ -8,6 +8,7 @@
 #include "app/FitText.h"
 #include "app/ReportTarget.h"
 #include "app/XlsxCommand.h"
+#include "core/Alternatives.h"
 #include "core/DerivedCalls.h"
 #include "core/ProjectContent.h"
 #include "core/ProjectSizing.h"
@@ -371,6 +372,11 @@ int RunFit(const QStringList& files, CSiteWriter& writer, CQuoteRun* pQuote, int
                                         std::move(own), &alternatives) &&
                    bAllRead;
         writer.SetAlternatives(&alternatives);
+        if (pQuote != nullptr) {
+            writer.SetQuotedLine(Alternatives::QuotedLine(ProjectState::FromFile(*pFile),
+                                                          pFile->nShownAlternative, nLanguage)
+                                     .toStdString());
+        }
     }
     writer.End(output.Text());
     if (!output.Flush()) {

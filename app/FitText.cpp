@@ -203,6 +203,11 @@ void CFitTextWriter::AppendQuote(std::string& out) const {
     out += '\n';
     Append(out, Tr(QuoteWordsTexts::kHeading, m_nLanguage));
     out += '\n';
+    if (!m_strQuotedLine.empty()) {
+        out += "  ";
+        SafeText::AppendEscaped(out, m_strQuotedLine);
+        out += '\n';
+    }
     // The own lines' names and part numbers are the list's data: escaped, each stays one line.
     for (const QString& line : QuoteWords::Lines(*m_pQuote, *m_pPriceList, m_nLanguage)) {
         out += "  ";

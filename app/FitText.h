@@ -15,7 +15,8 @@
 //  - Summary: one line per site, "name: answer sentence" (and the link's verdict where the
 //    site has a link, a sentence of its own), then the totals: how many sites
 //    each model is the answer for, and how many no model carries.
-//  - Both end with the quote's lines where a price list was given (core/QuoteWords), then a
+//  - Both end with the quote's lines where a price list was given (core/QuoteWords; under its
+//    heading, the alternative it quotes where a project file has several), then a
 //    project file's alternatives: each one's name (sold, or the one whose sites are above),
 //    its models and licences, and its total where priced.
 enum class EFitText { Text, Summary };

@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The nine models' verdicts for each site, written as JSON or CSV for scripts (the texts for
@@ -106,6 +107,9 @@ public:
     void SetAlternatives(const std::vector<CAlternativeOutput>* pAlternatives) {
         m_pAlternatives = pAlternatives;
     }
+    // Set before End: the line under the text's quote heading that names the alternative
+    // quoted and the one sold (UTF-8; empty: none).
+    void SetQuotedLine(std::string strLine) { m_strQuotedLine = std::move(strLine); }
 
 protected:
     void Sized(const CSiteInput& site, const CSiteResult& sized) const {
@@ -118,6 +122,7 @@ protected:
     const CProjectQuote* m_pQuote = nullptr;
     const CPriceList* m_pPriceList = nullptr;
     const std::vector<CAlternativeOutput>* m_pAlternatives = nullptr;
+    std::string m_strQuotedLine;
 };
 
 class CFitWriter : public CSiteWriter {

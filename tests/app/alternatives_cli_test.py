@@ -130,6 +130,8 @@ with tempfile.TemporaryDirectory() as tmp:
           f"--prices: {doc['quote']['total']}")
 
     status, out, err = run("--fit", "--format", "summary", "--lang", "es", "lima.orvane.json")
+    check("\nPresupuesto\n  Alternativa presupuestada: Today; vendida: +3 years\n" in out,
+          "summary: the alternative quoted")
     tail = out[out.index("\nAlternativas\n"):]
     for line in ("  Today (los sitios de arriba)\n", "  +3 years (vendida)\n",
                  "    Total: 6636,87 PEN (sin 1 artículo)\n", "    sin dimensionar: "):
