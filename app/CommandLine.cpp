@@ -318,6 +318,9 @@ int RunFit(const QStringList& files, CSiteWriter& writer, CQuoteRun* pQuote, int
         writer.onSized = [&](const CSiteInput& site, const CSiteResult& sized) {
             const bool bProjectSite = nInput == nProject && site.bInProject;
             const bool bShownSite = bShown && nInput == nFile;
+            if (!bProjectSite && !bShownSite && pQuote == nullptr) {
+                return;
+            }
             const CSiteBill bill = SiteBillOf(sized, site.role);
             for (const auto& [bTaken, pOut] :
                  {std::pair{bProjectSite, &project}, std::pair{bShownSite, &shown}}) {
