@@ -4,6 +4,7 @@
 #include "app/CallsText.h"
 #include "app/CommandLineRequest.h"
 #include "app/ErlangCommand.h"
+#include "app/FileAlternatives.h"
 #include "app/FitText.h"
 #include "app/ReportTarget.h"
 #include "app/XlsxCommand.h"
@@ -12,6 +13,7 @@
 #include "core/ProjectContent.h"
 #include "core/ProjectSizing.h"
 #include "core/ProjectState.h"
+#include "io/AlternativesOutput.h"
 #include "io/CallRecordFiles.h"
 #include "io/CallsOutput.h"
 #include "io/FileName.h"
@@ -192,9 +194,73 @@ struct CQuoteRun {
         bListRead = ReadPrices(path, &list);
         pTally = std::make_unique<CQuoteTally>(list);
     }
+    // A project file's kept quote: its prices and terms as it was saved with them.
+    explicit CQuoteRun(const CKeptQuote& kept) : list(kept.list), terms(kept.terms) {
+        pTally = std::make_unique<CQuoteTally>(list);
+    }
 };
 
-int RunFit(const QStringList& files, CSiteWriter& writer, CQuoteRun* pQuote) {
+// The input whose alternatives and kept quote a run takes: the first project file with either
+// (-1: none). A second one's are told and left out: the output has one of each.
+qsizetype ProjectFileOf(const QStringList& files, const std::vector<CInputScan>& scans) {
+    qsizetype nFile = -1;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const CProjectFile* pFile = scans[static_cast<size_t>(i)].file.get();
+        if (pFile == nullptr || (!pFile->quote && pFile->alternatives.size() < 2)) {
+            continue;
+        }
+        if (nFile < 0) {
+            nFile = i;
+            continue;
+        }
+        PrintMessage(FileName::Shown(files[i]) +
+                     QStringLiteral(": a second project file in one run: its alternatives and "
+                                    "its quote are not written (give it a run of its own)"));
+    }
+    return nFile;
+}
+
+// The quote a run prices, where --prices gave none: the project file's kept one.
+std::unique_ptr<CQuoteRun> KeptQuoteRun(const CProjectFile* pFile) {
+    return pFile != nullptr && pFile->quote ? std::make_unique<CQuoteRun>(*pFile->quote) : nullptr;
+}
+
+// The project file's alternatives other than the one shown, each sized once and priced like
+// the run; the shown one's are the output's own (shown). False where one could not be sized
+// (told; its project and quote are null).
+bool SizeFileAlternatives(const CProjectFile& file, const QString& path, int32_t nMarginPercent,
+                          int nLanguage, const CQuoteRun* pQuote, CAlternativeOutput shown,
+                          std::vector<CAlternativeOutput>* pOut) {
+    bool bAllSized = true;
+    const std::vector<CCompareAlternative> alternatives =
+        FileAlternatives(file, path, nMarginPercent, nLanguage);
+    for (size_t i = 0; i < alternatives.size(); ++i) {
+        const auto nAlternative = static_cast<int32_t>(i);
+        if (nAlternative == file.nShownAlternative) {
+            shown.strName = alternatives[i].strName.toStdString();
+            shown.bSold = alternatives[i].bSold;
+            shown.bShown = true;
+            pOut->push_back(std::move(shown));
+            continue;
+        }
+        CReadProblem problem;
+        if (HubBeyond(alternatives[i].project, nAlternative, path, &problem)) {
+            PrintMessage(ProblemText(problem, 0));
+            bAllSized = false;
+            pOut->push_back({alternatives[i].strName.toStdString(), alternatives[i].bSold, false,
+                             std::nullopt, std::nullopt});
+            continue;
+        }
+        pOut->push_back(SizeAlternative(alternatives[i],
+                                        pQuote != nullptr ? &pQuote->list : nullptr,
+                                        pQuote != nullptr ? pQuote->terms : CQuoteTerms{}));
+    }
+    return bAllSized;
+}
+
+// bExtras: the format has a place for a quote and a project file's alternatives.
+int RunFit(const QStringList& files, CSiteWriter& writer, CQuoteRun* pQuote, int32_t nMarginPercent,
+           int nLanguage, bool bExtras) {
     const std::vector<CInputScan> scans = ScanInputs(files);
     // The bill and the hub's figures of the project among the inputs; one a run, since the
     // output has one "project" (a second is sized site by site and told).
@@ -213,6 +279,23 @@ int RunFit(const QStringList& files, CSiteWriter& writer, CQuoteRun* pQuote) {
             }
         }
     }
+    // The project file's alternatives and kept quote: the quote priced as --prices would
+    // price it, where --prices is not given.
+    const qsizetype nFile = ProjectFileOf(files, scans);
+    const CInputScan* pFileScan = nFile >= 0 ? &scans[static_cast<size_t>(nFile)] : nullptr;
+    const CProjectFile* pFile = pFileScan != nullptr ? pFileScan->file.get() : nullptr;
+    std::unique_ptr<CQuoteRun> pKept;
+    if (pQuote == nullptr && bExtras) {
+        pKept = KeptQuoteRun(pFile);
+        pQuote = pKept.get();
+    }
+    const bool bAlternatives = pFile != nullptr && pFile->alternatives.size() >= 2;
+    if (bAlternatives && !bExtras) {
+        PrintMessage(FileName::Shown(files[nFile]) +
+                     QStringLiteral(": its alternatives are written by --format json, text or "
+                                    "summary and by --xlsx, not by this format"));
+    }
+    const bool bShown = bAlternatives && bExtras;
     CProjectOutput project;
     const CInputScan* pProjectScan =
         nProject >= 0 ? &scans[static_cast<size_t>(nProject)] : nullptr;
@@ -221,23 +304,45 @@ int RunFit(const QStringList& files, CSiteWriter& writer, CQuoteRun* pQuote) {
         project.hub = pProjectScan->hub;
         writer.SetProjectColumns(true);
     }
-    qsizetype nFile = 0;
-    writer.onSized = [&](const CSiteInput& site, const CSiteResult& sized) {
-        if (nFile != nProject || !site.bInProject) {
-            return;
+    // The alternative shown is the file's own sites: its figures are gathered as they are
+    // written, never sized again.
+    CProjectOutput shown;
+    std::unique_ptr<CQuoteTally> pShownTally;
+    if (bShown) {
+        if (pFileScan->bProject) {
+            shown.strHub = pFileScan->strHub;
+            shown.hub = pFileScan->hub;
         }
-        if (site.hub) {
-            project.hubLink = sized.link.today;
+        if (pQuote != nullptr) {
+            pShownTally = std::make_unique<CQuoteTally>(pQuote->list);
         }
-        project.totals.Add(SiteBillOf(sized, site.role));
-    };
-    if (pQuote != nullptr) {
-        // Every site written is quoted, a project's and any other alike.
-        writer.onSized = [pQuote, project = writer.onSized](const CSiteInput& site,
-                                                            const CSiteResult& sized) {
-            project(site, sized);
-            pQuote->pTally->Add(
-                QuoteSiteOf(SiteBillOf(sized, site.role), sized.request.requirement));
+    }
+    qsizetype nInput = 0;
+    if (pProjectScan != nullptr || bShown || pQuote != nullptr) {
+        writer.onSized = [&](const CSiteInput& site, const CSiteResult& sized) {
+            const bool bProjectSite = nInput == nProject && site.bInProject;
+            const bool bShownSite = bShown && nInput == nFile;
+            if (!bProjectSite && !bShownSite && pQuote == nullptr) {
+                return;
+            }
+            const CSiteBill bill = SiteBillOf(sized, site.role);
+            for (const auto& [bTaken, pOut] :
+                 {std::pair{bProjectSite, &project}, std::pair{bShownSite, &shown}}) {
+                if (bTaken) {
+                    if (site.hub) {
+                        pOut->hubLink = sized.link.today;
+                    }
+                    pOut->totals.Add(bill);
+                }
+            }
+            if (pQuote != nullptr) {
+                // Every site written is quoted, a project's and any other alike.
+                const CQuoteSite quoted = QuoteSiteOf(bill, sized.request.requirement);
+                pQuote->pTally->Add(quoted);
+                if (bShownSite && pShownTally != nullptr) {
+                    pShownTally->Add(quoted);
+                }
+            }
         };
     }
 
@@ -245,8 +350,8 @@ int RunFit(const QStringList& files, CSiteWriter& writer, CQuoteRun* pQuote) {
     output.Text().reserve(kFlushBytes + 64 * 1024);
     writer.Begin(output.Text());
     bool bAllRead = true;
-    for (; nFile < files.size(); ++nFile) {
-        bAllRead = ForEachSite({files[nFile]}, {scans[static_cast<size_t>(nFile)]},
+    for (; nInput < files.size(); ++nInput) {
+        bAllRead = ForEachSite({files[nInput]}, {scans[static_cast<size_t>(nInput)]},
                                [&](const CSiteInput& site) {
                                    writer.Site(output.Text(), site);
                                    output.FlushIfFull();
@@ -259,6 +364,26 @@ int RunFit(const QStringList& files, CSiteWriter& writer, CQuoteRun* pQuote) {
         quote = pQuote->pTally->Priced(pQuote->terms);
         writer.SetQuote(&quote, &pQuote->list);
         bAllRead = pQuote->bListRead && bAllRead;
+    }
+    std::vector<CAlternativeOutput> alternatives;
+    if (bShown) {
+        CAlternativeOutput own;
+        // A hub beyond what is sized was told as its sites were read, and left out.
+        if (!HubTrunkBeyondRequirement(shown.hub)) {
+            own.project = std::move(shown);
+            if (pShownTally != nullptr) {
+                own.quote = pShownTally->Priced(pQuote->terms);
+            }
+        }
+        bAllRead = SizeFileAlternatives(*pFile, files[nFile], nMarginPercent, nLanguage, pQuote,
+                                        std::move(own), &alternatives) &&
+                   bAllRead;
+        writer.SetAlternatives(&alternatives);
+        if (pQuote != nullptr) {
+            writer.SetQuotedLine(Alternatives::QuotedLine(ProjectState::FromFile(*pFile),
+                                                          pFile->nShownAlternative, nLanguage)
+                                     .toStdString());
+        }
     }
     writer.End(output.Text());
     if (!output.Flush()) {
@@ -543,10 +668,19 @@ int RunXlsx(const QString& outPath, const QStringList& files, int32_t nMarginPer
         return notWritten(refusal);
     }
     CProjectWorkbook book(outPath, nLanguage);
+    const std::vector<CInputScan> scans = ScanInputs(files);
+    // The project file's kept quote where --prices gives none, and its alternatives.
+    const qsizetype nFile = ProjectFileOf(files, scans);
+    const CProjectFile* pFile = nFile >= 0 ? scans[static_cast<size_t>(nFile)].file.get() : nullptr;
+    std::unique_ptr<CQuoteRun> pKept;
+    if (pQuote == nullptr) {
+        pKept = KeptQuoteRun(pFile);
+        pQuote = pKept.get();
+    }
     CProgressLine progress(QStringLiteral("spreadsheet"), QStringLiteral("sites"));
     int64_t nSites = 0;
     // Each project among the inputs with its own hub's figures; the totals count every site.
-    bool bAllRead = ForEachSite(files, ScanInputs(files), [&](const CSiteInput& site) {
+    bool bAllRead = ForEachSite(files, scans, [&](const CSiteInput& site) {
         const CWorkbookSite row = WorkbookSiteOf(site, nMarginPercent);
         book.Add(row);
         if (pQuote != nullptr) {
@@ -559,6 +693,25 @@ int RunXlsx(const QString& outPath, const QStringList& files, int32_t nMarginPer
         quote = pQuote->pTally->Priced(pQuote->terms);
         book.SetQuote(&quote, &pQuote->list);
         bAllRead = pQuote->bListRead && bAllRead;
+    }
+    CCompareContent compare;
+    if (pFile != nullptr && pFile->alternatives.size() >= 2) {
+        const std::vector<CCompareAlternative> alternatives =
+            FileAlternatives(*pFile, files[nFile], nMarginPercent, nLanguage);
+        for (size_t i = 0; i < alternatives.size(); ++i) {
+            CReadProblem problem;
+            // The shown one's hub was told as its sites were read; the sheet still sets each
+            // beside the others, as the window's compare view does.
+            if (static_cast<int32_t>(i) != pFile->nShownAlternative &&
+                HubBeyond(alternatives[i].project, static_cast<int32_t>(i), files[nFile],
+                          &problem)) {
+                PrintMessage(ProblemText(problem, 0));
+                bAllRead = false;
+            }
+        }
+        compare = CompareContent(alternatives, pQuote != nullptr ? &pQuote->list : nullptr,
+                                 pQuote != nullptr ? pQuote->terms : CQuoteTerms{}, nLanguage);
+        book.SetCompare(&compare, pQuote != nullptr ? &pQuote->list : nullptr);
     }
     QString error;
     if (!book.Commit(&error, Labels::kEnglish)) {
@@ -672,7 +825,10 @@ int RunFitCommand(const CCommandLineRequest& request) {
     if (!request.strPrices.isEmpty()) {
         pQuote = std::make_unique<CQuoteRun>(request.strPrices, request.terms);
     }
-    return RunFit(request.files, *writer, pQuote.get());
+    const bool bExtras = request.eFormat == Cli::EFormat::Json ||
+                         request.eFormat == Cli::EFormat::Text ||
+                         request.eFormat == Cli::EFormat::Summary;
+    return RunFit(request.files, *writer, pQuote.get(), nMargin, nLanguage, bExtras);
 }
 
 ECallsFormat CallsFormatOf(Cli::EFormat eFormat) {

@@ -77,8 +77,8 @@ constexpr std::array<COptionRow, kOptionCount> kOptions = {{
     {EOption::Prices, "prices", "", "LIST.csv",
      "With --fit: price the sites' bill of materials from the reseller's LIST.csv (item, "
      "part_number, description, unit_price; see the manual) and add the quote to the output "
-     "(json, text or summary) or the spreadsheet. With --report: a quote page for each FILE, "
-     "in place of a project file's kept quote.", kSizing, kNoCommand},
+     "(json, text or summary) or the spreadsheet; with --report, a quote page. Without it, a "
+     "project file's kept quote prices it.", kSizing, kNoCommand},
     {EOption::Discount, "discount", "", "PERCENT",
      "With --prices: the discount on the quote's subtotal (0 to 100, at most two decimals).",
      kSizing, kNoCommand},

@@ -8,6 +8,7 @@
 
 #include "app/FitTextTexts.h"
 #include "core/LinkVerdict.h"
+#include "core/ProjectContent.h"
 #include "core/ProjectWords.h"
 #include "core/ProjectWordsTexts.h"
 #include "core/QuoteWords.h"
@@ -15,6 +16,7 @@
 #include "core/TrafficWords.h"
 #include "core/Verdict.h"
 #include "core/VerdictTexts.h"
+#include "io/AlternativesOutput.h"
 #include "io/ProjectOutput.h"
 #include "io/SafeText.h"
 #include "io/SiteFieldTexts.h"
@@ -161,6 +163,7 @@ void CFitTextWriter::SiteText(std::string& out, const CSiteInput& site, const CS
 void CFitTextWriter::End(std::string& out) {
     if (m_format != EFitText::Summary) {
         AppendQuote(out);
+        AppendAlternatives(out);
         return;
     }
     const int n = m_nLanguage;
@@ -190,6 +193,7 @@ void CFitTextWriter::End(std::string& out) {
         }
     }
     AppendQuote(out);
+    AppendAlternatives(out);
 }
 
 void CFitTextWriter::AppendQuote(std::string& out) const {
@@ -199,10 +203,54 @@ void CFitTextWriter::AppendQuote(std::string& out) const {
     out += '\n';
     Append(out, Tr(QuoteWordsTexts::kHeading, m_nLanguage));
     out += '\n';
+    if (!m_strQuotedLine.empty()) {
+        out += "  ";
+        SafeText::AppendEscaped(out, m_strQuotedLine);
+        out += '\n';
+    }
     // The own lines' names and part numbers are the list's data: escaped, each stays one line.
     for (const QString& line : QuoteWords::Lines(*m_pQuote, *m_pPriceList, m_nLanguage)) {
         out += "  ";
         SafeText::AppendEscaped(out, line.toStdString());
         out += '\n';
+    }
+}
+
+void CFitTextWriter::AppendAlternatives(std::string& out) const {
+    if (m_pAlternatives == nullptr) {
+        return;
+    }
+    const int n = m_nLanguage;
+    out += '\n';
+    Append(out, Tr(kAlternatives, n));
+    out += '\n';
+    for (const CAlternativeOutput& a : *m_pAlternatives) {
+        // The name is the file's data: escaped, it stays one line.
+        const QString name = QString::fromStdString(a.strName);
+        QString title = name;
+        if (a.bSold || a.bShown) {
+            const Text& tag = !a.bSold   ? kAlternativeShown
+                              : a.bShown ? kAlternativeBoth
+                                         : kAlternativeSold;
+            title = Tr(tag, n).arg(name);
+        }
+        out += "  ";
+        SafeText::AppendEscaped(out, title.toStdString());
+        out += '\n';
+        out += "    ";
+        if (!a.project) {
+            Append(out, Tr(kAlternativeNotSized, n));
+            out += '\n';
+            continue;
+        }
+        SafeText::AppendEscaped(
+            out, ProjectTotals(a.project->totals, n).join(QStringLiteral("; ")).toStdString());
+        out += '\n';
+        if (a.quote && m_pPriceList != nullptr) {
+            out += "    ";
+            SafeText::AppendEscaped(out,
+                                    QuoteWords::Total(*a.quote, *m_pPriceList, n).toStdString());
+            out += '\n';
+        }
     }
 }

@@ -15,7 +15,10 @@
 //  - Summary: one line per site, "name: answer sentence" (and the link's verdict where the
 //    site has a link, a sentence of its own), then the totals: how many sites
 //    each model is the answer for, and how many no model carries.
-//  - Both end with the quote's lines where a price list was given (core/QuoteWords).
+//  - Both end with the quote's lines where a price list was given (core/QuoteWords; under its
+//    heading, the alternative it quotes where a project file has several), then a
+//    project file's alternatives: each one's name (sold, or the one whose sites are above),
+//    its models and licences, and its total where priced.
 enum class EFitText { Text, Summary };
 
 class CFitTextWriter : public CSiteWriter {
@@ -31,6 +34,8 @@ private:
     void SiteText(std::string& out, const CSiteInput& site, const CSiteResult& sized);
     // The priced bill's heading and lines, where one was set.
     void AppendQuote(std::string& out) const;
+    // The alternatives' section, where they were set.
+    void AppendAlternatives(std::string& out) const;
 
     EFitText m_format;
     int32_t m_nMarginPercent;

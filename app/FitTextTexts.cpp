@@ -14,6 +14,12 @@ const CCountedText kTotals = {{"Totals (%1 site), by recommended model:",
 const Text kTotalModel = {"%1: %2", "%1: %2"};
 const Text kTotalNone = {"no model carries it: %1", "ningún modelo lo admite: %1"};
 const Text kPercent = {"%1 %", "%1 %"};
+const Text kAlternatives = {"Alternatives", "Alternativas"};
+const Text kAlternativeSold = {"%1 (sold)", "%1 (vendida)"};
+const Text kAlternativeShown = {"%1 (the sites above)", "%1 (los sitios de arriba)"};
+const Text kAlternativeBoth = {"%1 (sold; the sites above)", "%1 (vendida; los sitios de arriba)"};
+const Text kAlternativeNotSized = {"not sized: its hub needs more trunk calls than the program sizes",
+                                   "sin dimensionar: su central necesita más llamadas de troncal de las que el programa dimensiona"};
 // clang-format on
 
 } // namespace FitTextTexts

@@ -19,4 +19,11 @@ extern const Text kTotalModel;     // %1 model, %2 sites
 extern const Text kTotalNone;      // %1 sites
 extern const Text kPercent;        // %1 a number
 
+// A project file's alternatives, after the quote.
+extern const Text kAlternatives;        // heading
+extern const Text kAlternativeSold;     // %1 name
+extern const Text kAlternativeShown;    // %1 name: its sites are the ones above
+extern const Text kAlternativeBoth;     // %1 name: sold, and its sites the ones above
+extern const Text kAlternativeNotSized; // its hub is beyond what is sized (told on stderr)
+
 } // namespace FitTextTexts

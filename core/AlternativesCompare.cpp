@@ -86,7 +86,8 @@ CCompareContent CompareContent(const std::vector<CCompareAlternative>& alternati
     const QStringList headers = ProjectHeaders(nLanguage);
     for (const QString& site : siteOrder) {
         for (const int nAspect : kAspects) {
-            CCompareRow row{Tr(kSiteAspect, nLanguage).arg(site, headers.value(nAspect)), {}};
+            CCompareRow row{
+                Tr(kSiteAspect, nLanguage).arg(site, headers.value(nAspect)), {}, false};
             for (const CSized& one : sized) {
                 const auto at = std::find(one.siteNames.begin(), one.siteNames.end(), site);
                 if (at == one.siteNames.end()) {
@@ -103,14 +104,14 @@ CCompareContent CompareContent(const std::vector<CCompareAlternative>& alternati
             c.rows.push_back(std::move(row));
         }
     }
-    CCompareRow totals{Tr(kTotals, nLanguage), {}};
+    CCompareRow totals{Tr(kTotals, nLanguage), {}, false};
     for (const CSized& one : sized) {
         totals.cells.push_back({ProjectTotals(one.sizing.totals, nLanguage).join(u'\n'), false});
     }
     MarkDifferences(totals, nLanguage);
     c.rows.push_back(std::move(totals));
     if (pList != nullptr) {
-        CCompareRow price{Tr(kPrice, nLanguage), {}};
+        CCompareRow price{Tr(kPrice, nLanguage), {}, true};
         for (const CProjectQuote& quote : c.quotes) {
             price.cells.push_back({QuoteWords::Total(quote, *pList, nLanguage), false});
         }

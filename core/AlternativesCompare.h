@@ -29,6 +29,7 @@ struct CCompareCell {
 struct CCompareRow {
     QString label;                   // "Lima: model", "Totals", "Price"
     std::vector<CCompareCell> cells; // one per alternative
+    bool bPrice = false;             // each alternative's total, in quotes[] as a figure
 };
 
 struct CCompareContent {

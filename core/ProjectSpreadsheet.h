@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Progress.h"
+#include "core/ProjectState.h"
 #include "model/Project.h"
 
 #include <QString>
@@ -12,3 +13,11 @@
 // the reason, one line in nLanguage).
 bool WriteProjectSpreadsheet(const QString& strPath, const CProject& project, int nLanguage,
                              QString* pError, const CProgress& progress = {});
+
+// The project as the window holds it (current: the sizing the form shows), the same way: the
+// alternative shown, with its Quote sheet where the project keeps a quote (its prices and
+// terms) and, where it has two or more alternatives, the Compare sheet of them all, priced
+// alike.
+bool WriteProjectSpreadsheet(const QString& strPath, const CProjectState& state,
+                             const CSizingFile& current, int nLanguage, QString* pError,
+                             const CProgress& progress = {});

@@ -1,5 +1,6 @@
 #include "core/ProjectWorkbook.h"
 
+#include "core/CompareSheet.h"
 #include "core/ProjectWorkbookTexts.h"
 #include "core/QuoteSheet.h"
 #include "core/SummaryTexts.h"
@@ -263,6 +264,10 @@ bool CProjectWorkbook::Commit(QString* pError, int nMessageLanguage) {
     WriteTotals();
     if (m_pQuote != nullptr && m_pPriceList != nullptr) {
         WriteQuoteSheet(*m_pBook, *m_pQuote, *m_pPriceList, m_nLanguage);
+    }
+    // The label's column and one an alternative.
+    if (m_pCompare != nullptr && m_pCompare->headers.size() >= 3) {
+        WriteCompareSheet(*m_pBook, *m_pCompare, m_pComparePrices, m_nLanguage);
     }
     return m_pBook->Commit(pError, nMessageLanguage);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AlternativesCompare.h"
 #include "model/BillOfMaterials.h"
 #include "model/ModelFit.h"
 #include "model/PricedBill.h"
@@ -54,6 +55,13 @@ public:
         m_pQuote = pQuote;
         m_pPriceList = pList;
     }
+    // Set before Commit: a project's alternatives side by side as a "Compare" sheet after the
+    // quote (core/CompareSheet.h), written where there are two or more; pList the list their
+    // prices come from, or none.
+    void SetCompare(const CCompareContent* pCompare, const CPriceList* pList) {
+        m_pCompare = pCompare;
+        m_pComparePrices = pList;
+    }
 
     // Writes the totals and the file, whole and in place; otherwise *pError is the reason, one
     // line in the label language nMessageLanguage, and nothing is left behind. A workbook of
@@ -71,4 +79,6 @@ private:
     CBillTotals m_totals;
     const CProjectQuote* m_pQuote = nullptr;
     const CPriceList* m_pPriceList = nullptr;
+    const CCompareContent* m_pCompare = nullptr;
+    const CPriceList* m_pComparePrices = nullptr;
 };

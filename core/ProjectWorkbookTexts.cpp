@@ -40,6 +40,9 @@ const Text kNotCarried = {"Sites no model carries", "Sitios que ningún modelo c
 const Text kLinks = {"WAN links", "Enlaces WAN"};
 const Text kLinksMissing = {"WAN links that miss", "Enlaces WAN que no alcanzan"};
 
+const Text kCompareSheet = {"Compare", "Comparación"};
+const Text kWithoutPrice = {"Items without a price", "Artículos sin precio"};
+
 const Text kNoSite = {"no site to write", "ningún sitio que escribir"};
 // clang-format on
 

@@ -48,6 +48,11 @@ extern const Text kNotCarried;
 extern const Text kLinks;
 extern const Text kLinksMissing;
 
+// The alternatives' sheet (core/CompareSheet.h): its name, and the row below the prices that
+// says how many items a total leaves out.
+extern const Text kCompareSheet;
+extern const Text kWithoutPrice;
+
 // Commit's reason where no site was added.
 extern const Text kNoSite;
 

@@ -1,5 +1,6 @@
 #include "io/FitOutput.h"
 
+#include "io/AlternativesOutput.h"
 #include "io/JsonText.h"
 #include "io/LinkOutput.h"
 #include "io/MixFields.h"
@@ -427,6 +428,9 @@ void CFitWriter::End(std::string& out) {
         }
         if (m_pQuote != nullptr && m_pPriceList != nullptr) {
             AppendQuoteJson(out, *m_pQuote, *m_pPriceList);
+        }
+        if (m_pAlternatives != nullptr) {
+            AppendAlternativesJson(out, *m_pAlternatives, m_pPriceList);
         }
         out += "}\n";
     }

@@ -14,6 +14,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 // The nine models' verdicts for each site, written as JSON or CSV for scripts (the texts for
 // people are written in app/, in their label language). Output is appended to a string the
@@ -39,7 +41,8 @@
 
 // With a project among the inputs (io/ProjectOutput.h), JSON ends with its "project" object
 // and the CSV formats' rows with role and breakout_share.
-// With a price list (io/QuoteOutput.h), JSON ends with its "quote" object after that.
+// With a price list (io/QuoteOutput.h), JSON ends with its "quote" object after that; with a
+// project file's alternatives, with "alternatives" (io/AlternativesOutput.h) last.
 // Csv: one row per site and model, the link's cells, then the site's texts after its name
 // (contact, contact_phone). SummaryCsv: one row per site, its "fits" the one answer (a model
 // carries the site and its WAN link, where it has one, carries its calls), then the
@@ -77,6 +80,7 @@ bool IsTextAfterName(const CSiteField& field);
 const char* LimitName(ELimit limit);
 
 struct CProjectOutput;
+struct CAlternativeOutput;
 
 // Writes sites one at a time between Begin and End.
 class CSiteWriter {
@@ -97,6 +101,15 @@ public:
         m_pQuote = pQuote;
         m_pPriceList = pList;
     }
+    // Set before End: a project file's alternatives, each sized and priced, said after the
+    // quote (JSON's "alternatives", a section of the text and summary); the CSV formats have
+    // no place for them.
+    void SetAlternatives(const std::vector<CAlternativeOutput>* pAlternatives) {
+        m_pAlternatives = pAlternatives;
+    }
+    // Set before End: the line under the text's quote heading that names the alternative
+    // quoted and the one sold (UTF-8; empty: none).
+    void SetQuotedLine(std::string strLine) { m_strQuotedLine = std::move(strLine); }
 
 protected:
     void Sized(const CSiteInput& site, const CSiteResult& sized) const {
@@ -108,6 +121,8 @@ protected:
     const CProjectOutput* m_pProject = nullptr;
     const CProjectQuote* m_pQuote = nullptr;
     const CPriceList* m_pPriceList = nullptr;
+    const std::vector<CAlternativeOutput>* m_pAlternatives = nullptr;
+    std::string m_strQuotedLine;
 };
 
 class CFitWriter : public CSiteWriter {

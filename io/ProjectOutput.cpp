@@ -41,50 +41,8 @@ void AppendCounts(std::string& out, const std::map<int32_t, int64_t>& counts) {
     out += '}';
 }
 
-} // namespace
-
-void AppendProjectJson(std::string& out, const CProjectOutput& p) {
-    const CHubFigures& h = p.hub;
-    out += ", \"project\": {\"hub\": ";
-    JsonText::AppendString(out, p.strHub);
-    out += ", \"hub_trunk\": {\"erlangs\": ";
-    JsonText::AppendDouble(out, Microerlangs(h.dTrunkErlangs));
-    out += ", \"breakout_erlangs\": ";
-    JsonText::AppendDouble(out, Microerlangs(h.dBreakoutErlangs));
-    out += ", \"calls\": ";
-    AppendCalls(out, h.nTrunkCalls);
-    out += "}, \"hub_link\": {\"erlangs\": ";
-    JsonText::AppendDouble(out, Microerlangs(h.dUplinkErlangs));
-    out += ", \"calls\": ";
-    AppendCalls(out, h.nUplinkCalls);
-    out += ", \"separate_calls\": ";
-    JsonText::AppendInt(out, h.nSeparateCalls);
-    const CLinkVerdict* v =
-        p.hubLink && p.hubLink->problem == ELinkProblem::None ? &*p.hubLink : nullptr;
-    const std::pair<const char*, double> kFigures[] = {
-        {"per_call_kbps", v != nullptr ? v->call.dPeakKbps : 0.0},
-        {"total_kbps_up", v != nullptr ? v->up.dNeededKbps : 0.0},
-        {"total_kbps_down", v != nullptr ? v->down.dNeededKbps : 0.0},
-        {"allowed_kbps_up", v != nullptr ? v->up.dAllowedKbps : 0.0}};
-    for (const auto& [name, dKbps] : kFigures) {
-        out += ", \"";
-        out += name;
-        out += "\": ";
-        if (v != nullptr) {
-            AppendKbps(out, dKbps);
-        } else {
-            out += "null";
-        }
-    }
-    out += ", \"fits\": ";
-    out += v == nullptr ? "null" : v->bFits ? "true" : "false";
-    if (v != nullptr) {
-        AppendStreamsJson(out, *v);
-    } else {
-        out += ", \"streams\": null";
-    }
-    const CBillTotals& t = p.totals;
-    out += "}, \"bill_of_materials\": {\"models\": {";
+void AppendBillJson(std::string& out, const CBillTotals& t) {
+    out += ", \"bill_of_materials\": {\"models\": {";
     bool bFirst = true;
     for (int32_t i = 0; i < kProductCount; ++i) {
         const int64_t nSites = t.sitesPerModel[static_cast<size_t>(i)];
@@ -126,6 +84,58 @@ void AppendProjectJson(std::string& out, const CProjectOutput& p) {
         out += '}';
     }
     out += "]}}";
+}
+
+} // namespace
+
+void AppendProjectJson(std::string& out, const CProjectOutput& p) {
+    const CHubFigures& h = p.hub;
+    out += ", \"project\": {\"hub\": ";
+    if (!h.bHub) {
+        // An alternative's sites without a hub: each is sized on its own; the bill stands.
+        out += "null, \"hub_trunk\": null, \"hub_link\": null";
+        AppendBillJson(out, p.totals);
+        return;
+    }
+    JsonText::AppendString(out, p.strHub);
+    out += ", \"hub_trunk\": {\"erlangs\": ";
+    JsonText::AppendDouble(out, Microerlangs(h.dTrunkErlangs));
+    out += ", \"breakout_erlangs\": ";
+    JsonText::AppendDouble(out, Microerlangs(h.dBreakoutErlangs));
+    out += ", \"calls\": ";
+    AppendCalls(out, h.nTrunkCalls);
+    out += "}, \"hub_link\": {\"erlangs\": ";
+    JsonText::AppendDouble(out, Microerlangs(h.dUplinkErlangs));
+    out += ", \"calls\": ";
+    AppendCalls(out, h.nUplinkCalls);
+    out += ", \"separate_calls\": ";
+    JsonText::AppendInt(out, h.nSeparateCalls);
+    const CLinkVerdict* v =
+        p.hubLink && p.hubLink->problem == ELinkProblem::None ? &*p.hubLink : nullptr;
+    const std::pair<const char*, double> kFigures[] = {
+        {"per_call_kbps", v != nullptr ? v->call.dPeakKbps : 0.0},
+        {"total_kbps_up", v != nullptr ? v->up.dNeededKbps : 0.0},
+        {"total_kbps_down", v != nullptr ? v->down.dNeededKbps : 0.0},
+        {"allowed_kbps_up", v != nullptr ? v->up.dAllowedKbps : 0.0}};
+    for (const auto& [name, dKbps] : kFigures) {
+        out += ", \"";
+        out += name;
+        out += "\": ";
+        if (v != nullptr) {
+            AppendKbps(out, dKbps);
+        } else {
+            out += "null";
+        }
+    }
+    out += ", \"fits\": ";
+    out += v == nullptr ? "null" : v->bFits ? "true" : "false";
+    if (v != nullptr) {
+        AppendStreamsJson(out, *v);
+    } else {
+        out += ", \"streams\": null";
+    }
+    out += '}';
+    AppendBillJson(out, p.totals);
 }
 
 std::string ProjectCsvHeader() {

@@ -20,7 +20,9 @@
 //                   {sessions: sites}, "sites_not_carried": [{"site", "nearest"}],
 //                   "links_missing": [{"site", "short_kbps"}]}}
 // A figure beyond the loss model's range is null; the link's figures are null where the hub
-// has no link. CSV: the rows of a project's sites end with role and breakout_share.
+// has no link. A project of no hub (one of a project file's alternatives) has "hub",
+// "hub_trunk" and "hub_link" null. CSV: the rows of a project's sites end with role and
+// breakout_share.
 
 struct CProjectOutput {
     std::string strHub;

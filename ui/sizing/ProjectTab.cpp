@@ -282,8 +282,9 @@ bool CProjectTab::ExportSpreadsheetTo(const QString& path) {
     QString error;
     // A project of many sites may take seconds: its progress is shown, and it may be stopped.
     CProgressWindow progress(this, Tr(kXlsxWriting, n), n);
-    const bool bWritten = WriteProjectSpreadsheet(path, ProjectState::ProjectOf(m_doc.ProjectNow()),
-                                                  n, &error, progress.Progress());
+    // With the project's kept quote and its alternatives side by side, where it has them.
+    const bool bWritten = WriteProjectSpreadsheet(path, m_doc.Project(), m_doc.Current(), n, &error,
+                                                  progress.Progress());
     const QString shown = SafeText::Escaped(QDir::toNativeSeparators(path));
     if (!bWritten && progress.Cancelled()) {
         emit Told(Tr(kXlsxStopped, n).arg(shown));
