@@ -6,7 +6,11 @@
 #include "io/BilingualTextQt.h"
 #include "io/SafeTextQt.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -25,11 +29,6 @@ const CBilingualText kLegend = {"≠ differs from the first alternative",
 // The columns of the project's table that compare: model, licences, link, fullest budget.
 constexpr int kAspects[] = {ProjectContentTexts::kModelColumn, ProjectContentTexts::kLicencesColumn,
                             ProjectContentTexts::kLinkColumn, ProjectContentTexts::kFullestColumn};
-
-struct CSized {
-    CProjectSizing sizing;
-    std::vector<QString> siteNames;
-};
 
 QString SiteLabel(const CProjectSite& site, size_t nIndex, int nLanguage) {
     return site.request.strSite.empty()
@@ -54,59 +53,89 @@ QString DifferenceMark(int nLanguage) {
     return Tr(kMark, nLanguage);
 }
 
+const CProjectSizing& CCompareSizings::Sized(size_t nAlternative, const CProject& project) {
+    if (m_sized.size() <= nAlternative) {
+        m_sized.resize(nAlternative + 1);
+    }
+    std::optional<std::pair<CProject, CProjectSizing>>& kept = m_sized[nAlternative];
+    if (!kept || kept->first != project) {
+        kept.emplace(project, SizeProject(project));
+    }
+    return kept->second;
+}
+
 CCompareContent CompareContent(const std::vector<CCompareAlternative>& alternatives,
-                               const CPriceList* pList, const CQuoteTerms& terms, int nLanguage) {
+                               const CPriceList* pList, const CQuoteTerms& terms, int nLanguage,
+                               CCompareSizings* pSizings) {
     CCompareContent c;
     c.title = Tr(kTitle, nLanguage);
     c.legend = Tr(kLegend, nLanguage);
     c.headers << Tr(kWhat, nLanguage);
-    std::vector<CSized> sized;
-    std::vector<QString> siteOrder; // sites by name, in their first appearance's order
-    for (const CCompareAlternative& alternative : alternatives) {
+    CCompareSizings own;
+    CCompareSizings& sizings = pSizings != nullptr ? *pSizings : own;
+    // Sites by name, in their first appearance's order; each alternative's row of the
+    // project's table per site, made once and read for each aspect.
+    std::vector<QString> siteOrder;
+    QHash<QString, size_t> siteIndex;
+    std::vector<std::vector<const QStringList*>> cellsOf; // [alternative][site in siteOrder]
+    std::vector<std::vector<QStringList>> rowsOf(alternatives.size());
+    std::vector<const CProjectSizing*> sized;
+    for (size_t a = 0; a < alternatives.size(); ++a) {
+        const CCompareAlternative& alternative = alternatives[a];
         const QString name = SafeText::Escaped(alternative.strName);
         c.headers << (alternative.bSold ? Tr(kSold, nLanguage).arg(name) : name);
-        CSized one{SizeProject(alternative.project), {}};
-        for (size_t i = 0; i < alternative.project.sites.size(); ++i) {
-            one.siteNames.push_back(SiteLabel(alternative.project.sites[i], i, nLanguage));
-            if (std::find(siteOrder.begin(), siteOrder.end(), one.siteNames.back()) ==
-                siteOrder.end()) {
-                siteOrder.push_back(one.siteNames.back());
+        const CProjectSizing& sizing = sizings.Sized(a, alternative.project);
+        sized.push_back(&sizing);
+        const bool bHub = sizing.nHub >= 0;
+        std::vector<QStringList>& rows = rowsOf[a];
+        rows.reserve(sizing.sites.size());
+        cellsOf.emplace_back(siteOrder.size(), nullptr);
+        for (size_t i = 0; i < sizing.sites.size(); ++i) {
+            rows.push_back(ProjectRow(sizing.sites[i], bHub, nLanguage).cells);
+            const QString label = SiteLabel(alternative.project.sites[i], i, nLanguage);
+            auto at = siteIndex.constFind(label);
+            if (at == siteIndex.constEnd()) {
+                at = siteIndex.insert(label, siteOrder.size());
+                siteOrder.push_back(label);
+                for (std::vector<const QStringList*>& cells : cellsOf) {
+                    cells.push_back(nullptr);
+                }
+            }
+            // A name given twice in one alternative compares its first site.
+            const QStringList*& cell = cellsOf[a][*at];
+            if (cell == nullptr) {
+                cell = &rows.back();
             }
         }
         if (pList != nullptr) {
             CQuoteTally tally(*pList);
-            for (size_t i = 0; i < one.sizing.sites.size(); ++i) {
-                tally.Add(QuoteSiteOf(one.sizing.sites[i],
-                                      alternative.project.sites[i].request.requirement));
+            for (size_t i = 0; i < sizing.sites.size(); ++i) {
+                tally.Add(
+                    QuoteSiteOf(sizing.sites[i], alternative.project.sites[i].request.requirement));
             }
             c.quotes.push_back(tally.Priced(terms));
         }
-        sized.push_back(std::move(one));
     }
     const QStringList headers = ProjectHeaders(nLanguage);
-    for (const QString& site : siteOrder) {
+    for (size_t nSite = 0; nSite < siteOrder.size(); ++nSite) {
         for (const int nAspect : kAspects) {
             CCompareRow row{
-                Tr(kSiteAspect, nLanguage).arg(site, headers.value(nAspect)), {}, false};
-            for (const CSized& one : sized) {
-                const auto at = std::find(one.siteNames.begin(), one.siteNames.end(), site);
-                if (at == one.siteNames.end()) {
-                    row.cells.push_back({Tr(kNoSite, nLanguage), false});
-                    continue;
-                }
-                const bool bHub = one.sizing.nHub >= 0;
-                const CSiteBill& bill =
-                    one.sizing.sites[static_cast<size_t>(at - one.siteNames.begin())];
-                row.cells.push_back(
-                    {ProjectRow(bill, bHub, nLanguage).cells.value(nAspect), false});
+                Tr(kSiteAspect, nLanguage).arg(siteOrder[nSite], headers.value(nAspect)),
+                {},
+                false};
+            for (size_t a = 0; a < alternatives.size(); ++a) {
+                const QStringList* pCells = cellsOf[a][nSite];
+                row.cells.push_back(pCells == nullptr
+                                        ? CCompareCell{Tr(kNoSite, nLanguage), false}
+                                        : CCompareCell{pCells->value(nAspect), false});
             }
             MarkDifferences(row, nLanguage);
             c.rows.push_back(std::move(row));
         }
     }
     CCompareRow totals{Tr(kTotals, nLanguage), {}, false};
-    for (const CSized& one : sized) {
-        totals.cells.push_back({ProjectTotals(one.sizing.totals, nLanguage).join(u'\n'), false});
+    for (const CProjectSizing* pSizing : sized) {
+        totals.cells.push_back({ProjectTotals(pSizing->totals, nLanguage).join(u'\n'), false});
     }
     MarkDifferences(totals, nLanguage);
     c.rows.push_back(std::move(totals));

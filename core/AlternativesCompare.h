@@ -8,6 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <deque>
+#include <optional>
+#include <utility>
 #include <vector>
 
 // A project's alternatives side by side, for the window's compare view, the report's page and
@@ -43,6 +46,19 @@ struct CCompareContent {
 // A difference is marked in the text, not by colour alone.
 QString DifferenceMark(int nLanguage);
 
-// pList: the price list the alternatives are priced with, or none.
+// Each alternative's sizing kept from the last comparison, for a view that compares again at
+// every edit: an alternative not edited since is not sized again.
+class CCompareSizings {
+public:
+    const CProjectSizing& Sized(size_t nAlternative, const CProject& project);
+
+private:
+    // A deque: growing it keeps the sizings handed out before in place.
+    std::deque<std::optional<std::pair<CProject, CProjectSizing>>> m_sized;
+};
+
+// pList: the price list the alternatives are priced with, or none. pSizings: the sizings kept
+// from the last comparison, or none (every alternative is sized).
 CCompareContent CompareContent(const std::vector<CCompareAlternative>& alternatives,
-                               const CPriceList* pList, const CQuoteTerms& terms, int nLanguage);
+                               const CPriceList* pList, const CQuoteTerms& terms, int nLanguage,
+                               CCompareSizings* pSizings = nullptr);

@@ -120,3 +120,29 @@ TEST(AlternativesCompare, TwoAlternativesSideBySideWithTheirPrices) {
     EXPECT_EQ(unpriced.rows.size(), 4U * 4U + 1U);
     EXPECT_TRUE(unpriced.quotes.empty());
 }
+
+// The window compares again at every edit, keeping the sizings of the last comparison: an
+// alternative edited since is sized again, and the result is the one made from nothing.
+TEST(AlternativesCompare, KeptSizingsFollowEveryEdit) {
+    const CProject today = HubWithThreeBranches();
+    CProject grown = today;
+    CCompareSizings kept;
+    const auto compare = [&](CCompareSizings* pKept) {
+        return CompareContent(
+            {{QStringLiteral("Today"), today, false}, {QStringLiteral("Grown"), grown, false}},
+            nullptr, {}, Labels::kEnglish, pKept);
+    };
+    const CCompareContent before = compare(&kept);
+    for (CProjectSite& site : grown.sites) {
+        site.request.nMarginPercent = 100;
+    }
+    const CCompareContent after = compare(&kept);
+    const CCompareContent fresh = compare(nullptr);
+    ASSERT_EQ(after.rows.size(), fresh.rows.size());
+    for (size_t r = 0; r < fresh.rows.size(); ++r) {
+        for (size_t i = 0; i < fresh.rows[r].cells.size(); ++i) {
+            EXPECT_EQ(after.rows[r].cells[i].text, fresh.rows[r].cells[i].text) << r << ' ' << i;
+        }
+    }
+    EXPECT_NE(before.rows.back().cells[1].text, after.rows.back().cells[1].text);
+}

@@ -19,7 +19,9 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
+
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace CompareTabTexts;
 
@@ -172,7 +174,7 @@ void CCompareTab::FillTable() {
     const std::vector<CCompareAlternative> alternatives =
         Alternatives::Compared(state, m_doc.Current(), n);
     const CPriceList* pList = m_quote.PriceList();
-    const CCompareContent c = CompareContent(alternatives, pList, m_quote.Terms(), n);
+    const CCompareContent c = CompareContent(alternatives, pList, m_quote.Terms(), n, &m_sizings);
     m_pTable->setColumnCount(static_cast<int>(c.headers.size()));
     m_pTable->setHorizontalHeaderLabels(c.headers);
     m_pTable->setRowCount(static_cast<int>(c.rows.size()));
@@ -187,8 +189,16 @@ void CCompareTab::FillTable() {
             m_pTable->setItem(r, static_cast<int>(i) + 1, pItem);
         }
     }
+    // Columns as wide as their texts, so that a cell wraps only at a line of its own: only
+    // the rows with such lines (the totals) need their height measured, not every site's.
     m_pTable->resizeColumnsToContents();
-    m_pTable->resizeRowsToContents();
+    for (int r = 0; r < m_pTable->rowCount(); ++r) {
+        const CCompareRow& row = c.rows[static_cast<size_t>(r)];
+        if (std::any_of(row.cells.begin(), row.cells.end(),
+                        [](const CCompareCell& cell) { return cell.text.contains(u'\n'); })) {
+            m_pTable->resizeRowToContents(r);
+        }
+    }
     m_pLegend->setText(pList != nullptr ? c.legend : c.legend + u'\n' + Tr(kUnpriced, n));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/AlternativesCompare.h"
+
 #include <QWidget>
 
 #include <vector>
@@ -53,6 +55,8 @@ private:
 
     CSizingDocument& m_doc;
     const CQuoteTab& m_quote;
+    // The alternatives not edited since the last comparison are not sized again.
+    CCompareSizings m_sizings;
     QLabel* m_pShownLabel = nullptr;
     QComboBox* m_pShown = nullptr;
     QLabel* m_pNameLabel = nullptr;
