@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -139,6 +140,15 @@ TEST(SizingAnswer, SaveFromTheWindowSaysWhere) {
         CReadProblem problem;
         ASSERT_TRUE(ReadSizingFile(path, &saved, &problem));
         EXPECT_EQ(saved.request.requirement.nIpPhones, 40);
+        // The same with the File button, whose menu shows the key, in the focus.
+        Type(page.RequirementField(0), QStringLiteral("41"));
+        auto* pFile = w->findChild<QPushButton*>(QStringLiteral("file"));
+        ASSERT_NE(pFile, nullptr);
+        pFile->setFocus();
+        QTest::keyClick(pFile, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dlg.isWindowModified(); }));
+        ASSERT_TRUE(ReadSizingFile(path, &saved, &problem));
+        EXPECT_EQ(saved.request.requirement.nIpPhones, 41);
         w->close();
         dlg.EndDialog(CForm::kCancel);
     });

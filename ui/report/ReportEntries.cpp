@@ -126,9 +126,12 @@ void CReportEntries::ExportPdf() {
     const int nLanguage = Language();
     // Named for whom it is, else for the model it sells (never the form's other model).
     const CSizingRequest& request = m_doc.Request();
-    // A project's is named for its customer.
-    QString what = FileNameStem(QString::fromStdString(
-        !request.strSite.empty() && !IsProject() ? request.strSite : request.strCustomer));
+    // A project's is named for its customer, as its file is: the project's, else the site's.
+    const std::string customer = m_doc.Project().info.strCustomer;
+    QString what = FileNameStem(QString::fromStdString(!request.strSite.empty() && !IsProject()
+                                                           ? request.strSite
+                                                       : !customer.empty() ? customer
+                                                                           : request.strCustomer));
     if (what.isEmpty()) {
         what =
             request == CSizingRequest{}

@@ -174,10 +174,14 @@ void CSizingWindow::AddFileEntries() {
     const bool bFirst = m_pFileMenu->isEmpty();
     m_pFileMenu->clear();
     for (const CEntry& entry : entries) {
-        QAction* pAction = m_pFileMenu->addAction(Tr(*entry.text, Language()));
-        pAction->setShortcut(entry.key);
-        // The keys work through the shortcuts below; the menu only shows them.
-        pAction->setShortcutContext(Qt::WidgetShortcut);
+        // The keys work through the window's shortcuts below; the menu only shows them, as
+        // text: an action's own shortcut would be live while the File button has the focus,
+        // and two live for one key run neither.
+        QString text = Tr(*entry.text, Language());
+        if (!entry.key.isEmpty()) {
+            text += u'\t' + entry.key.toString(QKeySequence::NativeText);
+        }
+        QAction* pAction = m_pFileMenu->addAction(text);
         const ECommand command = entry.command;
         connect(pAction, &QAction::triggered, this, [this, command] { RunFileCommand(command); });
         if (bFirst && !entry.key.isEmpty()) {
