@@ -285,7 +285,13 @@ bool COrvane_CalcDlg::SaveSizingFile(const QString& strPath) {
 
 void COrvane_CalcDlg::OpenFileAtStart(const QString& strPath) {
     // Queued: the form's start-up runs first, and a message has a shown form to sit on.
-    QTimer::singleShot(0, this, [this, strPath] { OpenSizingFile(strPath); });
+    // The file's folder is where the next dialog (a price list, a report) starts, as after
+    // Open....
+    QTimer::singleShot(0, this, [this, strPath] {
+        if (OpenSizingFile(strPath)) {
+            LastFolder::SetFromFile(strPath);
+        }
+    });
 }
 
 void COrvane_CalcDlg::OpenWithDialog() {
