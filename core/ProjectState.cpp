@@ -9,9 +9,11 @@ namespace {
 
 const CBilingualText kSiteN = {"Site %1", "Sitio %1"};
 
-// The site shown, as it is now, kept in its entry before another is shown.
+// The site shown, as it is now, kept in its entry before another is shown, with who the
+// project is for and by as it says.
 CProjectState Kept(CProjectState state, const CSizingFile& current) {
     state.sites[static_cast<size_t>(state.nCurrent)].file = current;
+    TakeProjectFields(state.info, current.request);
     return state;
 }
 
@@ -51,14 +53,27 @@ CProjectState FromFile(const CProjectFile& file) {
     }
     state.nAlternative = file.alternatives.empty() ? 0 : file.nShownAlternative;
     state.nSold = file.nSoldAlternative;
+    // Every site says who the project is for, as the file does: whichever is shown, the
+    // project's customer stays.
+    for (CProjectSiteState& site : state.sites) {
+        TakeProjectFields(site.file.request, state.info);
+    }
+    for (CAlternativeState& alternative : state.alternatives) {
+        for (CProjectSiteState& site : alternative.sites) {
+            TakeProjectFields(site.file.request, state.info);
+        }
+    }
+    return state;
+}
+
+CProjectState WithInfoShown(CProjectState state) {
+    TakeProjectFields(state.sites[static_cast<size_t>(state.nCurrent)].file.request, state.info);
     return state;
 }
 
 CProjectState Now(const CProjectState& state, const CSizingFile& current) {
-    CProjectState now = Kept(state, current);
     // Who the project is for and by is what the site shown says.
-    TakeProjectFields(now.info, current.request);
-    return now;
+    return Kept(state, current);
 }
 
 CProjectFile FileOf(const CProjectState& state) {

@@ -5,8 +5,8 @@
 #include <QString>
 
 #include <cstdint>
-#include <string>
 #include <optional>
+#include <string>
 #include <vector>
 
 // A customer's project as the window holds it: its sites, each a whole saved sizing with its
@@ -37,7 +37,7 @@ struct CProjectState {
     // core/Alternatives.h edits them.
     std::vector<CAlternativeState> alternatives;
     int32_t nAlternative = 0;
-    int32_t nSold = -1; // none chosen yet
+    int32_t nSold = -1;              // none chosen yet
     std::optional<CKeptQuote> quote; // the prices and terms the project is quoted with
     bool operator==(const CProjectState&) const = default;
 };
@@ -47,6 +47,9 @@ namespace ProjectState {
 // One site: the sizing the form shows.
 CProjectState OneSite(const CSizingFile& file);
 CProjectState FromFile(const CProjectFile& file);
+// The project with the site it shows saying who the project is for and by, as it is to be
+// brought to the form: a site's own copy of those fields may be older.
+CProjectState WithInfoShown(CProjectState state);
 // The project with the site the form shows as it is now.
 CProjectState Now(const CProjectState& state, const CSizingFile& current);
 CProjectFile FileOf(const CProjectState& state);

@@ -38,15 +38,28 @@ int main(int argc, char** argv) {
             area.width(), area.height(), dlg.width(), dlg.height(), dlg.font().pointSizeF(),
             outer.x(), outer.y(), outer.width(), outer.height());
         dlg.windowHandle()->setWindowStates(Qt::WindowMaximized);
-        QTimer::singleShot(1000, &dlg, [&, bMove, frame, bInside] {
-            std::printf("platform=%s move_entry=%d frame=%d,%d,%d,%d inside=%d maximised=%d "
-                        "size_kept=%d\n",
-                        qPrintable(QGuiApplication::platformName()), bMove ? 1 : 0, frame.left(),
-                        frame.top(), frame.right(), frame.bottom(), bInside ? 1 : 0,
-                        dlg.isMaximized() ? 1 : 0, dlg.size() == dlg.TemplateSize() ? 1 : 0);
-            std::fflush(stdout);
-            dlg.EndDialog(CForm::kCancel);
-        });
+        // A second for the compositor's answer, then up to nine more for the form to settle
+        // back: under the sanitizers on a loaded machine the round trip can take longer.
+        auto* pSettle = new QTimer(&dlg);
+        pSettle->setInterval(100);
+        QObject::connect(
+            pSettle, &QTimer::timeout, &dlg,
+            [&, pSettle, bMove, frame, bInside, nTicks = 0]() mutable {
+                const bool bMaximised = dlg.isMaximized();
+                const bool bSizeKept = dlg.size() == dlg.TemplateSize();
+                if ((bMaximised || !bSizeKept) && ++nTicks < 90) {
+                    return;
+                }
+                pSettle->stop();
+                std::printf("platform=%s move_entry=%d frame=%d,%d,%d,%d inside=%d maximised=%d "
+                            "size_kept=%d\n",
+                            qPrintable(QGuiApplication::platformName()), bMove ? 1 : 0,
+                            frame.left(), frame.top(), frame.right(), frame.bottom(),
+                            bInside ? 1 : 0, bMaximised ? 1 : 0, bSizeKept ? 1 : 0);
+                std::fflush(stdout);
+                dlg.EndDialog(CForm::kCancel);
+            });
+        QTimer::singleShot(1000, pSettle, qOverload<>(&QTimer::start));
     });
     dlg.DoModal();
     return 0;

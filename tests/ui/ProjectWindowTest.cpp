@@ -5,9 +5,11 @@
 #include "SizingPage.h"
 #include "tests/core/ProjectFixture.h"
 
+#include "core/ProjectState.h"
 #include "core/RecoveryCopy.h"
 #include "core/SizingDocument.h"
 #include "io/ProjectFile.h"
+#include "model/SiteFields.h"
 #include "ui/form/Orvane_CalcDlg.h"
 #include "ui/sizing/LinkTab.h"
 #include "ui/sizing/ProjectTab.h"
@@ -284,6 +286,55 @@ TEST(ProjectWindow, TheNetworkDrawnIsReadAndReachedByTheKeyboard) {
         const std::vector<QWidget*> chain = page.ProjectTab()->TabChain();
         EXPECT_NE(std::find(chain.begin(), chain.end(), star), chain.end());
         EXPECT_EQ(star->focusPolicy(), Qt::StrongFocus);
+        w->close();
+        dlg.EndDialog(CForm::kCancel);
+    });
+}
+
+// Who a project is for is the project's, whichever site shows it: a file whose sites do not
+// repeat it opens with it, a site chosen shows it, a customer typed on one site is the one
+// the next site shows, and saving keeps it.
+TEST(ProjectWindow, TheProjectsCustomerStaysWhicheverSiteIsShown) {
+    const CProject project = HubWithThreeBranches(); // ACME, reference Q-7
+    CProjectFile file;
+    file.info = project.info;
+    for (const CProjectSite& site : project.sites) {
+        CSizingFile sizing;
+        sizing.request = site.request;
+        sizing.request.strCustomer.clear();
+        sizing.request.strReference.clear();
+        file.sites.push_back({sizing, site.role});
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("acme.orvane.json"));
+    QString error;
+    ASSERT_TRUE(WriteProjectFile(path, file, &error)) << error.toStdString();
+    COrvane_CalcDlg dlg;
+    RunModal(dlg, [&] {
+        ASSERT_TRUE(dlg.OpenSizingFile(path));
+        CSizingWindow* w = OpenWindow(dlg);
+        ASSERT_NE(w, nullptr);
+        const CSizingPage page(w);
+        QLineEdit* pCustomer = page.LineField(SiteField(ESiteField::Customer).name);
+        ASSERT_NE(pCustomer, nullptr);
+        EXPECT_EQ(pCustomer->text(), QStringLiteral("ACME"));
+        const auto choose = [&](int32_t nSite) {
+            dlg.ShowProject(
+                ProjectState::Chosen(dlg.Document().Project(), dlg.Document().Current(), nSite));
+        };
+        choose(2);
+        EXPECT_EQ(pCustomer->text(), QStringLiteral("ACME"));
+        pCustomer->selectAll();
+        QTest::keyClicks(pCustomer, QStringLiteral("Andes"));
+        choose(1);
+        EXPECT_EQ(dlg.Request().strCustomer, "Andes");
+        EXPECT_EQ(dlg.Request().strReference, "Q-7");
+        ASSERT_TRUE(dlg.SaveSizingFile(path));
+        CProjectFile saved;
+        CReadProblem problem;
+        ASSERT_TRUE(ReadProjectFile(path, &saved, &problem));
+        EXPECT_EQ(saved.info.strCustomer, "Andes");
+        EXPECT_EQ(saved.info.strReference, "Q-7");
         w->close();
         dlg.EndDialog(CForm::kCancel);
     });

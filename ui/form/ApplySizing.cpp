@@ -23,7 +23,8 @@ std::vector<CNotTaken> COrvane_CalcDlg::ApplyAsOneAction(const CSizingTarget& ta
     return notTaken;
 }
 
-void COrvane_CalcDlg::ShowProject(const CProjectState& next) {
+void COrvane_CalcDlg::ShowProject(const CProjectState& edited) {
+    const CProjectState next = ProjectState::WithInfoShown(edited);
     const CProjectState& now = m_document.Project();
     const int64_t nShownId = now.sites[static_cast<size_t>(now.nCurrent)].nId;
     const CProjectSiteState& shown = next.sites[static_cast<size_t>(next.nCurrent)];

@@ -211,8 +211,10 @@ bool COrvane_CalcDlg::OpenSizingFile(const QString& strPath) {
                     MessageIcon::Exclamation);
         return false;
     }
-    // A project's first site comes to the form; a sizing file is a project of one.
-    const CSizingFile file = project.sites.front().file;
+    // A project's first site comes to the form, saying who the project is for; a sizing file
+    // is a project of one.
+    const CProjectState opened = ProjectState::FromFile(project);
+    const CSizingFile file = opened.sites[static_cast<size_t>(opened.nCurrent)].file;
     // A new sizing: its picks make no undo step and no note (nothing of the sizing before it
     // is lowered; it is replaced), and there is no undo back into the sizing before it, so
     // no choice of one customer ever comes back under another's request or file.
@@ -223,7 +225,7 @@ bool COrvane_CalcDlg::OpenSizingFile(const QString& strPath) {
     if (bOuter) {
         FinishAction(kProductId, false, false);
     }
-    m_document.ResetProject(ProjectState::FromFile(project));
+    m_document.ResetProject(opened);
     m_document.SetProjectFile(QFileInfo(strPath).absoluteFilePath());
     m_document.StartNewHistory();
     UpdateUndoEntries();
@@ -416,14 +418,15 @@ bool COrvane_CalcDlg::RestoreRecoveryCopy(const QString& strCopyPath,
                     MessageIcon::Exclamation);
         return false;
     }
-    const CSizingFile file = project.sites.front().file;
+    const CProjectState restored = ProjectState::FromFile(project);
+    const CSizingFile file = restored.sites[static_cast<size_t>(restored.nCurrent)].file;
     const bool bOuter = BeginAction();
     ApplySizing(TargetOf(file));
     m_document.FillRequest(file.request);
     if (bOuter) {
         FinishAction(kProductId, false, false);
     }
-    m_document.ResetProject(ProjectState::FromFile(project));
+    m_document.ResetProject(restored);
     // Unsaved work of the file it came from: what that file holds now is what a change is
     // measured against; a file that is gone or unreadable leaves the sizing without one.
     CProjectFile saved;
@@ -432,8 +435,10 @@ bool COrvane_CalcDlg::RestoreRecoveryCopy(const QString& strCopyPath,
         if (saved.sites.size() == 1) {
             m_document.SetFile(strSourcePath, saved.sites.front().file);
         } else {
-            // Changes are measured against what the file holds, not the copy.
-            m_document.SetProjectFile(strSourcePath, saved);
+            // Changes are measured against what the file holds, not the copy, as the window
+            // holds it.
+            m_document.SetProjectFile(strSourcePath,
+                                      ProjectState::FileOf(ProjectState::FromFile(saved)));
         }
     } else {
         m_document.SetFile(QString(), CSizingFile{});
