@@ -65,6 +65,24 @@ void Name(const CSizingPage& page, const QString& name) {
     QTest::keyClicks(page.Site(), name);
 }
 
+// The project as a file whose sites hold their own requests (bOwnInfo false: without the
+// project's customer and reference, as a file of another program may have them).
+void WriteProject(const QString& path, const CProject& project, bool bOwnInfo = true) {
+    CProjectFile file;
+    file.info = project.info;
+    for (const CProjectSite& site : project.sites) {
+        CSizingFile sizing;
+        sizing.request = site.request;
+        if (!bOwnInfo) {
+            sizing.request.strCustomer.clear();
+            sizing.request.strReference.clear();
+        }
+        file.sites.push_back({sizing, site.role});
+    }
+    QString error;
+    ASSERT_TRUE(WriteProjectFile(path, file, &error)) << error.toStdString();
+}
+
 } // namespace
 
 TEST(ProjectWindow, SitesKeepTheirSizingsAcrossChoosingUndoAndFiles) {
@@ -218,18 +236,9 @@ TEST(ProjectWindow, RecoveryKeepsEverySite) {
 // The hub shown in the window is judged as the project's hub everywhere there: its link on
 // the three branches' WAN calls pooled to 7, its trunk with their breakout.
 TEST(ProjectWindow, TheHubIsJudgedOnItsPooledFigures) {
-    const CProject project = HubWithThreeBranches();
-    CProjectFile file;
-    file.info = project.info;
-    for (const CProjectSite& site : project.sites) {
-        CSizingFile sizing;
-        sizing.request = site.request;
-        file.sites.push_back({sizing, site.role});
-    }
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("acme.orvane.json"));
-    QString error;
-    ASSERT_TRUE(WriteProjectFile(path, file, &error)) << error.toStdString();
+    WriteProject(path, HubWithThreeBranches());
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
         ASSERT_TRUE(dlg.OpenSizingFile(path));
@@ -252,18 +261,9 @@ TEST(ProjectWindow, TheHubIsJudgedOnItsPooledFigures) {
 // The project tab's drawing of the network is said to a screen reader as the star's lines
 // (each branch's calls, kbit/s and verdict, the hub's trunk and uplink) and is a tab stop.
 TEST(ProjectWindow, TheNetworkDrawnIsReadAndReachedByTheKeyboard) {
-    const CProject project = HubWithThreeBranches();
-    CProjectFile file;
-    file.info = project.info;
-    for (const CProjectSite& site : project.sites) {
-        CSizingFile sizing;
-        sizing.request = site.request;
-        file.sites.push_back({sizing, site.role});
-    }
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("acme.orvane.json"));
-    QString error;
-    ASSERT_TRUE(WriteProjectFile(path, file, &error)) << error.toStdString();
+    WriteProject(path, HubWithThreeBranches());
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
         ASSERT_TRUE(dlg.OpenSizingFile(path));
@@ -295,20 +295,9 @@ TEST(ProjectWindow, TheNetworkDrawnIsReadAndReachedByTheKeyboard) {
 // repeat it opens with it, a site chosen shows it, a customer typed on one site is the one
 // the next site shows, and saving keeps it.
 TEST(ProjectWindow, TheProjectsCustomerStaysWhicheverSiteIsShown) {
-    const CProject project = HubWithThreeBranches(); // ACME, reference Q-7
-    CProjectFile file;
-    file.info = project.info;
-    for (const CProjectSite& site : project.sites) {
-        CSizingFile sizing;
-        sizing.request = site.request;
-        sizing.request.strCustomer.clear();
-        sizing.request.strReference.clear();
-        file.sites.push_back({sizing, site.role});
-    }
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("acme.orvane.json"));
-    QString error;
-    ASSERT_TRUE(WriteProjectFile(path, file, &error)) << error.toStdString();
+    WriteProject(path, HubWithThreeBranches(), false); // ACME, reference Q-7
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
         ASSERT_TRUE(dlg.OpenSizingFile(path));
