@@ -4,6 +4,7 @@
 #include "report/ReportTexts.h"
 
 #include <QLocale>
+#include <QPaintDevice>
 
 namespace {
 
@@ -52,4 +53,12 @@ void PaintPageFooter(QPainter& painter, const QSizeF& area, int nLanguage, const
     footer.TextAt(footer.Width() / 2, 0, footer.Width() / 2,
                   QString::fromUtf8(ReportTexts::kPageNumber.In(n)).arg(nPageNumber), font, grey,
                   Qt::AlignRight);
+}
+
+std::unique_ptr<CPageLayout> SheetLayout(QPainter& painter, const QSizeF& area, double* pdBottom) {
+    const double dPxPerPt = painter.device()->logicalDpiY() / 72.0;
+    auto pPage = std::make_unique<CPageLayout>(painter, dPxPerPt, area.width() / dPxPerPt, true);
+    pPage->SetFullSize(dPxPerPt);
+    *pdBottom = area.height() / dPxPerPt - kFooterHeight - kFooterGap;
+    return pPage;
 }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QTextOption>
 
+#include <memory>
+
 // How every report page is laid out: top to bottom in points, measured first and drawn after.
 
 // The footer's band at the foot of the paint area, in points, with the gap above it.
@@ -101,3 +103,7 @@ void Notes(CPageLayout& page, const QString& text, const QFont& font);
 // The date the report was made on and the page's number, at the foot of the paint area.
 void PaintPageFooter(QPainter& painter, const QSizeF& area, int nLanguage, const QDate& date,
                      int nPageNumber);
+
+// A sheet just started, laid out for drawing from its top: the layout, in points, and in
+// *pdBottom the lowest point above its footer.
+std::unique_ptr<CPageLayout> SheetLayout(QPainter& painter, const QSizeF& area, double* pdBottom);

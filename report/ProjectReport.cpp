@@ -43,10 +43,7 @@ bool CProjectPages::NextSheet() {
         m_bFailed = true;
         return false;
     }
-    const double dPxPerPt = m_pPainter->device()->logicalDpiY() / 72.0;
-    m_pPage = std::make_unique<CPageLayout>(*m_pPainter, dPxPerPt, m_area.width() / dPxPerPt, true);
-    m_pPage->SetFullSize(dPxPerPt);
-    m_dBottom = m_area.height() / dPxPerPt - kFooterHeight - kFooterGap;
+    m_pPage = SheetLayout(*m_pPainter, m_area, &m_dBottom);
     return true;
 }
 
