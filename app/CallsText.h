@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/LabelLanguage.h"
+
 #include "io/CallRecordFiles.h"
 #include "io/CallsOutput.h"
 
@@ -11,5 +13,5 @@
 // With the replay, each route also shows, per channel count, the calls it would have turned
 // away; and what was read past (calls not answered) and each route rule's calls.
 void AppendCallsText(std::string& out, const CCallRecordSet& set, const CCallAnalysis& analysis,
-                     const CCallsOptions& options, int nLanguage,
+                     const CCallsOptions& options, ELanguage language,
                      const CCallReplay* pReplay = nullptr);

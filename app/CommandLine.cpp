@@ -110,7 +110,7 @@ bool ForEachSite(const QStringList& files, const std::vector<CInputScan>& scans,
             file, inStep,
             [&](const CReadProblem& problem) {
                 if (++nProblems <= kProblemsShownPerFile && bTell) {
-                    PrintMessage(ProblemText(problem, 0));
+                    PrintMessage(ProblemText(problem, Labels::kEnglish));
                 }
             },
             static_cast<size_t>(i) < scans.size() ? &scans[static_cast<size_t>(i)] : nullptr);
@@ -120,7 +120,7 @@ bool ForEachSite(const QStringList& files, const std::vector<CInputScan>& scans,
             more.strFile = file;
             more.strValue = QString::number(nProblems - kProblemsShownPerFile);
             more.nLimit = kProblemsShownPerFile;
-            PrintMessage(ProblemText(more, 0));
+            PrintMessage(ProblemText(more, Labels::kEnglish));
         }
         bAllRead = bAllRead && nProblems == 0;
     }
@@ -169,7 +169,7 @@ bool ReadPrices(const QString& path, CPriceList* pList) {
     int nProblems = 0;
     PriceListCsv::Read(path, pList, [&](const CReadProblem& problem) {
         if (++nProblems <= kProblemsShownPerFile) {
-            PrintMessage(ProblemText(problem, 0));
+            PrintMessage(ProblemText(problem, Labels::kEnglish));
         }
     });
     if (nProblems > kProblemsShownPerFile) {
@@ -178,7 +178,7 @@ bool ReadPrices(const QString& path, CPriceList* pList) {
         more.strFile = path;
         more.strValue = QString::number(nProblems - kProblemsShownPerFile);
         more.nLimit = kProblemsShownPerFile;
-        PrintMessage(ProblemText(more, 0));
+        PrintMessage(ProblemText(more, Labels::kEnglish));
     }
     return nProblems == 0;
 }
@@ -229,11 +229,11 @@ std::unique_ptr<CQuoteRun> KeptQuoteRun(const CProjectFile* pFile) {
 // the run; the shown one's are the output's own (shown). False where one could not be sized
 // (told; its project and quote are null).
 bool SizeFileAlternatives(const CProjectFile& file, const QString& path, int32_t nMarginPercent,
-                          int nLanguage, const CQuoteRun* pQuote, CAlternativeOutput shown,
+                          ELanguage language, const CQuoteRun* pQuote, CAlternativeOutput shown,
                           std::vector<CAlternativeOutput>* pOut) {
     bool bAllSized = true;
     const std::vector<CCompareAlternative> alternatives =
-        FileAlternatives(file, path, nMarginPercent, nLanguage);
+        FileAlternatives(file, path, nMarginPercent, language);
     for (size_t i = 0; i < alternatives.size(); ++i) {
         const auto nAlternative = static_cast<int32_t>(i);
         if (nAlternative == file.nShownAlternative) {
@@ -245,7 +245,7 @@ bool SizeFileAlternatives(const CProjectFile& file, const QString& path, int32_t
         }
         CReadProblem problem;
         if (HubBeyond(alternatives[i].project, nAlternative, path, &problem)) {
-            PrintMessage(ProblemText(problem, 0));
+            PrintMessage(ProblemText(problem, Labels::kEnglish));
             bAllSized = false;
             pOut->push_back({alternatives[i].strName.toStdString(), alternatives[i].bSold, false,
                              std::nullopt, std::nullopt});
@@ -260,7 +260,7 @@ bool SizeFileAlternatives(const CProjectFile& file, const QString& path, int32_t
 
 // bExtras: the format has a place for a quote and a project file's alternatives.
 int RunFit(const QStringList& files, CSiteWriter& writer, CQuoteRun* pQuote, int32_t nMarginPercent,
-           int nLanguage, bool bExtras) {
+           ELanguage language, bool bExtras) {
     const std::vector<CInputScan> scans = ScanInputs(files);
     // The bill and the hub's figures of the project among the inputs; one a run, since the
     // output has one "project" (a second is sized site by site and told).
@@ -375,13 +375,13 @@ int RunFit(const QStringList& files, CSiteWriter& writer, CQuoteRun* pQuote, int
                 own.quote = pShownTally->Priced(pQuote->terms);
             }
         }
-        bAllRead = SizeFileAlternatives(*pFile, files[nFile], nMarginPercent, nLanguage, pQuote,
+        bAllRead = SizeFileAlternatives(*pFile, files[nFile], nMarginPercent, language, pQuote,
                                         std::move(own), &alternatives) &&
                    bAllRead;
         writer.SetAlternatives(&alternatives);
         if (pQuote != nullptr) {
             writer.SetQuotedLine(Alternatives::QuotedLine(ProjectState::FromFile(*pFile),
-                                                          pFile->nShownAlternative, nLanguage)
+                                                          pFile->nShownAlternative, language)
                                      .toStdString());
         }
     }
@@ -404,21 +404,21 @@ void QuietStartup(QtMsgType type, const QMessageLogContext&, const QString& text
 }
 
 // The language of an input's pages: the one asked, else its first site's own.
-int PageLanguage(int nLanguage, const CSiteInput& site) {
-    return nLanguage >= 0 ? nLanguage : site.nLanguage >= 0 ? site.nLanguage : Labels::kEnglish;
+ELanguage PageLanguage(std::optional<ELanguage> language, const CSiteInput& site) {
+    return language.value_or(site.language.value_or(Labels::kEnglish));
 }
 
 // The project pages of one input (a CSV with a hub, a project file): its sites sized as --fit
 // sizes them, in the label language asked, else the first site's own; with pTally each site's
 // bill counted for the quote as its row is drawn. Problems are told when the sites' pages are
-// read. Returns the pages' language (-1: no site was read).
-int ProjectPages(CReportPdf& pdf, const QString& file, const CInputScan& scan,
-                 int32_t nMarginPercent, int nLanguage, const std::function<void()>& onRow,
-                 CQuoteTally* pTally) {
+// read. Returns the pages' language (none: no site was read).
+std::optional<ELanguage> ProjectPages(CReportPdf& pdf, const QString& file, const CInputScan& scan,
+                                      int32_t nMarginPercent, std::optional<ELanguage> language,
+                                      const std::function<void()>& onRow, CQuoteTally* pTally) {
     std::unique_ptr<CProjectPages> pPages;
     // The network drawn atop the table: the hub and the first branches, from a reading of
     // their own (the hub may come anywhere in the file).
-    const auto star = [&](int n) {
+    const auto star = [&](ELanguage n) {
         CStarBuilder builder(n);
         ForEachSite(
             {file}, {scan},
@@ -433,7 +433,7 @@ int ProjectPages(CReportPdf& pdf, const QString& file, const CInputScan& scan,
             false);
         return builder.Star(scan.hub.nBranches);
     };
-    const auto frame = [&](int n) {
+    const auto frame = [&](ELanguage n) {
         CProjectContent c =
             ProjectFrame(scan.info, scan.hub.nBranches + 1, scan.strHub, scan.hub.nBranches, n);
         if (!scan.strHub.empty() || scan.hub.bHub) {
@@ -441,15 +441,15 @@ int ProjectPages(CReportPdf& pdf, const QString& file, const CInputScan& scan,
         }
         return c;
     };
-    int nPageLanguage = -1;
+    std::optional<ELanguage> pageLanguage;
     CBillTotals totals;
     QStringList hubLines;
     ForEachSite(
         {file}, {scan},
         [&](const CSiteInput& site) {
             if (pPages == nullptr) {
-                nPageLanguage = PageLanguage(nLanguage, site);
-                pPages = std::make_unique<CProjectPages>(pdf, frame(nPageLanguage), nPageLanguage);
+                pageLanguage = PageLanguage(language, site);
+                pPages = std::make_unique<CProjectPages>(pdf, frame(*pageLanguage), *pageLanguage);
             }
             const CSiteResult sized = SizeSiteInput(site, nMarginPercent);
             const CSiteBill bill = SiteBillOf(sized, site.role);
@@ -458,16 +458,16 @@ int ProjectPages(CReportPdf& pdf, const QString& file, const CInputScan& scan,
             }
             totals.Add(bill);
             if (site.hub) {
-                hubLines = ProjectHubLines(*site.hub, site.request.traffic, bill, nPageLanguage);
+                hubLines = ProjectHubLines(*site.hub, site.request.traffic, bill, *pageLanguage);
             }
-            pPages->Row(ProjectRow(bill, site.bInProject, nPageLanguage));
+            pPages->Row(ProjectRow(bill, site.bInProject, *pageLanguage));
             onRow();
         },
         false);
     if (pPages != nullptr) {
-        pPages->End(ProjectTotals(totals, nPageLanguage), hubLines);
+        pPages->End(ProjectTotals(totals, *pageLanguage), hubLines);
     }
-    return nPageLanguage;
+    return pageLanguage;
 }
 
 // --prices for a report: the list, the terms and the day the list was read.
@@ -505,25 +505,25 @@ CInputExtras InputExtrasOf(const CInputScan& scan, const CReportPrices& prices) 
 // The quote page (pTally: the input's sites, sized as their rows and pages are) and the
 // compare page, each alternative as the project file keeps it, in the input's pages' language.
 void ExtraPages(CReportPdf& pdf, const CInputExtras& input, const CQuoteTally* pTally,
-                int nPageLanguage) {
+                ELanguage pageLanguage) {
     CReportExtras extras;
     extras.quote = input.kept;
     if (input.state) {
         const CProjectState& state = *input.state;
         if (input.kept) {
-            extras.quotedLine = Alternatives::QuotedLine(state, state.nAlternative, nPageLanguage);
+            extras.quotedLine = Alternatives::QuotedLine(state, state.nAlternative, pageLanguage);
         }
         extras.alternatives = Alternatives::Compared(
-            state, state.sites[static_cast<size_t>(state.nCurrent)].file, nPageLanguage);
+            state, state.sites[static_cast<size_t>(state.nCurrent)].file, pageLanguage);
     }
     const std::optional<CProjectQuote> quote =
         pTally != nullptr && input.kept ? std::optional(pTally->Priced(input.kept->terms))
                                         : std::nullopt;
-    AddQuoteAndCompare(pdf, quote ? &*quote : nullptr, extras, nPageLanguage);
+    AddQuoteAndCompare(pdf, quote ? &*quote : nullptr, extras, pageLanguage);
 }
 
 int RunReport(const QString& outPath, const QStringList& files, int32_t nMarginPercent,
-              int nLanguage, const QString& strPrices, const CQuoteTerms& terms,
+              std::optional<ELanguage> language, const QString& strPrices, const CQuoteTerms& terms,
               char* programName) {
     const QString name = QCoreApplication::applicationName();
     auto notWritten = [&](const QString& why) {
@@ -602,20 +602,20 @@ int RunReport(const QString& outPath, const QStringList& files, int32_t nMarginP
         }
         CQuoteTally* pTally = tally ? &*tally : nullptr;
         if (scan.bProject) {
-            const int nPageLanguage =
-                ProjectPages(pdf, files[i], scan, nMarginPercent, nLanguage, step, pTally);
-            if (extras.Any() && nPageLanguage >= 0) {
-                ExtraPages(pdf, extras, pTally, nPageLanguage);
+            const std::optional<ELanguage> pageLanguage =
+                ProjectPages(pdf, files[i], scan, nMarginPercent, language, step, pTally);
+            if (extras.Any() && pageLanguage) {
+                ExtraPages(pdf, extras, pTally, *pageLanguage);
                 step();
             }
         }
-        int nSitesLanguage = -1;
+        std::optional<ELanguage> sitesLanguage;
         bAllRead = ForEachSite({files[i]}, {scan},
                                [&](const CSiteInput& site) {
-                                   pdf.Add(ReportPageForSite(site, nMarginPercent, nLanguage));
+                                   pdf.Add(ReportPageForSite(site, nMarginPercent, language));
                                    if (!scan.bProject && extras.Any()) {
-                                       if (nSitesLanguage < 0) {
-                                           nSitesLanguage = PageLanguage(nLanguage, site);
+                                       if (!sitesLanguage) {
+                                           sitesLanguage = PageLanguage(language, site);
                                        }
                                        if (pTally != nullptr) {
                                            const CSiteResult sized =
@@ -627,8 +627,8 @@ int RunReport(const QString& outPath, const QStringList& files, int32_t nMarginP
                                    step();
                                }) &&
                    bAllRead;
-        if (nSitesLanguage >= 0) {
-            ExtraPages(pdf, extras, pTally, nSitesLanguage);
+        if (sitesLanguage) {
+            ExtraPages(pdf, extras, pTally, *sitesLanguage);
             step();
         }
     }
@@ -653,9 +653,9 @@ int RunReport(const QString& outPath, const QStringList& files, int32_t nMarginP
 }
 
 // The sites of the FILEs as a workbook of their bill of materials, read as a stream; the
-// workbook's texts in nLanguage, its messages in English as the others on stderr.
-int RunXlsx(const QString& outPath, const QStringList& files, int32_t nMarginPercent, int nLanguage,
-            CQuoteRun* pQuote) {
+// workbook's texts in language, its messages in English as the others on stderr.
+int RunXlsx(const QString& outPath, const QStringList& files, int32_t nMarginPercent,
+            ELanguage language, CQuoteRun* pQuote) {
     const auto notWritten = [&](const QString& why) {
         PrintMessage(QCoreApplication::applicationName() + QStringLiteral(": ") +
                      FileName::Shown(outPath) + QStringLiteral(": not written: ") + why);
@@ -667,7 +667,7 @@ int RunXlsx(const QString& outPath, const QStringList& files, int32_t nMarginPer
     if (!refusal.isEmpty()) {
         return notWritten(refusal);
     }
-    CProjectWorkbook book(outPath, nLanguage);
+    CProjectWorkbook book(outPath, language);
     const std::vector<CInputScan> scans = ScanInputs(files);
     // The project file's kept quote where --prices gives none, and its alternatives.
     const qsizetype nFile = ProjectFileOf(files, scans);
@@ -697,7 +697,7 @@ int RunXlsx(const QString& outPath, const QStringList& files, int32_t nMarginPer
     CCompareContent compare;
     if (pFile != nullptr && pFile->alternatives.size() >= 2) {
         const std::vector<CCompareAlternative> alternatives =
-            FileAlternatives(*pFile, files[nFile], nMarginPercent, nLanguage);
+            FileAlternatives(*pFile, files[nFile], nMarginPercent, language);
         for (size_t i = 0; i < alternatives.size(); ++i) {
             CReadProblem problem;
             // The shown one's hub was told as its sites were read; the sheet still sets each
@@ -705,12 +705,12 @@ int RunXlsx(const QString& outPath, const QStringList& files, int32_t nMarginPer
             if (static_cast<int32_t>(i) != pFile->nShownAlternative &&
                 HubBeyond(alternatives[i].project, static_cast<int32_t>(i), files[nFile],
                           &problem)) {
-                PrintMessage(ProblemText(problem, 0));
+                PrintMessage(ProblemText(problem, Labels::kEnglish));
                 bAllRead = false;
             }
         }
         compare = CompareContent(alternatives, pQuote != nullptr ? &pQuote->list : nullptr,
-                                 pQuote != nullptr ? pQuote->terms : CQuoteTerms{}, nLanguage);
+                                 pQuote != nullptr ? pQuote->terms : CQuoteTerms{}, language);
         book.SetCompare(&compare, pQuote != nullptr ? &pQuote->list : nullptr);
     }
     QString error;
@@ -723,19 +723,19 @@ int RunXlsx(const QString& outPath, const QStringList& files, int32_t nMarginPer
 // Every call-record file read as one set; every bad row told (a sizing needs to know what
 // it left out), then the analysis.
 int RunCalls(const QStringList& files, ECallsFormat format, const CCallsOptions& options,
-             const CCallsReading& reading, int nLanguage) {
+             const CCallsReading& reading, ELanguage language) {
     CCallRecordSet set;
     set.columns = reading.columns;
     set.bAllCalls = reading.bAllCalls;
     set.eDateOrder = reading.eDateOrder;
     set.bKeepGoing = reading.bKeepGoing;
     // Dates that never tell their order are read as the language's.
-    set.eFallbackOrder = nLanguage == Labels::kSpanish ? EDateOrder::Dmy : EDateOrder::Mdy;
+    set.eFallbackOrder = language == Labels::kSpanish ? EDateOrder::Dmy : EDateOrder::Mdy;
     bool bRulesRead = true;
     if (!reading.strRules.isEmpty()) {
         bRulesRead =
-            RouteRulesCsv::Read(reading.strRules, &set.rules, [nLanguage](const CReadProblem& p) {
-                PrintMessage(ProblemText(p, nLanguage));
+            RouteRulesCsv::Read(reading.strRules, &set.rules, [language](const CReadProblem& p) {
+                PrintMessage(ProblemText(p, language));
             });
     }
     CProgressLine progress(QStringLiteral("call records"), QStringLiteral("MB read"));
@@ -744,7 +744,7 @@ int RunCalls(const QStringList& files, ECallsFormat format, const CCallsOptions&
     const bool bAllRead =
         ReadCallRecords(
             files, EInputKinds::AlsoStreams, &set,
-            [&](const CReadProblem& problem) { PrintMessage(ProblemText(problem, nLanguage)); },
+            [&](const CReadProblem& problem) { PrintMessage(ProblemText(problem, language)); },
             [&](int64_t nBytes) {
                 if (nBytes < nLast) {
                     nBefore += nLast; // the next file
@@ -753,9 +753,7 @@ int RunCalls(const QStringList& files, ECallsFormat format, const CCallsOptions&
                 progress.Step((nBefore + nBytes) >> 20, -1);
                 return true;
             },
-            [nLanguage](const CReadProblem& note) {
-                PrintMessage(ProblemText(note, nLanguage));
-            }) &&
+            [language](const CReadProblem& note) { PrintMessage(ProblemText(note, language)); }) &&
         bRulesRead;
     bool bAnyTaken = false;
     for (const CCallFileResult& f : set.files) {
@@ -763,7 +761,7 @@ int RunCalls(const QStringList& files, ECallsFormat format, const CCallsOptions&
         if (f.bTaken && f.nNotAnswered > 0) {
             CReadProblem skipped{EProblem::NotAnswered, f.strFile, {}, {}, {}, 0, 0, 0, true};
             skipped.strValue = QString::number(f.nNotAnswered);
-            PrintMessage(ProblemText(skipped, nLanguage));
+            PrintMessage(ProblemText(skipped, language));
         }
         if (f.bMostlyRefused) {
             PrintMessage(QCoreApplication::applicationName() + QStringLiteral(": ") +
@@ -773,7 +771,7 @@ int RunCalls(const QStringList& files, ECallsFormat format, const CCallsOptions&
         if (f.bTaken && f.nRepeated > 0) {
             CReadProblem repeated{EProblem::RepeatedRows, f.strFile, {}, {}, {}, 0, 0, 0, true};
             repeated.strValue = QString::number(f.nRepeated);
-            PrintMessage(ProblemText(repeated, nLanguage));
+            PrintMessage(ProblemText(repeated, language));
         }
     }
     // A table of no records would read as calls that need no channel.
@@ -786,7 +784,7 @@ int RunCalls(const QStringList& files, ECallsFormat format, const CCallsOptions&
     const CCallAnalysis analysis = set.calls.Analyse();
     const CCallReplay replay = ReplayCalls(set.calls);
     if (format == ECallsFormat::Text) {
-        AppendCallsText(output.Text(), set, analysis, options, nLanguage, &replay);
+        AppendCallsText(output.Text(), set, analysis, options, language, &replay);
     } else {
         AppendCallsAnalysis(output.Text(), format, set, analysis, options, &replay);
     }
@@ -801,7 +799,7 @@ int RunCalls(const QStringList& files, ECallsFormat format, const CCallsOptions&
 
 // The FILEs sized by --fit, written on stdout in the format asked.
 int RunFitCommand(const CCommandLineRequest& request) {
-    const int nLanguage = request.nLanguage >= 0 ? request.nLanguage : Labels::kEnglish;
+    const ELanguage language = request.language.value_or(Labels::kEnglish);
     const int32_t nMargin = request.nMargin;
     std::unique_ptr<CSiteWriter> writer;
     switch (request.eFormat) {
@@ -815,10 +813,10 @@ int RunFitCommand(const CCommandLineRequest& request) {
         writer = std::make_unique<CFitWriter>(EFitFormat::SummaryCsv, nMargin);
         break;
     case Cli::EFormat::Text:
-        writer = std::make_unique<CFitTextWriter>(EFitText::Text, nMargin, nLanguage);
+        writer = std::make_unique<CFitTextWriter>(EFitText::Text, nMargin, language);
         break;
     case Cli::EFormat::Summary:
-        writer = std::make_unique<CFitTextWriter>(EFitText::Summary, nMargin, nLanguage);
+        writer = std::make_unique<CFitTextWriter>(EFitText::Summary, nMargin, language);
         break;
     }
     std::unique_ptr<CQuoteRun> pQuote;
@@ -828,7 +826,7 @@ int RunFitCommand(const CCommandLineRequest& request) {
     const bool bExtras = request.eFormat == Cli::EFormat::Json ||
                          request.eFormat == Cli::EFormat::Text ||
                          request.eFormat == Cli::EFormat::Summary;
-    return RunFit(request.files, *writer, pQuote.get(), nMargin, nLanguage, bExtras);
+    return RunFit(request.files, *writer, pQuote.get(), nMargin, language, bExtras);
 }
 
 ECallsFormat CallsFormatOf(Cli::EFormat eFormat) {
@@ -881,7 +879,7 @@ int RunCommandLine(int argc, char** argv) {
     // alone: the FILEs are ours, and one named like a Qt option (-platform) must not be taken
     // for one.
     if (request.eCommand == Cli::kReport) {
-        return RunReport(request.strOut, request.files, request.nMargin, request.nLanguage,
+        return RunReport(request.strOut, request.files, request.nMargin, request.language,
                          request.strPrices, request.terms, argv[0]);
     }
     int qtArgc = 1;
@@ -892,14 +890,14 @@ int RunCommandLine(int argc, char** argv) {
         return RunErlang(request);
     case Cli::kCalls:
         return RunCalls(request.files, CallsFormatOf(request.eFormat), request.calls,
-                        request.reading, std::max(request.nLanguage, 0));
+                        request.reading, request.language.value_or(Labels::kEnglish));
     case Cli::kXlsx: {
         std::unique_ptr<CQuoteRun> pQuote;
         if (!request.strPrices.isEmpty()) {
             pQuote = std::make_unique<CQuoteRun>(request.strPrices, request.terms);
         }
         return RunXlsx(request.strOut, request.files, request.nMargin,
-                       request.nLanguage >= 0 ? request.nLanguage : Labels::kEnglish, pQuote.get());
+                       request.language.value_or(Labels::kEnglish), pQuote.get());
     }
     default:
         return RunFitCommand(request);

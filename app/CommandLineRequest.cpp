@@ -101,7 +101,7 @@ QString Misplaced(const CGiven& given, ECommand command) {
                : QString();
 }
 
-bool LanguageOf(const CGiven& given, int* pLanguage, QString* pError) {
+bool LanguageOf(const CGiven& given, std::optional<ELanguage>* pLanguage, QString* pError) {
     if (!given.Set(EOption::Lang)) {
         return true;
     }
@@ -400,7 +400,7 @@ bool QuoteOf(const CGiven& given, const CCommandLineRequest& request, QString* p
 // The values of the command's options, in the order their errors are told.
 bool ValuesOf(const CGiven& given, CCommandLineRequest* pRequest, QString* pError) {
     CCommandLineRequest& r = *pRequest;
-    if (!LanguageOf(given, &r.nLanguage, pError)) {
+    if (!LanguageOf(given, &r.language, pError)) {
         return false;
     }
     if (r.eCommand == kErlang) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/LabelLanguage.h"
+
 #include "app/CommandLineOptions.h"
 #include "io/CallColumns.h"
 #include "io/CallsOutput.h"
@@ -8,6 +10,8 @@
 
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 #include <array>
 #include <cstdint>
@@ -40,9 +44,9 @@ struct CCommandLineRequest {
 
     Cli::ECommand eCommand = Cli::kNoCommand;
     QStringList files;
-    QString strOut;       // --report's or --xlsx's OUT
-    int32_t nMargin = -1; // -1: each sizing file's own
-    int nLanguage = -1;   // -1: none asked
+    QString strOut;                    // --report's or --xlsx's OUT
+    int32_t nMargin = -1;              // -1: each sizing file's own
+    std::optional<ELanguage> language; // none: none asked
     Cli::EFormat eFormat = Cli::EFormat::Json;
     CCallsOptions calls;   // --gos, --model, --recall
     CCallsReading reading; // --columns, --routes, --all-calls

@@ -33,7 +33,7 @@ int32_t Whole(double d) {
 
 int RunErlang(const CCommandLineRequest& request) {
     const CErlangRequest& r = request.erlang;
-    const int nLanguage = std::max(request.nLanguage, 0);
+    const ELanguage language = request.language.value_or(Labels::kEnglish);
     auto value = [&r](EErlangFigure e) { return r.values[static_cast<size_t>(e)]; };
     CErlangQuestion q;
     q.model.eModel = r.eModel;
@@ -46,7 +46,7 @@ int RunErlang(const CCommandLineRequest& request) {
     auto tell = [&](EErlangFigure e, ErlangWords::EGivenProblem eProblem) {
         PrintMessage(
             QCoreApplication::applicationName() + QStringLiteral(": ") +
-            ErlangWords::GivenProblem(q, e, r.given[static_cast<size_t>(e)], eProblem, nLanguage));
+            ErlangWords::GivenProblem(q, e, r.given[static_cast<size_t>(e)], eProblem, language));
         return kExitBadInput;
     };
     // What is not a number, or not whole where a count is wanted, before any range.
@@ -76,7 +76,7 @@ int RunErlang(const CCommandLineRequest& request) {
         AppendErlangAnswer(out, EErlangFormat::Csv, q, answer);
         break;
     case Cli::EFormat::Text:
-        out = (ErlangWords::Answer(q, answer, nLanguage) + u'\n').toStdString();
+        out = (ErlangWords::Answer(q, answer, language) + u'\n').toStdString();
         break;
     default:
         AppendErlangAnswer(out, EErlangFormat::Json, q, answer);

@@ -12,10 +12,10 @@
 #include <memory>
 
 std::vector<CCompareAlternative> FileAlternatives(const CProjectFile& file, const QString& strPath,
-                                                  int32_t nMarginPercent, int nLanguage) {
+                                                  int32_t nMarginPercent, ELanguage language) {
     const CProjectState state = ProjectState::FromFile(file);
     std::vector<CCompareAlternative> alternatives = Alternatives::Compared(
-        state, state.sites[static_cast<size_t>(state.nCurrent)].file, nLanguage);
+        state, state.sites[static_cast<size_t>(state.nCurrent)].file, language);
     const QString shown = FileName::Shown(QFileInfo(strPath).fileName());
     for (CCompareAlternative& alternative : alternatives) {
         std::vector<CProjectSite>& sites = alternative.project.sites;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/LabelLanguage.h"
+
 #include "core/AlternativesCompare.h"
 #include "io/AlternativesOutput.h"
 #include "io/ProjectFile.h"
@@ -17,7 +19,7 @@
 // -1 for its own; a site without a name named after the file and its place), each alternative
 // named and the sold one marked as core/Alternatives says.
 std::vector<CCompareAlternative> FileAlternatives(const CProjectFile& file, const QString& strPath,
-                                                  int32_t nMarginPercent, int nLanguage);
+                                                  int32_t nMarginPercent, ELanguage language);
 
 // Whether the alternative's hub needs more trunk calls than the program sizes, as --fit tells
 // a project's own: *pProblem then says where (alternatives[n] of strPath).

@@ -40,11 +40,11 @@ void Append(std::string& out, const QString& text) {
 }
 
 // The site's texts after its name (whom to call there), a line each where given.
-QStringList TextsAfterName(const CSizingRequest& request, int nLanguage) {
+QStringList TextsAfterName(const CSizingRequest& request, ELanguage language) {
     QStringList lines;
     for (const CSiteField& field : kSiteFields) {
         if (IsTextAfterName(field) && !(request.*field.text).empty()) {
-            lines << SiteFieldLine(field.id, request.*field.text, nLanguage);
+            lines << SiteFieldLine(field.id, request.*field.text, language);
         }
     }
     return lines;
@@ -62,12 +62,12 @@ void CFitTextWriter::Site(std::string& out, const CSiteInput& site) {
     } else {
         // The site's name is data: escaped, it stays on its line and cannot steer a terminal.
         SafeText::AppendEscaped(out, site.request.strSite);
-        const QStringList texts = TextsAfterName(site.request, m_nLanguage);
+        const QStringList texts = TextsAfterName(site.request, m_language);
         if (!texts.isEmpty()) {
             Append(out, QStringLiteral(" (") + texts.join(QStringLiteral("; ")) + u')');
         }
         out += ": ";
-        Append(out, SiteWords::Answer(sized, m_nLanguage));
+        Append(out, SiteWords::Answer(sized, m_language));
         out += '\n';
     }
     const int32_t nProduct = sized.answer.nProduct;
@@ -81,7 +81,7 @@ void CFitTextWriter::Site(std::string& out, const CSiteInput& site) {
 
 void CFitTextWriter::SiteText(std::string& out, const CSiteInput& site, const CSiteResult& sized) {
     const CRequirementEvaluation& e = sized.e;
-    const int n = m_nLanguage;
+    const ELanguage n = m_language;
     if (m_nSites > 0) {
         out += '\n';
     }
@@ -166,7 +166,7 @@ void CFitTextWriter::End(std::string& out) {
         AppendAlternatives(out);
         return;
     }
-    const int n = m_nLanguage;
+    const ELanguage n = m_language;
     out += '\n';
     Append(out, Tr(kTotals.For(m_nSites), n).arg(m_nSites));
     out += '\n';
@@ -201,7 +201,7 @@ void CFitTextWriter::AppendQuote(std::string& out) const {
         return;
     }
     out += '\n';
-    Append(out, Tr(QuoteWordsTexts::kHeading, m_nLanguage));
+    Append(out, Tr(QuoteWordsTexts::kHeading, m_language));
     out += '\n';
     if (!m_strQuotedLine.empty()) {
         out += "  ";
@@ -209,7 +209,7 @@ void CFitTextWriter::AppendQuote(std::string& out) const {
         out += '\n';
     }
     // The own lines' names and part numbers are the list's data: escaped, each stays one line.
-    for (const QString& line : QuoteWords::Lines(*m_pQuote, *m_pPriceList, m_nLanguage)) {
+    for (const QString& line : QuoteWords::Lines(*m_pQuote, *m_pPriceList, m_language)) {
         out += "  ";
         SafeText::AppendEscaped(out, line.toStdString());
         out += '\n';
@@ -220,7 +220,7 @@ void CFitTextWriter::AppendAlternatives(std::string& out) const {
     if (m_pAlternatives == nullptr) {
         return;
     }
-    const int n = m_nLanguage;
+    const ELanguage n = m_language;
     out += '\n';
     Append(out, Tr(kAlternatives, n));
     out += '\n';

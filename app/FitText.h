@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/LabelLanguage.h"
+
 #include "io/FitOutput.h"
 
 #include <array>
@@ -23,8 +25,8 @@ enum class EFitText { Text, Summary };
 
 class CFitTextWriter : public CSiteWriter {
 public:
-    CFitTextWriter(EFitText format, int32_t nMarginPercent, int nLanguage)
-        : m_format(format), m_nMarginPercent(nMarginPercent), m_nLanguage(nLanguage) {}
+    CFitTextWriter(EFitText format, int32_t nMarginPercent, ELanguage language)
+        : m_format(format), m_nMarginPercent(nMarginPercent), m_language(language) {}
 
     void Begin(std::string& out) override;
     void Site(std::string& out, const CSiteInput& site) override;
@@ -39,7 +41,7 @@ private:
 
     EFitText m_format;
     int32_t m_nMarginPercent;
-    int m_nLanguage;
+    ELanguage m_language;
     int64_t m_nSites = 0;
     std::array<int64_t, kProductCount> m_perModel{};
     int64_t m_nNone = 0;

@@ -256,12 +256,13 @@ void BM_PickLanguage(benchmark::State& state) {
         state.SkipWithError("could not build the full mix");
         return;
     }
-    int language = 0;
+    ELanguage language = Labels::kEnglish;
     CFloor floor;
     for (auto _ : state) {
-        language = 1 - language;
+        language = language == Labels::kEnglish ? Labels::kSpanish : Labels::kEnglish;
         Settle();
-        if (!TimedWithRepaint(state, floor, [language] { return Pick(kLanguageId, language); })) {
+        if (!TimedWithRepaint(state, floor,
+                              [language] { return Pick(kLanguageId, Labels::RowOf(language)); })) {
             state.SkipWithError("no such language row");
             break;
         }

@@ -19,7 +19,7 @@ CReportPage ExamplePage() {
     request.requirement = {36, 2, 2, 0, 6, 10, 1, 2, 2, 0, 0};
     request.nMarginPercent = 20;
     request.strSite = "Norte branch office";
-    return ReportPageFor(model, request, 0, QDate(2026, 12, 12));
+    return ReportPageFor(model, request, Labels::kEnglish, QDate(2026, 12, 12));
 }
 
 void BM_ReportPagePdf(benchmark::State& state) {

@@ -48,15 +48,15 @@ int32_t Count(const CProjectState& state) {
     return state.alternatives.empty() ? 1 : static_cast<int32_t>(state.alternatives.size());
 }
 
-QString Name(const CProjectState& state, int32_t nAlternative, int nLanguage) {
+QString Name(const CProjectState& state, int32_t nAlternative, ELanguage language) {
     const std::string name = state.alternatives.empty()
                                  ? std::string()
                                  : state.alternatives[static_cast<size_t>(nAlternative)].strName;
     if (!name.empty()) {
         return QString::fromStdString(name);
     }
-    return nAlternative == 0 ? QString::fromUtf8(kToday.In(nLanguage))
-                             : QString::fromUtf8(kAlternativeN.In(nLanguage)).arg(nAlternative + 1);
+    return nAlternative == 0 ? QString::fromUtf8(kToday.In(language))
+                             : QString::fromUtf8(kAlternativeN.In(language)).arg(nAlternative + 1);
 }
 
 std::vector<CProjectSiteState> SitesOf(const CProjectState& state, const CSizingFile& current,
@@ -144,26 +144,26 @@ CProjectState Sold(const CProjectState& state, int32_t nAlternative) {
     return next;
 }
 
-QString QuotedLine(const CProjectState& state, int32_t nQuoted, int nLanguage) {
+QString QuotedLine(const CProjectState& state, int32_t nQuoted, ELanguage language) {
     if (Count(state) <= 1 || !Valid(state, nQuoted)) {
         return {};
     }
-    const QString line = QString::fromUtf8(kQuoted.In(nLanguage))
-                             .arg(SafeText::Escaped(Name(state, nQuoted, nLanguage)));
+    const QString line = QString::fromUtf8(kQuoted.In(language))
+                             .arg(SafeText::Escaped(Name(state, nQuoted, language)));
     if (state.nSold == nQuoted) {
-        return QString::fromUtf8(kQuotedSold.In(nLanguage)).arg(line);
+        return QString::fromUtf8(kQuotedSold.In(language)).arg(line);
     }
     return Valid(state, state.nSold)
-               ? QString::fromUtf8(kQuotedOther.In(nLanguage))
-                     .arg(line, SafeText::Escaped(Name(state, state.nSold, nLanguage)))
+               ? QString::fromUtf8(kQuotedOther.In(language))
+                     .arg(line, SafeText::Escaped(Name(state, state.nSold, language)))
                : line;
 }
 
 std::vector<CCompareAlternative> Compared(const CProjectState& state, const CSizingFile& current,
-                                          int nLanguage) {
+                                          ELanguage language) {
     std::vector<CCompareAlternative> alternatives;
     for (int32_t i = 0; i < Count(state); ++i) {
-        alternatives.push_back({Name(state, i, nLanguage),
+        alternatives.push_back({Name(state, i, language),
                                 ProjectState::ProjectOf(ProjectOfAlternative(state, current, i)),
                                 i == state.nSold});
     }

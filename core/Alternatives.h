@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/LabelLanguage.h"
+
 #include "core/AlternativesCompare.h"
 #include "core/ProjectState.h"
 #include "model/Growth.h"
@@ -19,7 +21,7 @@ namespace Alternatives {
 // How many there are (a project without any has one, "Today").
 int32_t Count(const CProjectState& state);
 // The name as lists show it: its own, else the first's "Today", the others' "Alternative 2".
-QString Name(const CProjectState& state, int32_t nAlternative, int nLanguage);
+QString Name(const CProjectState& state, int32_t nAlternative, ELanguage language);
 // Alternative n's sites as they are now (the one shown's with the form's site).
 std::vector<CProjectSiteState> SitesOf(const CProjectState& state, const CSizingFile& current,
                                        int32_t nAlternative);
@@ -47,11 +49,11 @@ CProjectState Sold(const CProjectState& state, int32_t nAlternative);
 // Every alternative as a project of its own, named as lists name it, the one sold marked: what
 // the compare view, the report's page and the spreadsheet's sheet set side by side.
 std::vector<CCompareAlternative> Compared(const CProjectState& state, const CSizingFile& current,
-                                          int nLanguage);
+                                          ELanguage language);
 
 // The line a quote of alternative nQuoted names it with, and the one sold where another is
 // ("Alternative quoted: +3 years (sold)", "Alternative quoted: Today; sold: +3 years"); empty
 // while the project has one alternative.
-QString QuotedLine(const CProjectState& state, int32_t nQuoted, int nLanguage);
+QString QuotedLine(const CProjectState& state, int32_t nQuoted, ELanguage language);
 
 } // namespace Alternatives

@@ -30,27 +30,27 @@ const CBilingualText kLegend = {"≠ differs from the first alternative",
 constexpr int kAspects[] = {ProjectContentTexts::kModelColumn, ProjectContentTexts::kLicencesColumn,
                             ProjectContentTexts::kLinkColumn, ProjectContentTexts::kFullestColumn};
 
-QString SiteLabel(const CProjectSite& site, size_t nIndex, int nLanguage) {
+QString SiteLabel(const CProjectSite& site, size_t nIndex, ELanguage language) {
     return site.request.strSite.empty()
-               ? Tr(kSiteN, nLanguage).arg(nIndex + 1)
+               ? Tr(kSiteN, language).arg(nIndex + 1)
                : SafeText::Escaped(QString::fromStdString(site.request.strSite));
 }
 
 // Each cell against the first alternative's.
-void MarkDifferences(CCompareRow& row, int nLanguage) {
+void MarkDifferences(CCompareRow& row, ELanguage language) {
     for (size_t i = 1; i < row.cells.size(); ++i) {
         CCompareCell& cell = row.cells[i];
         cell.bDiffers = cell.text != row.cells.front().text;
         if (cell.bDiffers) {
-            cell.text = Tr(kMark, nLanguage) + u' ' + cell.text;
+            cell.text = Tr(kMark, language) + u' ' + cell.text;
         }
     }
 }
 
 } // namespace
 
-QString DifferenceMark(int nLanguage) {
-    return Tr(kMark, nLanguage);
+QString DifferenceMark(ELanguage language) {
+    return Tr(kMark, language);
 }
 
 const CProjectSizing& CCompareSizings::Sized(size_t nAlternative, const CProject& project) {
@@ -65,12 +65,12 @@ const CProjectSizing& CCompareSizings::Sized(size_t nAlternative, const CProject
 }
 
 CCompareContent CompareContent(const std::vector<CCompareAlternative>& alternatives,
-                               const CPriceList* pList, const CQuoteTerms& terms, int nLanguage,
-                               CCompareSizings* pSizings) {
+                               const CPriceList* pList, const CQuoteTerms& terms,
+                               ELanguage language, CCompareSizings* pSizings) {
     CCompareContent c;
-    c.title = Tr(kTitle, nLanguage);
-    c.legend = Tr(kLegend, nLanguage);
-    c.headers << Tr(kWhat, nLanguage);
+    c.title = Tr(kTitle, language);
+    c.legend = Tr(kLegend, language);
+    c.headers << Tr(kWhat, language);
     CCompareSizings own;
     CCompareSizings& sizings = pSizings != nullptr ? *pSizings : own;
     // Sites by name, in their first appearance's order; each alternative's row of the
@@ -83,7 +83,7 @@ CCompareContent CompareContent(const std::vector<CCompareAlternative>& alternati
     for (size_t a = 0; a < alternatives.size(); ++a) {
         const CCompareAlternative& alternative = alternatives[a];
         const QString name = SafeText::Escaped(alternative.strName);
-        c.headers << (alternative.bSold ? Tr(kSold, nLanguage).arg(name) : name);
+        c.headers << (alternative.bSold ? Tr(kSold, language).arg(name) : name);
         const CProjectSizing& sizing = sizings.Sized(a, alternative.project);
         sized.push_back(&sizing);
         const bool bHub = sizing.nHub >= 0;
@@ -91,8 +91,8 @@ CCompareContent CompareContent(const std::vector<CCompareAlternative>& alternati
         rows.reserve(sizing.sites.size());
         cellsOf.emplace_back(siteOrder.size(), nullptr);
         for (size_t i = 0; i < sizing.sites.size(); ++i) {
-            rows.push_back(ProjectRow(sizing.sites[i], bHub, nLanguage).cells);
-            const QString label = SiteLabel(alternative.project.sites[i], i, nLanguage);
+            rows.push_back(ProjectRow(sizing.sites[i], bHub, language).cells);
+            const QString label = SiteLabel(alternative.project.sites[i], i, language);
             auto at = siteIndex.constFind(label);
             if (at == siteIndex.constEnd()) {
                 at = siteIndex.insert(label, siteOrder.size());
@@ -116,35 +116,33 @@ CCompareContent CompareContent(const std::vector<CCompareAlternative>& alternati
             c.quotes.push_back(tally.Priced(terms));
         }
     }
-    const QStringList headers = ProjectHeaders(nLanguage);
+    const QStringList headers = ProjectHeaders(language);
     for (size_t nSite = 0; nSite < siteOrder.size(); ++nSite) {
         for (const int nAspect : kAspects) {
             CCompareRow row{
-                Tr(kSiteAspect, nLanguage).arg(siteOrder[nSite], headers.value(nAspect)),
-                {},
-                false};
+                Tr(kSiteAspect, language).arg(siteOrder[nSite], headers.value(nAspect)), {}, false};
             for (size_t a = 0; a < alternatives.size(); ++a) {
                 const QStringList* pCells = cellsOf[a][nSite];
                 row.cells.push_back(pCells == nullptr
-                                        ? CCompareCell{Tr(kNoSite, nLanguage), false}
+                                        ? CCompareCell{Tr(kNoSite, language), false}
                                         : CCompareCell{pCells->value(nAspect), false});
             }
-            MarkDifferences(row, nLanguage);
+            MarkDifferences(row, language);
             c.rows.push_back(std::move(row));
         }
     }
-    CCompareRow totals{Tr(kTotals, nLanguage), {}, false};
+    CCompareRow totals{Tr(kTotals, language), {}, false};
     for (const CProjectSizing* pSizing : sized) {
-        totals.cells.push_back({ProjectTotals(pSizing->totals, nLanguage).join(u'\n'), false});
+        totals.cells.push_back({ProjectTotals(pSizing->totals, language).join(u'\n'), false});
     }
-    MarkDifferences(totals, nLanguage);
+    MarkDifferences(totals, language);
     c.rows.push_back(std::move(totals));
     if (pList != nullptr) {
-        CCompareRow price{Tr(kPrice, nLanguage), {}, true};
+        CCompareRow price{Tr(kPrice, language), {}, true};
         for (const CProjectQuote& quote : c.quotes) {
-            price.cells.push_back({QuoteWords::Total(quote, *pList, nLanguage), false});
+            price.cells.push_back({QuoteWords::Total(quote, *pList, language), false});
         }
-        MarkDifferences(price, nLanguage);
+        MarkDifferences(price, language);
         c.rows.push_back(std::move(price));
     }
     return c;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/LabelLanguage.h"
+
 #include "core/ProjectSizing.h"
 #include "model/PriceList.h"
 #include "model/PricedBill.h"
@@ -44,7 +46,7 @@ struct CCompareContent {
 };
 
 // A difference is marked in the text, not by colour alone.
-QString DifferenceMark(int nLanguage);
+QString DifferenceMark(ELanguage language);
 
 // Each alternative's sizing kept from the last comparison, for a view that compares again at
 // every edit: an alternative not edited since is not sized again.
@@ -60,5 +62,5 @@ private:
 // pList: the price list the alternatives are priced with, or none. pSizings: the sizings kept
 // from the last comparison, or none (every alternative is sized).
 CCompareContent CompareContent(const std::vector<CCompareAlternative>& alternatives,
-                               const CPriceList* pList, const CQuoteTerms& terms, int nLanguage,
-                               CCompareSizings* pSizings = nullptr);
+                               const CPriceList* pList, const CQuoteTerms& terms,
+                               ELanguage language, CCompareSizings* pSizings = nullptr);

@@ -21,26 +21,26 @@ const Text kTypedGives = {"%1, typed; the traffic gives %2", "%1, introducidas a
 // clang-format on
 
 QString Route(const CSizingRequest& request, const Text& route, ECallSource source, int32_t nCalls,
-              int32_t nTrafficGives, int nLanguage) {
+              int32_t nTrafficGives, ELanguage language) {
     const QString calls = QString::number(nCalls);
     switch (source) {
     case ECallSource::Traffic:
-        return Tr(route, nLanguage).arg(Tr(kFromTraffic, nLanguage).arg(calls));
+        return Tr(route, language).arg(Tr(kFromTraffic, language).arg(calls));
     case ECallSource::Records:
         // Which of the records' figures was taken, and so why this many.
         return request.recordsTrace
-                   ? Tr(route, nLanguage)
-                         .arg(Tr(kFromRecordsBy, nLanguage)
+                   ? Tr(route, language)
+                         .arg(Tr(kFromRecordsBy, language)
                                   .arg(calls, RecordsTraceWords::ChoiceName(
                                                   request.recordsTrace->eChoice,
-                                                  request.traffic.dGrade, nLanguage)))
-                   : Tr(route, nLanguage).arg(Tr(kFromRecords, nLanguage).arg(calls));
+                                                  request.traffic.dGrade, language)))
+                   : Tr(route, language).arg(Tr(kFromRecords, language).arg(calls));
     case ECallSource::Typed:
         break;
     }
     return nTrafficGives >= 0
-               ? Tr(route, nLanguage)
-                     .arg(Tr(kTypedGives, nLanguage).arg(calls, QString::number(nTrafficGives)))
+               ? Tr(route, language)
+                     .arg(Tr(kTypedGives, language).arg(calls, QString::number(nTrafficGives)))
                : QString();
 }
 
@@ -48,13 +48,13 @@ QString Route(const CSizingRequest& request, const Text& route, ECallSource sour
 
 namespace CallSourceWords {
 
-QString Sources(const CSizingRequest& request, int nLanguage) {
+QString Sources(const CSizingRequest& request, ELanguage language) {
     QStringList parts;
     for (const QString& part :
          {Route(request, kTrunk, request.eTrunkCallsFrom, request.requirement.nTrunkCalls,
-                TrafficGivesTrunk(request), nLanguage),
+                TrafficGivesTrunk(request), language),
           Route(request, kWan, request.eWanCallsFrom, request.requirement.nWanCalls,
-                TrafficGivesWan(request), nLanguage)}) {
+                TrafficGivesWan(request), language)}) {
         if (!part.isEmpty()) {
             parts << part + u'.';
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/LabelLanguage.h"
+
 #include "model/Requirement.h"
 
 #include <QString>
@@ -9,6 +11,6 @@
 // typed; the traffic gives 4." Empty where every call was typed and nothing differs.
 namespace CallSourceWords {
 
-QString Sources(const CSizingRequest& request, int nLanguage);
+QString Sources(const CSizingRequest& request, ELanguage language);
 
 } // namespace CallSourceWords

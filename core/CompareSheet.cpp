@@ -20,8 +20,8 @@ std::string OneLine(const QString& text) {
 } // namespace
 
 void WriteCompareSheet(CWorkbook& book, const CCompareContent& content, const CPriceList* pList,
-                       int nLanguage) {
-    const int nSheet = book.AddSheet(ProjectWorkbookTexts::kCompareSheet.In(nLanguage));
+                       ELanguage language) {
+    const int nSheet = book.AddSheet(ProjectWorkbookTexts::kCompareSheet.In(language));
     if (nSheet < 0) {
         return;
     }
@@ -58,12 +58,12 @@ void WriteCompareSheet(CWorkbook& book, const CCompareContent& content, const CP
         }
         // Never a silent figure: the items a total leaves out, beneath it.
         ++nRow;
-        book.Text(nSheet, nRow, 0, ProjectWorkbookTexts::kWithoutPrice.In(nLanguage), true);
+        book.Text(nSheet, nRow, 0, ProjectWorkbookTexts::kWithoutPrice.In(language), true);
         for (size_t i = 0; i < content.quotes.size(); ++i) {
             const auto nMissing = static_cast<long long>(content.quotes[i].missing.size());
             if (nMissing > 0 && !content.quotes[i].bTooLarge) {
                 book.Text(nSheet, nRow, static_cast<int32_t>(i) + 1,
-                          Tr(QuoteWordsTexts::kWithout.For(nMissing), nLanguage)
+                          Tr(QuoteWordsTexts::kWithout.For(nMissing), language)
                               .arg(nMissing)
                               .toStdString());
             }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/LabelLanguage.h"
+
 #include "core/AlternativesCompare.h"
 #include "model/PriceList.h"
 
@@ -12,4 +14,4 @@ class CWorkbook;
 // leaves items out says so in the row below it, and one too large to sum says so in its cell.
 // pList: the list the content was priced with, for the currency (none: no price row).
 void WriteCompareSheet(CWorkbook& book, const CCompareContent& content, const CPriceList* pList,
-                       int nLanguage);
+                       ELanguage language);

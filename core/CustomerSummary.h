@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/LabelLanguage.h"
+
 #include "model/CapacityModel.h"
 #include "model/PricedBill.h"
 #include "model/Requirement.h"
@@ -13,7 +15,7 @@ class QMimeData;
 // optionally the customer's requirement with its margin and traffic (from the sizing window).
 struct CSummaryInput {
     const CCapacityModel& model;
-    int nLanguage;
+    ELanguage language;
     // The site sized (SizeSite: a hub's on its pooled figures); nullptr: the form's choices
     // alone.
     const CSiteResult* pSite = nullptr;

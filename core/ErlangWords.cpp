@@ -14,24 +14,24 @@ namespace {
 
 using TrafficWords::Figure;
 
-QString Channels(int32_t n, int nLanguage) {
-    return Tr(kChannels.For(n), nLanguage).arg(n);
+QString Channels(int32_t n, ELanguage language) {
+    return Tr(kChannels.For(n), language).arg(n);
 }
 
 // "from 0 to 100000 E", "from 0.0001 to 0.5 (0.01 % to 50 %)", "from 1 to 200000".
-QString RangeText(EErlangFigure eFigure, const CErlangRange& range, int nLanguage) {
+QString RangeText(EErlangFigure eFigure, const CErlangRange& range, ELanguage language) {
     switch (eFigure) {
     case EErlangFigure::Traffic:
-        return Tr(kRangeErlangs, nLanguage)
-            .arg(Figure(range.dMin, 3, nLanguage), Figure(range.dMax, 3, nLanguage));
+        return Tr(kRangeErlangs, language)
+            .arg(Figure(range.dMin, 3, language), Figure(range.dMax, 3, language));
     case EErlangFigure::Grade:
     case EErlangFigure::Recall:
-        return Tr(kRangeShare, nLanguage)
-            .arg(Figure(range.dMin, 4, nLanguage), Figure(range.dMax, 4, nLanguage),
-                 ErlangWords::Percent(range.dMin, nLanguage),
-                 ErlangWords::Percent(range.dMax, nLanguage));
+        return Tr(kRangeShare, language)
+            .arg(Figure(range.dMin, 4, language), Figure(range.dMax, 4, language),
+                 ErlangWords::Percent(range.dMin, language),
+                 ErlangWords::Percent(range.dMax, language));
     default:
-        return Tr(kRangeCount, nLanguage)
+        return Tr(kRangeCount, language)
             .arg(QString::number(static_cast<int64_t>(range.dMin)),
                  QString::number(static_cast<int64_t>(range.dMax)));
     }
@@ -41,30 +41,30 @@ QString RangeText(EErlangFigure eFigure, const CErlangRange& range, int nLanguag
 
 namespace ErlangWords {
 
-QString Erlangs(double dErlangs, int nLanguage) {
-    return Tr(kErlangs, nLanguage).arg(Figure(dErlangs, 3, nLanguage));
+QString Erlangs(double dErlangs, ELanguage language) {
+    return Tr(kErlangs, language).arg(Figure(dErlangs, 3, language));
 }
 
-QString Percent(double dShare, int nLanguage) {
-    return Tr(kPercent, nLanguage).arg(Figure(dShare * 100.0, 2, nLanguage));
+QString Percent(double dShare, ELanguage language) {
+    return Tr(kPercent, language).arg(Figure(dShare * 100.0, 2, language));
 }
 
-QString ModelPhrase(const CLossModel& model, int nLanguage) {
-    const QString name = TrafficWords::ModelName(model.eModel, nLanguage);
+QString ModelPhrase(const CLossModel& model, ELanguage language) {
+    const QString name = TrafficWords::ModelName(model.eModel, language);
     switch (model.eModel) {
     case ETrafficModel::ExtendedErlangB:
-        return Tr(TrafficWordsTexts::kWithRecall, nLanguage)
-            .arg(name, TrafficWords::Percent(model.dRecall, nLanguage));
+        return Tr(TrafficWordsTexts::kWithRecall, language)
+            .arg(name, TrafficWords::Percent(model.dRecall, language));
     case ETrafficModel::Engset:
-        return Tr(kWithUsers, nLanguage)
-            .arg(name, Tr(kUsers.For(model.nSources), nLanguage).arg(model.nSources));
+        return Tr(kWithUsers, language)
+            .arg(name, Tr(kUsers.For(model.nSources), language).arg(model.nSources));
     default:
         return name;
     }
 }
 
-QString Answer(const CErlangQuestion& q, const CErlangAnswer& a, int nLanguage) {
-    const int n = nLanguage;
+QString Answer(const CErlangQuestion& q, const CErlangAnswer& a, ELanguage language) {
+    const ELanguage n = language;
     const QString model = ModelPhrase(q.model, n);
     switch (q.eUnknown) {
     case EErlangUnknown::Channels:
@@ -89,15 +89,15 @@ QString Answer(const CErlangQuestion& q, const CErlangAnswer& a, int nLanguage) 
 }
 
 QString GivenProblem(const CErlangQuestion& q, EErlangFigure eFigure, const QString& strGiven,
-                     EGivenProblem eProblem, int nLanguage) {
+                     EGivenProblem eProblem, ELanguage language) {
     const CErlangRange range = RangeOf(q, eFigure);
     const Text& problem = eProblem == EGivenProblem::NotANumber ? kNotANumber
                           : eProblem == EGivenProblem::NotWhole ? kNotWhole
                                                                 : kOutOfRange;
-    QString text = Tr(problem, nLanguage)
-                       .arg(SafeText::Escaped(strGiven), RangeText(eFigure, range, nLanguage));
+    QString text =
+        Tr(problem, language).arg(SafeText::Escaped(strGiven), RangeText(eFigure, range, language));
     if (eFigure == EErlangFigure::Traffic && q.model.eModel == ETrafficModel::Engset) {
-        text += Tr(kAtMostUsers, nLanguage);
+        text += Tr(kAtMostUsers, language);
     }
     return text;
 }

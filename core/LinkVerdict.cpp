@@ -13,57 +13,57 @@ using namespace LinkVerdictTexts;
 
 namespace {
 
-QString Verdict(const CLinkVerdict& v, int nLanguage) {
-    return QString::fromStdString(LinkVerdictText(v, nLanguage));
+QString Verdict(const CLinkVerdict& v, ELanguage language) {
+    return QString::fromStdString(LinkVerdictText(v, language));
 }
 
 // A verdict that misses says what would carry it.
-QString VerdictAndRemedy(const CLinkVerdict& v, int nLanguage) {
-    return Verdict(v, nLanguage) + WhatFitsWords::AfterMiss(v, nLanguage);
+QString VerdictAndRemedy(const CLinkVerdict& v, ELanguage language) {
+    return Verdict(v, language) + WhatFitsWords::AfterMiss(v, language);
 }
 
 } // namespace
 
 namespace LinkVerdict {
 
-QString Speed(double dKbps, int nLanguage) {
+QString Speed(double dKbps, ELanguage language) {
     std::string text;
     JsonText::AppendDouble(text, dKbps);
-    return QString::fromStdString(text).replace(u'.', Tr(VerdictTexts::kDecimalPoint, nLanguage));
+    return QString::fromStdString(text).replace(u'.', Tr(VerdictTexts::kDecimalPoint, language));
 }
 
 QString AfterAnswer(const CLinkVerdict& today, const CLinkVerdict* pGrown, int32_t nMarginPercent,
-                    int nLanguage) {
+                    ELanguage language) {
     if (today.bFits && pGrown != nullptr && !pGrown->bFits) {
-        return Tr(kAfterAnswerGrown, nLanguage)
-            .arg(Verdict(today, nLanguage), QString::number(nMarginPercent),
-                 VerdictAndRemedy(*pGrown, nLanguage));
+        return Tr(kAfterAnswerGrown, language)
+            .arg(Verdict(today, language), QString::number(nMarginPercent),
+                 VerdictAndRemedy(*pGrown, language));
     }
-    return Tr(kAfterAnswer, nLanguage).arg(VerdictAndRemedy(today, nLanguage));
+    return Tr(kAfterAnswer, language).arg(VerdictAndRemedy(today, language));
 }
 
-QString Line(const CSiteLink& link, const CLinkVerdict& today, int nLanguage) {
+QString Line(const CSiteLink& link, const CLinkVerdict& today, ELanguage language) {
     const QString share = QString::number(std::lround(link.dVoiceShare * 100.0));
-    const QString up = Speed(link.dUplinkKbps, nLanguage);
-    QString line = Tr(kLink, nLanguage).arg(Verdict(today, nLanguage));
+    const QString up = Speed(link.dUplinkKbps, language);
+    QString line = Tr(kLink, language).arg(Verdict(today, language));
     line +=
         today.nCallsLinkCarries == 1
-            ? Tr(kLinkCarriesOne, nLanguage).arg(share, up)
-            : Tr(kLinkCarries, nLanguage).arg(QString::number(today.nCallsLinkCarries), share, up);
+            ? Tr(kLinkCarriesOne, language).arg(share, up)
+            : Tr(kLinkCarries, language).arg(QString::number(today.nCallsLinkCarries), share, up);
     if (link.dDownlinkKbps != link.dUplinkKbps) {
-        line += Tr(kLinkDown, nLanguage).arg(Speed(link.dDownlinkKbps, nLanguage));
+        line += Tr(kLinkDown, language).arg(Speed(link.dDownlinkKbps, language));
     }
     return line;
 }
 
-QString WithMargin(int32_t nMarginPercent, const CLinkVerdict& grown, int nLanguage) {
-    return Tr(kLinkWithMargin, nLanguage)
-        .arg(QString::number(nMarginPercent), VerdictAndRemedy(grown, nLanguage));
+QString WithMargin(int32_t nMarginPercent, const CLinkVerdict& grown, ELanguage language) {
+    return Tr(kLinkWithMargin, language)
+        .arg(QString::number(nMarginPercent), VerdictAndRemedy(grown, language));
 }
 
-QString PerCall(const CSiteLink& link, const CLinkVerdict& today, int nLanguage) {
-    return Tr(kLinkPerCall, nLanguage)
-        .arg(QString::fromStdString(LinkCountsText(link.stack, today.call, nLanguage)));
+QString PerCall(const CSiteLink& link, const CLinkVerdict& today, ELanguage language) {
+    return Tr(kLinkPerCall, language)
+        .arg(QString::fromStdString(LinkCountsText(link.stack, today.call, language)));
 }
 
 } // namespace LinkVerdict

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/LabelLanguage.h"
+
 #include "model/RequirementFit.h"
 #include "model/SiteLink.h"
 
@@ -16,18 +18,18 @@ namespace LinkVerdict {
 // link carries today's calls but not the grown ones (pGrown, at nMarginPercent), that too:
 // " WAN link: fits: …; at +25 %: misses by 53 kbit/s: …."
 QString AfterAnswer(const CLinkVerdict& today, const CLinkVerdict* pGrown, int32_t nMarginPercent,
-                    int nLanguage);
+                    ELanguage language);
 
 // "WAN link: fits: …; carries 9 calls at 75 % of 384 kbit/s up[, 512 kbit/s down]".
-QString Line(const CSiteLink& link, const CLinkVerdict& today, int nLanguage);
+QString Line(const CSiteLink& link, const CLinkVerdict& today, ELanguage language);
 
 // "WAN link at +25 %: misses by …".
-QString WithMargin(int32_t nMarginPercent, const CLinkVerdict& grown, int nLanguage);
+QString WithMargin(int32_t nMarginPercent, const CLinkVerdict& grown, ELanguage language);
 
 // "Per call: 87.2 kbit/s each way: G.711, 20 ms, …".
-QString PerCall(const CSiteLink& link, const CLinkVerdict& today, int nLanguage);
+QString PerCall(const CSiteLink& link, const CLinkVerdict& today, ELanguage language);
 
 // A speed as given (384, 2048, 1536.5), with the language's decimal mark.
-QString Speed(double dKbps, int nLanguage);
+QString Speed(double dKbps, ELanguage language);
 
 } // namespace LinkVerdict

@@ -11,8 +11,8 @@ using namespace NetworkStarTexts;
 
 namespace {
 
-QString Kbps(double dKbps, int nLanguage) {
-    return QString::fromStdString(KbpsText(dKbps, nLanguage));
+QString Kbps(double dKbps, ELanguage language) {
+    return QString::fromStdString(KbpsText(dKbps, language));
 }
 
 EStarLink LinkKind(const CSiteBill& bill) {
@@ -25,47 +25,47 @@ EStarLink LinkKind(const CSiteBill& bill) {
     return bill.link->bFits ? EStarLink::Fits : EStarLink::Misses;
 }
 
-QString VerdictWords(const CSiteBill& bill, int nLanguage) {
+QString VerdictWords(const CSiteBill& bill, ELanguage language) {
     switch (LinkKind(bill)) {
     case EStarLink::Fits:
-        return Tr(kFits, nLanguage);
+        return Tr(kFits, language);
     case EStarLink::Misses:
-        return Tr(kMissesBy, nLanguage)
-            .arg(QString::fromStdString(LinkShortfallText(*bill.link, nLanguage)));
+        return Tr(kMissesBy, language)
+            .arg(QString::fromStdString(LinkShortfallText(*bill.link, language)));
     case EStarLink::NotJudged:
-        return Tr(kNotJudged, nLanguage);
+        return Tr(kNotJudged, language);
     case EStarLink::NoLink:
         break;
     }
-    return Tr(kNoLink, nLanguage);
+    return Tr(kNoLink, language);
 }
 
 // A branch's link: the calls it carries and the kbit/s they need up, where it is judged.
-QString LinkFigures(const CSiteBill& bill, int nLanguage) {
+QString LinkFigures(const CSiteBill& bill, ELanguage language) {
     if (bill.link) {
-        return Tr(kLinkFigures.For(bill.link->nCalls), nLanguage)
+        return Tr(kLinkFigures.For(bill.link->nCalls), language)
             .arg(bill.link->nCalls)
-            .arg(Kbps(bill.link->up.dNeededKbps, nLanguage));
+            .arg(Kbps(bill.link->up.dNeededKbps, language));
     }
-    return Tr(kWanCalls.For(bill.figures.nWanCalls), nLanguage).arg(bill.figures.nWanCalls);
+    return Tr(kWanCalls.For(bill.figures.nWanCalls), language).arg(bill.figures.nWanCalls);
 }
 
-QString HubTrunk(const CHubFigures& hub, int nLanguage) {
-    return hub.nTrunkCalls < 0 ? Tr(kTrunkBeyond, nLanguage)
-                               : Tr(kTrunk.For(hub.nTrunkCalls), nLanguage).arg(hub.nTrunkCalls);
+QString HubTrunk(const CHubFigures& hub, ELanguage language) {
+    return hub.nTrunkCalls < 0 ? Tr(kTrunkBeyond, language)
+                               : Tr(kTrunk.For(hub.nTrunkCalls), language).arg(hub.nTrunkCalls);
 }
 
-QString HubUplink(const CSiteBill& bill, const CHubFigures& hub, int nLanguage) {
+QString HubUplink(const CSiteBill& bill, const CHubFigures& hub, ELanguage language) {
     if (hub.nUplinkCalls < 0) {
-        return Tr(kUplinkBeyond, nLanguage);
+        return Tr(kUplinkBeyond, language);
     }
-    const QString verdict = VerdictWords(bill, nLanguage);
+    const QString verdict = VerdictWords(bill, language);
     if (bill.link) {
-        return Tr(kUplink.For(bill.link->nCalls), nLanguage)
-            .arg(QString::number(bill.link->nCalls), Kbps(bill.link->up.dNeededKbps, nLanguage),
+        return Tr(kUplink.For(bill.link->nCalls), language)
+            .arg(QString::number(bill.link->nCalls), Kbps(bill.link->up.dNeededKbps, language),
                  verdict);
     }
-    return Tr(kUplinkNoFigures.For(hub.nUplinkCalls), nLanguage)
+    return Tr(kUplinkNoFigures.For(hub.nUplinkCalls), language)
         .arg(QString::number(hub.nUplinkCalls), verdict);
 }
 
@@ -83,10 +83,10 @@ QStringList CNetworkStar::Lines() const {
     return lines;
 }
 
-CStarBuilder::CStarBuilder(int nLanguage) : m_nLanguage(nLanguage) {
-    m_star.title = Tr(kTitle, nLanguage);
+CStarBuilder::CStarBuilder(ELanguage language) : m_language(language) {
+    m_star.title = Tr(kTitle, language);
     for (size_t i = 0; i < kStarLinkKinds; ++i) {
-        m_star.legend[i] = Tr(kLegend[i], nLanguage);
+        m_star.legend[i] = Tr(kLegend[i], language);
     }
 }
 
@@ -96,7 +96,7 @@ void CStarBuilder::Add(const CSiteBill& bill, const CHubFigures* pHub, const QSt
     if (!bHub && m_star.branches.size() >= kStarBranches) {
         return;
     }
-    const int n = m_nLanguage;
+    const ELanguage n = m_language;
     CStarNode node;
     node.name = SafeText::Escaped(!name.isEmpty()         ? name
                                   : !bill.strSite.empty() ? QString::fromStdString(bill.strSite)
@@ -124,10 +124,10 @@ CNetworkStar CStarBuilder::Star(int64_t nBranches) const {
     if (!star.bHub) {
         return star;
     }
-    star.overview = Tr(kOverview.For(nBranches), m_nLanguage).arg(star.hub.name).arg(nBranches);
+    star.overview = Tr(kOverview.For(nBranches), m_language).arg(star.hub.name).arg(nBranches);
     const int64_t nMore = nBranches - static_cast<int64_t>(star.branches.size());
     if (nMore > 0) {
-        star.more = Tr(kMore.For(nMore), m_nLanguage).arg(nMore);
+        star.more = Tr(kMore.For(nMore), m_language).arg(nMore);
     }
     return star;
 }

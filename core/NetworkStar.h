@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/LabelLanguage.h"
+
 #include "model/BillOfMaterials.h"
 #include "model/HubPool.h"
 
@@ -49,7 +51,7 @@ inline constexpr size_t kStarBranches = 12;
 // Gathers the star a site at a time, in the project's order, keeping only what it draws.
 class CStarBuilder {
 public:
-    explicit CStarBuilder(int nLanguage);
+    explicit CStarBuilder(ELanguage language);
     // A site's line of the bill; pHub: the pooled figures where it is the hub. name: as the
     // view shows it (empty: the bill's, else "Site n").
     void Add(const CSiteBill& bill, const CHubFigures* pHub, const QString& name = {});
@@ -62,7 +64,7 @@ public:
     CNetworkStar Star(int64_t nBranches) const;
 
 private:
-    int m_nLanguage;
+    ELanguage m_language;
     int64_t m_nSite = 0;
     CNetworkStar m_star;
 };

@@ -21,123 +21,122 @@ QString OneLine(const std::string& text) {
     return SafeText::Escaped(QString::fromStdString(text));
 }
 
-QString RoleCell(const CSiteRole& role, bool bProject, int nLanguage) {
+QString RoleCell(const CSiteRole& role, bool bProject, ELanguage language) {
     if (!bProject) {
-        return Tr(kRoleAlone, nLanguage);
+        return Tr(kRoleAlone, language);
     }
     return role.eRole == ESiteRole::Hub
-               ? Tr(kRoleHub, nLanguage)
-               : Tr(kRoleBranch, nLanguage)
-                     .arg(TrafficWords::Percent(role.dBreakoutShare, nLanguage));
+               ? Tr(kRoleHub, language)
+               : Tr(kRoleBranch, language)
+                     .arg(TrafficWords::Percent(role.dBreakoutShare, language));
 }
 
-QString ModelCell(const CSiteBill& site, int nLanguage) {
+QString ModelCell(const CSiteBill& site, ELanguage language) {
     if (!site.bCarried && !site.bChosen) {
-        return Tr(kNoModel, nLanguage)
+        return Tr(kNoModel, language)
             .arg(site.nNearest >= 0 ? Verdict::ModelName(site.nNearest) : QStringLiteral("—"));
     }
     const QString name = Verdict::ModelName(site.configuration.nProduct);
-    return site.bChosen ? Tr(kChosenMark, nLanguage).arg(name) : name;
+    return site.bChosen ? Tr(kChosenMark, language).arg(name) : name;
 }
 
-QString LicencesCell(const CSiteBill& site, int nLanguage) {
+QString LicencesCell(const CSiteBill& site, ELanguage language) {
     // The nearest model is named, not sold: the totals count no licence for it either.
     if (!site.bCarried && !site.bChosen) {
-        return Tr(kNoLicenceNotCarried, nLanguage);
+        return Tr(kNoLicenceNotCarried, language);
     }
     const CConfiguration& c = site.configuration;
-    QString keys =
-        Verdict::Keys(c.nProduct, c.nIpPhonesKey, c.nRecordingKey, nLanguage, c.nG729Key);
+    QString keys = Verdict::Keys(c.nProduct, c.nIpPhonesKey, c.nRecordingKey, language, c.nG729Key);
     const int32_t nMemory = ExternalMemoryMB(c.nExternalMemoryIndex);
     if (nMemory > 0) {
-        const QString memory = Tr(kMemory, nLanguage).arg(nMemory);
+        const QString memory = Tr(kMemory, language).arg(nMemory);
         keys = keys.isEmpty() ? memory : keys + QStringLiteral(", ") + memory;
     }
-    return keys.isEmpty() ? Tr(kNoLicence, nLanguage) : keys;
+    return keys.isEmpty() ? Tr(kNoLicence, language) : keys;
 }
 
-QString UsersCell(const CSiteFigures& f, int nLanguage) {
+QString UsersCell(const CSiteFigures& f, ELanguage language) {
     if (!f.bUsersFromTraffic) {
-        return Tr(kPhones, nLanguage).arg(f.nIpPhones).arg(f.nAnalogPhones);
+        return Tr(kPhones, language).arg(f.nIpPhones).arg(f.nAnalogPhones);
     }
-    return Tr(kUsersPhones.For(f.nUsers), nLanguage)
+    return Tr(kUsersPhones.For(f.nUsers), language)
         .arg(f.nUsers)
         .arg(f.nIpPhones)
         .arg(f.nAnalogPhones);
 }
 
-QString Calls(int32_t nCalls, int nLanguage) {
-    return nCalls < 0 ? Tr(kBeyondRange, nLanguage) : QString::number(nCalls);
+QString Calls(int32_t nCalls, ELanguage language) {
+    return nCalls < 0 ? Tr(kBeyondRange, language) : QString::number(nCalls);
 }
 
-QString UplinkCell(const CSiteFigures& f, int nLanguage) {
+QString UplinkCell(const CSiteFigures& f, ELanguage language) {
     if (!f.bLink) {
-        return Tr(kNoLink, nLanguage);
+        return Tr(kNoLink, language);
     }
-    return Tr(kUplink, nLanguage)
-        .arg(QString::fromStdString(KbpsText(f.dUplinkKbps, nLanguage)),
-             QString::fromStdString(CodecText(f.stream, nLanguage)));
+    return Tr(kUplink, language)
+        .arg(QString::fromStdString(KbpsText(f.dUplinkKbps, language)),
+             QString::fromStdString(CodecText(f.stream, language)));
 }
 
-QString LinkCell(const CSiteBill& site, int nLanguage) {
+QString LinkCell(const CSiteBill& site, ELanguage language) {
     if (!site.bLink) {
-        return Tr(kNoLink, nLanguage);
+        return Tr(kNoLink, language);
     }
     // A link that cannot be judged neither fits nor falls short of anything.
-    return site.link ? SiteWords::LinkCell(*site.link, nLanguage) : Tr(kLinkNotJudged, nLanguage);
+    return site.link ? SiteWords::LinkCell(*site.link, language) : Tr(kLinkNotJudged, language);
 }
 
 } // namespace
 
-QStringList ProjectHeaders(int nLanguage) {
+QStringList ProjectHeaders(ELanguage language) {
     QStringList headers;
     for (const CBilingualText& header : kHeaders) {
-        headers << Tr(header, nLanguage);
+        headers << Tr(header, language);
     }
     return headers;
 }
 
-CProjectRow ProjectRow(const CSiteBill& site, bool bProject, int nLanguage) {
+CProjectRow ProjectRow(const CSiteBill& site, bool bProject, ELanguage language) {
     CProjectRow row;
     row.bHub = bProject && site.role.eRole == ESiteRole::Hub;
     row.bCarried = site.bCarried;
     row.bLinkMisses = site.LinkMisses();
     const CSiteFigures& f = site.figures;
-    row.cells << OneLine(site.strSite) << RoleCell(site.role, bProject, nLanguage)
-              << UsersCell(f, nLanguage)
-              << Tr(kChannels, nLanguage)
-                     .arg(Calls(f.nTrunkCalls, nLanguage), Calls(f.nWanCalls, nLanguage))
-              << UplinkCell(f, nLanguage) << ModelCell(site, nLanguage)
-              << LicencesCell(site, nLanguage) << LinkCell(site, nLanguage)
-              << (site.bFullest ? SiteWords::Fullest(site, nLanguage) : QStringLiteral("—"));
+    row.cells
+        << OneLine(site.strSite) << RoleCell(site.role, bProject, language)
+        << UsersCell(f, language)
+        << Tr(kChannels, language).arg(Calls(f.nTrunkCalls, language), Calls(f.nWanCalls, language))
+        << UplinkCell(f, language) << ModelCell(site, language) << LicencesCell(site, language)
+        << LinkCell(site, language)
+        << (site.bFullest ? SiteWords::Fullest(site, language) : QStringLiteral("—"));
     return row;
 }
 
-QStringList ProjectTotals(const CBillTotals& totals, int nLanguage) {
+QStringList ProjectTotals(const CBillTotals& totals, ELanguage language) {
     QStringList lines;
     for (int32_t n = 0; n < kProductCount; ++n) {
         const int64_t nSites = totals.sitesPerModel[static_cast<size_t>(n)];
         if (nSites > 0) {
-            lines << Tr(kModelSites.For(nSites), nLanguage).arg(Verdict::ModelName(n)).arg(nSites);
+            lines << Tr(kModelSites.For(nSites), language).arg(Verdict::ModelName(n)).arg(nSites);
         }
     }
-    lines << ProjectWords::BillLines(totals, nLanguage, kTotalsNamed);
+    lines << ProjectWords::BillLines(totals, language, kTotalsNamed);
     return lines;
 }
 
 QStringList ProjectHubLines(const CHubFigures& hub, const CTrafficInput& hubTraffic,
-                            const CSiteBill& hubBill, int nLanguage) {
-    QStringList lines{ProjectWords::HubTrunk(hub, hubTraffic, nLanguage),
-                      ProjectWords::HubUplink(hub, hubTraffic, nLanguage)};
+                            const CSiteBill& hubBill, ELanguage language) {
+    QStringList lines{ProjectWords::HubTrunk(hub, hubTraffic, language),
+                      ProjectWords::HubUplink(hub, hubTraffic, language)};
     if (!hubBill.bLink) {
-        lines << Tr(kHubNoLink, nLanguage);
+        lines << Tr(kHubNoLink, language);
     } else if (!hubBill.link) {
-        lines << Tr(kHubLinkNotJudged, nLanguage);
+        lines << Tr(kHubLinkNotJudged, language);
     } else {
         // Its verdict, and what the need is made of: the rows add up to it.
-        lines << Tr(kHubLink, nLanguage)
-                     .arg(QString::fromStdString(LinkVerdictText(*hubBill.link, nLanguage)));
-        const std::string streams = LinkStreamsText(*hubBill.link, nLanguage);
+        lines << Tr(kHubLink, language)
+                     .arg(QString::fromStdString(LinkVerdictText(*hubBill.link, language)));
+        const std::string streams = LinkStreamsText(*hubBill.link, language);
         if (!streams.empty()) {
             lines << QString::fromStdString(streams);
         }
@@ -146,37 +145,38 @@ QStringList ProjectHubLines(const CHubFigures& hub, const CTrafficInput& hubTraf
 }
 
 CProjectContent ProjectFrame(const CProjectInfo& info, int64_t nSites, const std::string& strHub,
-                             int64_t nBranches, int nLanguage) {
+                             int64_t nBranches, ELanguage language) {
     CProjectContent c;
-    c.title = Tr(ProjectContentTexts::kTitle, nLanguage);
+    c.title = Tr(ProjectContentTexts::kTitle, language);
     for (const CProjectField& field : kProjectFields) {
         if (field.bFromSite && !(info.*field.text).empty()) {
-            c.who << SiteFieldLine(field.field, info.*field.text, nLanguage);
+            c.who << SiteFieldLine(field.field, info.*field.text, language);
         }
     }
     const QStringList notes = SafeText::EscapedLines(QString::fromStdString(info.strNotes));
     if (!notes.isEmpty()) {
-        c.notes = Tr(SiteFieldTexts(ESiteField::Notes).line, nLanguage)
-                      .arg(notes.join(QLatin1Char('\n')));
+        c.notes =
+            Tr(SiteFieldTexts(ESiteField::Notes).line, language).arg(notes.join(QLatin1Char('\n')));
     }
     if (strHub.empty()) {
-        c.overview = Tr(kOverview.For(nSites), nLanguage).arg(nSites);
+        c.overview = Tr(kOverview.For(nSites), language).arg(nSites);
     } else {
         const QString branches =
-            nBranches == 1 ? Tr(kOneBranch, nLanguage) : Tr(kBranchCount, nLanguage).arg(nBranches);
-        c.overview = Tr(kOverviewHub.For(nSites), nLanguage)
+            nBranches == 1 ? Tr(kOneBranch, language) : Tr(kBranchCount, language).arg(nBranches);
+        c.overview = Tr(kOverviewHub.For(nSites), language)
                          .arg(QString::number(nSites), OneLine(strHub),
                               nBranches > 0 ? branches : QString());
-        c.hubTitle = Tr(kHubTitle, nLanguage).arg(OneLine(strHub));
+        c.hubTitle = Tr(kHubTitle, language).arg(OneLine(strHub));
     }
-    c.sitesTitle = Tr(ProjectContentTexts::kSitesTitle, nLanguage);
-    c.headers = ProjectHeaders(nLanguage);
-    c.totalsTitle = Tr(kTotalsTitle, nLanguage);
+    c.sitesTitle = Tr(ProjectContentTexts::kSitesTitle, language);
+    c.headers = ProjectHeaders(language);
+    c.totalsTitle = Tr(kTotalsTitle, language);
     return c;
 }
 
-CNetworkStar ProjectStar(const CProjectSizing& sizing, int nLanguage, const QStringList& names) {
-    CStarBuilder builder(nLanguage);
+CNetworkStar ProjectStar(const CProjectSizing& sizing, ELanguage language,
+                         const QStringList& names) {
+    CStarBuilder builder(language);
     for (size_t i = 0; i < sizing.sites.size() && !builder.Full(); ++i) {
         builder.Add(sizing.sites[i], sizing.HubFiguresFor(i), names.value(qsizetype(i)));
     }
@@ -185,22 +185,22 @@ CNetworkStar ProjectStar(const CProjectSizing& sizing, int nLanguage, const QStr
 }
 
 CProjectContent ProjectContent(const CProject& project, const CProjectSizing& sizing,
-                               int nLanguage) {
+                               ELanguage language) {
     const bool bHub = sizing.nHub >= 0 && static_cast<size_t>(sizing.nHub) < project.sites.size();
     const auto nSites = static_cast<int64_t>(project.sites.size());
     const CSizingRequest* pHub =
         bHub ? &project.sites[static_cast<size_t>(sizing.nHub)].request : nullptr;
     CProjectContent c = ProjectFrame(project.info, nSites, pHub != nullptr ? pHub->strSite : "",
-                                     bHub ? nSites - 1 : 0, nLanguage);
+                                     bHub ? nSites - 1 : 0, language);
     c.rows.reserve(sizing.sites.size());
     for (const CSiteBill& site : sizing.sites) {
-        c.rows.push_back(ProjectRow(site, bHub, nLanguage));
+        c.rows.push_back(ProjectRow(site, bHub, language));
     }
-    c.totals = ProjectTotals(sizing.totals, nLanguage);
-    c.star = ProjectStar(sizing, nLanguage);
+    c.totals = ProjectTotals(sizing.totals, language);
+    c.star = ProjectStar(sizing, language);
     if (pHub != nullptr && static_cast<size_t>(sizing.nHub) < sizing.sites.size()) {
         c.hub = ProjectHubLines(sizing.hub, pHub->traffic,
-                                sizing.sites[static_cast<size_t>(sizing.nHub)], nLanguage);
+                                sizing.sites[static_cast<size_t>(sizing.nHub)], language);
     }
     return c;
 }

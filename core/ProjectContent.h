@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/LabelLanguage.h"
+
 #include "core/NetworkStar.h"
 #include "core/ProjectSizing.h"
 #include "model/BillOfMaterials.h"
@@ -45,23 +47,23 @@ inline constexpr size_t kTotalsNamed = 20;
 
 // The star of a project sized by SizeProject. names: the sites as the view shows them (none:
 // as the bills name them).
-CNetworkStar ProjectStar(const CProjectSizing& sizing, int nLanguage,
+CNetworkStar ProjectStar(const CProjectSizing& sizing, ELanguage language,
                          const QStringList& names = {});
 
 // The whole page of a project sized by SizeProject.
 CProjectContent ProjectContent(const CProject& project, const CProjectSizing& sizing,
-                               int nLanguage);
+                               ELanguage language);
 
 // The page without its rows, totals and hub lines: who it is for, the overview, the titles and
 // the headers. strHub: the hub's name, empty without a hub; nBranches the sites beside it.
 CProjectContent ProjectFrame(const CProjectInfo& info, int64_t nSites, const std::string& strHub,
-                             int64_t nBranches, int nLanguage);
+                             int64_t nBranches, ELanguage language);
 
-QStringList ProjectHeaders(int nLanguage);
+QStringList ProjectHeaders(ELanguage language);
 // bProject: the site belongs to a project with a hub (else its role says it stands alone).
-CProjectRow ProjectRow(const CSiteBill& site, bool bProject, int nLanguage);
-QStringList ProjectTotals(const CBillTotals& totals, int nLanguage);
+CProjectRow ProjectRow(const CSiteBill& site, bool bProject, ELanguage language);
+QStringList ProjectTotals(const CBillTotals& totals, ELanguage language);
 // The hub's trunk and uplink with their pooled figures, and its link's verdict on them from
 // its line of the bill. hubTraffic: the hub's traffic (grade, recall).
 QStringList ProjectHubLines(const CHubFigures& hub, const CTrafficInput& hubTraffic,
-                            const CSiteBill& hubBill, int nLanguage);
+                            const CSiteBill& hubBill, ELanguage language);

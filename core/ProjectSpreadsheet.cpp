@@ -13,7 +13,7 @@ namespace {
 
 // pKept: the prices and terms of the Quote sheet, or none; pCompare: the Compare sheet's
 // content, or none.
-bool Write(const QString& strPath, const CProject& project, int nLanguage, QString* pError,
+bool Write(const QString& strPath, const CProject& project, ELanguage language, QString* pError,
            const CProgress& progress, const CKeptQuote* pKept, const CCompareContent* pCompare) {
     pError->clear();
     CProjectSizing sizing;
@@ -28,7 +28,7 @@ bool Write(const QString& strPath, const CProject& project, int nLanguage, QStri
         pTally = std::make_unique<CQuoteTally>(pKept->list);
     }
     // Dropped before Commit, the workbook removes its temporary file.
-    CProjectWorkbook book(strPath, nLanguage);
+    CProjectWorkbook book(strPath, language);
     for (size_t i = 0; i < project.sites.size(); ++i) {
         const CWorkbookSite row = WorkbookSiteOf(SizeProjectSite(project, sizing, i),
                                                  project.sites[i].role, sizing.nHub >= 0);
@@ -48,27 +48,27 @@ bool Write(const QString& strPath, const CProject& project, int nLanguage, QStri
     if (pCompare != nullptr) {
         book.SetCompare(pCompare, pKept != nullptr ? &pKept->list : nullptr);
     }
-    return book.Commit(pError, nLanguage);
+    return book.Commit(pError, language);
 }
 
 } // namespace
 
-bool WriteProjectSpreadsheet(const QString& strPath, const CProject& project, int nLanguage,
+bool WriteProjectSpreadsheet(const QString& strPath, const CProject& project, ELanguage language,
                              QString* pError, const CProgress& progress) {
-    return Write(strPath, project, nLanguage, pError, progress, nullptr, nullptr);
+    return Write(strPath, project, language, pError, progress, nullptr, nullptr);
 }
 
 bool WriteProjectSpreadsheet(const QString& strPath, const CProjectState& state,
-                             const CSizingFile& current, int nLanguage, QString* pError,
+                             const CSizingFile& current, ELanguage language, QString* pError,
                              const CProgress& progress) {
     const CKeptQuote* pKept = state.quote ? &*state.quote : nullptr;
     std::unique_ptr<CCompareContent> pCompare;
     if (Alternatives::Count(state) >= 2) {
         pCompare = std::make_unique<CCompareContent>(
-            CompareContent(Alternatives::Compared(state, current, nLanguage),
+            CompareContent(Alternatives::Compared(state, current, language),
                            pKept != nullptr ? &pKept->list : nullptr,
-                           pKept != nullptr ? pKept->terms : CQuoteTerms{}, nLanguage));
+                           pKept != nullptr ? pKept->terms : CQuoteTerms{}, language));
     }
-    return Write(strPath, ProjectState::ProjectOf(ProjectState::Now(state, current)), nLanguage,
+    return Write(strPath, ProjectState::ProjectOf(ProjectState::Now(state, current)), language,
                  pError, progress, pKept, pCompare.get());
 }

@@ -105,16 +105,16 @@ CProject ProjectOf(const CProjectState& state) {
     return project;
 }
 
-QString SiteName(const CProjectState& state, int32_t nSite, int nLanguage) {
+QString SiteName(const CProjectState& state, int32_t nSite, ELanguage language) {
     const std::string& name = state.sites[static_cast<size_t>(nSite)].file.request.strSite;
-    return name.empty() ? QString::fromUtf8(kSiteN.In(nLanguage)).arg(nSite + 1)
+    return name.empty() ? QString::fromUtf8(kSiteN.In(language)).arg(nSite + 1)
                         : QString::fromStdString(name);
 }
 
 CProjectState Added(const CProjectState& state, const CSizingFile& current, CSizingFile fresh) {
     CProjectState next = Kept(state, current);
     TakeProjectFields(fresh.request, current.request);
-    fresh.nLanguage = current.nLanguage;
+    fresh.language = current.language;
     // At the end, as a list's new entry is, whichever site was shown.
     next.sites.push_back({next.nNextId++, std::move(fresh), {}});
     next.nCurrent = static_cast<int32_t>(next.sites.size()) - 1;

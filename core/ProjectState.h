@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/LabelLanguage.h"
+
 #include "io/ProjectFile.h"
 
 #include <QString>
@@ -56,7 +58,7 @@ CProjectFile FileOf(const CProjectState& state);
 CProject ProjectOf(const CProjectState& state);
 
 // The site's name as lists show it: its own, else "Site 2".
-QString SiteName(const CProjectState& state, int32_t nSite, int nLanguage);
+QString SiteName(const CProjectState& state, int32_t nSite, ELanguage language);
 
 // Edits, each the project after it (current: the sizing the form shows now). A new site
 // starts from fresh (its customer's fields the project's) and becomes the one shown.

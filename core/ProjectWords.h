@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/LabelLanguage.h"
+
 #include "model/BillOfMaterials.h"
 #include "model/HubPool.h"
 
@@ -13,18 +15,18 @@
 namespace ProjectWords {
 
 // A link figure in kbit/s to a tenth, with the language's decimal mark.
-QString Kbps(double dKbps, int nLanguage);
+QString Kbps(double dKbps, ELanguage language);
 // The site's place in its project: the hub, or a branch with its breakout share.
-QString Role(const CSiteRole& role, int nLanguage);
+QString Role(const CSiteRole& role, ELanguage language);
 // The hub's trunk: its own traffic (or typed calls) and the branches' breakout, the calls at
 // the hub's grade and by its loss model. hub: the hub's traffic (grade, recall).
-QString HubTrunk(const CHubFigures& figures, const CTrafficInput& hub, int nLanguage);
+QString HubTrunk(const CHubFigures& figures, const CTrafficInput& hub, ELanguage language);
 // The hub's uplink: the branches' WAN traffic pooled against the calls each needs on its own,
 // the typed calls, and the per-call figure (the largest stream, said to be conservative).
-QString HubUplink(const CHubFigures& figures, const CTrafficInput& hub, int nLanguage);
+QString HubUplink(const CHubFigures& figures, const CTrafficInput& hub, ELanguage language);
 // The bill's lines after its heading: licences per size, external memory, the sites no model
 // carries (with the nearest) and the links that miss, each list naming at most nMostNamed sites
 // and then how many more (a page cannot hold thousands of names in one paragraph).
-QStringList BillLines(const CBillTotals& totals, int nLanguage, size_t nMostNamed = SIZE_MAX);
+QStringList BillLines(const CBillTotals& totals, ELanguage language, size_t nMostNamed = SIZE_MAX);
 
 } // namespace ProjectWords

@@ -108,21 +108,21 @@ CWorkbookSite WorkbookSiteOf(const CSiteResult& site, const CSiteRole& role, boo
     return row;
 }
 
-CProjectWorkbook::CProjectWorkbook(const QString& strPath, int nLanguage)
-    : m_pBook(std::make_unique<CWorkbook>(strPath)), m_nLanguage(nLanguage) {
+CProjectWorkbook::CProjectWorkbook(const QString& strPath, ELanguage language)
+    : m_pBook(std::make_unique<CWorkbook>(strPath)), m_language(language) {
     CWorkbook& book = *m_pBook;
-    m_nSites = book.AddSheet(T::kSitesSheet.In(nLanguage));
-    m_nTotals = book.AddSheet(T::kTotalsSheet.In(nLanguage));
+    m_nSites = book.AddSheet(T::kSitesSheet.In(language));
+    m_nTotals = book.AddSheet(T::kTotalsSheet.In(language));
     book.FreezeTopRow(m_nSites);
     book.FreezeTopRow(m_nTotals);
     for (size_t i = 0; i < kMixFields.size(); ++i) {
         const int32_t nColumn = kFirstMixColumn + static_cast<int32_t>(i);
-        book.Text(m_nSites, 0, nColumn, SummaryTexts::CapacityName(kMixNames[i])->In(nLanguage),
+        book.Text(m_nSites, 0, nColumn, SummaryTexts::CapacityName(kMixNames[i])->In(language),
                   true);
         book.ColumnWidth(m_nSites, nColumn, nColumn, 12);
     }
     for (const CColumnHeading& h : kHeadings) {
-        book.Text(m_nSites, 0, h.column, h.text->In(nLanguage), true);
+        book.Text(m_nSites, 0, h.column, h.text->In(language), true);
         book.ColumnWidth(m_nSites, h.column, h.column, h.dWidth);
     }
     book.ColumnWidth(m_nTotals, kWhatColumn, kWhatColumn, 34);
@@ -140,7 +140,7 @@ void CProjectWorkbook::Add(const CWorkbookSite& site) {
     book.Text(nSheet, nRow, kSiteColumn, bill.strSite);
     if (site.bInProject) {
         book.Text(nSheet, nRow, kRoleColumn,
-                  (bill.role.eRole == ESiteRole::Hub ? T::kHub : T::kBranch).In(m_nLanguage));
+                  (bill.role.eRole == ESiteRole::Hub ? T::kHub : T::kBranch).In(m_language));
     }
     for (size_t i = 0; i < kMixFields.size(); ++i) {
         book.Number(nSheet, nRow, kFirstMixColumn + static_cast<int32_t>(i),
@@ -169,7 +169,7 @@ void CProjectWorkbook::Add(const CWorkbookSite& site) {
     }
     if (bill.bFullest) {
         book.Text(nSheet, nRow, kFullestNameColumn,
-                  Verdict::BudgetName(bill.fullest.limit, m_nLanguage).toStdString());
+                  Verdict::BudgetName(bill.fullest.limit, m_language).toStdString());
     }
     if (bill.bLink) {
         if (site.link) {
@@ -192,27 +192,27 @@ void CProjectWorkbook::Add(const CWorkbookSite& site) {
 void CProjectWorkbook::WriteTotals() {
     CWorkbook& book = *m_pBook;
     const int nSheet = m_nTotals;
-    const int nLanguage = m_nLanguage;
+    ELanguage language = m_language;
     // A column of the sites' rows, as the formulas name it: 'Sites'!$M$2:$M$4.
-    const std::string sheet = std::string("'") + T::kSitesSheet.In(nLanguage) + "'!";
+    const std::string sheet = std::string("'") + T::kSitesSheet.In(language) + "'!";
     const auto range = [&](int32_t nColumn) {
         const std::string letters = Letters(nColumn);
         return sheet + "$" + letters + "$2:$" + letters + "$" + std::to_string(m_nRow + 1);
     };
     int32_t nRow = 0;
-    book.Text(nSheet, nRow, kWhatColumn, T::kTotal.In(nLanguage), true);
-    book.Text(nSheet, nRow, kOfColumn, T::kOf.In(nLanguage), true);
-    book.Text(nSheet, nRow, kCountColumn, T::kCount.In(nLanguage), true);
+    book.Text(nSheet, nRow, kWhatColumn, T::kTotal.In(language), true);
+    book.Text(nSheet, nRow, kOfColumn, T::kOf.In(language), true);
+    book.Text(nSheet, nRow, kCountColumn, T::kCount.In(language), true);
 
     ++nRow;
-    book.Text(nSheet, nRow, kWhatColumn, T::kSites.In(nLanguage));
+    book.Text(nSheet, nRow, kWhatColumn, T::kSites.In(language));
     book.Formula(nSheet, nRow, kCountColumn, "ROWS(" + range(kSiteColumn) + ")",
                  static_cast<double>(m_totals.nSites));
 
     // Each row counts the sites whose cell in the column equals the row's "of" cell.
     const auto countOf = [&](const Text& what, int32_t nColumn, auto writeOf, int64_t nCount) {
         ++nRow;
-        book.Text(nSheet, nRow, kWhatColumn, what.In(nLanguage));
+        book.Text(nSheet, nRow, kWhatColumn, what.In(language));
         writeOf(nRow);
         book.Formula(nSheet, nRow, kCountColumn,
                      "COUNTIF(" + range(nColumn) + "," + Letters(kOfColumn) +
@@ -240,34 +240,34 @@ void CProjectWorkbook::WriteTotals() {
     sizes(T::kExternalMemories, kMemoryColumn, m_totals.externalMemory, true);
 
     ++nRow;
-    book.Text(nSheet, nRow, kWhatColumn, T::kNotCarried.In(nLanguage));
+    book.Text(nSheet, nRow, kWhatColumn, T::kNotCarried.In(language));
     book.Formula(nSheet, nRow, kCountColumn, "COUNTIF(" + range(kCarriedColumn) + ",FALSE)",
                  static_cast<double>(m_totals.notCarried.size()));
     ++nRow;
-    book.Text(nSheet, nRow, kWhatColumn, T::kLinks.In(nLanguage));
+    book.Text(nSheet, nRow, kWhatColumn, T::kLinks.In(language));
     book.Formula(nSheet, nRow, kCountColumn, "COUNTA(" + range(kLinkFitsColumn) + ")",
                  static_cast<double>(m_totals.nLinks));
     ++nRow;
-    book.Text(nSheet, nRow, kWhatColumn, T::kLinksMissing.In(nLanguage));
+    book.Text(nSheet, nRow, kWhatColumn, T::kLinksMissing.In(language));
     book.Formula(nSheet, nRow, kCountColumn, "COUNTIF(" + range(kLinkFitsColumn) + ",FALSE)",
                  static_cast<double>(m_totals.linksMissing.size()));
 }
 
-bool CProjectWorkbook::Commit(QString* pError, int nMessageLanguage) {
+bool CProjectWorkbook::Commit(QString* pError, ELanguage messageLanguage) {
     static_assert(kColumnCount <= CWorkbook::kMaxColumns);
     if (m_nRow == 0) {
         if (pError != nullptr) {
-            *pError = QString::fromUtf8(T::kNoSite.In(nMessageLanguage));
+            *pError = QString::fromUtf8(T::kNoSite.In(messageLanguage));
         }
         return false;
     }
     WriteTotals();
     if (m_pQuote != nullptr && m_pPriceList != nullptr) {
-        WriteQuoteSheet(*m_pBook, *m_pQuote, *m_pPriceList, m_nLanguage);
+        WriteQuoteSheet(*m_pBook, *m_pQuote, *m_pPriceList, m_language);
     }
     // The label's column and one an alternative.
     if (m_pCompare != nullptr && m_pCompare->headers.size() >= 3) {
-        WriteCompareSheet(*m_pBook, *m_pCompare, m_pComparePrices, m_nLanguage);
+        WriteCompareSheet(*m_pBook, *m_pCompare, m_pComparePrices, m_language);
     }
-    return m_pBook->Commit(pError, nMessageLanguage);
+    return m_pBook->Commit(pError, messageLanguage);
 }

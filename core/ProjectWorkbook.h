@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/LabelLanguage.h"
+
 #include "core/AlternativesCompare.h"
 #include "model/BillOfMaterials.h"
 #include "model/ModelFit.h"
@@ -42,7 +44,7 @@ class CWorkbook;
 
 class CProjectWorkbook {
 public:
-    CProjectWorkbook(const QString& strPath, int nLanguage);
+    CProjectWorkbook(const QString& strPath, ELanguage language);
     ~CProjectWorkbook();
     CProjectWorkbook(const CProjectWorkbook&) = delete;
     CProjectWorkbook& operator=(const CProjectWorkbook&) = delete;
@@ -64,15 +66,15 @@ public:
     }
 
     // Writes the totals and the file, whole and in place; otherwise *pError is the reason, one
-    // line in the label language nMessageLanguage, and nothing is left behind. A workbook of
+    // line in the label language messageLanguage, and nothing is left behind. A workbook of
     // no site is not written.
-    bool Commit(QString* pError, int nMessageLanguage);
+    bool Commit(QString* pError, ELanguage messageLanguage);
 
 private:
     void WriteTotals();
 
     std::unique_ptr<CWorkbook> m_pBook;
-    int m_nLanguage;
+    ELanguage m_language;
     int m_nSites = -1;
     int m_nTotals = -1;
     int32_t m_nRow = 0;

@@ -39,8 +39,8 @@ double Money(int64_t nCents) {
 } // namespace
 
 void WriteQuoteSheet(CWorkbook& book, const CProjectQuote& quote, const CPriceList& list,
-                     int nLanguage) {
-    const int nSheet = book.AddSheet(T::kSheet.In(nLanguage));
+                     ELanguage language) {
+    const int nSheet = book.AddSheet(T::kSheet.In(language));
     if (nSheet < 0) {
         return;
     }
@@ -50,13 +50,13 @@ void WriteQuoteSheet(CWorkbook& book, const CProjectQuote& quote, const CPriceLi
             : QStringLiteral(" (") + QString::fromStdString(list.strCurrency) + u')';
     int32_t nRow = 0;
     const std::pair<EColumn, std::string> headings[] = {
-        {kItemColumn, T::kItem.In(nLanguage)},
-        {kPartColumn, T::kPartNumberHeading.In(nLanguage)},
-        {kDescriptionColumn, T::kDescription.In(nLanguage)},
-        {kQuantityColumn, T::kQuantity.In(nLanguage)},
-        {kPriceColumn, Utf8(Tr(T::kUnitPrice, nLanguage).arg(currency))},
-        {kAmountColumn, Utf8(Tr(T::kAmount, nLanguage).arg(currency))},
-        {kSitesColumn, T::kSites.In(nLanguage)},
+        {kItemColumn, T::kItem.In(language)},
+        {kPartColumn, T::kPartNumberHeading.In(language)},
+        {kDescriptionColumn, T::kDescription.In(language)},
+        {kQuantityColumn, T::kQuantity.In(language)},
+        {kPriceColumn, Utf8(Tr(T::kUnitPrice, language).arg(currency))},
+        {kAmountColumn, Utf8(Tr(T::kAmount, language).arg(currency))},
+        {kSitesColumn, T::kSites.In(language)},
     };
     for (const auto& [nColumn, heading] : headings) {
         book.Text(nSheet, nRow, nColumn, heading, true);
@@ -70,8 +70,7 @@ void WriteQuoteSheet(CWorkbook& book, const CProjectQuote& quote, const CPriceLi
     for (const CQuoteLine& line : quote.lines) {
         ++nRow;
         const CPrice* pPrice = list.PriceOf(line.item);
-        book.Text(nSheet, nRow, kItemColumn,
-                  Utf8(QuoteWords::ItemName(line.item, list, nLanguage)));
+        book.Text(nSheet, nRow, kItemColumn, Utf8(QuoteWords::ItemName(line.item, list, language)));
         if (pPrice != nullptr) {
             book.Text(nSheet, nRow, kPartColumn, pPrice->strPartNumber);
             book.Text(nSheet, nRow, kDescriptionColumn, pPrice->strDescription);
@@ -83,7 +82,7 @@ void WriteQuoteSheet(CWorkbook& book, const CProjectQuote& quote, const CPriceLi
                          Cell(kQuantityColumn, nRow) + "*" + Cell(kPriceColumn, nRow),
                          Money(line.nAmountCents), kMoneyDecimals);
         } else {
-            book.Text(nSheet, nRow, kAmountColumn, T::kNoPriceCell.In(nLanguage));
+            book.Text(nSheet, nRow, kAmountColumn, T::kNoPriceCell.In(language));
         }
         book.Number(nSheet, nRow, kSitesColumn, static_cast<double>(line.nSites));
     }
@@ -96,7 +95,7 @@ void WriteQuoteSheet(CWorkbook& book, const CProjectQuote& quote, const CPriceLi
     const auto amount = [&](int32_t n, const std::string& formula, int64_t nCents) {
         book.Formula(nSheet, n, kAmountColumn, formula, Money(nCents), kMoneyDecimals);
     };
-    label(nSubtotal, T::kSubtotalRow.In(nLanguage));
+    label(nSubtotal, T::kSubtotalRow.In(language));
     // SUM reads past the text of a line without a price.
     amount(nSubtotal,
            nLastLine > 0
@@ -105,23 +104,23 @@ void WriteQuoteSheet(CWorkbook& book, const CProjectQuote& quote, const CPriceLi
            quote.nSubtotalCents);
     const std::string subtotal = Cell(kAmountColumn, nSubtotal);
     const int32_t nDiscount = nSubtotal + 1;
-    label(nDiscount, T::kDiscountRow.In(nLanguage));
+    label(nDiscount, T::kDiscountRow.In(language));
     book.Number(nSheet, nDiscount, kPriceColumn, quote.terms.nDiscountHundredths / 100.0);
     amount(nDiscount, "ROUND(" + subtotal + "*" + Cell(kPriceColumn, nDiscount) + "/100,2)",
            quote.nDiscountCents);
     const std::string discount = Cell(kAmountColumn, nDiscount);
     const int32_t nTax = nDiscount + 1;
-    label(nTax, T::kTaxRow.In(nLanguage));
+    label(nTax, T::kTaxRow.In(language));
     book.Number(nSheet, nTax, kPriceColumn, quote.terms.nTaxHundredths / 100.0);
     amount(nTax,
            "ROUND((" + subtotal + "-" + discount + ")*" + Cell(kPriceColumn, nTax) + "/100,2)",
            quote.nTaxCents);
     const int32_t nTotal = nTax + 1;
-    label(nTotal, T::kTotalRow.In(nLanguage));
+    label(nTotal, T::kTotalRow.In(language));
     amount(nTotal, subtotal + "-" + discount + "+" + Cell(kAmountColumn, nTax), quote.nTotalCents);
     if (!quote.missing.empty()) {
         const auto nMissing = static_cast<long long>(quote.missing.size());
         book.Text(nSheet, nTotal, kSitesColumn,
-                  Utf8(Tr(T::kWithout.For(nMissing), nLanguage).arg(nMissing)));
+                  Utf8(Tr(T::kWithout.For(nMissing), language).arg(nMissing)));
     }
 }

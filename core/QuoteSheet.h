@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/LabelLanguage.h"
+
 #include "model/PriceList.h"
 #include "model/PricedBill.h"
 
@@ -12,4 +14,4 @@ class CWorkbook;
 // with the value the program computed (exact, in cents). A line without a price says so in its
 // amount's cell and the total's row says how many are left out: never a silent 0.
 void WriteQuoteSheet(CWorkbook& book, const CProjectQuote& quote, const CPriceList& list,
-                     int nLanguage);
+                     ELanguage language);

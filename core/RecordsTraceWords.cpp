@@ -40,46 +40,46 @@ const std::array<Text, kRecordsChoiceCount> kChoices = {{
 }};
 // clang-format on
 
-QString Counted(const CCountedText& counted, int64_t n, int nLanguage) {
+QString Counted(const CCountedText& counted, int64_t n, ELanguage language) {
     // The singular holds no number to fill in.
-    return n == 1 ? Tr(counted.one, nLanguage)
-                  : Tr(counted.many, nLanguage).arg(RecordsTraceWords::Grouped(n, nLanguage));
+    return n == 1 ? Tr(counted.one, language)
+                  : Tr(counted.many, language).arg(RecordsTraceWords::Grouped(n, language));
 }
 
-QString Decimal(double d, int nDecimals, int nLanguage) {
+QString Decimal(double d, int nDecimals, ELanguage language) {
     QString text = QString::number(d, 'f', nDecimals);
-    return nLanguage == Labels::kSpanish ? text.replace(u'.', u',') : text;
+    return language == Labels::kSpanish ? text.replace(u'.', u',') : text;
 }
 
 } // namespace
 
-QString RecordsTraceWords::Share(int64_t nPart, int64_t nWhole, int nLanguage) {
+QString RecordsTraceWords::Share(int64_t nPart, int64_t nWhole, ELanguage language) {
     if (nWhole <= 0) {
-        return Tr(kPercent, nLanguage).arg(QStringLiteral("0"));
+        return Tr(kPercent, language).arg(QStringLiteral("0"));
     }
     const double d = 100.0 * static_cast<double>(nPart) / static_cast<double>(nWhole);
     if (nPart > 0 && d < 0.05) {
-        return Tr(kUnderTenth, nLanguage);
+        return Tr(kUnderTenth, language);
     }
-    return Tr(kPercent, nLanguage).arg(Decimal(d, 1, nLanguage));
+    return Tr(kPercent, language).arg(Decimal(d, 1, language));
 }
 
-QString RecordsTraceWords::Grade(double dGrade, int nLanguage) {
+QString RecordsTraceWords::Grade(double dGrade, ELanguage language) {
     QString grade = QString::number(dGrade * 100.0, 'g', 4);
-    if (nLanguage == Labels::kSpanish) {
+    if (language == Labels::kSpanish) {
         grade.replace(u'.', u',');
     }
-    return Tr(kPercent, nLanguage).arg(grade);
+    return Tr(kPercent, language).arg(grade);
 }
 
 namespace {
 
 // "1–31 Oct 2026", "28 Sep – 3 Oct 2026", "30 Dec 2025 – 2 Jan 2026", "7 Oct 2026".
-QString Period(int64_t nFirst, int64_t nLastEnd, int nLanguage) {
+QString Period(int64_t nFirst, int64_t nLastEnd, ELanguage language) {
     const CClockTime a = ClockTimeOf(nFirst);
     const CClockTime b = ClockTimeOf(nLastEnd > nFirst ? nLastEnd - 1 : nFirst);
-    auto month = [nLanguage](const CClockTime& t) {
-        return Tr(kMonths[static_cast<size_t>(std::clamp(t.nMonth, 1, 12) - 1)], nLanguage);
+    auto month = [language](const CClockTime& t) {
+        return Tr(kMonths[static_cast<size_t>(std::clamp(t.nMonth, 1, 12) - 1)], language);
     };
     const QString end = QStringLiteral("%1 %2 %3").arg(b.nDay).arg(month(b)).arg(b.nYear);
     if (a.nYear != b.nYear) {
@@ -99,44 +99,44 @@ QString TwoDigits(int n) {
 }
 
 QString RouteTrace(const CRouteTrace& route, const CCountedText& channels, int32_t nChannels,
-                   const QString& lead, int nLanguage) {
+                   const QString& lead, ELanguage language) {
     const CReplayRow row = ReplayAt(route, nChannels);
-    const QString named = Counted(channels, nChannels, nLanguage);
+    const QString named = Counted(channels, nChannels, language);
     QString replay;
     if (nChannels <= 0) {
-        replay = Tr(kAllTurnedAway, nLanguage);
+        replay = Tr(kAllTurnedAway, language);
     } else if (row.nTurnedAway == 0) {
-        replay = Tr(kNoneTurnedAway, nLanguage).arg(named);
+        replay = Tr(kNoneTurnedAway, language).arg(named);
     } else {
-        replay = Tr(kTurnedAway.For(row.nTurnedAway), nLanguage)
-                     .arg(named, RecordsTraceWords::Share(row.nTurnedAway, route.nCalls, nLanguage),
-                          Tr(kWorstHour, nLanguage)
-                              .arg(RecordsTraceWords::Grouped(row.nWorstHourTurnedAway, nLanguage),
-                                   RecordsTraceWords::Grouped(row.nWorstHourCalls, nLanguage)),
-                          RecordsTraceWords::Grouped(row.nTurnedAway, nLanguage));
+        replay = Tr(kTurnedAway.For(row.nTurnedAway), language)
+                     .arg(named, RecordsTraceWords::Share(row.nTurnedAway, route.nCalls, language),
+                          Tr(kWorstHour, language)
+                              .arg(RecordsTraceWords::Grouped(row.nWorstHourTurnedAway, language),
+                                   RecordsTraceWords::Grouped(row.nWorstHourCalls, language)),
+                          RecordsTraceWords::Grouped(row.nTurnedAway, language));
     }
-    return Tr(kRoute, nLanguage)
+    return Tr(kRoute, language)
         .arg(lead, TwoDigits(std::max(route.nBusyHour, 0)),
-             Verdict::Erlangs(route.dBusyErlangs, nLanguage), QString::number(route.nPeak), replay);
+             Verdict::Erlangs(route.dBusyErlangs, language), QString::number(route.nPeak), replay);
 }
 
 } // namespace
 
 namespace RecordsTraceWords {
 
-QString Hour(int64_t nSeconds, int nLanguage) {
+QString Hour(int64_t nSeconds, ELanguage language) {
     const CClockTime t = ClockTimeOf(nSeconds);
     return QStringLiteral("%1 %2 %3:00")
         .arg(t.nDay)
-        .arg(Tr(kMonths[static_cast<size_t>(std::clamp(t.nMonth, 1, 12) - 1)], nLanguage),
+        .arg(Tr(kMonths[static_cast<size_t>(std::clamp(t.nMonth, 1, 12) - 1)], language),
              TwoDigits(t.nHour));
 }
 
-QString Grouped(int64_t n, int nLanguage) {
+QString Grouped(int64_t n, ELanguage language) {
     QString digits = QString::number(n < 0 ? -n : n);
-    const QChar mark = nLanguage == Labels::kSpanish ? u'.' : u',';
+    const QChar mark = language == Labels::kSpanish ? u'.' : u',';
     // Four-digit numbers stay whole in Spanish, as its style books write them.
-    const int nMin = nLanguage == Labels::kSpanish ? 5 : 4;
+    const int nMin = language == Labels::kSpanish ? 5 : 4;
     if (digits.size() >= nMin) {
         for (qsizetype i = digits.size() - 3; i > 0; i -= 3) {
             digits.insert(i, mark);
@@ -145,30 +145,29 @@ QString Grouped(int64_t n, int nLanguage) {
     return n < 0 ? u'-' + digits : digits;
 }
 
-QString ChoiceName(ERecordsChoice eChoice, double dGrade, int nLanguage) {
-    const QString text = Tr(kChoices[static_cast<size_t>(eChoice)], nLanguage);
-    return eChoice == ERecordsChoice::Replay ? text.arg(RecordsTraceWords::Grade(dGrade, nLanguage))
+QString ChoiceName(ERecordsChoice eChoice, double dGrade, ELanguage language) {
+    const QString text = Tr(kChoices[static_cast<size_t>(eChoice)], language);
+    return eChoice == ERecordsChoice::Replay ? text.arg(RecordsTraceWords::Grade(dGrade, language))
                                              : text;
 }
 
-QString Trace(const CSizingRequest& request, int nLanguage) {
+QString Trace(const CSizingRequest& request, ELanguage language) {
     if (!request.recordsTrace || (request.eTrunkCallsFrom != ECallSource::Records &&
                                   request.eWanCallsFrom != ECallSource::Records)) {
         return {};
     }
     const CRecordsTrace& t = *request.recordsTrace;
-    QString text =
-        Tr(kFrom, nLanguage)
-            .arg(Counted(kCalls, t.nCalls, nLanguage), Counted(kDays, t.nDays, nLanguage),
-                 Period(t.nFirstStart, t.nLastEnd, nLanguage));
+    QString text = Tr(kFrom, language)
+                       .arg(Counted(kCalls, t.nCalls, language), Counted(kDays, t.nDays, language),
+                            Period(t.nFirstStart, t.nLastEnd, language));
     QStringList routes;
     if (t.trunk.nCalls > 0) {
         routes << RouteTrace(t.trunk, kTrunkChannels, request.requirement.nTrunkCalls, QString(),
-                             nLanguage);
+                             language);
     }
     if (t.wan.nCalls > 0) {
         routes << RouteTrace(t.wan, kWanChannels, request.requirement.nWanCalls,
-                             Tr(kWanLead, nLanguage), nLanguage);
+                             Tr(kWanLead, language), language);
     }
     for (const QString& route : routes) {
         text += QStringLiteral("; ") + route;

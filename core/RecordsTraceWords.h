@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/LabelLanguage.h"
+
 #include "model/Requirement.h"
 
 #include <QString>
@@ -11,17 +13,17 @@
 namespace RecordsTraceWords {
 
 // Empty where the sizing's calls never came from records.
-QString Trace(const CSizingRequest& request, int nLanguage);
+QString Trace(const CSizingRequest& request, ELanguage language);
 // How a choice takes the channels: "the fewest channels whose worst hour turned away no more
 // than 1 %".
-QString ChoiceName(ERecordsChoice eChoice, double dGrade, int nLanguage);
+QString ChoiceName(ERecordsChoice eChoice, double dGrade, ELanguage language);
 // "0.3 %" ("0,3 %"): a tenth of a percent, never a share above 0 written as 0.
-QString Share(int64_t nPart, int64_t nWhole, int nLanguage);
+QString Share(int64_t nPart, int64_t nWhole, ELanguage language);
 // The grade as a percentage: "1 %", "0,5 %".
-QString Grade(double dGrade, int nLanguage);
+QString Grade(double dGrade, ELanguage language);
 // A clock hour, short: "9 Mar 10:00" ("9 mar 10:00").
-QString Hour(int64_t nSeconds, int nLanguage);
+QString Hour(int64_t nSeconds, ELanguage language);
 // "8,914" ("8.914" in Spanish).
-QString Grouped(int64_t n, int nLanguage);
+QString Grouped(int64_t n, ELanguage language);
 
 } // namespace RecordsTraceWords

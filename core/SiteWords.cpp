@@ -9,16 +9,16 @@
 
 namespace SiteWords {
 
-QString Answer(const CSiteResult& site, int nLanguage) {
-    QString answer = Verdict::Sentence(site.e, site.answer, nLanguage);
+QString Answer(const CSiteResult& site, ELanguage language) {
+    QString answer = Verdict::Sentence(site.e, site.answer, language);
     const CLinkVerdicts& link = site.link;
     if (link.today && link.today->problem == ELinkProblem::None) {
         answer +=
             LinkVerdict::AfterAnswer(*link.today, link.withMargin ? &*link.withMargin : nullptr,
-                                     site.e.nMarginPercent, nLanguage);
+                                     site.e.nMarginPercent, language);
     }
     if (site.users.why == EUsersHeldWhy::Held) {
-        const QString users = WhatFitsWords::Users(site, nLanguage);
+        const QString users = WhatFitsWords::Users(site, language);
         if (!users.isEmpty()) {
             answer += u' ' + users;
         }
@@ -26,30 +26,30 @@ QString Answer(const CSiteResult& site, int nLanguage) {
     return answer;
 }
 
-QStringList LinkLines(const CSiteResult& site, int nLanguage) {
+QStringList LinkLines(const CSiteResult& site, ELanguage language) {
     QStringList lines;
     const CLinkVerdicts& link = site.link;
     if (!link.today || link.today->problem != ELinkProblem::None) {
         return lines;
     }
     const CLinkVerdict& v = *link.today;
-    lines << LinkVerdict::Line(site.shownLink, v, nLanguage);
-    const QString needed = WhatFitsWords::Needed(v, site.shownLink, nLanguage);
+    lines << LinkVerdict::Line(site.shownLink, v, language);
+    const QString needed = WhatFitsWords::Needed(v, site.shownLink, language);
     if (!needed.isEmpty()) {
         lines << needed;
     }
-    const QString streams = WhatFitsWords::Streams(v, nLanguage);
+    const QString streams = WhatFitsWords::Streams(v, language);
     if (!streams.isEmpty()) {
         lines << streams;
     }
     if (link.withMargin && link.withMargin->problem == ELinkProblem::None) {
-        lines << LinkVerdict::WithMargin(site.e.nMarginPercent, *link.withMargin, nLanguage);
+        lines << LinkVerdict::WithMargin(site.e.nMarginPercent, *link.withMargin, language);
     }
     // The parts only where there is more than one: a single stream's is the verdict's figure.
     if (v.rows.size() > 1) {
-        lines << QString::fromStdString(LinkStreamsText(v, nLanguage));
+        lines << QString::fromStdString(LinkStreamsText(v, language));
     }
-    lines << LinkVerdict::PerCall(site.shownLink, v, nLanguage);
+    lines << LinkVerdict::PerCall(site.shownLink, v, language);
     return lines;
 }
 
@@ -66,29 +66,29 @@ CSizingRequest OwnRequest(const CSiteResult& site) {
 
 } // namespace
 
-QString CallSources(const CSiteResult& site, int nLanguage) {
-    return CallSourceWords::Sources(OwnRequest(site), nLanguage);
+QString CallSources(const CSiteResult& site, ELanguage language) {
+    return CallSourceWords::Sources(OwnRequest(site), language);
 }
 
-QString RecordsTrace(const CSiteResult& site, int nLanguage) {
-    return RecordsTraceWords::Trace(OwnRequest(site), nLanguage);
+QString RecordsTrace(const CSiteResult& site, ELanguage language) {
+    return RecordsTraceWords::Trace(OwnRequest(site), language);
 }
 
-QString Users(const CSiteResult& site, int nLanguage) {
+QString Users(const CSiteResult& site, ELanguage language) {
     if (site.users.why != EUsersHeldWhy::Held && !site.request.bTrafficEntered) {
         return {};
     }
-    return WhatFitsWords::Users(site, nLanguage);
+    return WhatFitsWords::Users(site, language);
 }
 
-QString LinkCell(const CLinkVerdict& verdict, int nLanguage) {
+QString LinkCell(const CLinkVerdict& verdict, ELanguage language) {
     std::string out;
-    AppendLinkVerdictShort(out, verdict, nLanguage);
+    AppendLinkVerdictShort(out, verdict, language);
     return QString::fromStdString(out);
 }
 
-QString Fullest(const CSiteBill& bill, int nLanguage) {
-    return bill.bFullest ? Verdict::Fullest(bill.fullest, nLanguage) : QString();
+QString Fullest(const CSiteBill& bill, ELanguage language) {
+    return bill.bFullest ? Verdict::Fullest(bill.fullest, language) : QString();
 }
 
 } // namespace SiteWords

@@ -42,9 +42,8 @@ CSizingDocument::~CSizingDocument() {
     }
 }
 
-int CSizingDocument::Language() const {
-    return m_model.m_listLanguage.GetCurSel() == Labels::kSpanish ? Labels::kSpanish
-                                                                  : Labels::kEnglish;
+ELanguage CSizingDocument::Language() const {
+    return Labels::FromRow(m_model.m_listLanguage.GetCurSel());
 }
 
 void CSizingDocument::EditRequest(const CSizingRequest& edited, int nMergeKey, int nPlace) {

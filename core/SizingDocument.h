@@ -33,7 +33,7 @@ public:
 
     // The form, read-only.
     const CCapacityModel& Model() const { return m_model; }
-    int Language() const;
+    ELanguage Language() const;
     CFormPort* Form() const { return m_pForm; }
     void SetForm(CFormPort* pForm) { m_pForm = pForm; }
 

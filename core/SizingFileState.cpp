@@ -19,7 +19,7 @@ CSizingFile SizingFileOf(const CCapacityModel& model, const CSizingRequest& requ
     if (!model.m_listExternalMemory.IsEnabled()) {
         file.mix.nExternalMemoryIndex = 0;
     }
-    file.nLanguage = model.m_listLanguage.GetCurSel();
+    file.language = Labels::FromRow(model.m_listLanguage.GetCurSel());
     file.request = request;
     return file;
 }
@@ -29,6 +29,6 @@ CSizingTarget TargetOf(const CSizingFile& file) {
         TargetOf(CConfiguration{file.nProduct, file.nG729Key, file.nIpPhonesKey, file.nRecordingKey,
                                 file.mix.nExternalMemoryIndex},
                  file.mix);
-    target.nLanguage = file.nLanguage;
+    target.language = file.language;
     return target;
 }

@@ -68,7 +68,9 @@ std::vector<CNotTaken> ApplySizingWith(const CCapacityModel& model, const CSizin
         }
     };
     const ChoiceListMember memory = &CCapacityModel::m_listExternalMemory;
-    pickIfOther(&CCapacityModel::m_listLanguage, target.nLanguage);
+    if (target.language) {
+        pickIfOther(&CCapacityModel::m_listLanguage, Labels::RowOf(*target.language));
+    }
     // A model without external memory greys the list with its choice in it: settle it first.
     if (model.m_listExternalMemory.IsEnabled() &&
         model.m_listExternalMemory.GetCurSel() > target.mix.nExternalMemoryIndex) {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "io/LabelLanguage.h"
+
 #include "model/CapacityModel.h"
 #include "model/Choices.h"
 #include "model/ModelFit.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // What applying a sizing asks of the form: a model, its keys, a mix and optionally the label
@@ -15,7 +18,7 @@ struct CSizingTarget {
     int32_t nG729KeyIndex = -1;
     int32_t nIpPhonesKeyIndex = -1;
     int32_t nRecordingKeyIndex = -1;
-    int32_t nLanguage = -1;
+    std::optional<ELanguage> language;
     CMix mix;
 };
 

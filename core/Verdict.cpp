@@ -44,47 +44,49 @@ int BudgetIndex(ELimit limit) {
     }
 }
 
-QString MissedList(const std::vector<CLimitExceeded>& exceeded, int32_t nProduct, int nLanguage) {
+QString MissedList(const std::vector<CLimitExceeded>& exceeded, int32_t nProduct,
+                   ELanguage language) {
     QStringList parts;
     for (const CLimitExceeded& e : exceeded) {
-        parts << Verdict::Missed(e, nProduct, nLanguage);
+        parts << Verdict::Missed(e, nProduct, language);
     }
-    return parts.join(Tr(kListSeparator, nLanguage));
+    return parts.join(Tr(kListSeparator, language));
 }
 
-QString FirstMissed(const std::vector<CLimitExceeded>& exceeded, int32_t nProduct, int nLanguage) {
+QString FirstMissed(const std::vector<CLimitExceeded>& exceeded, int32_t nProduct,
+                    ELanguage language) {
     if (exceeded.empty()) {
         return {};
     }
-    QString text = Verdict::Missed(exceeded.front(), nProduct, nLanguage);
+    QString text = Verdict::Missed(exceeded.front(), nProduct, language);
     if (exceeded.size() > 1) {
-        text += Tr(kMore, nLanguage).arg(exceeded.size() - 1);
+        text += Tr(kMore, language).arg(exceeded.size() - 1);
     }
     return text;
 }
 
-QString FitKeys(const CModelFit& fit, int nLanguage) {
-    return Verdict::Keys(fit.nProduct, IpPhonesKeyAmount(fit), RecordingKeyAmount(fit), nLanguage,
+QString FitKeys(const CModelFit& fit, ELanguage language) {
+    return Verdict::Keys(fit.nProduct, IpPhonesKeyAmount(fit), RecordingKeyAmount(fit), language,
                          G729KeyAmount(fit));
 }
 
-QString RowFits(const CModelFit& fit, int nLanguage) {
-    const QString keys = FitKeys(fit, nLanguage);
-    return keys.isEmpty() ? Tr(kRowFits, nLanguage) : Tr(kRowFitsWithKeys, nLanguage).arg(keys);
+QString RowFits(const CModelFit& fit, ELanguage language) {
+    const QString keys = FitKeys(fit, language);
+    return keys.isEmpty() ? Tr(kRowFits, language) : Tr(kRowFitsWithKeys, language).arg(keys);
 }
 
 } // namespace
 
 namespace Verdict {
 
-QString Amount(ELimit limit, int32_t n, int nLanguage) {
+QString Amount(ELimit limit, int32_t n, ELanguage language) {
     if (limit != ELimit::CallBudget) {
         return QString::number(n);
     }
     if (n % 5 == 0) {
         return QString::number(n / 5);
     }
-    return QString::number(n / 5) + Tr(kDecimalPoint, nLanguage) + QString::number(n % 5 * 2);
+    return QString::number(n / 5) + Tr(kDecimalPoint, language) + QString::number(n % 5 * 2);
 }
 
 QString ModelName(int32_t nProduct) {
@@ -94,158 +96,158 @@ QString ModelName(int32_t nProduct) {
                : QString::fromUtf8(row->name.data(), static_cast<qsizetype>(row->name.size()));
 }
 
-QString Missed(const CLimitExceeded& e, int32_t nProduct, int nLanguage) {
+QString Missed(const CLimitExceeded& e, int32_t nProduct, ELanguage language) {
     const ProductRow* row = FindProduct(nProduct);
     if (e.limit == ELimit::IpPhonesByKey) {
-        return Tr(kMissedIpKey, nLanguage).arg(e.nNeeded).arg(e.nAllowed);
+        return Tr(kMissedIpKey, language).arg(e.nNeeded).arg(e.nAllowed);
     }
     if (e.limit == ELimit::RecordingByKey) {
         if (row != nullptr && row->recordingKeyAmounts.empty()) {
-            return Tr(kNoRecordingKey, nLanguage);
+            return Tr(kNoRecordingKey, language);
         }
-        return Tr(kMissedRecordingKey, nLanguage).arg(e.nNeeded).arg(e.nAllowed);
+        return Tr(kMissedRecordingKey, language).arg(e.nNeeded).arg(e.nAllowed);
     }
     if (e.limit == ELimit::G729Channels && row != nullptr && e.nAllowed > row->g729Basic) {
-        return Tr(kMissedG729Key, nLanguage).arg(e.nNeeded).arg(e.nAllowed);
+        return Tr(kMissedG729Key, language).arg(e.nNeeded).arg(e.nAllowed);
     }
     if (e.limit == ELimit::RecordingSessions && row != nullptr &&
         row->recordingKeyAmounts.empty()) {
-        return Tr(kNoRecordingKey, nLanguage);
+        return Tr(kNoRecordingKey, language);
     }
-    return Tr(kMissedLimit, nLanguage)
-        .arg(Tr(LimitName(e.limit), nLanguage), Amount(e.limit, e.nNeeded, nLanguage),
-             Amount(e.limit, e.nAllowed, nLanguage));
+    return Tr(kMissedLimit, language)
+        .arg(Tr(LimitName(e.limit), language), Amount(e.limit, e.nNeeded, language),
+             Amount(e.limit, e.nAllowed, language));
 }
 
-QString Keys(int32_t nProduct, int32_t nIpPhonesKey, int32_t nRecordingKey, int nLanguage,
+QString Keys(int32_t nProduct, int32_t nIpPhonesKey, int32_t nRecordingKey, ELanguage language,
              int32_t nG729Key) {
     const ProductRow* row = FindProduct(nProduct);
     QStringList keys;
     if (row != nullptr && nIpPhonesKey > 0 && !row->ipPhonesKeyAmounts.empty()) {
-        keys << Tr(kIpKey, nLanguage).arg(nIpPhonesKey);
+        keys << Tr(kIpKey, language).arg(nIpPhonesKey);
     }
     if (row != nullptr && nRecordingKey > 0 && !row->recordingKeyAmounts.empty()) {
-        keys << Tr(kRecordingKey, nLanguage).arg(nRecordingKey);
+        keys << Tr(kRecordingKey, language).arg(nRecordingKey);
     }
     if (row != nullptr && nG729Key > 0 && !row->g729KeyAmounts.empty()) {
-        keys << Tr(kG729Key, nLanguage).arg(nG729Key);
+        keys << Tr(kG729Key, language).arg(nG729Key);
     }
-    return keys.join(Tr(kAnd, nLanguage));
+    return keys.join(Tr(kAnd, language));
 }
 
-QString ModelWithKeys(int32_t nProduct, int32_t nIpPhonesKey, int32_t nRecordingKey, int nLanguage,
-                      int32_t nG729Key) {
-    const QString keys = Keys(nProduct, nIpPhonesKey, nRecordingKey, nLanguage, nG729Key);
+QString ModelWithKeys(int32_t nProduct, int32_t nIpPhonesKey, int32_t nRecordingKey,
+                      ELanguage language, int32_t nG729Key) {
+    const QString keys = Keys(nProduct, nIpPhonesKey, nRecordingKey, language, nG729Key);
     return keys.isEmpty() ? ModelName(nProduct)
-                          : Tr(kWith, nLanguage).arg(ModelName(nProduct), keys);
+                          : Tr(kWith, language).arg(ModelName(nProduct), keys);
 }
 
-QString BudgetName(ELimit limit, int nLanguage) {
-    return Tr(kBudgetNames[static_cast<size_t>(BudgetIndex(limit))], nLanguage);
+QString BudgetName(ELimit limit, ELanguage language) {
+    return Tr(kBudgetNames[static_cast<size_t>(BudgetIndex(limit))], language);
 }
 
-QString Percent(const CBudget& budget, int nLanguage) {
+QString Percent(const CBudget& budget, ELanguage language) {
     const int32_t n = PercentOf(budget);
-    return n < 0 ? Tr(kNoneAllowed, nLanguage).arg(Amount(budget.limit, budget.nUsed, nLanguage))
-                 : Tr(kPercentOf, nLanguage).arg(n);
+    return n < 0 ? Tr(kNoneAllowed, language).arg(Amount(budget.limit, budget.nUsed, language))
+                 : Tr(kPercentOf, language).arg(n);
 }
 
-QString Fullest(const CBudget& budget, int nLanguage) {
-    return Tr(kFullestBudget, nLanguage)
-        .arg(BudgetName(budget.limit, nLanguage), Percent(budget, nLanguage));
+QString Fullest(const CBudget& budget, ELanguage language) {
+    return Tr(kFullestBudget, language)
+        .arg(BudgetName(budget.limit, language), Percent(budget, language));
 }
 
-QString Tight(const CRecommendation& r, int nLanguage) {
+QString Tight(const CRecommendation& r, ELanguage language) {
     QStringList parts;
     for (const CBudget& b : r.tight) {
-        parts << Tr(kBudgetOf, nLanguage)
-                     .arg(Tr(kBudgetNames[static_cast<size_t>(BudgetIndex(b.limit))], nLanguage),
-                          Amount(b.limit, b.nUsed, nLanguage),
-                          Amount(b.limit, b.nAllowed, nLanguage));
+        parts << Tr(kBudgetOf, language)
+                     .arg(Tr(kBudgetNames[static_cast<size_t>(BudgetIndex(b.limit))], language),
+                          Amount(b.limit, b.nUsed, language),
+                          Amount(b.limit, b.nAllowed, language));
     }
-    return parts.join(Tr(kListSeparator, nLanguage));
+    return parts.join(Tr(kListSeparator, language));
 }
 
-QString Sentence(const CRequirementEvaluation& e, int nLanguage) {
-    return Sentence(e, Recommend(e), nLanguage);
+QString Sentence(const CRequirementEvaluation& e, ELanguage language) {
+    return Sentence(e, Recommend(e), language);
 }
 
-QString Sentence(const CRequirementEvaluation& e, const CRecommendation& r, int nLanguage) {
+QString Sentence(const CRequirementEvaluation& e, const CRecommendation& r, ELanguage language) {
     const QString margin = QString::number(e.nMarginPercent);
     if (r.nProduct < 0) {
         const int32_t n = r.nNearest;
-        return Tr(kNone, nLanguage)
+        return Tr(kNone, language)
             .arg(ModelName(n),
-                 MissedList(e.rows[static_cast<size_t>(n)].today.exceeded, n, nLanguage));
+                 MissedList(e.rows[static_cast<size_t>(n)].today.exceeded, n, language));
     }
     const QString model =
-        ModelWithKeys(r.nProduct, r.nIpPhonesKey, r.nRecordingKey, nLanguage, r.nG729Key);
+        ModelWithKeys(r.nProduct, r.nIpPhonesKey, r.nRecordingKey, language, r.nG729Key);
     QString text;
     if (!r.bMargin) {
-        text = Tr(kCarries, nLanguage).arg(model);
+        text = Tr(kCarries, language).arg(model);
     } else if (r.bCarriesGrown) {
-        text = Tr(kCarriesGrown, nLanguage).arg(model, margin);
+        text = Tr(kCarriesGrown, language).arg(model, margin);
         const int32_t today = e.nSmallestToday;
         if (today < 0) {
             const int32_t n = e.nNearest;
             if (n >= 0) {
                 text +=
-                    Tr(kCarriesGrownNoneToday, nLanguage)
+                    Tr(kCarriesGrownNoneToday, language)
                         .arg(ModelName(n), MissedList(e.rows[static_cast<size_t>(n)].today.exceeded,
-                                                      n, nLanguage));
+                                                      n, language));
             }
         } else if (const CModelFit& fitToday = e.rows[static_cast<size_t>(today)].today;
                    today != r.nProduct) {
-            text += Tr(kCarriesGrownOther, nLanguage)
+            text += Tr(kCarriesGrownOther, language)
                         .arg(ModelWithKeys(today, IpPhonesKeyAmount(fitToday),
-                                           RecordingKeyAmount(fitToday), nLanguage,
+                                           RecordingKeyAmount(fitToday), language,
                                            G729KeyAmount(fitToday)));
         } else if (r.nTodayIpPhonesKey != r.nIpPhonesKey ||
                    r.nTodayRecordingKey != r.nRecordingKey || r.nTodayG729Key != r.nG729Key) {
             const QString keys =
-                Keys(today, r.nTodayIpPhonesKey, r.nTodayRecordingKey, nLanguage, r.nTodayG729Key);
+                Keys(today, r.nTodayIpPhonesKey, r.nTodayRecordingKey, language, r.nTodayG729Key);
             if (!keys.isEmpty()) {
-                text += Tr(kCarriesGrownToday, nLanguage).arg(keys);
+                text += Tr(kCarriesGrownToday, language).arg(keys);
             }
         }
     } else {
         // Today's answer; at the margin the model nearest to carrying the grown one says why.
         const int32_t nearest = NearestAtMargin(e);
-        text = Tr(kTodayOnly, nLanguage)
+        text = Tr(kTodayOnly, language)
                    .arg(model, margin, ModelName(nearest),
                         MissedList(e.rows[static_cast<size_t>(nearest)].withMargin.exceeded,
-                                   nearest, nLanguage));
+                                   nearest, language));
     }
-    QString tight = Tight(r, nLanguage);
+    QString tight = Tight(r, language);
     if (!tight.isEmpty()) {
         tight[0] = tight[0].toUpper(); // it starts a sentence
-        text += Tr(kNoRoom, nLanguage).arg(tight);
+        text += Tr(kNoRoom, language).arg(tight);
         // The answer's model with larger licences, or a larger model.
         if (r.nRoomy >= 0) {
-            text += Tr(kRoomy, nLanguage)
+            text += Tr(kRoomy, language)
                         .arg(ModelWithKeys(r.nRoomy, r.nRoomyIpPhonesKey, r.nRoomyRecordingKey,
-                                           nLanguage, r.nRoomyG729Key));
+                                           language, r.nRoomyG729Key));
         }
     }
     return text;
 }
 
-QString ModelVerdict(const CRequirementEvaluation& e, int32_t nProduct, int nLanguage) {
+QString ModelVerdict(const CRequirementEvaluation& e, int32_t nProduct, ELanguage language) {
     const CRequirementRow& row = e.rows[static_cast<size_t>(nProduct)];
     const bool bMargin = e.grown != e.requirement;
     const QString margin = QString::number(e.nMarginPercent);
     if (!row.today.bFits) {
-        return Tr(kRowMisses, nLanguage).arg(FirstMissed(row.today.exceeded, nProduct, nLanguage));
+        return Tr(kRowMisses, language).arg(FirstMissed(row.today.exceeded, nProduct, language));
     }
     if (bMargin && !row.withMargin.bFits) {
-        return Tr(kRowTodayOnly, nLanguage)
-            .arg(RowFits(row.today, nLanguage), margin,
-                 FirstMissed(row.withMargin.exceeded, nProduct, nLanguage));
+        return Tr(kRowTodayOnly, language)
+            .arg(RowFits(row.today, language), margin,
+                 FirstMissed(row.withMargin.exceeded, nProduct, language));
     }
     // The keys quoted are those the grown requirement needs.
-    QString text = RowFits(row.withMargin, nLanguage);
+    QString text = RowFits(row.withMargin, language);
     if (bMargin) {
-        text += Tr(kRowAlsoGrown, nLanguage).arg(margin);
+        text += Tr(kRowAlsoGrown, language).arg(margin);
     }
     CRecommendation full;
     for (const CBudget& b : AnswerBudgets(e, nProduct)) {
@@ -254,12 +256,12 @@ QString ModelVerdict(const CRequirementEvaluation& e, int32_t nProduct, int nLan
         }
     }
     if (!full.tight.empty()) {
-        text += Tr(kRowNoRoom, nLanguage).arg(Tight(full, nLanguage));
+        text += Tr(kRowNoRoom, language).arg(Tight(full, language));
     }
     return text;
 }
 
-QString Erlangs(double dErlangs, int nLanguage) {
+QString Erlangs(double dErlangs, ELanguage language) {
     if (!std::isfinite(dErlangs) || dErlangs <= 0.0) {
         return QStringLiteral("0");
     }
@@ -274,18 +276,18 @@ QString Erlangs(double dErlangs, int nLanguage) {
             text.chop(1);
         }
     }
-    return text.replace(QLatin1Char('.'), Tr(kDecimalPoint, nLanguage));
+    return text.replace(QLatin1Char('.'), Tr(kDecimalPoint, language));
 }
 
-QString FormShows(const CRecommendation& r, int32_t nFormProduct, int nLanguage) {
+QString FormShows(const CRecommendation& r, int32_t nFormProduct, ELanguage language) {
     const int32_t nAnswer = r.Named();
     if (nFormProduct < 0 || nFormProduct == nAnswer || ModelName(nFormProduct).isEmpty()) {
         return {};
     }
-    return Tr(kFormShows, nLanguage).arg(ModelName(nFormProduct));
+    return Tr(kFormShows, language).arg(ModelName(nFormProduct));
 }
 
-QString Requirement(const CRequirementEvaluation& e, int nLanguage) {
+QString Requirement(const CRequirementEvaluation& e, ELanguage language) {
     const bool bMargin = e.grown != e.requirement;
     QStringList parts;
     for (size_t i = 0; i < kMixFields.size(); ++i) {
@@ -294,14 +296,14 @@ QString Requirement(const CRequirementEvaluation& e, int nLanguage) {
             continue;
         }
         const CountName& name = kCounts[i];
-        QString part = Tr(today == 1 ? name.one : name.many, nLanguage).arg(today);
+        QString part = Tr(today == 1 ? name.one : name.many, language).arg(today);
         const int32_t grown = e.grown.*kMixFields[i].value;
         if (bMargin && grown != today) {
-            part = Tr(kGrown, nLanguage).arg(part).arg(grown).arg(e.nMarginPercent);
+            part = Tr(kGrown, language).arg(part).arg(grown).arg(e.nMarginPercent);
         }
         parts << part;
     }
-    return parts.join(Tr(kListSeparator, nLanguage));
+    return parts.join(Tr(kListSeparator, language));
 }
 
 } // namespace Verdict

@@ -16,13 +16,13 @@ namespace WhatFitsWords {
 namespace {
 
 // A speed to 0.1 kbit/s (the needed figures are whole tenths), as typed in the link's fields.
-QString Kbps(double d, int nLanguage) {
-    return LinkVerdict::Speed(d, nLanguage);
+QString Kbps(double d, ELanguage language) {
+    return LinkVerdict::Speed(d, language);
 }
 
 // A per-call figure as the link's texts write it ("45.3").
-QString PerCall(double d, int nLanguage) {
-    return QString::fromStdString(KbpsText(d, nLanguage));
+QString PerCall(double d, ELanguage language) {
+    return QString::fromStdString(KbpsText(d, language));
 }
 
 QString ModelName(int32_t nProduct) {
@@ -54,107 +54,107 @@ bool IsBudget(ELimit limit) {
 
 } // namespace
 
-QString Needed(const CLinkVerdict& v, const CSiteLink& link, int nLanguage) {
+QString Needed(const CLinkVerdict& v, const CSiteLink& link, ELanguage language) {
     if (v.dNeededUpKbps == 0.0) {
         return {};
     }
     if (v.dNeededUpKbps < 0.0) {
-        return Tr(kNeededNoSpeed, nLanguage);
+        return Tr(kNeededNoSpeed, language);
     }
     const QString share = QString::number(std::lround(link.dVoiceShare * 100.0));
     if (v.nCommonKbps <= 0) {
-        return Tr(kNeededUncommon, nLanguage).arg(Kbps(v.dNeededUpKbps, nLanguage), share);
+        return Tr(kNeededUncommon, language).arg(Kbps(v.dNeededUpKbps, language), share);
     }
-    return Tr(kNeeded, nLanguage)
-        .arg(Kbps(v.dNeededUpKbps, nLanguage), share, QString::number(v.nCommonKbps));
+    return Tr(kNeeded, language)
+        .arg(Kbps(v.dNeededUpKbps, language), share, QString::number(v.nCommonKbps));
 }
 
-QString AfterMiss(const CLinkVerdict& v, int nLanguage) {
+QString AfterMiss(const CLinkVerdict& v, ELanguage language) {
     if (v.bFits || v.dNeededUpKbps <= 0.0) {
         return {};
     }
     if (v.nCommonKbps <= 0) {
-        return Tr(kAfterMissUncommon, nLanguage).arg(Kbps(v.dNeededUpKbps, nLanguage));
+        return Tr(kAfterMissUncommon, language).arg(Kbps(v.dNeededUpKbps, language));
     }
-    return Tr(kAfterMiss, nLanguage)
-        .arg(Kbps(v.dNeededUpKbps, nLanguage), QString::number(v.nCommonKbps));
+    return Tr(kAfterMiss, language)
+        .arg(Kbps(v.dNeededUpKbps, language), QString::number(v.nCommonKbps));
 }
 
-QString Stream(const CStreamThatFits& s, int nLanguage) {
+QString Stream(const CStreamThatFits& s, ELanguage language) {
     const CCountedText& text = s.stack.nCrtpBytes != 0 ? kStreamCrtp : kStream;
     std::string codec;
-    AppendCodecName(codec, s.stack, nLanguage);
-    return Tr(text.For(s.nCallsCarried), nLanguage)
+    AppendCodecName(codec, s.stack, language);
+    return Tr(text.For(s.nCallsCarried), language)
         .arg(QString::fromStdString(codec), QString::number(s.stack.nIntervalMs),
-             PerCall(s.per.dPeakKbps, nLanguage), QString::number(s.nCallsCarried));
+             PerCall(s.per.dPeakKbps, language), QString::number(s.nCallsCarried));
 }
 
-QString Streams(const CLinkVerdict& v, int nLanguage) {
+QString Streams(const CLinkVerdict& v, ELanguage language) {
     if (v.bFits || v.nCalls == 0) {
         return {};
     }
     if (v.streamsThatFit.empty()) {
-        return Tr(kStreamsNone, nLanguage);
+        return Tr(kStreamsNone, language);
     }
     QStringList parts;
     for (const CStreamThatFits& s : v.streamsThatFit) {
-        parts << Stream(s, nLanguage);
+        parts << Stream(s, language);
     }
-    return Tr(kStreams, nLanguage).arg(parts.join(Tr(kStreamSeparator, nLanguage)));
+    return Tr(kStreams, language).arg(parts.join(Tr(kStreamSeparator, language)));
 }
 
-QString Users(const CSiteResult& site, int nLanguage) {
+QString Users(const CSiteResult& site, ELanguage language) {
     const CUsersHeld& u = site.users;
     switch (u.why) {
     case EUsersHeldWhy::Held:
         break;
     case EUsersHeldWhy::TypedCalls:
-        return Tr(kUsersTyped, nLanguage);
+        return Tr(kUsersTyped, language);
     case EUsersHeldWhy::RecordsCalls:
-        return Tr(kUsersRecords, nLanguage);
+        return Tr(kUsersRecords, language);
     case EUsersHeldWhy::TrafficInvalid:
-        return Tr(kUsersInvalid, nLanguage);
+        return Tr(kUsersInvalid, language);
     }
     const QString model = ModelName(site.sold.nProduct);
     if (model.isEmpty() || (!site.bChosen && site.answer.nProduct < 0)) {
         return {};
     }
     if (u.nSoldMost < 0) {
-        return Tr(kUsersNone, nLanguage).arg(model);
+        return Tr(kUsersNone, language).arg(model);
     }
     const CCountedText& head = u.nSoldMost == u.nCap ? kUsersAtLeast : kUsersUpTo;
-    QString line = Tr(head.For(u.nSoldMost), nLanguage).arg(model, QString::number(u.nSoldMost));
+    QString line = Tr(head.For(u.nSoldMost), language).arg(model, QString::number(u.nSoldMost));
     const int32_t more = u.MoreUsers();
     if (more > 0) {
-        line += Tr(kUsersMore.For(more), nLanguage).arg(more);
+        line += Tr(kUsersMore.For(more), language).arg(more);
     } else if (more < 0) {
-        line += Tr(kUsersFewer.For(-more), nLanguage).arg(-more);
+        line += Tr(kUsersFewer.For(-more), language).arg(-more);
     } else {
-        line += Tr(kUsersNoMore, nLanguage);
+        line += Tr(kUsersNoMore, language);
     }
     if (u.bSoldNextLimit && IsBudget(u.soldNextLimit)) {
-        line += Tr(kUsersNextLimit, nLanguage).arg(Verdict::BudgetName(u.soldNextLimit, nLanguage));
+        line += Tr(kUsersNextLimit, language).arg(Verdict::BudgetName(u.soldNextLimit, language));
     } else if (u.bSoldNextLink) {
-        line += Tr(kUsersNextLink, nLanguage);
+        line += Tr(kUsersNextLink, language);
     } else {
         line += u'.';
     }
     return line;
 }
 
-QString MostUsersCell(const CUsersHeld& u, int32_t nProduct, int nLanguage) {
+QString MostUsersCell(const CUsersHeld& u, int32_t nProduct, ELanguage language) {
     if (u.why != EUsersHeldWhy::Held || nProduct < 0 || nProduct >= kProductCount) {
         return {};
     }
     const int32_t n = u.nMost[static_cast<size_t>(nProduct)];
     if (n < 0) {
-        return Tr(kMostUsersNone, nLanguage);
+        return Tr(kMostUsersNone, language);
     }
-    return n == u.nCap ? Tr(kMostUsersAtLeast, nLanguage).arg(n) : QString::number(n);
+    return n == u.nCap ? Tr(kMostUsersAtLeast, language).arg(n) : QString::number(n);
 }
 
-QString MostUsersHeading(int nLanguage) {
-    return Tr(kMostUsersHeading, nLanguage);
+QString MostUsersHeading(ELanguage language) {
+    return Tr(kMostUsersHeading, language);
 }
 
 } // namespace WhatFitsWords

@@ -6,7 +6,9 @@
 struct CBilingualText {
     const char* english;
     const char* spanish;
-    const char* In(int language) const { return language == Labels::kSpanish ? spanish : english; }
+    const char* In(ELanguage language) const {
+        return language == Labels::kSpanish ? spanish : english;
+    }
 };
 
 // A count's words in both label languages: the singular for exactly 1, the plural for any

@@ -74,18 +74,18 @@ const CBilingualText& LinkConflictText(ELinkProblem problem) {
     return kNone;
 }
 
-const char* LinkDetailIn(std::string_view english, int nLanguage) {
+const char* LinkDetailIn(std::string_view english, ELanguage language) {
     if (english.empty()) {
         return nullptr;
     }
     for (const CFieldTexts& row : kTexts) {
         if (english == row.texts.allowed.english) {
-            return row.texts.allowed.In(nLanguage);
+            return row.texts.allowed.In(language);
         }
     }
     for (const CBilingualText& text : kConflicts) {
         if (english == text.english) {
-            return text.In(nLanguage);
+            return text.In(language);
         }
     }
     return nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/LabelLanguage.h"
+
 #include "io/BilingualText.h"
 #include "model/LinkFields.h"
 
@@ -23,4 +25,4 @@ const CBilingualText& LinkConflictText(ELinkProblem problem);
 
 // A link problem's detail (a range or a conflict, given in English) in the label language;
 // nullptr for any other text.
-const char* LinkDetailIn(std::string_view english, int nLanguage);
+const char* LinkDetailIn(std::string_view english, ELanguage language);

@@ -181,9 +181,9 @@ void AppendLinkJson(std::string& out, const CSiteLink& link, const CLinkVerdict&
     }
     // Our own sentences hold no quote, backslash or control character: no escaping needed.
     out += ", \"counts\": \"";
-    AppendLinkCounts(out, s, v.call, 0);
+    AppendLinkCounts(out, s, v.call, Labels::kEnglish);
     out += "\", \"verdict\": \"";
-    AppendLinkVerdict(out, v, 0);
+    AppendLinkVerdict(out, v, Labels::kEnglish);
     out += "\"}";
 }
 
@@ -211,7 +211,7 @@ void AppendLinkCsv(std::string& out, const CSiteLink* pLink, const CLinkVerdict*
     out += ',';
     AppendKbps(out, v.dShortfallKbps);
     out += ',';
-    SafeText::AppendCsvText(out, LinkCountsText(pLink->stack, v.call, 0));
+    SafeText::AppendCsvText(out, LinkCountsText(pLink->stack, v.call, Labels::kEnglish));
     out += ',';
     if (v.dNeededUpKbps >= 0.0) {
         AppendKbps(out, v.dNeededUpKbps);

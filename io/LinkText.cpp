@@ -13,7 +13,9 @@ namespace {
 struct CText {
     const char* english;
     const char* spanish;
-    const char* In(int nLanguage) const { return nLanguage == 1 ? spanish : english; }
+    const char* In(ELanguage language) const {
+        return language == Labels::kSpanish ? spanish : english;
+    }
 };
 
 // clang-format off
@@ -73,10 +75,10 @@ void AppendWhole(std::string& out, int64_t n) {
 
 // "a, b and c" ("a, b y c", or with "ni" after "sin").
 void AppendList(std::string& out, const std::string_view* items, size_t n, const CText& last,
-                int nLanguage) {
+                ELanguage language) {
     for (size_t i = 0; i < n; ++i) {
         if (i > 0) {
-            out += i + 1 == n ? last.In(nLanguage) : ", ";
+            out += i + 1 == n ? last.In(language) : ", ";
         }
         out += items[i];
     }
@@ -84,7 +86,7 @@ void AppendList(std::string& out, const std::string_view* items, size_t n, const
 
 } // namespace
 
-void AppendCodecName(std::string& out, const CLinkStack& s, int nLanguage) {
+void AppendCodecName(std::string& out, const CLinkStack& s, ELanguage language) {
     switch (s.codec) {
     case ECodec::G711:
         out += "G.711";
@@ -104,14 +106,15 @@ void AppendCodecName(std::string& out, const CLinkStack& s, int nLanguage) {
         out += " kbit/s";
         return;
     case ECodec::T38:
-        out += kFax.In(nLanguage);
+        out += kFax.In(language);
         return;
     }
 }
 
 namespace {
 
-void AppendTunnel(std::string& out, const CLinkStack& s, const CPacketBytes& b, int nLanguage) {
+void AppendTunnel(std::string& out, const CLinkStack& s, const CPacketBytes& b,
+                  ELanguage language) {
     const char* esp = s.cipher == ECipher::Des3     ? "IPsec ESP 3DES/SHA-1-96"
                       : s.cipher == ECipher::AesCbc ? "IPsec ESP AES-CBC/SHA-1-96"
                                                     : "IPsec ESP AES-GCM";
@@ -121,17 +124,17 @@ void AppendTunnel(std::string& out, const CLinkStack& s, const CPacketBytes& b, 
     case ETunnel::Gre:
         out += "GRE";
         if (s.bGreKey) {
-            out += kGreKey.In(nLanguage);
+            out += kGreKey.In(language);
         }
         if (s.bGreChecksum) {
-            out += kGreChecksum.In(nLanguage);
+            out += kGreChecksum.In(language);
         }
         break;
     case ETunnel::Ipsec:
         out += esp;
         break;
     case ETunnel::GreIpsec:
-        out += kGreInside.In(nLanguage);
+        out += kGreInside.In(language);
         out += esp;
         break;
     case ETunnel::WireGuard:
@@ -143,43 +146,44 @@ void AppendTunnel(std::string& out, const CLinkStack& s, const CPacketBytes& b, 
     }
     out += ' ';
     AppendWhole(out, b.nTunnel);
-    out += kBytes.In(nLanguage);
+    out += kBytes.In(language);
     if (b.nTunnelPadding > 0) {
         out += ", ";
         AppendWhole(out, b.nTunnelPadding);
-        out += kPadding.In(nLanguage);
+        out += kPadding.In(language);
     }
 }
 
-void AppendEthernet(std::string& out, const CEthernetParts& e, int nLanguage) {
-    std::string_view counted[5] = {kEthernetHeader.In(nLanguage)};
+void AppendEthernet(std::string& out, const CEthernetParts& e, ELanguage language) {
+    std::string_view counted[5] = {kEthernetHeader.In(language)};
     std::string_view notCounted[3];
     size_t nCounted = 1, nNot = 0;
-    (e.bFcs ? counted[nCounted++] : notCounted[nNot++]) = kFcs.In(nLanguage);
+    (e.bFcs ? counted[nCounted++] : notCounted[nNot++]) = kFcs.In(language);
     if (e.bVlan) {
-        counted[nCounted++] = kVlan.In(nLanguage);
+        counted[nCounted++] = kVlan.In(language);
     }
-    (e.bPreamble ? counted[nCounted++] : notCounted[nNot++]) = kPreamble.In(nLanguage);
-    (e.bGap ? counted[nCounted++] : notCounted[nNot++]) = kGap.In(nLanguage);
-    AppendList(out, counted, nCounted, kAnd, nLanguage);
+    (e.bPreamble ? counted[nCounted++] : notCounted[nNot++]) = kPreamble.In(language);
+    (e.bGap ? counted[nCounted++] : notCounted[nNot++]) = kGap.In(language);
+    AppendList(out, counted, nCounted, kAnd, language);
     if (nNot > 0) {
-        out += kWithout.In(nLanguage);
-        AppendList(out, notCounted, nNot, kNor, nLanguage);
+        out += kWithout.In(language);
+        AppendList(out, notCounted, nNot, kNor, language);
     }
 }
 
-void AppendLinkLayer(std::string& out, const CLinkStack& s, const CPacketBytes& b, int nLanguage) {
+void AppendLinkLayer(std::string& out, const CLinkStack& s, const CPacketBytes& b,
+                     ELanguage language) {
     if (s.nLinkBytes >= 0 && s.link != ELinkLayer::AtmLlc && s.link != ELinkLayer::AtmVcMux) {
         AppendWhole(out, s.nLinkBytes);
-        out += (s.nLinkBytes == 1 ? kGivenLinkOne : kGivenLink).In(nLanguage);
+        out += (s.nLinkBytes == 1 ? kGivenLinkOne : kGivenLink).In(language);
         return;
     }
     switch (s.link) {
     case ELinkLayer::IpOnly:
-        out += kNoLink.In(nLanguage);
+        out += kNoLink.In(language);
         return;
     case ELinkLayer::Ethernet:
-        AppendEthernet(out, s.ethernet, nLanguage);
+        AppendEthernet(out, s.ethernet, language);
         return;
     case ELinkLayer::Ppp:
         out += "PPP 6";
@@ -194,16 +198,16 @@ void AppendLinkLayer(std::string& out, const CLinkStack& s, const CPacketBytes& 
     case ELinkLayer::AtmVcMux:
         out += s.link == ELinkLayer::AtmLlc ? "ATM LLC/SNAP, " : "ATM VC-mux, ";
         AppendWhole(out, b.nCells);
-        out += (b.nCells == 1 ? kCell : kCells).In(nLanguage);
+        out += (b.nCells == 1 ? kCell : kCells).In(language);
         return;
     }
-    out += kBytes.In(nLanguage);
+    out += kBytes.In(language);
 }
 
-void AppendKbps(std::string& out, double dKbps, int nLanguage) {
+void AppendKbps(std::string& out, double dKbps, ELanguage language) {
     const int64_t tenths = std::llround(dKbps * 10.0);
     AppendWhole(out, tenths / 10);
-    out += nLanguage == 1 ? ',' : '.';
+    out += language == Labels::kSpanish ? ',' : '.';
     out += static_cast<char>('0' + tenths % 10);
 }
 
@@ -250,14 +254,14 @@ CShownVerdict Shown(const CLinkVerdict& v) {
     return shown;
 }
 
-void AppendFixed(std::string& out, int64_t nUnits, int nDecimals, int nLanguage) {
+void AppendFixed(std::string& out, int64_t nUnits, int nDecimals, ELanguage language) {
     int64_t nScale = 1;
     for (int i = 0; i < nDecimals; ++i) {
         nScale *= 10;
     }
     AppendWhole(out, nUnits / nScale);
     if (nDecimals > 0) {
-        out += nLanguage == 1 ? ',' : '.';
+        out += language == Labels::kSpanish ? ',' : '.';
         const std::string fraction = std::to_string(nUnits % nScale + nScale).substr(1);
         out += fraction;
     }
@@ -265,118 +269,118 @@ void AppendFixed(std::string& out, int64_t nUnits, int nDecimals, int nLanguage)
 
 } // namespace
 
-std::string KbpsText(double dKbps, int nLanguage) {
+std::string KbpsText(double dKbps, ELanguage language) {
     std::string out;
-    AppendKbps(out, dKbps, nLanguage);
+    AppendKbps(out, dKbps, language);
     return out;
 }
 
 void AppendLinkCounts(std::string& out, const CLinkStack& s, const CCallBandwidth& call,
-                      int nLanguage) {
-    AppendKbps(out, call.dPeakKbps, nLanguage);
-    out += kEachWay.In(nLanguage);
-    AppendCodecName(out, s, nLanguage);
+                      ELanguage language) {
+    AppendKbps(out, call.dPeakKbps, language);
+    out += kEachWay.In(language);
+    AppendCodecName(out, s, language);
     out += ", ";
     AppendWhole(out, s.nIntervalMs);
     out += " ms, ";
     if (s.nCrtpBytes > 0) {
-        out += kCrtp.In(nLanguage);
+        out += kCrtp.In(language);
         AppendWhole(out, s.nCrtpBytes);
-        out += kBytes.In(nLanguage);
+        out += kBytes.In(language);
     } else {
         out += s.bIpv6 ? "IPv6" : "IPv4";
     }
     if (s.tunnel != ETunnel::None) {
         out += ", ";
-        AppendTunnel(out, s, call.bytes, nLanguage);
+        AppendTunnel(out, s, call.bytes, language);
     }
     if (s.nMplsLabels > 0) {
         out += ", ";
         AppendWhole(out, s.nMplsLabels);
-        out += (s.nMplsLabels == 1 ? kMplsLabel : kMplsLabels).In(nLanguage);
+        out += (s.nMplsLabels == 1 ? kMplsLabel : kMplsLabels).In(language);
     }
     out += ", ";
-    AppendLinkLayer(out, s, call.bytes, nLanguage);
+    AppendLinkLayer(out, s, call.bytes, language);
     if (s.bVad) {
         out += "; ";
-        AppendKbps(out, call.dAverageKbps, nLanguage);
-        out += kAverage.In(nLanguage);
+        AppendKbps(out, call.dAverageKbps, language);
+        out += kAverage.In(language);
     }
 }
 
-std::string LinkCountsText(const CLinkStack& s, const CCallBandwidth& call, int nLanguage) {
+std::string LinkCountsText(const CLinkStack& s, const CCallBandwidth& call, ELanguage language) {
     std::string out;
-    AppendLinkCounts(out, s, call, nLanguage);
+    AppendLinkCounts(out, s, call, language);
     return out;
 }
 
-void AppendLinkVerdict(std::string& out, const CLinkVerdict& v, int nLanguage) {
+void AppendLinkVerdict(std::string& out, const CLinkVerdict& v, ELanguage language) {
     const CShownVerdict shown = Shown(v);
     if (v.bFits) {
-        out += kFits.In(nLanguage);
+        out += kFits.In(language);
     } else {
-        out += kMissesBy.In(nLanguage);
-        AppendFixed(out, shown.nMissesBy, shown.nDecimals, nLanguage);
+        out += kMissesBy.In(language);
+        AppendFixed(out, shown.nMissesBy, shown.nDecimals, language);
         out += " kbit/s: ";
     }
     if (v.nCalls > 0 || v.nFaxSessions == 0) {
         if (v.nCalls == 0) {
-            out += kNoCalls.In(nLanguage);
+            out += kNoCalls.In(language);
         } else {
             AppendWhole(out, v.nCalls);
-            out += (v.nCalls == 1 ? kCall : kCalls).In(nLanguage);
+            out += (v.nCalls == 1 ? kCall : kCalls).In(language);
         }
         if (v.nFaxSessions > 0) {
-            out += kAnd.In(nLanguage);
+            out += kAnd.In(language);
         }
     }
     if (v.nFaxSessions > 0) {
         AppendWhole(out, v.nFaxSessions);
-        out += kFaxSession.In(nLanguage);
+        out += kFaxSession.In(language);
     }
     // "no calls need", "ninguna llamada necesita".
-    const bool bOne =
-        v.nCalls + v.nFaxSessions == 1 || (v.nCalls + v.nFaxSessions == 0 && nLanguage == 1);
-    out += (bOne ? kNeeds : kNeed).In(nLanguage);
+    const bool bOne = v.nCalls + v.nFaxSessions == 1 ||
+                      (v.nCalls + v.nFaxSessions == 0 && language == Labels::kSpanish);
+    out += (bOne ? kNeeds : kNeed).In(language);
     auto direction = [&](const CShownDirection& d) {
-        AppendFixed(out, d.nNeeded, shown.nDecimals, nLanguage);
-        out += kOf.In(nLanguage);
-        AppendFixed(out, d.nAllowed, shown.nDecimals, nLanguage);
+        AppendFixed(out, d.nNeeded, shown.nDecimals, language);
+        out += kOf.In(language);
+        AppendFixed(out, d.nAllowed, shown.nDecimals, language);
         out += " kbit/s";
     };
     direction(shown.up);
     if (v.up.dAllowedKbps != v.down.dAllowedKbps) {
-        out += kUp.In(nLanguage);
+        out += kUp.In(language);
         out += ", ";
         direction(shown.down);
-        out += kDown.In(nLanguage);
+        out += kDown.In(language);
     }
 }
 
-void AppendLinkVerdictShort(std::string& out, const CLinkVerdict& v, int nLanguage) {
+void AppendLinkVerdictShort(std::string& out, const CLinkVerdict& v, ELanguage language) {
     if (v.bFits) {
-        out += kFitsShort.In(nLanguage);
+        out += kFitsShort.In(language);
     } else {
         const CShownVerdict shown = Shown(v);
-        out += kMissesBy.In(nLanguage);
-        AppendFixed(out, shown.nMissesBy, shown.nDecimals, nLanguage);
+        out += kMissesBy.In(language);
+        AppendFixed(out, shown.nMissesBy, shown.nDecimals, language);
         out += " kbit/s";
     }
     out += " (";
     AppendWhole(out, v.nCalls);
-    out += (v.nCalls == 1 ? kCall : kCalls).In(nLanguage);
+    out += (v.nCalls == 1 ? kCall : kCalls).In(language);
     if (v.nFaxSessions > 0) {
-        out += kAnd.In(nLanguage);
+        out += kAnd.In(language);
         AppendWhole(out, v.nFaxSessions);
-        out += kFaxSession.In(nLanguage);
+        out += kFaxSession.In(language);
     }
     out += ')';
 }
 
-std::string LinkShortfallText(const CLinkVerdict& v, int nLanguage) {
+std::string LinkShortfallText(const CLinkVerdict& v, ELanguage language) {
     const CShownVerdict shown = Shown(v);
     std::string out;
-    AppendFixed(out, shown.nMissesBy, shown.nDecimals, nLanguage);
+    AppendFixed(out, shown.nMissesBy, shown.nDecimals, language);
     return out;
 }
 
@@ -404,43 +408,43 @@ std::vector<int64_t> StreamTenths(const CLinkVerdict& v) {
     return tenths;
 }
 
-std::string LinkStreamsText(const CLinkVerdict& v, int nLanguage) {
+std::string LinkStreamsText(const CLinkVerdict& v, ELanguage language) {
     std::string out;
     if (v.rows.empty()) {
         return out;
     }
     const std::vector<int64_t> tenths = StreamTenths(v);
-    out += kStreamsMadeOf.In(nLanguage);
+    out += kStreamsMadeOf.In(language);
     int64_t nTotal = 0;
     for (size_t i = 0; i < v.rows.size(); ++i) {
         const CLinkStreamRow& row = v.rows[i];
         if (i > 0) {
-            out += i + 1 == v.rows.size() ? kAnd.In(nLanguage) : ", ";
+            out += i + 1 == v.rows.size() ? kAnd.In(language) : ", ";
         }
         AppendWhole(out, row.nCalls);
         out +=
-            kCarriesNames[static_cast<size_t>(row.eCarries)][row.nCalls == 1 ? 0 : 1].In(nLanguage);
-        out += kAt.In(nLanguage);
-        AppendKbps(out, row.per.dPeakKbps, nLanguage);
+            kCarriesNames[static_cast<size_t>(row.eCarries)][row.nCalls == 1 ? 0 : 1].In(language);
+        out += kAt.In(language);
+        AppendKbps(out, row.per.dPeakKbps, language);
         out += " kbit/s (";
-        AppendFixed(out, tenths[i], 1, nLanguage);
+        AppendFixed(out, tenths[i], 1, language);
         out += ')';
         nTotal += tenths[i];
     }
     out += ": ";
-    AppendFixed(out, nTotal, 1, nLanguage);
-    out += kStreamsTotal.In(nLanguage);
+    AppendFixed(out, nTotal, 1, language);
+    out += kStreamsTotal.In(language);
     return out;
 }
 
-std::string LinkVerdictText(const CLinkVerdict& v, int nLanguage) {
+std::string LinkVerdictText(const CLinkVerdict& v, ELanguage language) {
     std::string out;
-    AppendLinkVerdict(out, v, nLanguage);
+    AppendLinkVerdict(out, v, language);
     return out;
 }
 
-std::string CodecText(const CLinkStack& stack, int nLanguage) {
+std::string CodecText(const CLinkStack& stack, ELanguage language) {
     std::string out;
-    AppendCodecName(out, stack, nLanguage);
+    AppendCodecName(out, stack, language);
     return out;
 }

@@ -286,20 +286,20 @@ QString CutField(const QString& field) {
 
 } // namespace
 
-QString TranslatedDetail(const QString& detail, int nLanguage) {
+QString TranslatedDetail(const QString& detail, ELanguage language) {
     // A site's link says its own (io/LinkFieldTexts.cpp).
-    if (const char* link = LinkDetailIn(detail.toStdString(), nLanguage)) {
+    if (const char* link = LinkDetailIn(detail.toStdString(), language)) {
         return QString::fromUtf8(link);
     }
     for (const CText& known : kDetails) {
         if (detail == QString::fromUtf8(known.english)) {
-            return QString::fromUtf8(known.In(nLanguage));
+            return QString::fromUtf8(known.In(language));
         }
     }
     // The role's values, as the site's table names them.
     for (const bool bEmptyToo : {false, true}) {
         if (detail == RoleValues(bEmptyToo, Labels::kEnglish)) {
-            return RoleValues(bEmptyToo, nLanguage);
+            return RoleValues(bEmptyToo, language);
         }
     }
     return detail;
@@ -336,7 +336,7 @@ QString QuotedValue(const QString& value) {
     return u'"' + shown + u'"';
 }
 
-QString ProblemText(const CReadProblem& problem, int nLanguage) {
+QString ProblemText(const CReadProblem& problem, ELanguage language) {
     // Where, as compilers say it: FILE:LINE:COLUMN.
     QString place = FileName::Shown(problem.strFile);
     if (problem.nLine > 0) {
@@ -345,32 +345,32 @@ QString ProblemText(const CReadProblem& problem, int nLanguage) {
             place += u':' + QString::number(problem.nColumn);
         }
     }
-    return place + QStringLiteral(": ") + ProblemDescription(problem, nLanguage);
+    return place + QStringLiteral(": ") + ProblemDescription(problem, language);
 }
 
-QString ProblemDescription(const CReadProblem& problem, int nLanguage) {
+QString ProblemDescription(const CReadProblem& problem, ELanguage language) {
     QString text;
     for (const CProblemText& entry : kTexts) {
         if (entry.kind == problem.kind) {
-            text = QString::fromUtf8(entry.text.In(nLanguage));
+            text = QString::fromUtf8(entry.text.In(language));
             break;
         }
     }
     if (problem.strValue == QLatin1String("1")) {
         for (const CProblemText& entry : kSingularTexts) {
             if (entry.kind == problem.kind) {
-                text = QString::fromUtf8(entry.text.In(nLanguage));
+                text = QString::fromUtf8(entry.text.In(language));
             }
         }
     }
-    const char* what = problem.bCsv ? (nLanguage == 1 ? "columna" : "column")
-                                    : (nLanguage == 1 ? "campo" : "field");
+    const char* what = problem.bCsv ? (language == Labels::kSpanish ? "columna" : "column")
+                                    : (language == Labels::kSpanish ? "campo" : "field");
     // One pass, so that data holding "{value}" stays as it is; the data is escaped (the
     // texts themselves hold no control character).
     // The percentages of shares are the program's own figures: a decimal comma in Spanish.
     auto figure = [&](const QString& s) {
         QString shown = Escaped(s);
-        if (problem.kind == EProblem::SharesOverOne && nLanguage == 1) {
+        if (problem.kind == EProblem::SharesOverOne && language == Labels::kSpanish) {
             shown.replace(u'.', u',');
         }
         return shown;
@@ -379,7 +379,7 @@ QString ProblemDescription(const CReadProblem& problem, int nLanguage) {
         {QLatin1String("{what}"), QLatin1String(what)},
         {QLatin1String("{field}"), Escaped(CutField(problem.strField))},
         {QLatin1String("{value}"), figure(problem.strValue)},
-        {QLatin1String("{detail}"), figure(TranslatedDetail(problem.strDetail, nLanguage))},
+        {QLatin1String("{detail}"), figure(TranslatedDetail(problem.strDetail, language))},
         // The sum of the two figures shown, so that the message adds up.
         {QLatin1String("{total}"),
          figure(

@@ -490,9 +490,9 @@ bool ReadProjectFile(const QString& strPath, CProjectFile* pOut, CReadProblem* p
 }
 
 bool WriteProjectFile(const QString& strPath, const CProjectFile& project, QString* pError,
-                      int nLanguage) {
+                      ELanguage language) {
     if (WrittenAsSizingFile(project)) {
-        return WriteSizingFile(strPath, SizingFileOf(project), pError, nLanguage);
+        return WriteSizingFile(strPath, SizingFileOf(project), pError, language);
     }
     const QByteArray bytes = ProjectFileJson(project);
     // The last guard, as for a sizing file: nothing is saved that cannot be opened.
@@ -500,9 +500,9 @@ bool WriteProjectFile(const QString& strPath, const CProjectFile& project, QStri
     CReadProblem problem;
     if (!ParseProjectFile(bytes, {}, &back, &problem)) {
         if (pError != nullptr) {
-            *pError = ProblemDescription(problem, nLanguage);
+            *pError = ProblemDescription(problem, language);
         }
         return false;
     }
-    return WriteBytesAtomically(strPath, bytes, pError, nLanguage);
+    return WriteBytesAtomically(strPath, bytes, pError, language);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/LabelLanguage.h"
+
 #include "io/InputFile.h"
 #include "io/ReadProblem.h"
 #include "io/SizingFile.h"
@@ -10,8 +12,8 @@
 #include <QString>
 
 #include <cstdint>
-#include <string>
 #include <optional>
+#include <string>
 #include <vector>
 
 // A project file: the sizing file's next version, a customer's sites in one document.
@@ -79,4 +81,4 @@ bool ReadProjectFile(const QString& strPath, CProjectFile* pOut, CReadProblem* p
                      EInputKinds kinds = EInputKinds::RegularFiles);
 // Atomic, as WriteSizingFile; a project the reader would refuse is not written.
 bool WriteProjectFile(const QString& strPath, const CProjectFile& project, QString* pError,
-                      int nLanguage = 0);
+                      ELanguage language = Labels::kEnglish);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/LabelLanguage.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -104,9 +106,9 @@ struct CReadProblem {
 // Spanish (1): one line, for the command line and for a message box. Control characters
 // from the data (a file name, a field, a value) are shown as escapes ("\n", "\x1b"), so
 // the message stays one line and nothing in it reaches a terminal as a command.
-QString ProblemText(const CReadProblem& problem, int nLanguage);
+QString ProblemText(const CReadProblem& problem, ELanguage language);
 // The same without the place: "field \"request.site\": longer than 200 characters".
-QString ProblemDescription(const CReadProblem& problem, int nLanguage);
+QString ProblemDescription(const CReadProblem& problem, ELanguage language);
 
 // A value as it may be quoted in a message: at most 40 characters, control characters
 // escaped.
@@ -114,7 +116,7 @@ QString QuotedValue(const QString& value);
 // The system's reason for an error number (strerror), in the label language where the
 // program knows it.
 QString SystemReason(int nErrno);
-QString TranslatedDetail(const QString& detail, int nLanguage);
+QString TranslatedDetail(const QString& detail, ELanguage language);
 // A share (0.3) as the percent a message shows (30), with the digits it was given.
 QString SharePercent(double dShare);
 // The problem of an internal and a trunk share that together take more than all calls:

@@ -30,23 +30,23 @@ const CSiteFieldTexts& SiteFieldTexts(ESiteField field) {
     return kTexts[static_cast<size_t>(field)];
 }
 
-QString SiteFieldLine(ESiteField field, const std::string& text, int nLanguage) {
+QString SiteFieldLine(ESiteField field, const std::string& text, ELanguage language) {
     if (text.empty()) {
         return {};
     }
-    return QString::fromUtf8(SiteFieldTexts(field).line.In(nLanguage))
+    return QString::fromUtf8(SiteFieldTexts(field).line.In(language))
         .arg(SafeText::Escaped(QString::fromStdString(text)));
 }
 
-QString SiteFieldName(ESiteField field, int nLanguage) {
-    return QString::fromUtf8(SiteFieldTexts(field).caption.In(nLanguage)).remove(u'&').remove(u':');
+QString SiteFieldName(ESiteField field, ELanguage language) {
+    return QString::fromUtf8(SiteFieldTexts(field).caption.In(language)).remove(u'&').remove(u':');
 }
 
-QString RoleValues(bool bEmptyToo, int nLanguage) {
+QString RoleValues(bool bEmptyToo, ELanguage language) {
     QString values = QLatin1String(RoleName(ESiteRole::Hub)) + QStringLiteral(", ") +
                      QLatin1String(RoleName(ESiteRole::Branch));
     if (bEmptyToo) {
-        values += QString::fromUtf8(kOrEmpty.In(nLanguage));
+        values += QString::fromUtf8(kOrEmpty.In(language));
     }
     return values;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/LabelLanguage.h"
+
 #include "io/BilingualText.h"
 #include "model/SiteFields.h"
 
@@ -20,11 +22,11 @@ struct CSiteFieldTexts {
 const CSiteFieldTexts& SiteFieldTexts(ESiteField field);
 
 // The field's line with its text, escaped to stay one line; empty where the text is.
-QString SiteFieldLine(ESiteField field, const std::string& text, int nLanguage);
+QString SiteFieldLine(ESiteField field, const std::string& text, ELanguage language);
 // The field's caption without the access key's mark and the colon: its name for screen
 // readers.
-QString SiteFieldName(ESiteField field, int nLanguage);
+QString SiteFieldName(ESiteField field, ELanguage language);
 
 // The role's names as a problem lists them: "hub, branch", and "hub, branch or empty" where
 // a CSV cell may be empty.
-QString RoleValues(bool bEmptyToo, int nLanguage);
+QString RoleValues(bool bEmptyToo, ELanguage language);

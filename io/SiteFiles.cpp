@@ -250,7 +250,7 @@ bool ReadSites(const QString& strPath, const std::function<void(const CSiteInput
             CSiteInput site;
             site.request = saved.file.request;
             site.bHasMargin = true;
-            site.nLanguage = saved.file.nLanguage;
+            site.language = saved.file.language;
             site.role = saved.role;
             if (site.request.strSite.empty()) {
                 site.request.strSite =

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/LabelLanguage.h"
+
 #include "io/SizingFile.h"
 #include "model/HubPool.h"
 #include "model/Project.h"
@@ -21,7 +23,7 @@ struct CSiteInput {
     bool bHasMargin = false;
     // The label language a sizing file was saved in (0 English, 1 Spanish); -1 when the input
     // does not say (a CSV row, a file without one).
-    int32_t nLanguage = -1;
+    std::optional<ELanguage> language;
     // A sizing file's whole saved sizing (model, keys, choices), which its report page shows.
     std::optional<CSizingFile> saved;
     // Its role where the input is a project (a CSV with a hub, a project file), and whether it

@@ -1059,9 +1059,9 @@ QByteArray SizingFileJson(const CSizingFile& file) {
     JsonText::AppendInt(out, file.nRecordingKey);
     out += "},\n  \"choices\": ";
     AppendMix(out, file.mix, "  ");
-    if (file.nLanguage == 0 || file.nLanguage == 1) {
+    if (file.language) {
         out += ",\n  \"language\": ";
-        JsonText::AppendString(out, kLanguageCodes[file.nLanguage]);
+        JsonText::AppendString(out, kLanguageCodes[Labels::RowOf(*file.language)]);
     }
     const CSizingRequest& request = file.request;
     out += ",\n  \"request\": {\n    \"requirement\": ";
@@ -1301,10 +1301,10 @@ bool ParseSizingFile(const QByteArray& bytesIn, const QString& strFile, CSizingF
     if (!language.isUndefined()) {
         for (int32_t i = 0; i < 2; ++i) {
             if (language.toString() == QLatin1String(kLanguageCodes[i])) {
-                file.nLanguage = i;
+                file.language = Labels::FromRow(i);
             }
         }
-        if (file.nLanguage < 0) {
+        if (!file.language) {
             return reader.Fail(EProblem::UnknownLanguage, QStringLiteral("language"),
                                CFieldReader::ValueText(language), QStringLiteral("en, es"));
         }
@@ -1385,7 +1385,7 @@ QString CannotSaveReason(const QString& strPath, const QSaveFile& f) {
 } // namespace
 
 bool WriteSizingFile(const QString& strPath, const CSizingFile& file, QString* pError,
-                     int nLanguage) {
+                     ELanguage language) {
     const QByteArray bytes = SizingFileJson(file);
     // The last guard: a file the reader would refuse is not written (a site or notes over
     // their limits, a number out of range), so nothing is saved that cannot be opened.
@@ -1393,18 +1393,18 @@ bool WriteSizingFile(const QString& strPath, const CSizingFile& file, QString* p
     CReadProblem problem;
     if (!ParseSizingFile(bytes, {}, &back, &problem)) {
         if (pError != nullptr) {
-            *pError = ProblemDescription(problem, nLanguage);
+            *pError = ProblemDescription(problem, language);
         }
         return false;
     }
-    return WriteBytesAtomically(strPath, bytes, pError, nLanguage);
+    return WriteBytesAtomically(strPath, bytes, pError, language);
 }
 
 bool WriteBytesAtomically(const QString& strPath, const QByteArray& bytes, QString* pError,
-                          int nLanguage) {
+                          ELanguage language) {
     auto fail = [&](const QString& reason) {
         if (pError != nullptr) {
-            *pError = TranslatedDetail(reason, nLanguage);
+            *pError = TranslatedDetail(reason, language);
         }
         return false;
     };

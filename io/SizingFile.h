@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/LabelLanguage.h"
+
 #include "io/InputFile.h"
 #include "io/ReadProblem.h"
 #include "io/SizingLimits.h"
@@ -10,6 +12,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 class QIODevice;
 
@@ -61,7 +64,7 @@ struct CSizingFile {
     // The chosen numbers; the external memory as an index of kExternalMemoryKB.
     CMix mix;
     // 0 English, 1 Spanish; -1 when the file does not say.
-    int32_t nLanguage = -1;
+    std::optional<ELanguage> language;
     CSizingRequest request;
     bool operator==(const CSizingFile&) const = default;
 };
@@ -76,14 +79,14 @@ bool ReadSizingFile(const QString& strPath, CSizingFile* pOut, CReadProblem* pPr
                     EInputKinds kinds = EInputKinds::RegularFiles);
 
 // Atomic: the old file stays whole until the new one is complete on disk, every byte of it.
-// pError gets the reason in the label language nLanguage (0 English, 1 Spanish): the
+// pError gets the reason in the label language language (0 English, 1 Spanish): the
 // system's (a full disk, a read-only file system) or, where the sizing holds what the reader
 // would refuse (a site over its limit), the field and its problem.
 bool WriteSizingFile(const QString& strPath, const CSizingFile& file, QString* pError,
-                     int nLanguage = 0);
+                     ELanguage language = Labels::kEnglish);
 // The atomic write itself, for any file's bytes (a project file's too).
 bool WriteBytesAtomically(const QString& strPath, const QByteArray& bytes, QString* pError,
-                          int nLanguage = 0);
+                          ELanguage language = Labels::kEnglish);
 
 // The whole file, or TooBig once more than nMaxBytes have come (a pipe or device included:
 // it reads no further).

@@ -357,7 +357,7 @@ void CWorkbook::Formula(int nSheet, int32_t nRow, int32_t nColumn, std::string_v
     }
 }
 
-bool CWorkbook::Commit(QString* pError, int nLanguage) {
+bool CWorkbook::Commit(QString* pError, ELanguage language) {
     CState& s = *m_p;
     const auto fail = [&]() {
         if (s.pBook != nullptr) {
@@ -366,7 +366,7 @@ bool CWorkbook::Commit(QString* pError, int nLanguage) {
         }
         s.RemoveTemp();
         if (pError != nullptr) {
-            *pError = WorkbookProblemText(*s.problem, nLanguage);
+            *pError = WorkbookProblemText(*s.problem, language);
         }
         return false;
     };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/LabelLanguage.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -56,9 +58,9 @@ public:
                  int nDecimals = -1);
 
     // Writes the file and moves it onto the target: true once it is there, whole. Otherwise
-    // *pError is the reason in the label language nLanguage ("No space left on device", "it
+    // *pError is the reason in the label language language ("No space left on device", "it
     // is a FIFO, not a regular file"), one line, and nothing is left behind.
-    bool Commit(QString* pError, int nLanguage);
+    bool Commit(QString* pError, ELanguage language);
 
 private:
     struct CState;

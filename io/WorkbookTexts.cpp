@@ -38,11 +38,11 @@ constexpr CWorkbookText kTexts[] = {
 
 } // namespace
 
-QString WorkbookProblemText(const CWorkbookProblem& problem, int nLanguage) {
+QString WorkbookProblemText(const CWorkbookProblem& problem, ELanguage language) {
     QString text;
     for (const CWorkbookText& entry : kTexts) {
         if (entry.kind == problem.kind) {
-            text = QString::fromUtf8(entry.text.In(nLanguage));
+            text = QString::fromUtf8(entry.text.In(language));
             break;
         }
     }
@@ -54,6 +54,6 @@ QString WorkbookProblemText(const CWorkbookProblem& problem, int nLanguage) {
                                                                             : CWorkbook::kMaxRows;
     // One pass each: the detail may hold "{limit}" as text.
     text.replace(QLatin1String("{limit}"), QString::number(nLimit));
-    text.replace(QLatin1String("{detail}"), TranslatedDetail(detail, nLanguage));
+    text.replace(QLatin1String("{detail}"), TranslatedDetail(detail, language));
     return SafeText::Escaped(text);
 }

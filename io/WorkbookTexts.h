@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/LabelLanguage.h"
+
 #include <QString>
 
 // Why a workbook was not written, as data: the kind and its detail. WorkbookProblemText
@@ -24,4 +26,4 @@ struct CWorkbookProblem {
 
 // One line, control characters escaped: "No space left on device", "it is a pipe, not a
 // regular file", in English (0) or Spanish (1).
-QString WorkbookProblemText(const CWorkbookProblem& problem, int nLanguage);
+QString WorkbookProblemText(const CWorkbookProblem& problem, ELanguage language);

@@ -39,9 +39,9 @@ void Notes(CPageLayout& page, const QString& text, const QFont& font) {
     page.Gap(h);
 }
 
-void PaintPageFooter(QPainter& painter, const QSizeF& area, int nLanguage, const QDate& date,
+void PaintPageFooter(QPainter& painter, const QSizeF& area, ELanguage language, const QDate& date,
                      int nPageNumber) {
-    const int n = nLanguage == Labels::kSpanish ? Labels::kSpanish : Labels::kEnglish;
+    const ELanguage n = language;
     const QLocale locale(n == Labels::kSpanish ? QLocale::Spanish : QLocale::English);
     const double dPxPerPt = painter.device()->logicalDpiY() / 72.0;
     CPageLayout footer(painter, dPxPerPt, area.width() / dPxPerPt, true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/LabelLanguage.h"
+
 #include <QColor>
 #include <QDate>
 #include <QFont>
@@ -101,7 +103,7 @@ void Heading(CPageLayout& page, const QString& text);
 void Notes(CPageLayout& page, const QString& text, const QFont& font);
 
 // The date the report was made on and the page's number, at the foot of the paint area.
-void PaintPageFooter(QPainter& painter, const QSizeF& area, int nLanguage, const QDate& date,
+void PaintPageFooter(QPainter& painter, const QSizeF& area, ELanguage language, const QDate& date,
                      int nPageNumber);
 
 // A sheet just started, laid out for drawing from its top: the layout, in points, and in

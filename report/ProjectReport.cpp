@@ -26,11 +26,9 @@ constexpr double kPad = 3.0, kTableFont = 8.0, kTextFont = 9.0;
 
 } // namespace
 
-CProjectPages::CProjectPages(CReportSheets& sheets, CProjectContent frame, int nLanguage,
+CProjectPages::CProjectPages(CReportSheets& sheets, CProjectContent frame, ELanguage language,
                              QDate date)
-    : m_sheets(sheets), m_frame(std::move(frame)),
-      m_nLanguage(nLanguage == Labels::kSpanish ? Labels::kSpanish : Labels::kEnglish),
-      m_date(date) {}
+    : m_sheets(sheets), m_frame(std::move(frame)), m_language(language), m_date(date) {}
 
 CProjectPages::~CProjectPages() = default;
 
@@ -38,7 +36,7 @@ bool CProjectPages::NextSheet() {
     if (m_pPage != nullptr) {
         EndSheet();
     }
-    m_pPainter = m_sheets.NewSheet(m_nLanguage, &m_area);
+    m_pPainter = m_sheets.NewSheet(m_language, &m_area);
     if (m_pPainter == nullptr) {
         m_bFailed = true;
         return false;
@@ -48,7 +46,7 @@ bool CProjectPages::NextSheet() {
 }
 
 void CProjectPages::EndSheet() {
-    PaintPageFooter(*m_pPainter, m_area, m_nLanguage, m_date, m_sheets.Pages());
+    PaintPageFooter(*m_pPainter, m_area, m_language, m_date, m_sheets.Pages());
     m_pPage.reset();
 }
 
@@ -88,7 +86,7 @@ bool CProjectPages::Start() {
         return false;
     }
     CPageLayout& page = *m_pPage;
-    page.Line(QString::fromUtf8(ReportTexts::kReportTitle.In(m_nLanguage)), page.Font(15, true));
+    page.Line(QString::fromUtf8(ReportTexts::kReportTitle.In(m_language)), page.Font(15, true));
     page.Gap(4);
     page.Line(m_frame.title, page.Font(12, true));
     page.Gap(2);
@@ -114,7 +112,7 @@ bool CProjectPages::Row(const CProjectRow& row) {
         if (!NextSheet()) {
             return false;
         }
-        Heading(*m_pPage, QString::fromUtf8(ProjectContentTexts::kContinued.In(m_nLanguage)));
+        Heading(*m_pPage, QString::fromUtf8(ProjectContentTexts::kContinued.In(m_language)));
         DrawRow(m_frame.headers, true, false);
     }
     DrawRow(row.cells, row.bHub, !row.bCarried || row.bLinkMisses);
@@ -182,9 +180,9 @@ bool CProjectPages::End(const QStringList& totals, const QStringList& hub) {
     return true;
 }
 
-bool AddProjectReport(CReportSheets& sheets, const CProject& project, int nLanguage,
+bool AddProjectReport(CReportSheets& sheets, const CProject& project, ELanguage language,
                       const CProgress& progress, const CReportExtras& extras) {
-    const int n = nLanguage == Labels::kSpanish ? Labels::kSpanish : Labels::kEnglish;
+    const ELanguage n = language;
     CProjectSizing sizing;
     sizing.nHub = HubIndex(project);
     const bool bProject = sizing.nHub >= 0;
@@ -268,7 +266,7 @@ bool AddProjectReport(CReportSheets& sheets, const CProject& project, int nLangu
     return true;
 }
 
-bool WriteProjectReport(const QString& pdfPath, const CProject& project, int nLanguage,
+bool WriteProjectReport(const QString& pdfPath, const CProject& project, ELanguage language,
                         QString* pError, const QPageSize& pageSize, const CProgress& progress,
                         const CReportExtras& extras) {
     CReportPdf pdf(pdfPath, pageSize);
@@ -277,7 +275,7 @@ bool WriteProjectReport(const QString& pdfPath, const CProject& project, int nLa
         bStopped = !TellProgress(progress, nDone, nTotal);
         return !bStopped;
     };
-    AddProjectReport(pdf, project, nLanguage, watched, extras);
+    AddProjectReport(pdf, project, language, watched, extras);
     // Stopped: nothing is committed, so the file at pdfPath stays as it was.
     return !bStopped && pdf.Commit(pError);
 }

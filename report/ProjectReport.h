@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/LabelLanguage.h"
+
 #include "core/Progress.h"
 #include "core/ProjectContent.h"
 #include "model/Project.h"
@@ -24,7 +26,7 @@ class QPainter;
 class CProjectPages {
 public:
     // frame: ProjectFrame's (no rows, totals or hub lines).
-    CProjectPages(CReportSheets& sheets, CProjectContent frame, int nLanguage,
+    CProjectPages(CReportSheets& sheets, CProjectContent frame, ELanguage language,
                   QDate date = QDate::currentDate());
     ~CProjectPages();
     CProjectPages(const CProjectPages&) = delete;
@@ -48,7 +50,7 @@ private:
 
     CReportSheets& m_sheets;
     CProjectContent m_frame;
-    int m_nLanguage;
+    ELanguage m_language;
     QDate m_date;
     QPainter* m_pPainter = nullptr;
     QSizeF m_area;
@@ -61,16 +63,16 @@ private:
 // its quote page where extras has a quote (priced from the same sizing as the table's rows)
 // and its compare page where extras has two alternatives or more, then one page per site in
 // the project's order (a hub's on its pooled figures, its trunk calls with the breakout), all
-// in nLanguage, each drawn and let go. False once the sheets have failed, or once progress
+// in language, each drawn and let go. False once the sheets have failed, or once progress
 // has asked to stop (a step a site's row, a step the quote and compare pages, a step a site's
 // page).
-bool AddProjectReport(CReportSheets& sheets, const CProject& project, int nLanguage,
+bool AddProjectReport(CReportSheets& sheets, const CProject& project, ELanguage language,
                       const CProgress& progress = {}, const CReportExtras& extras = {});
 
 // AddProjectReport as a PDF, written as CReportPdf writes: the file appears whole or not at
 // all; on failure false with the reason in *pError. Stopped by progress, it writes nothing
 // and leaves the file at pdfPath as it was. Needs a QGuiApplication.
-bool WriteProjectReport(const QString& pdfPath, const CProject& project, int nLanguage,
+bool WriteProjectReport(const QString& pdfPath, const CProject& project, ELanguage language,
                         QString* pError,
                         const QPageSize& pageSize = ReportPageSize(QLocale::system()),
                         const CProgress& progress = {}, const CReportExtras& extras = {});

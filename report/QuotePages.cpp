@@ -22,8 +22,8 @@ const std::vector<bool> kQuoteRight = {false, false, false, true, true, true, tr
 constexpr size_t kAlternativesPerTable = 4;
 constexpr double kLabelShare = 0.25;
 
-QString Continued(const QString& title, int nLanguage) {
-    return Tr(ReportTexts::kContinued, nLanguage).arg(title);
+QString Continued(const QString& title, ELanguage language) {
+    return Tr(ReportTexts::kContinued, language).arg(title);
 }
 
 // The alternatives each compare table shows: all where they fit, else the first (which the
@@ -51,21 +51,21 @@ std::vector<std::vector<size_t>> CompareGroups(size_t nAlternatives) {
 } // namespace
 
 CReportExtras ReportExtrasOf(const CProjectState& state, const CSizingFile& current,
-                             int nLanguage) {
+                             ELanguage language) {
     CReportExtras extras;
     extras.quote = state.quote;
     if (state.quote) {
-        extras.quotedLine = Alternatives::QuotedLine(state, state.nAlternative, nLanguage);
+        extras.quotedLine = Alternatives::QuotedLine(state, state.nAlternative, language);
     }
     if (Alternatives::Count(state) >= 2) {
-        extras.alternatives = Alternatives::Compared(state, current, nLanguage);
+        extras.alternatives = Alternatives::Compared(state, current, language);
     }
     return extras;
 }
 
 bool AddQuotePage(CReportSheets& sheets, const CProjectQuote& quote, const CKeptQuote& kept,
-                  const QString& quotedLine, int nLanguage, QDate date) {
-    const int n = nLanguage;
+                  const QString& quotedLine, ELanguage language, QDate date) {
+    const ELanguage n = language;
     const CPriceList& list = kept.list;
     CSheetFlow flow(sheets, n, date);
     const QString title = Tr(QuoteWordsTexts::kHeading, n);
@@ -125,9 +125,9 @@ bool AddQuotePage(CReportSheets& sheets, const CProjectQuote& quote, const CKept
     return flow.End();
 }
 
-bool AddComparePage(CReportSheets& sheets, const CCompareContent& content, int nLanguage,
+bool AddComparePage(CReportSheets& sheets, const CCompareContent& content, ELanguage language,
                     QDate date) {
-    CSheetFlow flow(sheets, nLanguage, date);
+    CSheetFlow flow(sheets, language, date);
     if (!flow.Title(content.title)) {
         return false;
     }
@@ -143,7 +143,7 @@ bool AddComparePage(CReportSheets& sheets, const CCompareContent& content, int n
             table.shares.push_back((1.0 - kLabelShare) / static_cast<double>(group.size()));
             table.headers << content.headers.value(static_cast<qsizetype>(i) + 1);
         }
-        table.continued = Continued(content.title, nLanguage);
+        table.continued = Continued(content.title, language);
         for (const CCompareRow& row : content.rows) {
             CFlowRow flowRow{{row.label}, false, {false}};
             for (const size_t i : group) {
@@ -164,9 +164,9 @@ bool AddComparePage(CReportSheets& sheets, const CCompareContent& content, int n
 }
 
 bool AddQuoteAndCompare(CReportSheets& sheets, const CProjectQuote* pQuote,
-                        const CReportExtras& extras, int nLanguage) {
+                        const CReportExtras& extras, ELanguage language) {
     if (extras.quote && pQuote != nullptr &&
-        !AddQuotePage(sheets, *pQuote, *extras.quote, extras.quotedLine, nLanguage)) {
+        !AddQuotePage(sheets, *pQuote, *extras.quote, extras.quotedLine, language)) {
         return false;
     }
     if (!extras.Compares()) {
@@ -174,6 +174,6 @@ bool AddQuoteAndCompare(CReportSheets& sheets, const CProjectQuote* pQuote,
     }
     const CPriceList* pList = extras.quote ? &extras.quote->list : nullptr;
     const CQuoteTerms terms = extras.quote ? extras.quote->terms : CQuoteTerms{};
-    return AddComparePage(sheets, CompareContent(extras.alternatives, pList, terms, nLanguage),
-                          nLanguage);
+    return AddComparePage(sheets, CompareContent(extras.alternatives, pList, terms, language),
+                          language);
 }

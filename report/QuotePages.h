@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/LabelLanguage.h"
+
 #include "core/AlternativesCompare.h"
 #include "model/KeptQuote.h"
 #include "model/PricedBill.h"
@@ -25,21 +27,22 @@ struct CReportExtras {
 
 // The window's project: its kept quote of the alternative shown, its alternatives as the
 // compare view sets them side by side (current: the sizing the form shows now).
-CReportExtras ReportExtrasOf(const CProjectState& state, const CSizingFile& current, int nLanguage);
+CReportExtras ReportExtrasOf(const CProjectState& state, const CSizingFile& current,
+                             ELanguage language);
 
 // The quote page: the prices' list and day, the alternative quoted, a table of the lines
 // (carried on to further sheets under its headers), then the subtotal, discount, tax, total and
 // what has no price, all as core/QuoteWords says them. False once the sheets have failed.
 bool AddQuotePage(CReportSheets& sheets, const CProjectQuote& quote, const CKeptQuote& kept,
-                  const QString& quotedLine, int nLanguage, QDate date = QDate::currentDate());
+                  const QString& quotedLine, ELanguage language, QDate date = QDate::currentDate());
 
 // The alternatives side by side: a label column and one per alternative, the differences
 // marked in words; with many alternatives a few columns a table, each beside the first's
 // (which the marks compare with) and the labels again.
-bool AddComparePage(CReportSheets& sheets, const CCompareContent& content, int nLanguage,
+bool AddComparePage(CReportSheets& sheets, const CCompareContent& content, ELanguage language,
                     QDate date = QDate::currentDate());
 
 // Both as extras asks, in that order: pQuote (none where not quoted) is the project's, from
 // its one result per site; the compare page prices each alternative with the same list.
 bool AddQuoteAndCompare(CReportSheets& sheets, const CProjectQuote* pQuote,
-                        const CReportExtras& extras, int nLanguage);
+                        const CReportExtras& extras, ELanguage language);

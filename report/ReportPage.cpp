@@ -40,8 +40,8 @@ void Budgets(CPageLayout& page, const CSummaryContent& c) {
     }
 }
 
-void MemoryAndTraffic(CPageLayout& page, const CSummaryContent& c, int nLanguage) {
-    Heading(page, Tr(ReportTexts::kMemoryAndTraffic, nLanguage));
+void MemoryAndTraffic(CPageLayout& page, const CSummaryContent& c, ELanguage language) {
+    Heading(page, Tr(ReportTexts::kMemoryAndTraffic, language));
     const QFont font = page.Font(9);
     for (const CCapacitySection& section : c.capacities) {
         if (section.section != ECapacitySection::Memory &&
@@ -143,16 +143,15 @@ void Header(CPageLayout& page, const CSummaryContent& c) {
 
 // The whole page above its footer; returns its height in points.
 double LayOut(CPageLayout& page, const CReportPage& report) {
-    const int nLanguage =
-        report.nLanguage == Labels::kSpanish ? Labels::kSpanish : Labels::kEnglish;
+    const ELanguage language = report.language;
     const CSiteResult site = SizeSite(report.request, report.hub ? &*report.hub : nullptr);
-    const CSummaryContent c = SummaryContent({report.model, nLanguage, &site});
+    const CSummaryContent c = SummaryContent({report.model, language, &site});
 
-    page.Line(Tr(ReportTexts::kReportTitle, nLanguage), page.Font(15, true));
+    page.Line(Tr(ReportTexts::kReportTitle, language), page.Font(15, true));
     page.Gap(4);
     Header(page, c);
     if (report.role) {
-        page.Line(ProjectWords::Role(*report.role, nLanguage), page.Font(9));
+        page.Line(ProjectWords::Role(*report.role, language), page.Font(9));
     }
     page.Gap(8);
     page.Line(c.verdict, page.Font(11, true));
@@ -168,8 +167,8 @@ double LayOut(CPageLayout& page, const CReportPage& report) {
     }
     if (site.bHub) {
         for (const QString& line :
-             {ProjectWords::HubTrunk(site.hub, report.request.traffic, nLanguage),
-              ProjectWords::HubUplink(site.hub, report.request.traffic, nLanguage)}) {
+             {ProjectWords::HubTrunk(site.hub, report.request.traffic, language),
+              ProjectWords::HubUplink(site.hub, report.request.traffic, language)}) {
             page.Line(line, small);
         }
     }
@@ -177,7 +176,7 @@ double LayOut(CPageLayout& page, const CReportPage& report) {
     if (!c.budgets.empty()) {
         Budgets(page, c);
     }
-    MemoryAndTraffic(page, c, nLanguage);
+    MemoryAndTraffic(page, c, language);
     ModelTable(page, c);
     Capacities(page, c);
     return page.Y();
@@ -185,9 +184,9 @@ double LayOut(CPageLayout& page, const CReportPage& report) {
 
 } // namespace
 
-CReportPage ReportPageFor(const CCapacityModel& model, const CSizingRequest& request, int nLanguage,
-                          const QDate& date) {
-    CReportPage page{model, request, nLanguage, date};
+CReportPage ReportPageFor(const CCapacityModel& model, const CSizingRequest& request,
+                          ELanguage language, const QDate& date) {
+    CReportPage page{model, request, language, date};
     page.model.SetFormLink(nullptr);
     return page;
 }
@@ -227,9 +226,9 @@ QMarginsF ReportMarginsMm() {
 }
 
 QString ReportHeadline(const CReportPage& page) {
-    const int nLanguage = page.nLanguage == Labels::kSpanish ? Labels::kSpanish : Labels::kEnglish;
+    ELanguage language = page.language;
     const CSiteResult site = SizeSite(page.request, page.hub ? &*page.hub : nullptr);
-    return SummaryContent({page.model, nLanguage, &site}).verdict;
+    return SummaryContent({page.model, language, &site}).verdict;
 }
 
 void PaintReportPage(QPainter& painter, const QSizeF& area, const CReportPage& page,
@@ -245,5 +244,5 @@ void PaintReportPage(QPainter& painter, const QSizeF& area, const CReportPage& p
     CPageLayout draw(painter, dPxPerPt * dShrink, dWidthPt / dShrink, true);
     draw.SetFullSize(dPxPerPt);
     LayOut(draw, page);
-    PaintPageFooter(painter, area, page.nLanguage, page.date, nPageNumber);
+    PaintPageFooter(painter, area, page.language, page.date, nPageNumber);
 }

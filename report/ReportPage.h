@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/LabelLanguage.h"
+
 #include "model/CapacityModel.h"
 #include "model/HubPool.h"
 #include "model/Project.h"
@@ -24,7 +26,7 @@ class QPainter;
 struct CReportPage {
     CCapacityModel model;
     CSizingRequest request;
-    int nLanguage = 0;
+    ELanguage language = Labels::kEnglish;
     QDate date;
     std::optional<CSiteRole> role = std::nullopt;
     std::optional<CHubFigures> hub = std::nullopt;
@@ -32,8 +34,8 @@ struct CReportPage {
 
 // A page for model's state in the label language; the copy of the model is cut from any form, so
 // the page can outlive it.
-CReportPage ReportPageFor(const CCapacityModel& model, const CSizingRequest& request, int nLanguage,
-                          const QDate& date = QDate::currentDate());
+CReportPage ReportPageFor(const CCapacityModel& model, const CSizingRequest& request,
+                          ELanguage language, const QDate& date = QDate::currentDate());
 
 // Letter where the locale's paper is, A4 everywhere else.
 QPageSize ReportPageSize(const QLocale& locale);

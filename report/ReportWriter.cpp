@@ -14,8 +14,8 @@
 
 namespace {
 
-QString NoPages(int nLanguage) {
-    return QString::fromUtf8(ReportTexts::kNoPages.In(nLanguage));
+QString NoPages(ELanguage language) {
+    return QString::fromUtf8(ReportTexts::kNoPages.In(language));
 }
 
 // Why writing failed, in words. Behind QPdfWriter, Qt 6.4's file device keeps the kind of a
@@ -69,7 +69,7 @@ bool CReportPdf::Fail(const QString& why) {
 
 bool CReportSheets::Add(const CReportPage& page) {
     QSizeF area;
-    QPainter* pPainter = NewSheet(page.nLanguage, &area);
+    QPainter* pPainter = NewSheet(page.language, &area);
     if (pPainter == nullptr) {
         return false;
     }
@@ -77,7 +77,7 @@ bool CReportSheets::Add(const CReportPage& page) {
     return true;
 }
 
-QPainter* CReportPdf::NewSheet(int nLanguage, QSizeF* pArea) {
+QPainter* CReportPdf::NewSheet(ELanguage language, QSizeF* pArea) {
     if (!m_error.isEmpty()) {
         return nullptr;
     }
@@ -87,7 +87,7 @@ QPainter* CReportPdf::NewSheet(int nLanguage, QSizeF* pArea) {
             Fail(QStringLiteral("a PDF needs a QGuiApplication (the offscreen platform will do)"));
             return nullptr;
         }
-        m_nLanguage = nLanguage;
+        m_language = language;
         m_pState = std::make_unique<CState>(m_path);
         if (!m_pState->file.open(QIODevice::WriteOnly)) {
             Fail(WriteError(m_pState->file));
@@ -96,7 +96,7 @@ QPainter* CReportPdf::NewSheet(int nLanguage, QSizeF* pArea) {
         m_pState->pWriter = std::make_unique<QPdfWriter>(&m_pState->file);
         QPdfWriter& writer = *m_pState->pWriter;
         writer.setCreator(QCoreApplication::applicationName());
-        writer.setTitle(QString::fromUtf8(ReportTexts::kReportTitle.In(nLanguage)));
+        writer.setTitle(QString::fromUtf8(ReportTexts::kReportTitle.In(language)));
         writer.setPageLayout(ReportPageLayout(m_pageSize));
         // As a printer set to high resolution prints to a file: the same page, word for word
         // in the same places.
@@ -140,7 +140,7 @@ bool CReportPdf::Commit(QString* pError) {
         return fail(m_error);
     }
     if (m_pState == nullptr) {
-        return fail(NoPages(m_nLanguage));
+        return fail(NoPages(m_language));
     }
     m_pState->painter.end();
     m_pState->pWriter.reset();

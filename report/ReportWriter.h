@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/LabelLanguage.h"
+
 #include "report/ReportPage.h"
 
 #include <QPageSize>
@@ -16,8 +18,8 @@ class CReportSheets {
 public:
     virtual ~CReportSheets() = default;
     // A new sheet for the caller to draw on: its painter, with the paint area's size in
-    // *pArea; nullptr once anything has failed. nLanguage: the title's, at the first sheet.
-    virtual QPainter* NewSheet(int nLanguage, QSizeF* pArea) = 0;
+    // *pArea; nullptr once anything has failed. language: the title's, at the first sheet.
+    virtual QPainter* NewSheet(ELanguage language, QSizeF* pArea) = 0;
     // Draws page on a sheet of its own. False once anything has failed.
     virtual bool Add(const CReportPage& page);
     // The sheets started so far.
@@ -42,9 +44,9 @@ public:
     bool Add(const CReportPage& page) override;
     // A sheet of its own for a page the caller draws (the file is started at the first): its
     // painter, with the paint area's size in *pArea; nullptr once anything has failed. The
-    // sheet is checked as the next one starts and at Commit. nLanguage: the title's, at the
+    // sheet is checked as the next one starts and at Commit. language: the title's, at the
     // first sheet.
-    QPainter* NewSheet(int nLanguage, QSizeF* pArea) override;
+    QPainter* NewSheet(ELanguage language, QSizeF* pArea) override;
     // Ends the file and puts it in place. False, with the reason in *pError, when there is
     // no page or anything failed.
     bool Commit(QString* pError);
@@ -60,7 +62,7 @@ private:
     QPageSize m_pageSize;
     std::unique_ptr<CState> m_pState;
     int m_nPages = 0;
-    int m_nLanguage = 0;
+    ELanguage m_language = Labels::kEnglish;
     QString m_error;
 };
 

@@ -14,10 +14,8 @@ constexpr double kPad = 3.0, kTableFont = 8.0;
 
 } // namespace
 
-CSheetFlow::CSheetFlow(CReportSheets& sheets, int nLanguage, QDate date)
-    : m_sheets(sheets),
-      m_nLanguage(nLanguage == Labels::kSpanish ? Labels::kSpanish : Labels::kEnglish),
-      m_date(date) {}
+CSheetFlow::CSheetFlow(CReportSheets& sheets, ELanguage language, QDate date)
+    : m_sheets(sheets), m_language(language), m_date(date) {}
 
 CSheetFlow::~CSheetFlow() = default;
 
@@ -25,7 +23,7 @@ bool CSheetFlow::NextSheet() {
     if (m_pPage != nullptr) {
         EndSheet();
     }
-    m_pPainter = m_sheets.NewSheet(m_nLanguage, &m_area);
+    m_pPainter = m_sheets.NewSheet(m_language, &m_area);
     if (m_pPainter == nullptr) {
         m_bFailed = true;
         return false;
@@ -35,7 +33,7 @@ bool CSheetFlow::NextSheet() {
 }
 
 void CSheetFlow::EndSheet() {
-    PaintPageFooter(*m_pPainter, m_area, m_nLanguage, m_date, m_sheets.Pages());
+    PaintPageFooter(*m_pPainter, m_area, m_language, m_date, m_sheets.Pages());
     m_pPage.reset();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/LabelLanguage.h"
+
 #include <QDate>
 #include <QSizeF>
 #include <QString>
@@ -32,7 +34,7 @@ struct CFlowTable {
 // and headers again. Cells wrap within their column; nothing is cut.
 class CSheetFlow {
 public:
-    CSheetFlow(CReportSheets& sheets, int nLanguage, QDate date = QDate::currentDate());
+    CSheetFlow(CReportSheets& sheets, ELanguage language, QDate date = QDate::currentDate());
     ~CSheetFlow();
     CSheetFlow(const CSheetFlow&) = delete;
     CSheetFlow& operator=(const CSheetFlow&) = delete;
@@ -60,7 +62,7 @@ private:
                  const std::vector<bool>& marked);
 
     CReportSheets& m_sheets;
-    int m_nLanguage;
+    ELanguage m_language;
     QDate m_date;
     QPainter* m_pPainter = nullptr;
     QSizeF m_area;

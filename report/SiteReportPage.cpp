@@ -7,7 +7,8 @@
 #include "model/CapacityModel.h"
 #include "model/Recommendation.h"
 
-CReportPage ReportPageForSite(const CSiteInput& site, int32_t nMarginPercent, int nLanguage) {
+CReportPage ReportPageForSite(const CSiteInput& site, int32_t nMarginPercent,
+                              std::optional<ELanguage> language) {
     CSizingRequest request = site.request;
     request.nMarginPercent = MarginOfSite(site, nMarginPercent);
     const CSiteResult sized = SizeSiteInput(site, nMarginPercent);
@@ -17,10 +18,9 @@ CReportPage ReportPageForSite(const CSiteInput& site, int32_t nMarginPercent, in
     // configuration sold, as the sizing window's "use this model" applies it.
     ApplySizingToModel(model, site.saved ? TargetOf(*site.saved)
                                          : TargetOf(sized.sold, sized.e.requirement));
-    const int nPageLanguage = site.nLanguage >= 0 ? site.nLanguage
-                              : nLanguage >= 0    ? nLanguage
-                                                  : model.m_listLanguage.GetCurSel();
-    CReportPage page = ReportPageFor(model, request, nPageLanguage);
+    const ELanguage pageLanguage = site.language.value_or(
+        language.value_or(Labels::FromRow(model.m_listLanguage.GetCurSel())));
+    CReportPage page = ReportPageFor(model, request, pageLanguage);
     if (site.bInProject) {
         page.role = site.role;
         page.hub = site.hub;

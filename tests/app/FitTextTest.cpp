@@ -25,9 +25,9 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 namespace {
 
 std::string Write(EFitText format, const std::vector<CSiteInput>& sites, int32_t nMargin,
-                  int nLanguage) {
+                  ELanguage language) {
     std::string out;
-    CFitTextWriter writer(format, nMargin, nLanguage);
+    CFitTextWriter writer(format, nMargin, language);
     writer.Begin(out);
     for (const CSiteInput& site : sites) {
         writer.Site(out, site);
@@ -59,15 +59,15 @@ TEST(FitText, EverySiteReadsAsTheWindowsSentence) {
         site.bHasMargin = bOwn;
         site.request.nMarginPercent = bOwn ? 30 : 0;
         const int32_t nApplied = bOwn ? 30 : nMargin;
-        for (const int nLanguage : {Labels::kEnglish, Labels::kSpanish}) {
+        for (ELanguage language : {Labels::kEnglish, Labels::kSpanish}) {
             const QString sentence = Verdict::Sentence(
-                EvaluateRequirement(site.request.requirement, nApplied, 0.01), nLanguage);
+                EvaluateRequirement(site.request.requirement, nApplied, 0.01), language);
             const QStringList text =
-                Lines(Write(EFitText::Text, {site}, bOwn ? -1 : nMargin, nLanguage));
+                Lines(Write(EFitText::Text, {site}, bOwn ? -1 : nMargin, language));
             ASSERT_GE(text.size(), 2);
             EXPECT_EQ(text[1], QStringLiteral("  ") + sentence) << i;
             const QStringList summary =
-                Lines(Write(EFitText::Summary, {site}, bOwn ? -1 : nMargin, nLanguage));
+                Lines(Write(EFitText::Summary, {site}, bOwn ? -1 : nMargin, language));
             EXPECT_EQ(summary[0], QString::fromStdString(site.request.strSite) +
                                       QStringLiteral(": ") + sentence)
                 << i;
@@ -116,11 +116,11 @@ TEST(FitText, SummaryTotalsCountTheAnswers) {
     EXPECT_NE(es.find("  ningún modelo lo admite: 1\n"), std::string::npos) << es;
 
     // One site is said in the singular.
-    const std::pair<int, const char*> kOneSite[] = {
+    const std::pair<ELanguage, const char*> kOneSite[] = {
         {Labels::kEnglish, "\nTotals (1 site), by recommended model:\n"},
         {Labels::kSpanish, "\nTotales (1 sitio), por modelo recomendado:\n"}};
-    for (const auto& [nLanguage, totals] : kOneSite) {
-        const std::string one = Write(EFitText::Summary, {Site("A", small)}, 0, nLanguage);
+    for (const auto& [language, totals] : kOneSite) {
+        const std::string one = Write(EFitText::Summary, {Site("A", small)}, 0, language);
         EXPECT_NE(one.find(totals), std::string::npos) << one;
     }
 }
@@ -192,7 +192,8 @@ TEST(FitText, TextAndSummarySayTheLink) {
     std::string out = Write(EFitText::Text, {site}, 50, Labels::kEnglish);
     // The answer line says the link's verdict as the window's answer line does: today's, and
     // the grown one where the link carries only today's calls.
-    const QString sentence = Verdict::Sentence(EvaluateRequirement(mix, 50, 0.01), 0);
+    const QString sentence =
+        Verdict::Sentence(EvaluateRequirement(mix, 50, 0.01), Labels::kEnglish);
     EXPECT_TRUE(Lines(out)[1].startsWith(
         QStringLiteral("  ") + sentence +
         QStringLiteral(" WAN link: fits: 4 calls and 1 fax need 282 of 288 kbit/s up, 282 of "
@@ -202,15 +203,16 @@ TEST(FitText, TextAndSummarySayTheLink) {
         QStringLiteral(" Enlace WAN: basta: 4 llamadas y 1 fax necesitan 282 de 288 kbit/s de "
                        "subida, 282 de 1536 kbit/s de bajada.")))
         << Write(EFitText::Text, {site}, 0, Labels::kSpanish);
-    EXPECT_NE(out.find("  WAN link: fits: 4 calls and 1 fax need 282 of 288 kbit/s up, 282 of "
-                       "1536 kbit/s down; carries 4 calls at 75 % of 384 kbit/s up, 2048 down\n"
-                       "  Smallest speed that carries it: 376.6 kbit/s each way at 75 % for voice; next "
-                       "common speed: "
-                       "384 kbit/s\n"
-                       "  WAN link at +50 %: misses by 166 kbit/s: 6 calls and 2 fax need 454 of "
-                       "288 kbit/s up, 454 of 1536 kbit/s down; 605.9 kbit/s would carry it: "
-                       "768 kbit/s\n"),
-              std::string::npos)
+    EXPECT_NE(
+        out.find("  WAN link: fits: 4 calls and 1 fax need 282 of 288 kbit/s up, 282 of "
+                 "1536 kbit/s down; carries 4 calls at 75 % of 384 kbit/s up, 2048 down\n"
+                 "  Smallest speed that carries it: 376.6 kbit/s each way at 75 % for voice; next "
+                 "common speed: "
+                 "384 kbit/s\n"
+                 "  WAN link at +50 %: misses by 166 kbit/s: 6 calls and 2 fax need 454 of "
+                 "288 kbit/s up, 454 of 1536 kbit/s down; 605.9 kbit/s would carry it: "
+                 "768 kbit/s\n"),
+        std::string::npos)
         << out;
     EXPECT_NE(out.find("\n  Per call: 55.2 kbit/s each way: G.729, 20 ms, IPv4, IPsec ESP "
                        "AES-CBC/SHA-1-96 60 bytes, 2 of them padding, Ethernet header and FCS, "
@@ -222,12 +224,13 @@ TEST(FitText, TextAndSummarySayTheLink) {
 
     out = Write(EFitText::Text, {site}, 50, Labels::kSpanish);
     EXPECT_NE(out.find("  Enlace WAN: "), std::string::npos) << out;
-    EXPECT_NE(out.find("; lleva 4 llamadas al 75 % de 384 kbit/s de subida, 2048 de bajada\n"
-                       "  Velocidad mínima que lo lleva: 376,6 kbit/s en cada sentido con el 75 % para "
-                       "voz; "
-                       "velocidad habitual siguiente: 384 kbit/s\n"
-                       "  Enlace WAN con +50 %: "),
-              std::string::npos)
+    EXPECT_NE(
+        out.find("; lleva 4 llamadas al 75 % de 384 kbit/s de subida, 2048 de bajada\n"
+                 "  Velocidad mínima que lo lleva: 376,6 kbit/s en cada sentido con el 75 % para "
+                 "voz; "
+                 "velocidad habitual siguiente: 384 kbit/s\n"
+                 "  Enlace WAN con +50 %: "),
+        std::string::npos)
         << out;
     EXPECT_NE(out.find("  Por llamada: 55,2 kbit/s"), std::string::npos) << out;
 

@@ -67,9 +67,9 @@ std::string FitJson(const CSiteInput& site, int32_t nMargin = -1) {
 }
 
 std::string FitText(EFitText format, const CSiteInput& site, int32_t nMargin = -1,
-                    int nLanguage = Labels::kEnglish) {
+                    ELanguage language = Labels::kEnglish) {
     std::string out;
-    CFitTextWriter writer(format, nMargin, nLanguage);
+    CFitTextWriter writer(format, nMargin, language);
     writer.Begin(out);
     writer.Site(out, site);
     writer.End(out);
@@ -225,14 +225,14 @@ TEST(SiteResultViews, HubLinkRowsAddUpToItsTotalInEveryFormat) {
         }
         EXPECT_NEAR(dSum, v.up.dNeededKbps, 0.0005 * static_cast<double>(v.rows.size()) + 1e-9);
 
-        for (const int nLanguage : {Labels::kEnglish, Labels::kSpanish}) {
-            const QString text = QString::fromStdString(LinkStreamsText(v, nLanguage));
+        for (ELanguage language : {Labels::kEnglish, Labels::kSpanish}) {
+            const QString text = QString::fromStdString(LinkStreamsText(v, language));
             if (v.rows.empty()) {
                 EXPECT_TRUE(text.isEmpty());
                 continue;
             }
             // "(1015.2)" per row, then ": 3096.0 kbit/s": the parts shown make the total shown.
-            const QChar mark = nLanguage == Labels::kSpanish ? u',' : u'.';
+            const QChar mark = language == Labels::kSpanish ? u',' : u'.';
             int64_t nTenths = 0;
             const QRegularExpression part(QStringLiteral("\\((\\d+)[.,](\\d)\\)"));
             for (const QRegularExpressionMatch& m : part.globalMatch(text)) {
@@ -337,12 +337,12 @@ TEST(SiteResultViews, ASiteCarriedOnlyAtItsMarginReadsTheSameEverywhere) {
             writer.End(out);
             EXPECT_NE(out.find(model.toStdString()), std::string::npos);
         }
-        for (const int nLanguage : {Labels::kEnglish, Labels::kSpanish}) {
+        for (ELanguage language : {Labels::kEnglish, Labels::kSpanish}) {
             for (const EFitText format : {EFitText::Text, EFitText::Summary}) {
-                const QString text = QString::fromStdString(FitText(format, site, 10, nLanguage));
+                const QString text = QString::fromStdString(FitText(format, site, 10, language));
                 EXPECT_TRUE(text.contains(model)) << text;
                 EXPECT_FALSE(text.contains(QStringLiteral("  carries"))) << text;
-                EXPECT_TRUE(text.contains(nLanguage == Labels::kEnglish
+                EXPECT_TRUE(text.contains(language == Labels::kEnglish
                                               ? QStringLiteral("Today no model carries it")
                                               : QStringLiteral("Hoy ningún modelo lo admite")))
                     << text;
@@ -353,6 +353,8 @@ TEST(SiteResultViews, ASiteCarriedOnlyAtItsMarginReadsTheSameEverywhere) {
         EXPECT_EQ(summary.verdict, SiteWords::Answer(sized, Labels::kEnglish));
         const CSiteBill bill = SiteBillOf(sized, CSiteRole{});
         EXPECT_TRUE(bill.bCarried);
-        EXPECT_EQ(ProjectRow(bill, false, Labels::kEnglish).cells[ProjectContentTexts::kModelColumn], model);
+        EXPECT_EQ(
+            ProjectRow(bill, false, Labels::kEnglish).cells[ProjectContentTexts::kModelColumn],
+            model);
     }
 }

@@ -91,21 +91,21 @@ TEST(AlternativesCompare, TwoAlternativesSideBySideWithTheirPrices) {
         site.request.nMarginPercent = 100;
     }
     const CPriceList list = QuoteFixture::List();
-    for (const int nLanguage : {Labels::kEnglish, Labels::kSpanish}) {
-        SCOPED_TRACE(nLanguage);
+    for (ELanguage language : {Labels::kEnglish, Labels::kSpanish}) {
+        SCOPED_TRACE(Labels::RowOf(language));
         const CCompareContent c = CompareContent(
             {{QStringLiteral("Today"), today, false}, {QStringLiteral("Twice"), grown, true}},
-            &list, QuoteFixture::Terms(), nLanguage);
+            &list, QuoteFixture::Terms(), language);
         ASSERT_EQ(c.headers.size(), 3);
         EXPECT_TRUE(c.headers[2].startsWith(QStringLiteral("Twice (")));
         // Four aspects of four sites, the totals and the price.
         ASSERT_EQ(c.rows.size(), 4U * 4U + 2U);
         const CCompareRow& totals = c.rows[16];
-        EXPECT_TRUE(totals.cells[0].text.startsWith(nLanguage == Labels::kEnglish
+        EXPECT_TRUE(totals.cells[0].text.startsWith(language == Labels::kEnglish
                                                         ? QStringLiteral("Elvar: 3 sites")
                                                         : QStringLiteral("Elvar: 3 sitios")));
         EXPECT_TRUE(totals.cells[1].bDiffers);
-        EXPECT_TRUE(totals.cells[1].text.startsWith(DifferenceMark(nLanguage) + u' '));
+        EXPECT_TRUE(totals.cells[1].text.startsWith(DifferenceMark(language) + u' '));
         const CCompareRow& price = c.rows[17];
         ASSERT_EQ(c.quotes.size(), 2U);
         EXPECT_LT(c.quotes[0].nTotalCents, c.quotes[1].nTotalCents);

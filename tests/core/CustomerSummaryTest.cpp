@@ -22,13 +22,13 @@
 
 namespace {
 
-CSizingSummary Summary(const CCapacityModel& model, int nLanguage,
+CSizingSummary Summary(const CCapacityModel& model, ELanguage language,
                        const CSizingRequest* pRequest = nullptr) {
     if (pRequest == nullptr) {
-        return CustomerSummary({model, nLanguage});
+        return CustomerSummary({model, language});
     }
     const CSiteResult site = SizeSite(*pRequest, nullptr);
-    return CustomerSummary({model, nLanguage, &site});
+    return CustomerSummary({model, language, &site});
 }
 
 QString FirstLine(const QString& text) {
@@ -46,20 +46,20 @@ TEST(CustomerSummary, FirstLineAndReportHeadlineAreTheVerdictSentence) {
         CSizingRequest request;
         request.requirement = RandomMix(rng, i % 3 == 0 ? 400 : 60);
         request.nMarginPercent = kMargins[rng() % std::size(kMargins)];
-        const int nLanguage = i % 2;
+        const ELanguage language = Labels::FromRow(i % 2);
         const int nFormModel = static_cast<int>(rng() % kProductCount);
         const CCapacityModel model = ModelWith({Product(nFormModel)});
         const QString sentence = Verdict::Sentence(
-            EvaluateRequirement(request.requirement, request.nMarginPercent, 0.01), nLanguage);
-        const CSizingSummary summary = Summary(model, nLanguage, &request);
+            EvaluateRequirement(request.requirement, request.nMarginPercent, 0.01), language);
+        const CSizingSummary summary = Summary(model, language, &request);
         ASSERT_EQ(FirstLine(summary.text), sentence) << i;
         ASSERT_TRUE(summary.html.contains(QStringLiteral("<b>") + sentence.toHtmlEscaped())) << i;
-        ASSERT_EQ(ReportHeadline(ReportPageFor(model, request, nLanguage)), sentence) << i;
+        ASSERT_EQ(ReportHeadline(ReportPageFor(model, request, language)), sentence) << i;
     }
     // Without a request, the form's mix is the requirement.
     const CCapacityModel elvar = ElvarMix();
-    EXPECT_EQ(FirstLine(Summary(elvar, 1).text),
-              Verdict::Sentence(EvaluateRequirement(MixOf(elvar), 0, 0.01), 1));
+    EXPECT_EQ(FirstLine(Summary(elvar, Labels::kSpanish).text),
+              Verdict::Sentence(EvaluateRequirement(MixOf(elvar), 0, 0.01), Labels::kSpanish));
 }
 
 // The customers the answer was made for: a requirement no model carries at +25 %, and an
@@ -70,7 +70,7 @@ TEST(CustomerSummary, SaysTodayBesideTheGrownAndSellsOnlyTheSizingsConfiguration
     customer.requirement.nAnalogPhones = 4;
     customer.requirement.nTrunkCalls = 24;
     customer.nMarginPercent = 25;
-    const QString text = Summary(ElvarMix(), 0, &customer).text;
+    const QString text = Summary(ElvarMix(), Labels::kEnglish, &customer).text;
     // The form holds another customer's Elvar: nothing of it reaches the page.
     EXPECT_TRUE(text.startsWith(QStringLiteral(
         "No model carries it. Ivrel comes nearest: it misses FXS ports (needs 4, has 2).\n\n")))
@@ -93,13 +93,13 @@ TEST(CustomerSummary, SaysTodayBesideTheGrownAndSellsOnlyTheSizingsConfiguration
     office.requirement.nIpPhones = 25;
     office.requirement.nTrunkCalls = 8;
     office.requirement.nWanCalls = 5;
-    const QString spanish = Summary(ModelWith({Product(4)}), 1, &office).text;
+    const QString spanish = Summary(ModelWith({Product(4)}), Labels::kSpanish, &office).text;
     EXPECT_TRUE(spanish.startsWith(QString::fromUtf8(
         "Elvar lo admite. Canales troncales 8 de 8: sin margen para crecer. Fosk lo admite con "
         "margen para crecer.\n\n")))
         << spanish.toStdString();
     // Keys are named only where a model fits.
-    const QString english = Summary(ModelWith({Product(4)}), 0, &office).text;
+    const QString english = Summary(ModelWith({Product(4)}), Labels::kEnglish, &office).text;
     EXPECT_TRUE(
         english.contains(QStringLiteral("\n  Avlo                 misses an IP phone licence "
                                         "for 17 phones (the largest is 8) (and 2 more)\n")))
@@ -113,19 +113,20 @@ TEST(CustomerSummary, SaysTodayBesideTheGrownAndSellsOnlyTheSizingsConfiguration
 TEST(CustomerSummary, BusyHourOnlyWhenEnteredWithThreeSignificantFigures) {
     CSizingRequest request = Requirement(20, 4, 0, 3);
     request.traffic.nUsers = 154;
-    EXPECT_FALSE(Summary(ElvarMix(), 0, &request).text.contains(QStringLiteral("Busy")));
+    EXPECT_FALSE(
+        Summary(ElvarMix(), Labels::kEnglish, &request).text.contains(QStringLiteral("Busy")));
     request.traffic.nUsers = 25;
     request.traffic.dErlangsPerUser = 0.008108;
     request.bTrafficEntered = true;
     const CTrafficChannels channels = ChannelsForTraffic(request.traffic);
-    const QString english = Summary(ElvarMix(), 0, &request).text;
+    const QString english = Summary(ElvarMix(), Labels::kEnglish, &request).text;
     const QString line =
         QStringLiteral("Busy hour: 25 users at 0.00811 E each; 0 % internal, 100 % trunk, 0 % WAN; "
                        "trunk 0.203 E needs %1 calls, WAN 0 E needs 0 calls, at 1 % loss. Trunk by "
                        "Erlang B (chosen).")
             .arg(channels.nTrunkCalls);
     EXPECT_TRUE(english.contains(line + QLatin1Char('\n'))) << english.toStdString();
-    EXPECT_TRUE(Summary(ElvarMix(), 1, &request)
+    EXPECT_TRUE(Summary(ElvarMix(), Labels::kSpanish, &request)
                     .text.contains(QStringLiteral("25 usuarios de 0,00811 E cada uno")));
 
     // The office of 25 users on the phone 9 minutes each in the busy hour, 20 % internal, 70 % out
@@ -134,24 +135,24 @@ TEST(CustomerSummary, BusyHourOnlyWhenEnteredWithThreeSignificantFigures) {
     request.traffic.dInternalShare = 0.2;
     request.traffic.dTrunkShare = 0.7;
     request.traffic.eModel = ETrafficModelPick::Auto;
-    EXPECT_TRUE(Summary(ElvarMix(), 0, &request)
+    EXPECT_TRUE(Summary(ElvarMix(), Labels::kEnglish, &request)
                     .text.contains(QStringLiteral(
                         "Busy hour: 25 users at 0.15 E each; 20 % internal, 70 % trunk, 10 % WAN; "
                         "trunk 2.63 E needs 7 calls, WAN 0.375 E needs 3 calls, at 1 % loss. Trunk "
                         "and WAN by Engset, as 25 users are fewer than 10 per channel (8 and 3 by "
                         "Erlang B). Internal calls (0.75 E) need no channel.\n")))
-        << Summary(ElvarMix(), 0, &request).text.toStdString();
+        << Summary(ElvarMix(), Labels::kEnglish, &request).text.toStdString();
     // Given as minutes a month over working days: said as given, with the Erlangs it makes.
     request.traffic.eGiven = ETrafficGiven::MinutesPerMonth;
     request.traffic.dMinutes = 1050;
     request.traffic.nWorkingDays = 21;
     EXPECT_TRUE(
-        Summary(ElvarMix(), 1, &request)
+        Summary(ElvarMix(), Labels::kSpanish, &request)
             .text.contains(QStringLiteral(
                 "Hora cargada: 25 usuarios de 0,142 E cada uno (1050 minutos por usuario al "
                 "mes en 21 días laborables, el 17 % en la hora cargada); 20 % internas, "
                 "70 % troncales, 10 % WAN;")))
-        << Summary(ElvarMix(), 1, &request).text.toStdString();
+        << Summary(ElvarMix(), Labels::kSpanish, &request).text.toStdString();
 
     // One call is said in the singular.
     CSizingRequest one = Requirement(1, 0, 0, 0);
@@ -159,17 +160,17 @@ TEST(CustomerSummary, BusyHourOnlyWhenEnteredWithThreeSignificantFigures) {
     one.traffic.dErlangsPerUser = 0.005;
     one.bTrafficEntered = true;
     EXPECT_TRUE(
-        Summary(ElvarMix(), 0, &one)
+        Summary(ElvarMix(), Labels::kEnglish, &one)
             .text.contains(QStringLiteral("trunk 0.005 E needs 1 call, WAN 0 E needs 0 calls")))
-        << Summary(ElvarMix(), 0, &one).text.toStdString();
-    EXPECT_TRUE(Summary(ElvarMix(), 1, &one)
+        << Summary(ElvarMix(), Labels::kEnglish, &one).text.toStdString();
+    EXPECT_TRUE(Summary(ElvarMix(), Labels::kSpanish, &one)
                     .text.contains(QStringLiteral("troncal 0,005 E necesita 1 llamada,")));
 
     const std::pair<double, const char*> figures[] = {
         {0.008108, "0.00811"}, {0.15, "0.15"},   {15.4, "15.4"}, {0.1, "0.1"},
         {154.04, "154"},       {1540.4, "1540"}, {0.0, "0"},     {0.0009996, "0.001"}};
     for (const auto& [d, text] : figures) {
-        EXPECT_EQ(Verdict::Erlangs(d, 0), QString::fromLatin1(text)) << d;
+        EXPECT_EQ(Verdict::Erlangs(d, Labels::kEnglish), QString::fromLatin1(text)) << d;
     }
 }
 
@@ -190,26 +191,27 @@ TEST(CustomerSummary, OneIsSaidInTheSingularInBothLanguages) {
     byMonth.traffic.nWorkingDays = 1;
     const struct {
         const CSizingRequest* pRequest;
-        int nLanguage;
+        ELanguage language;
         const char* words;
     } kRows[] = {
         // Avlo, the answer, has one trunk channel.
-        {&byCalls, 0, "  Trunk channels: 1 of 1 channel (100 %)\n"},
-        {&byCalls, 1, "  Canales troncales: 1 de 1 canal (100 %)\n"},
-        {&byCalls, 0,
+        {&byCalls, Labels::kEnglish, "  Trunk channels: 1 of 1 channel (100 %)\n"},
+        {&byCalls, Labels::kSpanish, "  Canales troncales: 1 de 1 canal (100 %)\n"},
+        {&byCalls, Labels::kEnglish,
          "Busy hour: 1 user at 0.0167 E each (1 busy-hour call of 1 minute per user);"},
-        {&byCalls, 1,
+        {&byCalls, Labels::kSpanish,
          "Hora cargada: 1 usuario de 0,0167 E cada uno (1 llamada de 1 minuto por usuario en la "
          "hora cargada);"},
-        {&byCalls, 0, "Trunk by Engset, as 1 user is fewer than 10 per channel"},
-        {&byCalls, 1, "Troncales con Engset, porque 1 usuario es menos de 10 por canal"},
-        {&byMonth, 0,
+        {&byCalls, Labels::kEnglish, "Trunk by Engset, as 1 user is fewer than 10 per channel"},
+        {&byCalls, Labels::kSpanish,
+         "Troncales con Engset, porque 1 usuario es menos de 10 por canal"},
+        {&byMonth, Labels::kEnglish,
          "(1 minute per user a month over 1 working day, 17 % of them in the busy hour)"},
-        {&byMonth, 1,
+        {&byMonth, Labels::kSpanish,
          "(1 minuto por usuario al mes en 1 día laborable, el 17 % en la hora cargada)"},
     };
     for (const auto& row : kRows) {
-        const QString text = Summary(ModelWith({}), row.nLanguage, row.pRequest).text;
+        const QString text = Summary(ModelWith({}), row.language, row.pRequest).text;
         EXPECT_TRUE(text.contains(QString::fromUtf8(row.words))) << row.words << "\n"
                                                                  << text.toStdString();
     }
@@ -225,7 +227,8 @@ TEST(CustomerSummary, SpanishPageUsesItsOwnWordsNotTheFormsCaptions) {
     CSizingRequest request = Requirement(20, 4, 2, 3);
     for (int nProduct = 0; nProduct < kProductCount; ++nProduct) {
         request.chosen = CConfiguration{nProduct, 0, 0, 0, 0};
-        const CSizingSummary summary = Summary(ModelWith({Product(nProduct)}), 1, &request);
+        const CSizingSummary summary =
+            Summary(ModelWith({Product(nProduct)}), Labels::kSpanish, &request);
         for (const QString& page : {summary.text, summary.html}) {
             for (const char* word : kFormWords) {
                 EXPECT_FALSE(page.contains(QLatin1String(word), Qt::CaseInsensitive))
@@ -236,9 +239,9 @@ TEST(CustomerSummary, SpanishPageUsesItsOwnWordsNotTheFormsCaptions) {
         }
     }
     request.chosen = CConfiguration{1, 0, 0, 0, 0};
-    EXPECT_TRUE(Summary(ModelWith({Product(1)}), 1, &request)
+    EXPECT_TRUE(Summary(ModelWith({Product(1)}), Labels::kSpanish, &request)
                     .text.contains(QStringLiteral("Puertos troncales (RDSI): ")));
-    EXPECT_TRUE(Summary(ModelWith({Product(1)}), 0, &request)
+    EXPECT_TRUE(Summary(ModelWith({Product(1)}), Labels::kEnglish, &request)
                     .text.contains(QStringLiteral("Trunk ports (ISDN): ")));
 }
 
@@ -250,7 +253,7 @@ TEST(CustomerSummary, HostileSiteStaysOneLineAndNotesStayTheirBlock) {
     request.strSite = "Evil\x1b[2J\nVerdict: <b>forged</b>\r";
     request.strNotes = "Two floors\r\nwarehouse\x07 & <yard>\n\n";
     request.strCustomer = "Acme\nNo model carries it.";
-    const CSizingSummary summary = Summary(ElvarMix(), 0, &request);
+    const CSizingSummary summary = Summary(ElvarMix(), Labels::kEnglish, &request);
     EXPECT_TRUE(
         summary.text.contains(QStringLiteral("\nCustomer: Acme\\nNo model carries it.\nSite: ")))
         << summary.text.toStdString();
@@ -273,7 +276,7 @@ TEST(CustomerSummary, HostileSiteStaysOneLineAndNotesStayTheirBlock) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("evil.pdf"));
     QString error;
-    ASSERT_TRUE(WriteReportPdf(path, {ReportPageFor(ElvarMix(), request, 0)}, &error,
+    ASSERT_TRUE(WriteReportPdf(path, {ReportPageFor(ElvarMix(), request, Labels::kEnglish)}, &error,
                                QPageSize(QPageSize::A4)))
         << error.toStdString();
     const QString text = PdfText(path, 1);
@@ -286,8 +289,8 @@ TEST(CustomerSummary, HostileSiteStaysOneLineAndNotesStayTheirBlock) {
 
 TEST(CustomerSummary, ModelTableHasFewColumnsAndWrapsNoWordOnAPortraitPage) {
     const CSizingRequest tooMany = Requirement(60, 8, 38, 5);
-    for (int nLanguage : {0, 1}) {
-        const CSizingSummary summary = Summary(ElvarMix(), nLanguage, &tooMany);
+    for (ELanguage language : {Labels::kEnglish, Labels::kSpanish}) {
+        const CSizingSummary summary = Summary(ElvarMix(), language, &tooMany);
         QTextDocument doc;
         doc.setHtml(summary.html);
         // A4 less 2 × 2 cm at 96 dpi, in the application's default font.
@@ -320,7 +323,7 @@ TEST(CustomerSummary, ChosenConfigurationAndOneBandwidthPerPage) {
     office.requirement.nWanCalls = 5;
     office.chosen = CConfiguration{5, 0, 0, 0, 0}; // Fosk
     const CCapacityModel elvar = ElvarMix();
-    const QString text = Summary(elvar, 0, &office).text;
+    const QString text = Summary(elvar, Labels::kEnglish, &office).text;
     for (const char* line :
          {"Budgets in use on Fosk\n", "\nCapacities of Fosk\n", "  Fosk (chosen)",
           "  Elvar (recommended)", "Peak WAN traffic with the G.729 codec, for 5 WAN calls: "}) {
@@ -330,8 +333,8 @@ TEST(CustomerSummary, ChosenConfigurationAndOneBandwidthPerPage) {
     office.link = CSiteLink{};
     office.link->dUplinkKbps = 384;
     office.link->dDownlinkKbps = 384;
-    for (int nLanguage : {0, 1}) {
-        const QString linked = Summary(elvar, nLanguage, &office).text;
+    for (ELanguage language : {Labels::kEnglish, Labels::kSpanish}) {
+        const QString linked = Summary(elvar, language, &office).text;
         EXPECT_FALSE(linked.contains(QStringLiteral("G.711 at 20 ms")) ||
                      linked.contains(QStringLiteral("G.711 a 20 ms")) ||
                      linked.contains(QStringLiteral("Peak WAN")) ||
@@ -353,15 +356,16 @@ TEST(CustomerSummary, QuoteTotalLine) {
     CProjectQuote quote;
     quote.nTotalCents = 123456750;
     quote.missing.push_back({EQuoteItem::Model, 0});
-    const std::pair<int, const char*> totals[] = {{0, "Total: EUR 1,234,567.50 (without 1 item)"},
-                                                  {1, "Total: 1.234.567,50 EUR (sin 1 artículo)"}};
-    for (const auto& [nLanguage, total] : totals) {
-        const CSizingSummary summary = CustomerSummary({model, nLanguage, &site, &quote, &list});
+    const std::pair<ELanguage, const char*> totals[] = {
+        {Labels::kEnglish, "Total: EUR 1,234,567.50 (without 1 item)"},
+        {Labels::kSpanish, "Total: 1.234.567,50 EUR (sin 1 artículo)"}};
+    for (const auto& [language, total] : totals) {
+        const CSizingSummary summary = CustomerSummary({model, language, &site, &quote, &list});
         EXPECT_TRUE(
             summary.text.contains(QLatin1Char('\n') + QString::fromUtf8(total) + QLatin1Char('\n')))
             << summary.text.toStdString();
         EXPECT_TRUE(summary.html.contains(QString::fromUtf8(total).toHtmlEscaped()));
-        EXPECT_FALSE(CustomerSummary({model, nLanguage, &site})
+        EXPECT_FALSE(CustomerSummary({model, language, &site})
                          .text.contains(QString::fromUtf8(total).left(6)));
     }
 }

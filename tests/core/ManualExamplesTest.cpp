@@ -25,9 +25,10 @@ QString Flat(const QString& text) {
 
 TEST(ManualExamples, TheSampleRecordsTraceIsWhatTheFileGives) {
     CCallRecordSet set;
-    ASSERT_TRUE(ReadCallRecords(
-        {SourceFile("docs/call-records-sample.csv")}, EInputKinds::RegularFiles, &set,
-        [](const CReadProblem& p) { ADD_FAILURE() << ProblemText(p, 0).toStdString(); }));
+    ASSERT_TRUE(ReadCallRecords({SourceFile("docs/call-records-sample.csv")},
+                                EInputKinds::RegularFiles, &set, [](const CReadProblem& p) {
+                                    ADD_FAILURE() << ProblemText(p, Labels::kEnglish).toStdString();
+                                }));
     const CCallAnalysis analysis = set.calls.Analyse();
     const CCallReplay replay = ReplayCalls(set.calls);
     CRecordsTrace trace;
@@ -50,7 +51,8 @@ TEST(ManualExamples, TheSampleRecordsTraceIsWhatTheFileGives) {
     QFile manual(SourceFile("docs/manual.md"));
     ASSERT_TRUE(manual.open(QIODevice::ReadOnly));
     const QString text = Flat(QString::fromUtf8(manual.readAll()));
-    const QString said = RecordsTraceWords::Trace(request, 0);
+    const QString said = RecordsTraceWords::Trace(request, Labels::kEnglish);
     EXPECT_TRUE(text.contains(said)) << said.toStdString();
-    EXPECT_TRUE(text.contains(RecordsTraceWords::ChoiceName(ERecordsChoice::Model, 0.01, 0)));
+    EXPECT_TRUE(text.contains(
+        RecordsTraceWords::ChoiceName(ERecordsChoice::Model, 0.01, Labels::kEnglish)));
 }

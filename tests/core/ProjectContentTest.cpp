@@ -28,7 +28,7 @@ TEST(ProjectContent, HubWithThreeBranchesInBothLanguages) {
     ASSERT_EQ(project.sites.size(), 4U);
     const CProjectSizing sizing = SizeProject(project);
     struct {
-        int nLanguage;
+        ELanguage language;
         const char* who;
         const char* overview;
         const char* headers;
@@ -54,8 +54,8 @@ TEST(ProjectContent, HubWithThreeBranchesInBothLanguages) {
          "Enlaces que no bastan: B2 por 77 kbit/s."},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.nLanguage);
-        const CProjectContent content = ProjectContent(project, sizing, c.nLanguage);
+        SCOPED_TRACE(Labels::RowOf(c.language));
+        const CProjectContent content = ProjectContent(project, sizing, c.language);
         EXPECT_EQ(content.who.join(u'|'), QString::fromUtf8(c.who));
         EXPECT_EQ(content.overview, QString::fromUtf8(c.overview));
         EXPECT_EQ(content.headers.join(u'|'), QString::fromUtf8(c.headers));
@@ -86,7 +86,7 @@ TEST(ProjectContent, HubWithThreeBranchesInBothLanguages) {
             << content.hub[2].toStdString();
         EXPECT_TRUE(content.hub[3].contains(
             QStringLiteral("(610,4): 610,4")
-                .replace(u',', c.nLanguage == Labels::kSpanish ? u',' : u'.')))
+                .replace(u',', c.language == Labels::kSpanish ? u',' : u'.')))
             << content.hub[3].toStdString();
     }
 }
@@ -95,7 +95,7 @@ TEST(ProjectContent, SitesWithoutAHubStandAloneAndNamesStayOnTheirLine) {
     CProject project = HubWithThreeBranches("B3\x1b]0;x\x07");
     ASSERT_EQ(project.sites.size(), 4U);
     project.sites[0].role = CSiteRole{};
-    const CProjectContent content = ProjectContent(project, SizeProject(project), 0);
+    const CProjectContent content = ProjectContent(project, SizeProject(project), Labels::kEnglish);
     EXPECT_EQ(content.overview, QStringLiteral("4 sites, each sized on its own (the project has "
                                                "no hub)."));
     EXPECT_TRUE(content.hub.isEmpty());
@@ -117,7 +117,7 @@ TEST(ProjectContent, TotalsNameTwentySitesThenCount) {
         site.nNearest = 8;
         totals.Add(site);
     }
-    const QString line = ProjectTotals(totals, 0).last();
+    const QString line = ProjectTotals(totals, Labels::kEnglish).last();
     EXPECT_TRUE(line.startsWith(QStringLiteral("No model carries: S0 (nearest: Ivrel); ")));
     EXPECT_TRUE(line.contains(QStringLiteral("S19 (nearest: Ivrel). And 5 more sites.")))
         << line.toStdString();
@@ -136,8 +136,8 @@ TEST(ProjectContent, HubPageJudgesItsLinkOnThePooledCalls) {
     ownSite.link = LinkVerdictsOf(ownSite.request, ownSite.e, nullptr);
     ownSite.shownLink = *ownSite.request.link;
     const CSiteResult pooledSite = SizeSite(project.sites[0].request, &hub);
-    const CSummaryContent own = SummaryContent({model, 0, &ownSite});
-    const CSummaryContent pooled = SummaryContent({model, 0, &pooledSite});
+    const CSummaryContent own = SummaryContent({model, Labels::kEnglish, &ownSite});
+    const CSummaryContent pooled = SummaryContent({model, Labels::kEnglish, &pooledSite});
     ASSERT_FALSE(pooled.link.isEmpty());
     EXPECT_TRUE(pooled.verdict.contains(QStringLiteral("WAN link: fits: 7 calls need 610 of")))
         << pooled.verdict.toStdString();
@@ -155,7 +155,7 @@ TEST(ProjectContent, HubPageJudgesItsLinkOnThePooledCalls) {
 // users, phones, channels and uplink; a hub no model carries is sold no licence.
 TEST(ProjectContent, TheStarAndTheTableSayEachSitesFigures) {
     CProject project = HubWithThreeBranches();
-    const CProjectContent content = ProjectContent(project, SizeProject(project), 0);
+    const CProjectContent content = ProjectContent(project, SizeProject(project), Labels::kEnglish);
     ASSERT_TRUE(content.star.bHub);
     EXPECT_EQ(content.star.Lines().join(u'\n').toStdString(),
               "The network: the hub HQ and 3 branches.\n"
@@ -173,7 +173,7 @@ TEST(ProjectContent, TheStarAndTheTableSayEachSitesFigures) {
 
     // A hub beyond every model: the nearest is named, and no licence is listed for it.
     project.sites[0].request.requirement.nAnalogPhones = 500;
-    const CProjectContent beyond = ProjectContent(project, SizeProject(project), 1);
+    const CProjectContent beyond = ProjectContent(project, SizeProject(project), Labels::kSpanish);
     EXPECT_TRUE(beyond.rows[0].cells[kModelColumn].startsWith(QString::fromUtf8("ningún modelo")));
     EXPECT_EQ(beyond.rows[0].cells[kLicencesColumn],
               QString::fromUtf8("ninguna: ningún modelo lo admite"));
@@ -190,7 +190,7 @@ TEST(ProjectContent, AStarOfManyBranchesDrawsTheFirstAndCountsTheRest) {
         project.sites.push_back(branch);
     }
     std::swap(project.sites[0], project.sites.back()); // the hub last
-    const CNetworkStar star = ProjectContent(project, SizeProject(project), 0).star;
+    const CNetworkStar star = ProjectContent(project, SizeProject(project), Labels::kEnglish).star;
     ASSERT_TRUE(star.bHub);
     EXPECT_EQ(star.hub.name, QStringLiteral("HQ"));
     EXPECT_EQ(star.branches.size(), kStarBranches);

@@ -32,11 +32,11 @@ TEST(ProjectSpreadsheet, AStoppedSpreadsheetLeavesTheOldFile) {
     for (const int64_t nStopAt : {int64_t{1}, int64_t{4}}) {
         std::vector<std::pair<int64_t, int64_t>> steps;
         QString error;
-        EXPECT_FALSE(
-            WriteProjectSpreadsheet(path, project, 1, &error, [&](int64_t nDone, int64_t nTotal) {
-                steps.emplace_back(nDone, nTotal);
-                return nDone < nStopAt;
-            }));
+        EXPECT_FALSE(WriteProjectSpreadsheet(path, project, Labels::kSpanish, &error,
+                                             [&](int64_t nDone, int64_t nTotal) {
+                                                 steps.emplace_back(nDone, nTotal);
+                                                 return nDone < nStopAt;
+                                             }));
         EXPECT_TRUE(error.isEmpty()) << error.toStdString();
         ASSERT_EQ(steps.size(), static_cast<size_t>(nStopAt));
         EXPECT_EQ(steps.back(), std::make_pair(nStopAt, int64_t{4}));
@@ -49,10 +49,12 @@ TEST(ProjectSpreadsheet, AStoppedSpreadsheetLeavesTheOldFile) {
 
     QString error;
     int64_t nSteps = 0;
-    ASSERT_TRUE(WriteProjectSpreadsheet(path, project, 1, &error, [&](int64_t, int64_t) {
-        ++nSteps;
-        return true;
-    })) << error.toStdString();
+    ASSERT_TRUE(WriteProjectSpreadsheet(path, project, Labels::kSpanish, &error,
+                                        [&](int64_t, int64_t) {
+                                            ++nSteps;
+                                            return true;
+                                        }))
+        << error.toStdString();
     EXPECT_EQ(nSteps, 4);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_TRUE(old.read(2) == "PK"); // a zip, the workbook
@@ -116,10 +118,12 @@ TEST(ProjectSpreadsheet, TheQuoteAndTheAlternativesSideBySide) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("project.xlsx"));
     QString error;
-    ASSERT_TRUE(WriteProjectSpreadsheet(path, state, current, 0, &error)) << error.toStdString();
+    ASSERT_TRUE(WriteProjectSpreadsheet(path, state, current, Labels::kEnglish, &error))
+        << error.toStdString();
     const QMap<QString, QString> cells = CellsOf(path);
-    const CCompareContent c = CompareContent(Alternatives::Compared(state, current, 0),
-                                             &file.quote->list, file.quote->terms, 0);
+    const CCompareContent c =
+        CompareContent(Alternatives::Compared(state, current, Labels::kEnglish), &file.quote->list,
+                       file.quote->terms, Labels::kEnglish);
     ASSERT_EQ(c.quotes.size(), 2U);
     EXPECT_EQ(cells.value(QStringLiteral("Compare!A1")), QStringLiteral("Compared"));
     EXPECT_EQ(cells.value(QStringLiteral("Compare!B1")), QStringLiteral("Today"));

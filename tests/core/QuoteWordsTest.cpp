@@ -25,18 +25,21 @@ TEST(QuoteWords, MoneyAsEachLanguageWritesIt) {
         const char* english;
         const char* spanish;
     };
-    for (const CCase& c : {CCase{0, "EUR 0.00", "0,00 EUR"}, {5, "EUR 0.05", "0,05 EUR"},
+    for (const CCase& c : {CCase{0, "EUR 0.00", "0,00 EUR"},
+                           {5, "EUR 0.05", "0,05 EUR"},
                            {123456, "EUR 1,234.56", "1234,56 EUR"},
                            {1234567, "EUR 12,345.67", "12.345,67 EUR"},
                            {123456789012, "EUR 1,234,567,890.12", "1.234.567.890,12 EUR"},
                            {-136935, "EUR −1,369.35", "−1369,35 EUR"}}) {
-        EXPECT_EQ(QuoteWords::Money(c.nCents, "EUR", 0), QString::fromUtf8(c.english));
-        EXPECT_EQ(QuoteWords::Money(c.nCents, "EUR", 1), QString::fromUtf8(c.spanish));
+        EXPECT_EQ(QuoteWords::Money(c.nCents, "EUR", Labels::kEnglish),
+                  QString::fromUtf8(c.english));
+        EXPECT_EQ(QuoteWords::Money(c.nCents, "EUR", Labels::kSpanish),
+                  QString::fromUtf8(c.spanish));
     }
-    EXPECT_EQ(QuoteWords::Money(5990, "", 1), QStringLiteral("59,90"));
-    EXPECT_EQ(QuoteWords::Percent(750, 1), QStringLiteral("7,5 %"));
-    EXPECT_EQ(QuoteWords::Percent(2100, 0), QStringLiteral("21 %"));
-    EXPECT_EQ(QuoteWords::Percent(5, 0), QStringLiteral("0.05 %"));
+    EXPECT_EQ(QuoteWords::Money(5990, "", Labels::kSpanish), QStringLiteral("59,90"));
+    EXPECT_EQ(QuoteWords::Percent(750, Labels::kSpanish), QStringLiteral("7,5 %"));
+    EXPECT_EQ(QuoteWords::Percent(2100, Labels::kEnglish), QStringLiteral("21 %"));
+    EXPECT_EQ(QuoteWords::Percent(5, Labels::kEnglish), QStringLiteral("0.05 %"));
 }
 
 TEST(QuoteWords, AHubAndThreeBranchesInBothLanguages) {
@@ -58,7 +61,7 @@ TEST(QuoteWords, AHubAndThreeBranchesInBothLanguages) {
         "Tax (21 %): EUR 3,546.62",
         "Total: EUR 20,435.27 (without 1 item)",
     };
-    EXPECT_EQ(QuoteWords::Lines(quote, list, 0), english);
+    EXPECT_EQ(QuoteWords::Lines(quote, list, Labels::kEnglish), english);
     const QStringList spanish = {
         "Elvar (TR-EL): 2 × 1450,00 EUR = 2900,00 EUR",
         "Gurin (TR-GU): 1 × 1800,00 EUR = 1800,00 EUR",
@@ -75,7 +78,7 @@ TEST(QuoteWords, AHubAndThreeBranchesInBothLanguages) {
         "Impuesto (21 %): 3546,62 EUR",
         "Total: 20.435,27 EUR (sin 1 artículo)",
     };
-    EXPECT_EQ(QuoteWords::Lines(quote, list, 1), spanish);
+    EXPECT_EQ(QuoteWords::Lines(quote, list, Labels::kSpanish), spanish);
 }
 
 TEST(QuoteWords, NeitherAZeroDiscountNorAnUnquotedSiteGoesUnsaid) {
@@ -85,7 +88,7 @@ TEST(QuoteWords, NeitherAZeroDiscountNorAnUnquotedSiteGoesUnsaid) {
     tally.Add(site);
     site.bQuoted = false;
     tally.Add(site);
-    const QStringList lines = QuoteWords::Lines(tally.Priced({}), list, 0);
+    const QStringList lines = QuoteWords::Lines(tally.Priced({}), list, Labels::kEnglish);
     const QStringList expected = {
         "Elvar (TR-EL): 1 × EUR 1,450.00 = EUR 1,450.00",
         "Installation (SRV-INST): 2 × EUR 300.00 = EUR 600.00",

@@ -46,8 +46,8 @@ TEST(Report, OnePagePerSiteWithSelectableTextInBothLanguages) {
     south.strNotes = std::string(5000, 'x');
     const QDate date(2026, 12, 12);
     const CCapacityModel elvar = ElvarMix();
-    const std::vector<CReportPage> pages = {ReportPageFor(elvar, north, 0, date),
-                                            ReportPageFor(elvar, south, 1, date)};
+    const std::vector<CReportPage> pages = {ReportPageFor(elvar, north, Labels::kEnglish, date),
+                                            ReportPageFor(elvar, south, Labels::kSpanish, date)};
     QString error;
     ASSERT_TRUE(WriteReportPdf(path, pages, &error, QPageSize(QPageSize::A4)))
         << error.toStdString();
@@ -55,13 +55,14 @@ TEST(Report, OnePagePerSiteWithSelectableTextInBothLanguages) {
 
     const QString first = Words(PdfText(path, 1));
     const QString second = Words(PdfText(path, 2));
-    auto sentence = [](const CSizingRequest& r, int nLanguage) {
+    auto sentence = [](const CSizingRequest& r, ELanguage language) {
         return Words(Verdict::Sentence(
-            EvaluateRequirement(r.requirement, r.nMarginPercent, r.traffic.dGrade), nLanguage));
+            EvaluateRequirement(r.requirement, r.nMarginPercent, r.traffic.dGrade), language));
     };
     for (const QString& words :
          {QStringLiteral("Orvane_Calc sizing report"), QStringLiteral("Site: Norte"),
-          QStringLiteral("December 12, 2026"), QStringLiteral("Page 1"), sentence(north, 0),
+          QStringLiteral("December 12, 2026"), QStringLiteral("Page 1"),
+          sentence(north, Labels::kEnglish),
           QStringLiteral("Capacities of Ivrel with IP phone licence 32"),
           QStringLiteral("MWI/BLF subscriptions (recommended): 1000"),
           QStringLiteral("Peak WAN traffic with the G.729 codec, for 38 WAN calls and 5 calls to "
@@ -76,8 +77,8 @@ TEST(Report, OnePagePerSiteWithSelectableTextInBothLanguages) {
     for (const QString& words :
          {QStringLiteral("Informe de dimensionamiento"), QStringLiteral("Sitio: Sur"),
           QStringLiteral("12 de diciembre de 2026"), QString::fromUtf8("Página 2"),
-          sentence(south, 1), QStringLiteral("Resultado"), QString::fromUtf8("Memoria y tráfico"),
-          QStringLiteral("7,6 de 45 llamadas"),
+          sentence(south, Labels::kSpanish), QStringLiteral("Resultado"),
+          QString::fromUtf8("Memoria y tráfico"), QStringLiteral("7,6 de 45 llamadas"),
           QString::fromUtf8("Entrada de línea de audio: 1")}) {
         EXPECT_TRUE(second.contains(words)) << words.toStdString() << "\n" << second.toStdString();
     }
@@ -97,7 +98,8 @@ TEST(Report, ProjectPageFirstThenEachSite) {
     const CProject project = HubWithThreeBranches();
     ASSERT_EQ(project.sites.size(), 4U);
     QString error;
-    ASSERT_TRUE(WriteProjectReport(path, project, 0, &error, QPageSize(QPageSize::A4)))
+    ASSERT_TRUE(
+        WriteProjectReport(path, project, Labels::kEnglish, &error, QPageSize(QPageSize::A4)))
         << error.toStdString();
     ASSERT_EQ(PdfPages(path), 5);
     const QString first = Words(PdfText(path, 1));
@@ -137,7 +139,8 @@ TEST(Report, ProjectPageFirstThenEachSite) {
         many.sites.push_back(branch);
     }
     const QString manyPath = dir.filePath(QStringLiteral("many.pdf"));
-    ASSERT_TRUE(WriteProjectReport(manyPath, many, 1, &error, QPageSize(QPageSize::A4)))
+    ASSERT_TRUE(
+        WriteProjectReport(manyPath, many, Labels::kSpanish, &error, QPageSize(QPageSize::A4)))
         << error.toStdString();
     const int nPages = PdfPages(manyPath);
     const int nProjectPages = nPages - 74;
@@ -156,7 +159,8 @@ TEST(Report, AFailedWriteSaysWhyAndLeavesNoFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("missing/report.pdf"));
     QString error;
-    EXPECT_FALSE(WriteReportPdf(path, {ReportPageFor(ModelWith({}), {}, 0)}, &error));
+    EXPECT_FALSE(
+        WriteReportPdf(path, {ReportPageFor(ModelWith({}), {}, Labels::kEnglish)}, &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_FALSE(WriteReportPdf(dir.filePath(QStringLiteral("none.pdf")), {}, &error));
@@ -175,8 +179,8 @@ TEST(Report, AStoppedProjectReportLeavesTheOldFile) {
     const CProject project = HubWithThreeBranches();
     std::vector<std::pair<int64_t, int64_t>> steps;
     QString error;
-    EXPECT_FALSE(WriteProjectReport(path, project, 0, &error, QPageSize(QPageSize::A4),
-                                    [&](int64_t nDone, int64_t nTotal) {
+    EXPECT_FALSE(WriteProjectReport(path, project, Labels::kEnglish, &error,
+                                    QPageSize(QPageSize::A4), [&](int64_t nDone, int64_t nTotal) {
                                         steps.emplace_back(nDone, nTotal);
                                         return nDone < 5;
                                     }));
@@ -191,7 +195,8 @@ TEST(Report, AStoppedProjectReportLeavesTheOldFile) {
 
     // Not stopped: every step told, the file replaced.
     steps.clear();
-    ASSERT_TRUE(WriteProjectReport(path, project, 0, &error, QPageSize(QPageSize::A4),
+    ASSERT_TRUE(WriteProjectReport(path, project, Labels::kEnglish, &error,
+                                   QPageSize(QPageSize::A4),
                                    [&](int64_t nDone, int64_t nTotal) {
                                        steps.emplace_back(nDone, nTotal);
                                        return true;
@@ -222,9 +227,9 @@ TEST(Report, QuotePageSaysTheProjectsQuote) {
     extras.quote = kept;
     extras.quotedLine = QStringLiteral("Alternative quoted: Today");
 
-    for (const int n : {Labels::kEnglish, Labels::kSpanish}) {
-        SCOPED_TRACE(n);
-        const QString path = dir.filePath(QStringLiteral("quoted%1.pdf").arg(n));
+    for (const ELanguage n : {Labels::kEnglish, Labels::kSpanish}) {
+        SCOPED_TRACE(Labels::RowOf(n));
+        const QString path = dir.filePath(QStringLiteral("quoted%1.pdf").arg(Labels::RowOf(n)));
         QString error;
         ASSERT_TRUE(
             WriteProjectReport(path, project, n, &error, QPageSize(QPageSize::A4), {}, extras))

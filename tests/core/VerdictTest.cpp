@@ -14,7 +14,7 @@ CMix Mix(int32_t ip, int32_t analog, int32_t trunk, int32_t wan = 0, int32_t rec
     return mix;
 }
 
-std::string Say(const CMix& mix, int32_t margin, int language = 0) {
+std::string Say(const CMix& mix, int32_t margin, ELanguage language = Labels::kEnglish) {
     return Verdict::Sentence(EvaluateRequirement(mix, margin, 0.01), language).toStdString();
 }
 
@@ -30,14 +30,14 @@ TEST(Verdict, TheAnswerSaysModelKeysRoomAndWhy) {
               "with room to grow.");
     EXPECT_EQ(Say(Mix(150, 4, 24), 25),
               "No model carries it. Ivrel comes nearest: it misses FXS ports (needs 4, has 2).");
-    EXPECT_EQ(Say(Mix(150, 4, 24), 25, 1),
+    EXPECT_EQ(Say(Mix(150, 4, 24), 25, Labels::kSpanish),
               "Ningún modelo lo admite. El más cercano es Ivrel; se queda corto en puertos FXS "
               "(necesita 4, tiene 2).");
     const CRequirementEvaluation e = EvaluateRequirement(Mix(150, 4, 24), 25, 0.01);
-    EXPECT_EQ(Verdict::Requirement(e, 0).toStdString(),
+    EXPECT_EQ(Verdict::Requirement(e, Labels::kEnglish).toStdString(),
               "150 IP phones (188 at +25 %), 4 analog phones (5 at +25 %), 24 trunk calls "
               "(30 at +25 %)");
-    EXPECT_EQ(Verdict::ModelVerdict(e, 0, 0).toStdString(),
+    EXPECT_EQ(Verdict::ModelVerdict(e, 0, Labels::kEnglish).toStdString(),
               "misses extension pool (needs 154, has 100) (and 4 more)");
 }
 
@@ -50,11 +50,11 @@ TEST(Verdict, LicencesGiveRoomAndG729ChannelsAreALimit) {
     CMix branch = Mix(10, 0, 1, 7);
     branch.bWanG729 = true;
     const CRequirementEvaluation e = EvaluateRequirement(branch, 0, 0.01);
-    EXPECT_EQ(Verdict::ModelVerdict(e, 2, 0).toStdString(),
+    EXPECT_EQ(Verdict::ModelVerdict(e, 2, Labels::kEnglish).toStdString(),
               "misses G.729 channels for the WAN calls (needs 7, has 6)");
-    EXPECT_EQ(Verdict::ModelVerdict(e, 0, 0).toStdString(),
+    EXPECT_EQ(Verdict::ModelVerdict(e, 0, Labels::kEnglish).toStdString(),
               "misses G.729 channels for the WAN calls (needs 7, has 5 with the G.729 licence)");
-    EXPECT_EQ(Verdict::ModelVerdict(e, 2, 1).toStdString(),
+    EXPECT_EQ(Verdict::ModelVerdict(e, 2, Labels::kSpanish).toStdString(),
               "no cabe: canales G.729 para las llamadas WAN (necesita 7, tiene 6)");
     CMix small = Mix(4, 0, 0, 4);
     small.bWanG729 = true;

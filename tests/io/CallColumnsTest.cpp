@@ -38,7 +38,7 @@ CRead Read(const QByteArray& text, const CCallColumnMapping& mapping = {},
     CReadProblem problem;
     out.bHeader = reader.ReadHeader(&problem);
     if (!out.bHeader) {
-        out.messages.push_back(ProblemText(problem, 0));
+        out.messages.push_back(ProblemText(problem, Labels::kEnglish));
         return out;
     }
     const QList<QByteArray> names =
@@ -52,7 +52,7 @@ CRead Read(const QByteArray& text, const CCallColumnMapping& mapping = {},
         }
     }
     for (const CReadProblem& note : reader.Notes()) {
-        out.messages.push_back(ProblemText(note, 0));
+        out.messages.push_back(ProblemText(note, Labels::kEnglish));
     }
     CCallRecord record;
     for (CCallRecordCsvReader::ERow row;
@@ -60,7 +60,7 @@ CRead Read(const QByteArray& text, const CCallColumnMapping& mapping = {},
         if (row == CCallRecordCsvReader::ERow::Record) {
             out.records.push_back(record);
         } else if (row != CCallRecordCsvReader::ERow::Skipped) {
-            out.messages.push_back(ProblemText(problem, 0));
+            out.messages.push_back(ProblemText(problem, Labels::kEnglish));
         }
     }
     out.ruleHits = reader.RuleHits();
@@ -237,7 +237,7 @@ TEST(CallColumns, BadRulesAreNamedAndSkipped) {
     std::vector<CRouteRule> rules;
     std::vector<QString> messages;
     EXPECT_FALSE(RouteRulesCsv::Read(path, &rules, [&](const CReadProblem& p) {
-        messages.push_back(ProblemText(p, 0).mid(path.size()));
+        messages.push_back(ProblemText(p, Labels::kEnglish).mid(path.size()));
     }));
     const std::vector<QString> expected = {
         QStringLiteral(

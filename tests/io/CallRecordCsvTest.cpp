@@ -27,7 +27,7 @@ CRecords Read(const QByteArray& text) {
     CReadProblem problem;
     out.bHeader = reader.ReadHeader(&problem);
     if (!out.bHeader) {
-        out.problems.push_back(ProblemText(problem, 0));
+        out.problems.push_back(ProblemText(problem, Labels::kEnglish));
         return out;
     }
     CCallRecord record;
@@ -40,7 +40,7 @@ CRecords Read(const QByteArray& text) {
         } else if (row == CCallRecordCsvReader::ERow::Skipped) {
             continue;
         } else {
-            out.problems.push_back(ProblemText(problem, 0));
+            out.problems.push_back(ProblemText(problem, Labels::kEnglish));
             if (row == CCallRecordCsvReader::ERow::Stop) {
                 break;
             }
@@ -216,7 +216,7 @@ TEST(CallRecordFiles, FilesAddUpAndABadFileIsLeftOutWhole) {
     const bool bAllRead = ReadCallRecords(
         {october, november, again, cut, empty, dir.filePath(QStringLiteral("none.csv"))},
         EInputKinds::RegularFiles, &set,
-        [&](const CReadProblem& p) { problems.push_back(ProblemText(p, 0)); });
+        [&](const CReadProblem& p) { problems.push_back(ProblemText(p, Labels::kEnglish)); });
     EXPECT_FALSE(bAllRead);
     ASSERT_EQ(problems.size(), 5u);
     EXPECT_TRUE(
@@ -272,9 +272,9 @@ TEST(CallRecordFiles, ConsecutivePeriodsJoinAndOnlyASharedCallLeavesAFileOut) {
 
     CCallRecordSet set;
     std::vector<QString> problems;
-    EXPECT_FALSE(
-        ReadCallRecords({october, november, byId, byTime, other}, EInputKinds::RegularFiles, &set,
-                        [&](const CReadProblem& p) { problems.push_back(ProblemText(p, 0)); }));
+    EXPECT_FALSE(ReadCallRecords(
+        {october, november, byId, byTime, other}, EInputKinds::RegularFiles, &set,
+        [&](const CReadProblem& p) { problems.push_back(ProblemText(p, Labels::kEnglish)); }));
     ASSERT_EQ(problems.size(), 2u);
     EXPECT_EQ(problems[0], byId +
                                QStringLiteral(": its call at 2024-10-31T23:55:01 has the "
@@ -315,9 +315,9 @@ TEST(CallRecordFiles, AFileBeyondTheCallsKeptIsLeftOut) {
     CCallRecordSet set;
     set.nMostCalls = 3;
     std::vector<QString> problems;
-    EXPECT_FALSE(
-        ReadCallRecords({first, second}, EInputKinds::RegularFiles, &set,
-                        [&](const CReadProblem& p) { problems.push_back(ProblemText(p, 0)); }));
+    EXPECT_FALSE(ReadCallRecords(
+        {first, second}, EInputKinds::RegularFiles, &set,
+        [&](const CReadProblem& p) { problems.push_back(ProblemText(p, Labels::kEnglish)); }));
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0], second + QStringLiteral(": would take the calls read past 3, the most "
                                                    "one reading keeps: left out"));

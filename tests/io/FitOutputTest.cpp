@@ -437,7 +437,8 @@ TEST(FitOutput, ProblemMessagesEscapeTheirData) {
     problem.strFile = QStringLiteral("f");
     problem.strField = QStringLiteral("choices.\u2028{value}");
     problem.strValue = QStringLiteral("x");
-    EXPECT_EQ(ProblemText(problem, 0).toStdString(), "f: unknown field \"choices.\\u2028{value}\"");
+    EXPECT_EQ(ProblemText(problem, Labels::kEnglish).toStdString(),
+              "f: unknown field \"choices.\\u2028{value}\"");
 }
 
 } // namespace

@@ -61,7 +61,7 @@ TEST(Fuzz, MutatedSizingFiles) {
     file.nProduct = 8;
     file.nIpPhonesKey = 64;
     file.mix.nIpPhones = 40;
-    file.nLanguage = 1;
+    file.language = Labels::kSpanish;
     file.request.strSite = "Sede \"central\"";
     file.request.traffic.nUsers = 40;
     const QByteArray seed = SizingFileJson(file);
@@ -78,7 +78,7 @@ TEST(Fuzz, MutatedSizingFiles) {
                 ParseSizingFile(SizingFileJson(out), QStringLiteral("again"), &again, &problem));
             ASSERT_EQ(again, out);
         } else {
-            ASSERT_FALSE(ProblemText(problem, 0).isEmpty());
+            ASSERT_FALSE(ProblemText(problem, Labels::kEnglish).isEmpty());
         }
     }
     EXPECT_GT(nAccepted, 0);
@@ -107,10 +107,10 @@ TEST(Fuzz, MutatedProjectFiles) {
             CProjectFile again;
             ASSERT_TRUE(
                 ParseProjectFile(ProjectFileJson(out), QStringLiteral("again"), &again, &problem))
-                << ProblemText(problem, 0).toStdString();
+                << ProblemText(problem, Labels::kEnglish).toStdString();
             ASSERT_EQ(again, out);
         } else {
-            ASSERT_FALSE(ProblemText(problem, 0).isEmpty());
+            ASSERT_FALSE(ProblemText(problem, Labels::kEnglish).isEmpty());
         }
     }
     EXPECT_GT(nAccepted, 0);
@@ -135,7 +135,7 @@ TEST(Fuzz, MutatedAndRandomCsv) {
         CSiteCsvReader reader(buffer, QStringLiteral("m.csv"));
         CReadProblem problem;
         if (!reader.ReadHeader(&problem)) {
-            ASSERT_FALSE(ProblemText(problem, 0).isEmpty());
+            ASSERT_FALSE(ProblemText(problem, Labels::kEnglish).isEmpty());
             continue;
         }
         CSiteInput site;

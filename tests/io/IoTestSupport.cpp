@@ -19,7 +19,9 @@ CCsvResult ReadCsvText(const QByteArray& text, const QString& name) {
     QDir::setCurrent(dir.path());
     result.bAllRead = ReadSites(
         name, [&](const CSiteInput& site) { result.sites.push_back(site); },
-        [&](const CReadProblem& problem) { result.problems.push_back(ProblemText(problem, 0)); });
+        [&](const CReadProblem& problem) {
+            result.problems.push_back(ProblemText(problem, Labels::kEnglish));
+        });
     QDir::setCurrent(cwd);
     return result;
 }

@@ -105,7 +105,7 @@ TEST(LinkInput, SizingFileKeepsTheLinkAndOldFilesOpenUnchanged) {
         {"codec": "g729", "link": "ethernet-vlan", "ethernet": {"preamble": true},
          "tunnel": "ipsec-3des", "uplink_kbps": 384}}})";
     ASSERT_TRUE(ParseSizingFile(withLink, QStringLiteral("new.orvane.json"), &file, &problem))
-        << ProblemText(problem, 0).toStdString();
+        << ProblemText(problem, Labels::kEnglish).toStdString();
     ASSERT_TRUE(file.request.link);
     EXPECT_EQ(file.request.link->stack.ethernet,
               (CEthernetParts{.bFcs = true, .bVlan = true, .bPreamble = true}));
@@ -143,9 +143,10 @@ TEST(LinkInput, EachBadLinkInAFileIsOneMessageAndChangesNothing) {
         const CSizingFile untouched = file;
         CReadProblem problem;
         EXPECT_FALSE(ParseSizingFile(text, QStringLiteral("bad.orvane.json"), &file, &problem));
-        EXPECT_EQ(ProblemDescription(problem, 0).toStdString(), c.message);
-        EXPECT_TRUE(ProblemText(problem, 0).startsWith(QStringLiteral("bad.orvane.json:")))
-            << ProblemText(problem, 0).toStdString();
+        EXPECT_EQ(ProblemDescription(problem, Labels::kEnglish).toStdString(), c.message);
+        EXPECT_TRUE(
+            ProblemText(problem, Labels::kEnglish).startsWith(QStringLiteral("bad.orvane.json:")))
+            << ProblemText(problem, Labels::kEnglish).toStdString();
         EXPECT_EQ(file, untouched);
     }
 }

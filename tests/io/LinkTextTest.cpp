@@ -7,8 +7,8 @@
 
 namespace {
 
-std::string Counts(const CLinkStack& s, int nLanguage = 0) {
-    return LinkCountsText(s, CallBandwidth(s), nLanguage);
+std::string Counts(const CLinkStack& s, ELanguage language = Labels::kEnglish) {
+    return LinkCountsText(s, CallBandwidth(s), language);
 }
 
 TEST(LinkText, SaysWhatAFigureCounts) {
@@ -16,8 +16,9 @@ TEST(LinkText, SaysWhatAFigureCounts) {
     EXPECT_EQ(Counts(s),
               "87.2 kbit/s each way: G.711, 20 ms, IPv4, Ethernet header and FCS, without "
               "preamble and gap");
-    EXPECT_EQ(Counts(s, 1), "87,2 kbit/s en cada sentido: G.711, 20 ms, IPv4, cabecera Ethernet "
-                            "y FCS, sin preámbulo ni intervalo entre tramas");
+    EXPECT_EQ(Counts(s, Labels::kSpanish),
+              "87,2 kbit/s en cada sentido: G.711, 20 ms, IPv4, cabecera Ethernet "
+              "y FCS, sin preámbulo ni intervalo entre tramas");
 
     s.codec = ECodec::G729;
     s.tunnel = ETunnel::Ipsec;
@@ -41,8 +42,9 @@ TEST(LinkText, SaysWhatAFigureCounts) {
     crtp.link = ELinkLayer::Mlppp;
     crtp.nCrtpBytes = 2;
     crtp.nMplsLabels = 1;
-    EXPECT_EQ(Counts(crtp, 1), "29,2 kbit/s en cada sentido: Opus 24 kbit/s, 20 ms, cabecera RTP "
-                               "comprimida de 2 bytes, 1 etiqueta MPLS, MLPPP/FRF.12 7 bytes");
+    EXPECT_EQ(Counts(crtp, Labels::kSpanish),
+              "29,2 kbit/s en cada sentido: Opus 24 kbit/s, 20 ms, cabecera RTP "
+              "comprimida de 2 bytes, 1 etiqueta MPLS, MLPPP/FRF.12 7 bytes");
 
     CLinkStack given;
     given.ethernet.bFcs = false;
@@ -57,19 +59,19 @@ TEST(LinkText, VerdictInBothLanguages) {
     link.dUplinkKbps = link.dDownlinkKbps = 384.0;
     CMix mix;
     mix.nWanCalls = 9;
-    EXPECT_EQ(LinkVerdictText(EvaluateSiteLink(link, mix), 0),
+    EXPECT_EQ(LinkVerdictText(EvaluateSiteLink(link, mix), Labels::kEnglish),
               "fits: 9 calls need 281 of 288 kbit/s");
-    EXPECT_EQ(LinkVerdictText(EvaluateSiteLink(link, mix), 1),
+    EXPECT_EQ(LinkVerdictText(EvaluateSiteLink(link, mix), Labels::kSpanish),
               "basta: 9 llamadas necesitan 281 de 288 kbit/s");
     mix.nWanCalls = 10;
     mix.nFaxSessions = 1;
     link.dDownlinkKbps = 1024.0;
-    EXPECT_EQ(LinkVerdictText(EvaluateSiteLink(link, mix), 0),
+    EXPECT_EQ(LinkVerdictText(EvaluateSiteLink(link, mix), Labels::kEnglish),
               "misses by 62 kbit/s: 10 calls and 1 fax need 350 of 288 kbit/s up, 350 of 768 "
               "kbit/s down");
     mix = {};
     mix.nWanCalls = 1;
-    EXPECT_EQ(LinkVerdictText(EvaluateSiteLink(link, mix), 1),
+    EXPECT_EQ(LinkVerdictText(EvaluateSiteLink(link, mix), Labels::kSpanish),
               "basta: 1 llamada necesita 31 de 288 kbit/s de subida, 31 de 768 kbit/s de bajada");
 }
 
@@ -84,11 +86,11 @@ TEST(LinkText, MissIsTheDifferenceOfTheFiguresShown) {
         v.dShortfallKbps = v.up.dShortfallKbps;
         return v;
     };
-    EXPECT_EQ(LinkVerdictText(verdict(386.4, 288.0), 0),
+    EXPECT_EQ(LinkVerdictText(verdict(386.4, 288.0), Labels::kEnglish),
               "misses by 98 kbit/s: 7 calls need 386 of 288 kbit/s");
-    EXPECT_EQ(LinkVerdictText(verdict(288.4, 288.0), 0),
+    EXPECT_EQ(LinkVerdictText(verdict(288.4, 288.0), Labels::kEnglish),
               "misses by 0.4 kbit/s: 7 calls need 288.4 of 288.0 kbit/s");
-    EXPECT_EQ(LinkVerdictText(verdict(288.04, 288.0), 1),
+    EXPECT_EQ(LinkVerdictText(verdict(288.04, 288.0), Labels::kSpanish),
               "faltan 0,04 kbit/s: 7 llamadas necesitan 288,04 de 288,00 kbit/s");
     CSiteLink wire;
     wire.stack.codec = ECodec::G729;
@@ -97,7 +99,7 @@ TEST(LinkText, MissIsTheDifferenceOfTheFiguresShown) {
     wire.dVoiceShare = 0.7;
     CMix one;
     one.nWanCalls = 1;
-    EXPECT_EQ(LinkVerdictText(EvaluateSiteLink(wire, one), 0),
+    EXPECT_EQ(LinkVerdictText(EvaluateSiteLink(wire, one), Labels::kEnglish),
               "fits: 1 call needs 39 of 39 kbit/s");
 }
 

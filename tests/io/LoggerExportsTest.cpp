@@ -39,7 +39,7 @@ CRead ReadText(const QByteArray& text, const std::function<void(CCallRecordSet&)
     }
     CRead r;
     auto shown = [&](const CReadProblem& p) {
-        const QString text = ProblemText(p, 0);
+        const QString text = ProblemText(p, Labels::kEnglish);
         return text.startsWith(path + QStringLiteral(": ")) ? text.mid(path.size() + 2)
                                                             : text.mid(path.size() + 1);
     };

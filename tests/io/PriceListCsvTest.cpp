@@ -21,13 +21,13 @@ struct CRead {
     bool bAll = false;
 };
 
-CRead ReadText(QByteArray text, int nLanguage = 0) {
+CRead ReadText(QByteArray text, ELanguage language = Labels::kEnglish) {
     CRead read;
     QBuffer buffer(&text);
     buffer.open(QIODevice::ReadOnly);
     read.bAll = PriceListCsv::ReadFrom(buffer, QStringLiteral("prices.csv"), &read.list,
                                        [&](const CReadProblem& problem) {
-                                           read.problems.push_back(ProblemText(problem, nLanguage));
+                                           read.problems.push_back(ProblemText(problem, language));
                                        });
     return read;
 }
@@ -147,7 +147,7 @@ TEST(PriceListCsv, EachBadRowIsToldWhereItIsAndLeftOut) {
     EXPECT_EQ(read.list.strCurrency, "EUR");
 
     // In Spanish, the same place and the reason in its words.
-    EXPECT_EQ(ReadText(kHeader + "Brenic,,,-5,,\n", 1).problems,
+    EXPECT_EQ(ReadText(kHeader + "Brenic,,,-5,,\n", Labels::kSpanish).problems,
               std::vector<QString>{"prices.csv:2:4: columna \"unit_price\": \"-5\": un precio "
                                    "nunca es negativo; la fila se deja fuera"});
 }

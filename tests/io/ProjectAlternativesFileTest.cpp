@@ -53,7 +53,7 @@ TEST(ProjectAlternativesFile, RoundTripAndOlderFiles) {
     CProjectFile back;
     CReadProblem problem;
     ASSERT_TRUE(ParseProjectFile(bytes, QStringLiteral("p.json"), &back, &problem))
-        << ProblemText(problem, 0).toStdString();
+        << ProblemText(problem, Labels::kEnglish).toStdString();
     EXPECT_EQ(back, project);
 
     // The command line's reader hands on the sites of the alternative shown.
@@ -65,7 +65,10 @@ TEST(ProjectAlternativesFile, RoundTripAndOlderFiles) {
     const CInputScan scan = ScanInput(path);
     EXPECT_TRUE(ReadSites(
         path, [&](const CSiteInput& site) { margins.push_back(site.request.nMarginPercent); },
-        [](const CReadProblem& p) { ADD_FAILURE() << ProblemText(p, 0).toStdString(); }, &scan));
+        [](const CReadProblem& p) {
+            ADD_FAILURE() << ProblemText(p, Labels::kEnglish).toStdString();
+        },
+        &scan));
     EXPECT_EQ(margins, (std::vector<int32_t>{34, 34}));
 
     // Without its alternatives the file is the project it shows, as before them.

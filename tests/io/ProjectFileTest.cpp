@@ -15,7 +15,7 @@ CSizingFile Site(const std::string& strName, int32_t nIpPhones) {
     file.nProduct = 4;
     file.nIpPhonesKey = 32;
     file.mix.nIpPhones = nIpPhones;
-    file.nLanguage = 1;
+    file.language = Labels::kSpanish;
     file.request.strSite = strName;
     file.request.requirement.nIpPhones = nIpPhones;
     file.request.requirement.nWanCalls = 3;
@@ -36,7 +36,7 @@ TEST(ProjectFile, OneSiteIsWrittenAsASizingFile) {
     CSizingFile back;
     CReadProblem problem;
     ASSERT_TRUE(ParseSizingFile(bytes, QStringLiteral("one.orvane.json"), &back, &problem))
-        << ProblemText(problem, 0).toStdString();
+        << ProblemText(problem, Labels::kEnglish).toStdString();
     EXPECT_EQ(back, site);
 
     QTemporaryDir dir;
@@ -73,7 +73,7 @@ TEST(ProjectFile, ProjectRoundTripsAndItsSitesAreHandedOn) {
     CProjectFile back;
     CReadProblem problem;
     ASSERT_TRUE(ParseProjectFile(bytes, QStringLiteral("p.orvane.json"), &back, &problem))
-        << ProblemText(problem, 0).toStdString();
+        << ProblemText(problem, Labels::kEnglish).toStdString();
     EXPECT_EQ(back, project);
     // Never read as one site: programs from before projects (version 4) call it newer, and
     // the sizing file's reader names the project as no field of a sizing.
@@ -94,7 +94,10 @@ TEST(ProjectFile, ProjectRoundTripsAndItsSitesAreHandedOn) {
     std::vector<CSiteInput> sites;
     ASSERT_TRUE(ReadSites(
         path, [&](const CSiteInput& site) { sites.push_back(site); },
-        [](const CReadProblem& p) { ADD_FAILURE() << ProblemText(p, 0).toStdString(); }, &scan));
+        [](const CReadProblem& p) {
+            ADD_FAILURE() << ProblemText(p, Labels::kEnglish).toStdString();
+        },
+        &scan));
     ASSERT_EQ(sites.size(), 3u);
     EXPECT_TRUE(sites[0].hub.has_value());
     EXPECT_FALSE(sites[1].hub.has_value());
@@ -191,8 +194,8 @@ TEST(ProjectFile, VersionAndFormatMessagesNameTheFileOrSite) {
         CReadProblem problem;
         ASSERT_FALSE(ParseProjectFile(r.bytes, QStringLiteral("p.json"), &project, &problem))
             << r.bytes.toStdString();
-        EXPECT_EQ(ProblemText(problem, 0).toStdString(), r.english);
-        EXPECT_EQ(ProblemText(problem, 1).toStdString(), r.spanish);
+        EXPECT_EQ(ProblemText(problem, Labels::kEnglish).toStdString(), r.english);
+        EXPECT_EQ(ProblemText(problem, Labels::kSpanish).toStdString(), r.spanish);
     }
 }
 
@@ -213,7 +216,7 @@ TEST(SiteCsv, AHubBeyondTheCallsTheProgramSizesIsTold) {
     std::vector<QString> told;
     EXPECT_FALSE(ReadSites(
         path, [&](const CSiteInput& site) { sized.push_back(site.request.strSite); },
-        [&](const CReadProblem& p) { told.push_back(ProblemText(p, 0)); }, &scan));
+        [&](const CReadProblem& p) { told.push_back(ProblemText(p, Labels::kEnglish)); }, &scan));
     EXPECT_EQ(sized, (std::vector<std::string>{"B1", "B2"}));
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0], QStringLiteral("%1: column \"trunk_calls\": the traffic needs 19998 calls, "

@@ -54,7 +54,7 @@ TEST(ProjectQuoteFile, KeptAndRestored) {
         CProjectFile back;
         CReadProblem problem;
         ASSERT_TRUE(ReadProjectFile(path, &back, &problem))
-            << ProblemText(problem, 0).toStdString();
+            << ProblemText(problem, Labels::kEnglish).toStdString();
         EXPECT_EQ(back, project);
         EXPECT_TRUE(ProjectFileJson(project).contains("\"version\": 7"));
         EXPECT_TRUE(ProjectFileJson(project).contains("\"unit_price\": 1450.50"));
@@ -126,7 +126,7 @@ TEST(ProjectQuoteFile, BadFieldsAreNamed) {
             << r.to.toStdString();
         EXPECT_EQ(problem.kind, r.kind) << r.to.toStdString();
         EXPECT_EQ(problem.strField.toStdString(), r.field);
-        const QString text = ProblemText(problem, 0);
+        const QString text = ProblemText(problem, Labels::kEnglish);
         // The place is the changed value's line (the quote's own, for a quote too early).
         const int64_t nLine = problem.strField == QLatin1String("quote")
                                   ? bytes.left(bytes.indexOf("\"quote\"")).count('\n') + 1
@@ -135,6 +135,7 @@ TEST(ProjectQuoteFile, BadFieldsAreNamed) {
         if (r.message != nullptr) {
             EXPECT_TRUE(text.endsWith(QString::fromUtf8(r.message))) << text.toStdString();
         }
-        EXPECT_FALSE(ProblemText(problem, 1).contains(QLatin1String("is not"))) << r.field;
+        EXPECT_FALSE(ProblemText(problem, Labels::kSpanish).contains(QLatin1String("is not")))
+            << r.field;
     }
 }

@@ -27,7 +27,7 @@ CSizingFile ReadBack(const CSizingFile& file) {
     CSizingFile back;
     CReadProblem problem;
     EXPECT_TRUE(ParseSizingFile(SizingFileJson(file), QStringLiteral("f"), &back, &problem))
-        << ProblemText(problem, 0).toStdString() << "\n"
+        << ProblemText(problem, Labels::kEnglish).toStdString() << "\n"
         << SizingFileJson(file).toStdString();
     return back;
 }
@@ -227,7 +227,8 @@ TEST(RecordTables, EveryLinkFieldAndProblemHasItsTextsInBothLanguages) {
                       QString::number(field.dMin) + QChar(0x2013) + QString::number(field.dMax))
                 << field.name;
         }
-        EXPECT_EQ(TranslatedDetail(english, 1), QString::fromUtf8(allowed.spanish)) << field.name;
+        EXPECT_EQ(TranslatedDetail(english, Labels::kSpanish), QString::fromUtf8(allowed.spanish))
+            << field.name;
         const CLinkProblemPlace place = LinkProblemPlace(field.problem);
         EXPECT_STREQ(place.field, field.name);
         EXPECT_TRUE(place.bRange);
@@ -235,7 +236,7 @@ TEST(RecordTables, EveryLinkFieldAndProblemHasItsTextsInBothLanguages) {
     for (const CLinkConflict& conflict : kLinkConflicts) {
         const CBilingualText& reason = LinkConflictText(conflict.problem);
         EXPECT_GT(std::strlen(reason.spanish), 0u);
-        EXPECT_EQ(TranslatedDetail(QString::fromUtf8(reason.english), 1),
+        EXPECT_EQ(TranslatedDetail(QString::fromUtf8(reason.english), Labels::kSpanish),
                   QString::fromUtf8(reason.spanish));
         const CLinkProblemPlace place = LinkProblemPlace(conflict.problem);
         EXPECT_STREQ(place.field, LinkField(conflict.field).name);

@@ -288,7 +288,9 @@ TEST(SiteFiles, CommandLineInputs) {
     std::vector<CSiteInput> sites;
     std::vector<QString> problems;
     const auto onSite = [&](const CSiteInput& site) { sites.push_back(site); };
-    const auto onProblem = [&](const CReadProblem& p) { problems.push_back(ProblemText(p, 0)); };
+    const auto onProblem = [&](const CReadProblem& p) {
+        problems.push_back(ProblemText(p, Labels::kEnglish));
+    };
     EXPECT_TRUE(ReadSites(fifo, onSite, onProblem));
     writer.join();
     ASSERT_EQ(sites.size(), 1u);

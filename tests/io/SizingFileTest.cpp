@@ -46,7 +46,8 @@ CSizingFile RandomFile(std::mt19937_64& rng) {
         }
         mix->nExternalMemoryIndex = Pick(rng, 10);
     }
-    file.nLanguage = Pick(rng, 2) - 1;
+    const int nLanguageRow = Pick(rng, 2) - 1; // -1: the file names none
+    file.language = nLanguageRow < 0 ? std::nullopt : std::optional(Labels::FromRow(nLanguageRow));
     CSizingRequest& r = file.request;
     r.nMarginPercent = Pick(rng, kMarginMaxPercent);
     r.traffic.nUsers = Pick(rng, kRequirementMax);
@@ -155,7 +156,7 @@ TEST(SizingFile, RandomFilesRoundTrip) {
         CSizingFile back;
         CReadProblem problem;
         ASSERT_TRUE(ParseSizingFile(SizingFileJson(file), QStringLiteral("f"), &back, &problem))
-            << ProblemText(problem, 0).toStdString() << "\n"
+            << ProblemText(problem, Labels::kEnglish).toStdString() << "\n"
             << SizingFileJson(file).toStdString();
         ASSERT_EQ(back, file) << SizingFileJson(file).toStdString();
     }
@@ -277,11 +278,12 @@ TEST(SizingFile, EachBadFileNamesItsFirstProblem) {
             ParseSizingFile(QByteArray(c.text), QStringLiteral("bad.orvane.json"), &file, &problem))
             << c.text;
         EXPECT_EQ(problem.kind, c.kind) << c.text;
-        const QString text = ProblemText(problem, 0);
+        const QString text = ProblemText(problem, Labels::kEnglish);
         EXPECT_EQ(text.toStdString(), std::string("bad.orvane.json") + c.message);
         EXPECT_EQ(file, untouched) << c.text;
         // Spanish tells the same place.
-        EXPECT_TRUE(ProblemText(problem, 1).startsWith(QStringLiteral("bad.orvane.json")));
+        EXPECT_TRUE(
+            ProblemText(problem, Labels::kSpanish).startsWith(QStringLiteral("bad.orvane.json")));
     }
     CSizingFile file;
     CReadProblem problem;
@@ -300,7 +302,7 @@ TEST(SizingFile, SizeIsCheckedBeforeReading) {
     CReadProblem problem;
     EXPECT_FALSE(ReadSizingFile(path, &file, &problem));
     EXPECT_EQ(
-        ProblemText(problem, 0),
+        ProblemText(problem, Labels::kEnglish),
         path + QStringLiteral(": is too large (more than 2097152 bytes); reading stopped there"));
     // A device without a size, where streams are taken, is read no further than the limit.
     EXPECT_FALSE(
@@ -423,7 +425,7 @@ TEST(SizingFile, HostileWritesLeaveTheOldFile) {
         return;
     }
     // Spanish where the reason is one the program knows.
-    EXPECT_FALSE(WriteSizingFile(path, big, &error, 1));
+    EXPECT_FALSE(WriteSizingFile(path, big, &error, Labels::kSpanish));
     EXPECT_EQ(error.toStdString(), "No queda espacio en el dispositivo");
 
     ASSERT_TRUE(disk.ReadOnly());
@@ -458,7 +460,7 @@ TEST(SizingFile, ReaderRefusesWhatIsNotAFile) {
             CSizingFile file;
             CReadProblem problem;
             ReadSizingFile(c.path, &file, &problem);
-            return ProblemText(problem, 0).toStdString();
+            return ProblemText(problem, Labels::kEnglish).toStdString();
         });
         if (reading.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
             // Let the blocked open go: a writer that closes at once.
@@ -471,7 +473,7 @@ TEST(SizingFile, ReaderRefusesWhatIsNotAFile) {
     problem.kind = EProblem::CannotOpen;
     problem.strFile = QStringLiteral("x");
     problem.strDetail = QStringLiteral("Too many levels of symbolic links");
-    EXPECT_EQ(ProblemText(problem, 1).toStdString(),
+    EXPECT_EQ(ProblemText(problem, Labels::kSpanish).toStdString(),
               "x: no se puede leer: Demasiados niveles de enlaces simbólicos");
 }
 
@@ -529,7 +531,8 @@ TEST(SizingFile, LimitsCountCharactersAndTheLargestSizingFits) {
     ASSERT_TRUE(WriteSizingFile(path, largest, &error)) << error.toStdString();
     CSizingFile back;
     CReadProblem problem;
-    ASSERT_TRUE(ReadSizingFile(path, &back, &problem)) << ProblemText(problem, 0).toStdString();
+    ASSERT_TRUE(ReadSizingFile(path, &back, &problem))
+        << ProblemText(problem, Labels::kEnglish).toStdString();
     EXPECT_EQ(back, largest);
 }
 
@@ -576,18 +579,18 @@ TEST(SizingFile, TrafficSplitWayAndModelAreKeptAndOldFilesUnchanged) {
     unknown.replace("\"auto\"", "\"erlang-c\"");
     EXPECT_FALSE(ParseSizingFile(unknown, QStringLiteral("f.orvane.json"), &back, &problem));
     EXPECT_TRUE(
-        ProblemText(problem, 0)
+        ProblemText(problem, Labels::kEnglish)
             .contains(QStringLiteral(
                 "field \"request.traffic.model\": \"erlang-c\" is not one of auto, erlang-b")))
-        << ProblemText(problem, 0).toStdString();
+        << ProblemText(problem, Labels::kEnglish).toStdString();
     QByteArray tooMuch = json;
     tooMuch.replace("\"internal_share\": 0.2", "\"internal_share\": 0.5");
     EXPECT_FALSE(ParseSizingFile(tooMuch, QStringLiteral("f.orvane.json"), &back, &problem));
-    EXPECT_TRUE(ProblemText(problem, 1)
+    EXPECT_TRUE(ProblemText(problem, Labels::kSpanish)
                     .contains(QStringLiteral("campos \"request.traffic.internal_share\" y "
                                              "\"request.traffic.trunk_share\": interno "
                                              "50 % y troncal 70 % suman 120 %, más del 100 %")))
-        << ProblemText(problem, 1).toStdString();
+        << ProblemText(problem, Labels::kSpanish).toStdString();
 }
 
 // The site's contact is written only where given, and only then does the file say the version
@@ -616,9 +619,9 @@ TEST(SizingFile, ContactNeedsItsVersionOnlyWhereGiven) {
     CSizingFile back;
     CReadProblem problem;
     EXPECT_FALSE(ParseSizingFile(json, QStringLiteral("f.orvane.json"), &back, &problem));
-    EXPECT_TRUE(ProblemText(problem, 0)
+    EXPECT_TRUE(ProblemText(problem, Labels::kEnglish)
                     .endsWith(QStringLiteral("field \"request.contact_phone\": 600 is not text")))
-        << ProblemText(problem, 0).toStdString();
+        << ProblemText(problem, Labels::kEnglish).toStdString();
 }
 
 TEST(SizingFile, ByteOrderMarkIsTaken) {

@@ -22,8 +22,8 @@ namespace {
 
 // A workbook of a sheet with a heading and rows of every kind of cell, then the formula's
 // row at nRows + 1, or at nLastRow where it is given.
-bool WriteSample(const QString& path, int nRows, QString* pError, int nLanguage = 0,
-                 int32_t nLastRow = -1) {
+bool WriteSample(const QString& path, int nRows, QString* pError,
+                 ELanguage language = Labels::kEnglish, int32_t nLastRow = -1) {
     CWorkbook book(path);
     const int nSheet = book.AddSheet("Sites");
     book.FreezeTopRow(nSheet);
@@ -35,7 +35,7 @@ bool WriteSample(const QString& path, int nRows, QString* pError, int nLanguage 
     }
     book.Formula(nSheet, nLastRow >= 0 ? nLastRow : nRows + 1, 1,
                  "SUM(B2:B" + std::to_string(nRows + 1) + ")", 0.0);
-    return book.Commit(pError, nLanguage);
+    return book.Commit(pError, language);
 }
 
 QStringList FilesIn(const QString& folder) {
@@ -108,15 +108,17 @@ TEST(WorkbookTest, ABadTargetOrFailedWriteGivesOneReasonAndLeavesNothing) {
          "más filas de las que caben en una hoja (1048576)"},
     };
     for (const CCase& c : cases) {
-        for (int nLanguage : {0, 1}) {
+        for (ELanguage language : {Labels::kEnglish, Labels::kSpanish}) {
             QTemporaryDir dir;
             const QString path = c.target(dir.path());
             const QStringList before = FilesIn(dir.path());
             QString error;
             testing::internal::CaptureStderr();
-            EXPECT_FALSE(WriteSample(path, 3, &error, nLanguage, c.nLastRow)) << c.what;
+            EXPECT_FALSE(WriteSample(path, 3, &error, language, c.nLastRow)) << c.what;
             EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << c.what;
-            EXPECT_EQ(error, QString::fromUtf8(nLanguage == 0 ? c.english : c.spanish)) << c.what;
+            EXPECT_EQ(error,
+                      QString::fromUtf8(language == Labels::kEnglish ? c.english : c.spanish))
+                << c.what;
             EXPECT_EQ(FilesIn(dir.path()), before) << c.what;
         }
     }
@@ -161,10 +163,10 @@ TEST(WorkbookTest, AMissingLibraryIsNamedInOneLine) {
     ASSERT_FALSE(LoadXlsxLibrary("libxlsxwriter.so.999", &library, &missing));
     EXPECT_EQ(missing, QStringLiteral("libxlsxwriter.so.999"));
     const CWorkbookProblem problem{EWorkbookProblem::NoLibrary, 0, missing};
-    EXPECT_EQ(WorkbookProblemText(problem, 0),
+    EXPECT_EQ(WorkbookProblemText(problem, Labels::kEnglish),
               QStringLiteral("the spreadsheet library libxlsxwriter.so.999 could not be loaded "
                              "(is libxlsxwriter installed?)"));
-    EXPECT_EQ(WorkbookProblemText(problem, 1),
+    EXPECT_EQ(WorkbookProblemText(problem, Labels::kSpanish),
               QStringLiteral("no se pudo cargar la biblioteca de hojas de cálculo "
                              "libxlsxwriter.so.999 (¿está instalada libxlsxwriter?)"));
 

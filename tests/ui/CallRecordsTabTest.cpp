@@ -484,32 +484,41 @@ TEST(CallRecordsTab, RawExportByRulesReplayedAndTheChoiceTakenNamed) {
         EXPECT_EQ(dlg.Request().requirement.nWanCalls, 2);
         ASSERT_TRUE(dlg.Request().recordsTrace.has_value());
         EXPECT_EQ(dlg.Request().recordsTrace->eChoice, ERecordsChoice::Replay);
-        auto summary = [&](int nLanguage) {
+        auto summary = [&](ELanguage language) {
             const CSiteResult site = SizeSite(dlg.Request(), nullptr);
-            return CustomerSummary(CSummaryInput{dlg.Model(), nLanguage, &site}).text;
+            return CustomerSummary(CSummaryInput{dlg.Model(), language, &site}).text;
         };
-        EXPECT_TRUE(summary(0).contains(
-            QStringLiteral("Trunk calls: 3, from call records: the fewest channels whose worst "
-                           "hour turned away no more than 1 %.")))
-            << summary(0).toStdString();
-        EXPECT_TRUE(summary(0).contains(QStringLiteral(
-            "From call records: 27 calls over 1 day (5 Oct 2026); busy hour 10:00, 2 E; most at "
-            "once 3; 3 trunk channels would have turned none away; WAN: busy hour 10:00, 0.667 "
-            "E; most at once 2; 2 WAN channels would have turned none away.")))
-            << summary(0).toStdString();
+        EXPECT_TRUE(summary(Labels::kEnglish)
+                        .contains(QStringLiteral(
+                            "Trunk calls: 3, from call records: the fewest channels whose worst "
+                            "hour turned away no more than 1 %.")))
+            << summary(Labels::kEnglish).toStdString();
+        EXPECT_TRUE(summary(Labels::kEnglish)
+                        .contains(QStringLiteral(
+                            "From call records: 27 calls over 1 day (5 Oct 2026); busy hour 10:00, "
+                            "2 E; most at "
+                            "once 3; 3 trunk channels would have turned none away; WAN: busy hour "
+                            "10:00, 0.667 "
+                            "E; most at once 2; 2 WAN channels would have turned none away.")))
+            << summary(Labels::kEnglish).toStdString();
         // Fewer channels typed over the records': the trace says what they would have done.
         page.RequirementField(4)->setValue(2);
         EXPECT_EQ(dlg.Request().eTrunkCallsFrom, ECallSource::Typed);
-        EXPECT_TRUE(summary(0).contains(QStringLiteral(
-            "most at once 3; 2 trunk channels would have turned away 8 calls (33.3 %), 8 of 24 "
-            "in the worst hour; WAN:")))
-            << summary(0).toStdString();
-        EXPECT_TRUE(summary(1).contains(QStringLiteral(
-            "Según los registros de llamadas: 27 llamadas en 1 día (5 oct 2026); hora cargada "
-            "10:00, 2 E; como máximo 3 a la vez; 2 canales troncales habrían rechazado 8 "
-            "llamadas (33,3 %), 8 de 24 en la peor hora; WAN: hora cargada 10:00, 0,667 E; como "
-            "máximo 2 a la vez; 2 canales WAN no habrían rechazado ninguna.")))
-            << summary(1).toStdString();
+        EXPECT_TRUE(summary(Labels::kEnglish)
+                        .contains(QStringLiteral("most at once 3; 2 trunk channels would have "
+                                                 "turned away 8 calls (33.3 %), 8 of 24 "
+                                                 "in the worst hour; WAN:")))
+            << summary(Labels::kEnglish).toStdString();
+        EXPECT_TRUE(
+            summary(Labels::kSpanish)
+                .contains(QStringLiteral(
+                    "Según los registros de llamadas: 27 llamadas en 1 día (5 oct 2026); hora "
+                    "cargada "
+                    "10:00, 2 E; como máximo 3 a la vez; 2 canales troncales habrían rechazado 8 "
+                    "llamadas (33,3 %), 8 de 24 en la peor hora; WAN: hora cargada 10:00, 0,667 E; "
+                    "como "
+                    "máximo 2 a la vez; 2 canales WAN no habrían rechazado ninguna.")))
+            << summary(Labels::kSpanish).toStdString();
         dlg.Undo();
         dlg.Undo();
         EXPECT_EQ(dlg.Request(), before);

@@ -63,8 +63,8 @@ TEST(ColumnMapping, PicksMoveNoRowAndTheDatesOrderIsGiven) {
     });
     CCallColumnMapping mapping;
     EDateOrder eOrder = EDateOrder::Auto;
-    ASSERT_TRUE(ColumnMappingDialog::Ask(nullptr, QStringLiteral("calls.csv"), peek, {}, 0,
-                                         &mapping, &eOrder));
+    ASSERT_TRUE(ColumnMappingDialog::Ask(nullptr, QStringLiteral("calls.csv"), peek, {},
+                                         Labels::kEnglish, &mapping, &eOrder));
     ASSERT_EQ(seen.size(), 5u);
     for (const std::vector<int>& tops : seen) {
         EXPECT_EQ(tops, seen.front());

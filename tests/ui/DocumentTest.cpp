@@ -92,7 +92,7 @@ CSizingFile AcmeDental() {
     file.mix.nIpPhones = 25;
     file.request.requirement.nIpPhones = 25;
     file.request.strSite = "Acme Dental";
-    file.nLanguage = 0;
+    file.language = Labels::kEnglish;
     return file;
 }
 
@@ -267,23 +267,25 @@ TEST(Document, TypedDecimalsMeanWhatTheySay) {
         {"1.000", 1.0, "1.00 min", "1,00 min"}, {"1,5", 1.5, "1.50 min", "1,50 min"},
         {".5", 0.5, "0.50 min", "0,50 min"},    {"abc", 2.0, "2.00 min", "2,00 min"},
     };
-    for (const int nLanguage : {0, 1}) {
+    for (ELanguage language : {Labels::kEnglish, Labels::kSpanish}) {
         COrvane_CalcDlg dlg;
         RunModal(dlg, [&] {
-            dlg.PickAsUser(kLanguageId, nLanguage);
+            dlg.PickAsUser(kLanguageId, Labels::RowOf(language));
             CSizingWindow* w = OpenWindow(dlg);
             ASSERT_NE(w, nullptr);
             const CSizingPage page(w);
             page.Tabs()->setCurrentIndex(1);
             page.ByCalls()->click();
             for (const Case& c : cases) {
-                SCOPED_TRACE(std::string(c.typed) + (nLanguage == 1 ? " (es)" : " (en)"));
+                SCOPED_TRACE(std::string(c.typed) +
+                             (language == Labels::kSpanish ? " (es)" : " (en)"));
                 page.Minutes()->setValue(2.0);
                 Type(page.Minutes(), QString::fromUtf8(c.typed));
                 QTest::keyClick(page.Minutes(), Qt::Key_Tab);
                 EXPECT_DOUBLE_EQ(dlg.Request().traffic.dMinutesPerCall, c.minutes);
                 EXPECT_EQ(page.Minutes()->text(),
-                          QString::fromUtf8(nLanguage == 1 ? c.shownSpanish : c.shownEnglish));
+                          QString::fromUtf8(language == Labels::kSpanish ? c.shownSpanish
+                                                                         : c.shownEnglish));
             }
             // The reported case: 0.15 E per user in Spanish is 0.15, and the trunk needs 8.
             page.ByErlangs()->click();
@@ -330,7 +332,8 @@ TEST(Document, TheWindowTakesWhatAFileKeeps) {
         ASSERT_TRUE(dlg.SaveSizingFile(path));
         CSizingFile back;
         CReadProblem problem;
-        EXPECT_TRUE(ReadSizingFile(path, &back, &problem)) << ProblemText(problem, 0).toStdString();
+        EXPECT_TRUE(ReadSizingFile(path, &back, &problem))
+            << ProblemText(problem, Labels::kEnglish).toStdString();
         w->close();
         dlg.EndDialog(CForm::kCancel);
     });

@@ -51,7 +51,7 @@ TEST(FormWalk, FormAlwaysShowsTheModelsWholeState) {
             }
             ASSERT_EQ(ModelStateDifference(dlg.Model(), reference), QString()) << "step " << step;
             ASSERT_EQ(FormStateDifference(dlg), QString()) << "step " << step;
-            const int language = reference.m_listLanguage.GetCurSel();
+            const ELanguage language = Labels::FromRow(reference.m_listLanguage.GetCurSel());
             ASSERT_EQ(dlg.Button(kClearId)->text(),
                       QString::fromUtf8(Labels::kClearButton.Text(language)));
             ASSERT_EQ(dlg.Button(kCloseId)->text(),

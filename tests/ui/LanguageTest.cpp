@@ -23,10 +23,10 @@ using drive::PickRow;
 
 namespace {
 
-constexpr int kEnglish = 0;
-constexpr int kSpanish = 1;
+constexpr ELanguage kEnglish = Labels::kEnglish;
+constexpr ELanguage kSpanish = Labels::kSpanish;
 
-void ExpectFixedSet(const COrvane_CalcDlg& dlg, int language) {
+void ExpectFixedSet(const COrvane_CalcDlg& dlg, ELanguage language) {
     for (const Labels::Caption& caption : Labels::kFixed) {
         EXPECT_EQ(Caption(dlg, caption.id), QString::fromUtf8(caption.Text(language)))
             << caption.id;
@@ -53,7 +53,7 @@ bool HasRedPixels(QWidget* w) {
 TEST(Language, SwitchesEveryCaptionBothWays) {
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
-        PickRow(List(dlg, kLanguageId), kSpanish);
+        PickRow(List(dlg, kLanguageId), Labels::RowOf(kSpanish));
         ExpectFixedSet(dlg, kSpanish);
         EXPECT_EQ(Caption(dlg, 1039), QStringLiteral("Lenguaje"));
         EXPECT_EQ(Caption(dlg, 1040), QStringLiteral("Lenguaje"));
@@ -62,7 +62,7 @@ TEST(Language, SwitchesEveryCaptionBothWays) {
         EXPECT_EQ(List(dlg, kLanguageId)->itemText(1), QStringLiteral("Spanish"));
         EXPECT_EQ(FormStateDifference(dlg), QString());
 
-        PickRow(List(dlg, kLanguageId), kEnglish);
+        PickRow(List(dlg, kLanguageId), Labels::RowOf(kEnglish));
         ExpectFixedSet(dlg, kEnglish);
         EXPECT_EQ(Caption(dlg, 1042), QStringLiteral("Max MWI/BLF Subscriptions\n(Recommended)"));
         EXPECT_EQ(Caption(dlg, 1057), QString::fromUtf8("Avg. User\u2019s Memory (KB)"));
@@ -72,7 +72,8 @@ TEST(Language, SwitchesEveryCaptionBothWays) {
 
 TEST(Language, TrunkCaptionsFollowTheModel) {
     struct Case {
-        int language, product;
+        ELanguage language;
+        int product;
         const char *trunk, *wan, *trunkCalls;
     };
     const Case cases[] = {
@@ -87,8 +88,8 @@ TEST(Language, TrunkCaptionsFollowTheModel) {
     RunModal(dlg, [&] {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.trunk);
-            if (List(dlg, kLanguageId)->currentIndex() != c.language) {
-                PickRow(List(dlg, kLanguageId), c.language);
+            if (List(dlg, kLanguageId)->currentIndex() != Labels::RowOf(c.language)) {
+                PickRow(List(dlg, kLanguageId), Labels::RowOf(c.language));
             }
             PickRow(List(dlg, kProductId), c.product);
             EXPECT_EQ(Caption(dlg, 1002), QString::fromUtf8(c.trunk));
@@ -104,7 +105,7 @@ TEST(Language, TrunkCaptionsFollowTheModel) {
 // the catalogue does not hold is captioned as the first.
 TEST(Language, EveryCatalogueRowHasItsTrunkCaptions) {
     const int ids[] = {Labels::kTrunkKindId, Labels::kWanCallsId, Labels::kTrunkCallsId};
-    for (int language : {kEnglish, kSpanish}) {
+    for (ELanguage language : {kEnglish, kSpanish}) {
         const auto trunk = [&](int32_t n) {
             const std::map<int, QString> labels = FormLabelTexts(n, language);
             QStringList captions;
@@ -118,14 +119,14 @@ TEST(Language, EveryCatalogueRowHasItsTrunkCaptions) {
         for (int32_t m = 0; m < kProductCount; ++m) {
             const ProductRow& a = Catalogue()[static_cast<size_t>(m)];
             const QStringList captions = trunk(m);
-            EXPECT_FALSE(captions.contains(QString())) << a.name << " " << language;
+            EXPECT_FALSE(captions.contains(QString())) << a.name << " " << Labels::RowOf(language);
             EXPECT_EQ(captions[1].contains(analog), a.hasAnalogPhones) << a.name;
             EXPECT_EQ(captions[2].contains(analog), a.hasAnalogPhones) << a.name;
             for (int32_t n = 0; n < kProductCount; ++n) {
                 const ProductRow& b = Catalogue()[static_cast<size_t>(n)];
                 EXPECT_EQ(captions == trunk(n),
                           a.trunkKind == b.trunkKind && a.hasAnalogPhones == b.hasAnalogPhones)
-                    << a.name << " and " << b.name << " " << language;
+                    << a.name << " and " << b.name << " " << Labels::RowOf(language);
             }
         }
         EXPECT_EQ(trunk(kProductCount), trunk(0));
@@ -136,10 +137,10 @@ TEST(Language, EveryCatalogueRowHasItsTrunkCaptions) {
 TEST(Language, ClearKeepsTheLanguage) {
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
-        PickRow(List(dlg, kLanguageId), kSpanish);
+        PickRow(List(dlg, kLanguageId), Labels::RowOf(kSpanish));
         PickRow(List(dlg, kProductId), 5);
         QTest::mouseClick(dlg.Button(kClearId), Qt::LeftButton);
-        EXPECT_EQ(List(dlg, kLanguageId)->currentIndex(), kSpanish);
+        EXPECT_EQ(List(dlg, kLanguageId)->currentIndex(), Labels::RowOf(kSpanish));
         ExpectFixedSet(dlg, kSpanish);
         EXPECT_EQ(Caption(dlg, 1002), QStringLiteral("ISDN (RSDI)"));
         dlg.EndDialog(CForm::kCancel);
@@ -149,9 +150,9 @@ TEST(Language, ClearKeepsTheLanguage) {
 TEST(Language, FootnoteIsRedInBothLanguagesAndNothingElseIs) {
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
-        for (int language : {kEnglish, kSpanish}) {
-            PickRow(List(dlg, kLanguageId), language);
-            EXPECT_TRUE(HasRedPixels(dlg.Item(kFootnoteId))) << language;
+        for (ELanguage language : {kEnglish, kSpanish}) {
+            PickRow(List(dlg, kLanguageId), Labels::RowOf(language));
+            EXPECT_TRUE(HasRedPixels(dlg.Item(kFootnoteId))) << Labels::RowOf(language);
             for (int other : {1020, 1042, 1058, 1027}) {
                 EXPECT_FALSE(HasRedPixels(dlg.Item(other))) << other;
             }
@@ -164,8 +165,8 @@ TEST(Language, FootnoteIsRedInBothLanguagesAndNothingElseIs) {
 TEST(Language, EveryCaptionShowsWhollyInItsBox) {
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
-        for (int language : {kEnglish, kSpanish}) {
-            PickRow(List(dlg, kLanguageId), language);
+        for (ELanguage language : {kEnglish, kSpanish}) {
+            PickRow(List(dlg, kLanguageId), Labels::RowOf(language));
             for (const ControlTemplate& c : MainFormTemplate().controls) {
                 if (c.kind != ControlKind::Label || c.id == -1) {
                     continue;
@@ -174,12 +175,12 @@ TEST(Language, EveryCaptionShowsWhollyInItsBox) {
                 const CCaptionLayout layout =
                     LayOutCaption(Caption(dlg, c.id), w->font(), w->width(), w->height());
                 const QFontMetrics fm(layout.font);
-                EXPECT_TRUE(layout.bFits) << c.id << " in language " << language;
+                EXPECT_TRUE(layout.bFits) << c.id << " in language " << Labels::RowOf(language);
                 EXPECT_LE(layout.lines.size() * fm.height(), w->height()) << c.id;
                 // Shrinking is the exception: the form's own font carries almost every text.
                 if (layout.font.pointSizeF() < w->font().pointSizeF()) {
                     RecordProperty("shrunk_" + std::to_string(c.id) + "_" +
-                                       std::to_string(language),
+                                       std::to_string(Labels::RowOf(language)),
                                    std::to_string(layout.font.pointSizeF()));
                 }
             }

@@ -263,12 +263,12 @@ CMix Calls(int32_t nWan, int32_t nTrunk, int32_t nFax) {
     return mix;
 }
 
-std::string CommandLine(EFitText format, const CSizingRequest& request, int nLanguage) {
+std::string CommandLine(EFitText format, const CSizingRequest& request, ELanguage language) {
     CSiteInput site;
     site.request = request;
     site.bHasMargin = true;
     std::string out;
-    CFitTextWriter writer(format, -1, nLanguage);
+    CFitTextWriter writer(format, -1, language);
     writer.Begin(out);
     writer.Site(out, site);
     writer.End(out);
@@ -337,10 +337,10 @@ TEST(LinkTab, WindowSummaryReportAndCommandLineSayTheSameWords) {
         ASSERT_NE(w, nullptr);
         const CSizingPage page(w);
         QTemporaryDir dir;
-        for (int nLanguage : {0, 1}) {
-            dlg.PickAsUser(1031, nLanguage);
+        for (ELanguage language : {Labels::kEnglish, Labels::kSpanish}) {
+            dlg.PickAsUser(1031, Labels::RowOf(language));
             for (const CLinkCase& c : cases) {
-                SCOPED_TRACE(std::string(c.name) + (nLanguage == 1 ? " es" : " en"));
+                SCOPED_TRACE(std::string(c.name) + (language == Labels::kSpanish ? " es" : " en"));
                 CSizingRequest request;
                 request.strSite = c.name;
                 request.requirement = c.requirement;
@@ -353,7 +353,7 @@ TEST(LinkTab, WindowSummaryReportAndCommandLineSayTheSameWords) {
 
                 // The command line's summary line is the site's name and the answer line.
                 const QStringList summaryLine = Lines(
-                    QString::fromStdString(CommandLine(EFitText::Summary, request, nLanguage)));
+                    QString::fromStdString(CommandLine(EFitText::Summary, request, language)));
                 const QString answer = page.Answer()->text();
                 ASSERT_EQ(summaryLine.value(0),
                           QString::fromLatin1(c.name) + QStringLiteral(": ") + answer);
@@ -361,19 +361,18 @@ TEST(LinkTab, WindowSummaryReportAndCommandLineSayTheSameWords) {
                 // streams that fit where it misses, at the margin, per call.
                 const CSiteResult site = SizeSite(dlg.Request(), nullptr);
                 QStringList cliLink =
-                    Lines(QString::fromStdString(CommandLine(EFitText::Text, request, nLanguage)));
+                    Lines(QString::fromStdString(CommandLine(EFitText::Text, request, language)));
                 cliLink.removeAll(QString());
-                cliLink =
-                    cliLink.mid(cliLink.size() - SiteWords::LinkLines(site, nLanguage).size());
+                cliLink = cliLink.mid(cliLink.size() - SiteWords::LinkLines(site, language).size());
                 ASSERT_TRUE(cliLink.value(0).contains(QStringLiteral("WAN")))
                     << cliLink.join(u'|').toStdString();
 
                 const CSizingSummary summary =
-                    CustomerSummary(CSummaryInput{dlg.Model(), nLanguage, &site});
+                    CustomerSummary(CSummaryInput{dlg.Model(), language, &site});
                 const QStringList summaryLines = Lines(summary.text);
                 EXPECT_EQ(summaryLines.value(0), answer);
                 const QStringList tabLines = Lines(page.LinkTab()->Results()->text());
-                const CReportPage page = ReportPageFor(dlg.Model(), dlg.Request(), nLanguage);
+                const CReportPage page = ReportPageFor(dlg.Model(), dlg.Request(), language);
                 EXPECT_EQ(ReportHeadline(page), answer);
                 for (const QString& line : cliLink) {
                     EXPECT_TRUE(summaryLines.contains(line)) << line.toStdString();
@@ -382,7 +381,8 @@ TEST(LinkTab, WindowSummaryReportAndCommandLineSayTheSameWords) {
                 }
                 if (c.nMargin == 25) {
                     // The page itself, as a PDF viewer reads it.
-                    const QString pdf = dir.filePath(QStringLiteral("link%1.pdf").arg(nLanguage));
+                    const QString pdf =
+                        dir.filePath(QStringLiteral("link%1.pdf").arg(Labels::RowOf(language)));
                     QString error;
                     ASSERT_TRUE(WriteReportPdf(pdf, {page}, &error)) << error.toStdString();
                     const QString words = PdfWords(pdf);
@@ -405,8 +405,8 @@ TEST(LinkTab, NamesAndAccessKeysInBothLanguages) {
         CSizingWindow* w = OpenWindow(dlg);
         ASSERT_NE(w, nullptr);
         const CSizingPage page(w);
-        for (int nLanguage : {0, 1}) {
-            dlg.PickAsUser(1031, nLanguage);
+        for (ELanguage language : {Labels::kEnglish, Labels::kSpanish}) {
+            dlg.PickAsUser(1031, Labels::RowOf(language));
             QStringList names;
             QStringList keys;
             auto addKey = [&keys](const QString& text) {

@@ -26,8 +26,8 @@ TEST(MostUsersColumn, ShownForUsersAndHeardWithItsModel) {
         ASSERT_TRUE(QTest::qWaitFor([w] { return w->isVisible(); }));
         const CSizingPage page(w);
         QTableView* table = page.Table();
-        for (int nLanguage : {0, 1}) {
-            dlg.PickAsUser(1031, nLanguage);
+        for (ELanguage language : {Labels::kEnglish, Labels::kSpanish}) {
+            dlg.PickAsUser(1031, Labels::RowOf(language));
             CSizingRequest typed;
             typed.requirement.nIpPhones = 20;
             typed.requirement.nTrunkCalls = 4;
@@ -48,10 +48,10 @@ TEST(MostUsersColumn, ShownForUsersAndHeardWithItsModel) {
             ASSERT_EQ(site.users.why, EUsersHeldWhy::Held);
             const QAbstractItemModel* model = table->model();
             EXPECT_EQ(model->headerData(CSizingTableModel::kUsersColumn, Qt::Horizontal).toString(),
-                      WhatFitsWords::MostUsersHeading(nLanguage));
+                      WhatFitsWords::MostUsersHeading(language));
             for (int32_t p = 0; p < kProductCount; ++p) {
                 const QModelIndex cell = model->index(p, CSizingTableModel::kUsersColumn);
-                const QString shown = WhatFitsWords::MostUsersCell(site.users, p, nLanguage);
+                const QString shown = WhatFitsWords::MostUsersCell(site.users, p, language);
                 EXPECT_EQ(cell.data(Qt::DisplayRole).toString(), shown);
                 const QString heard = cell.data(Qt::AccessibleTextRole).toString();
                 EXPECT_TRUE(heard.startsWith(model->headerData(p, Qt::Vertical).toString()))
@@ -59,7 +59,7 @@ TEST(MostUsersColumn, ShownForUsersAndHeardWithItsModel) {
                 EXPECT_TRUE(heard.endsWith(shown)) << heard.toStdString();
             }
             // The answer says how many more the configuration sold holds.
-            EXPECT_TRUE(page.Answer()->text().contains(WhatFitsWords::Users(site, nLanguage)))
+            EXPECT_TRUE(page.Answer()->text().contains(WhatFitsWords::Users(site, language)))
                 << page.Answer()->text().toStdString();
         }
         w->close();

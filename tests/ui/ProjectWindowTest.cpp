@@ -184,7 +184,8 @@ TEST(ProjectWindow, OneSiteIsSavedAsASizingFile) {
         ASSERT_TRUE(dlg.SaveSizingFile(path));
         CSizingFile file;
         CReadProblem problem;
-        ASSERT_TRUE(ReadSizingFile(path, &file, &problem)) << ProblemText(problem, 0).toStdString();
+        ASSERT_TRUE(ReadSizingFile(path, &file, &problem))
+            << ProblemText(problem, Labels::kEnglish).toStdString();
         EXPECT_EQ(file.request.requirement.nIpPhones, 12);
         w->close();
         dlg.EndDialog(CForm::kCancel);

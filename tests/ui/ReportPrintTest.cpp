@@ -78,7 +78,7 @@ CPdfPageWords PdfWords(const QString& path) {
 // notes, and the same margins of 15 mm or more whether it was printed to a file or exported.
 TEST(Report, PrintAndExportGiveTheSamePageWithinItsMargins) {
     constexpr double kMinMarginPt = 15.0 / 25.4 * 72.0;
-    for (int nLanguage : {0, 1}) {
+    for (ELanguage language : {Labels::kEnglish, Labels::kSpanish}) {
         CSizingRequest request = Requirement(150, 24, 10, 4, 25);
         request.requirement.nAnalogPhones = 4;
         request.strCustomer = "Hotel Mirador";
@@ -94,7 +94,7 @@ TEST(Report, PrintAndExportGiveTheSamePageWithinItsMargins) {
         }
         request.traffic.nUsers = 154;
         request.bTrafficEntered = true;
-        const CReportPage page = ReportPageFor(ElvarMix(), request, nLanguage, QDate(2026, 12, 12));
+        const CReportPage page = ReportPageFor(ElvarMix(), request, language, QDate(2026, 12, 12));
 
         QTemporaryDir dir;
         const QString exported = dir.filePath(QStringLiteral("exported.pdf"));
@@ -134,8 +134,9 @@ TEST(Report, PrintAndExportGiveTheSamePageWithinItsMargins) {
                                   "Centro de distribución Norte", "Line 0 of the notes"}) {
             EXPECT_TRUE(text.contains(QString::fromUtf8(field))) << field;
         }
-        EXPECT_TRUE(text.contains(nLanguage == 0 ? QStringLiteral("Busy hour: 154 users")
-                                                 : QStringLiteral("Hora cargada: 154 usuarios")))
+        EXPECT_TRUE(text.contains(language == Labels::kEnglish
+                                      ? QStringLiteral("Busy hour: 154 users")
+                                      : QStringLiteral("Hora cargada: 154 usuarios")))
             << text.toStdString();
     }
 }
@@ -147,7 +148,8 @@ TEST(Report, AProjectPrintedIsTheProjectExported) {
     const QString path = dir.filePath(QStringLiteral("project.pdf"));
     const CProject project = HubWithThreeBranches();
     QString error;
-    ASSERT_TRUE(WriteProjectReport(path, project, 0, &error, QPageSize(QPageSize::A4)))
+    ASSERT_TRUE(
+        WriteProjectReport(path, project, Labels::kEnglish, &error, QPageSize(QPageSize::A4)))
         << error.toStdString();
     ASSERT_EQ(PdfPages(path), 5);
     const QString first = Words(PdfText(path, 1));
@@ -156,7 +158,8 @@ TEST(Report, AProjectPrintedIsTheProjectExported) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(printed);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    ASSERT_TRUE(PrintProjectReport(printer, project, 0, &error)) << error.toStdString();
+    ASSERT_TRUE(PrintProjectReport(printer, project, Labels::kEnglish, &error))
+        << error.toStdString();
     EXPECT_EQ(PdfPages(printed), 5);
     EXPECT_EQ(Words(PdfText(printed, 1)), first);
 }
@@ -179,7 +182,7 @@ TEST(Report, TheFormExportsItsSizingAndPrintsFromCtrlP) {
         EXPECT_EQ(PdfPages(path), 1);
         const QString text = Words(PdfText(path, 1));
         EXPECT_TRUE(text.contains(Words(Verdict::Sentence(
-            EvaluateRequirement(MixOf(pReport->CurrentPage().model), 0, 0.01), 1))))
+            EvaluateRequirement(MixOf(pReport->CurrentPage().model), 0, 0.01), Labels::kSpanish))))
             << text.toStdString();
 
         // The entries follow the label language.

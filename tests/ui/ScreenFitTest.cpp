@@ -242,9 +242,10 @@ TEST(StyleFit, ButtonCaptionsFitInBothLanguages) {
         const CStyleScope style(name);
         COrvane_CalcDlg dlg;
         RunModal(dlg, [&] {
-            for (const int language : {0, 1}) {
-                SCOPED_TRACE(name.toStdString() + " language " + std::to_string(language));
-                if (language == 1) {
+            for (ELanguage language : {Labels::kEnglish, Labels::kSpanish}) {
+                SCOPED_TRACE(name.toStdString() + " language " +
+                             std::to_string(Labels::RowOf(language)));
+                if (language == Labels::kSpanish) {
                     drive::PickRow(drive::List(dlg, kLanguageId), 1);
                 }
                 for (QPushButton* button : dlg.findChildren<QPushButton*>()) {

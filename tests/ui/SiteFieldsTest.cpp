@@ -124,13 +124,16 @@ TEST(SiteFields, ContactTravelsFromTheWindowToTheReport) {
     // The file keeps them all, in the version that holds them.
     CSizingFile file;
     CReadProblem problem;
-    ASSERT_TRUE(ReadSizingFile(path, &file, &problem)) << ProblemText(problem, 0).toStdString();
+    ASSERT_TRUE(ReadSizingFile(path, &file, &problem))
+        << ProblemText(problem, Labels::kEnglish).toStdString();
     EXPECT_EQ(file.request, want);
     EXPECT_TRUE(SizingFileJson(file).contains("\"version\": 6,"));
     std::vector<CSiteInput> sites;
     ASSERT_TRUE(ReadSites(
         path, [&](const CSiteInput& site) { sites.push_back(site); },
-        [](const CReadProblem& p) { ADD_FAILURE() << ProblemText(p, 0).toStdString(); }));
+        [](const CReadProblem& p) {
+            ADD_FAILURE() << ProblemText(p, Labels::kEnglish).toStdString();
+        }));
     ASSERT_EQ(sites.size(), 1U);
     const CSiteInput& site = sites[0];
 
@@ -168,14 +171,14 @@ TEST(SiteFields, ContactTravelsFromTheWindowToTheReport) {
         }
     }
 
-    CFitTextWriter text(EFitText::Text, -1, 0);
+    CFitTextWriter text(EFitText::Text, -1, Labels::kEnglish);
     const std::string textOut = Written(text, site);
     EXPECT_EQ(textOut.find('\x1b'), std::string::npos);
     EXPECT_NE(
         textOut.find("Site: Norte\n  Contact: Ana Ruiz\n  Contact phone: " + phoneShown + "\n"),
         std::string::npos)
         << textOut;
-    CFitTextWriter summary(EFitText::Summary, -1, 0);
+    CFitTextWriter summary(EFitText::Summary, -1, Labels::kEnglish);
     const std::string summaryOut = Written(summary, site);
     EXPECT_EQ(summaryOut.rfind("Norte (Contact: Ana Ruiz; Contact phone: " + phoneShown + "): ", 0),
               0U)
@@ -189,7 +192,7 @@ TEST(SiteFields, ContactTravelsFromTheWindowToTheReport) {
                          QStringLiteral("Contact phone: ") + QString::fromStdString(phoneShown),
                          QStringLiteral("Site: Norte")};
     for (const SizingFields::CLineField& line : SizingFields::kWhoFields) {
-        lines << SiteFieldLine(line.field, want.*SiteField(line.field).text, 0);
+        lines << SiteFieldLine(line.field, want.*SiteField(line.field).text, Labels::kEnglish);
     }
     for (const QString& line : lines) {
         EXPECT_TRUE(page.contains(line)) << line.toStdString() << "\n" << page.toStdString();

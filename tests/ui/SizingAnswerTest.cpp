@@ -99,7 +99,7 @@ TEST(SizingAnswer, UseThisModelTakesTheRecommendedLicences) {
             dlg.SetRequest(r);
             const CRequirementEvaluation e =
                 EvaluateRequirement(r.requirement, r.nMarginPercent, r.traffic.dGrade);
-            EXPECT_EQ(page.Answer()->text(), Verdict::Sentence(e, 0));
+            EXPECT_EQ(page.Answer()->text(), Verdict::Sentence(e, Labels::kEnglish));
             const CRecommendation rec = Recommend(e);
             if (rec.nProduct < 0) {
                 continue;

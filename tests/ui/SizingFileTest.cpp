@@ -302,7 +302,7 @@ TEST(SizingFile, TheFileGivenAtStartOpens) {
     file.mix.nTrunkCalls = 8;
     file.mix.nRecordingSessions = 6;
     file.mix.nExternalMemoryIndex = 3;
-    file.nLanguage = 1;
+    file.language = Labels::kSpanish;
     file.request.strSite = "Sede";
     QString error;
     ASSERT_TRUE(WriteSizingFile(path, file, &error));

@@ -109,8 +109,8 @@ int main(int argc, char** argv) {
                 bSaved = window->grab().save(file);
                 if (!summaryFile.isEmpty()) {
                     const CSiteResult site = SizeSite(dlg.Request(), nullptr);
-                    const CSizingSummary summary =
-                        CustomerSummary(CSummaryInput{dlg.Model(), bSpanish ? 1 : 0, &site});
+                    const CSizingSummary summary = CustomerSummary(CSummaryInput{
+                        dlg.Model(), bSpanish ? Labels::kSpanish : Labels::kEnglish, &site});
                     QFile out(summaryFile);
                     bSaved = bSaved && out.open(QIODevice::WriteOnly) &&
                              out.write(summary.text.toUtf8()) > 0;

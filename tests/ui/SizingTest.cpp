@@ -195,12 +195,14 @@ TEST(Sizing, VerdictsAreTheModelFitTodayAndWithTheMargin) {
                 // What the reader sees: the first limit missed, today or with the margin.
                 const QString verdict = page.Verdict(i);
                 if (!today.bFits) {
-                    ASSERT_TRUE(verdict.startsWith(QStringLiteral("misses ") +
-                                                   MissedText(today.exceeded[0], i, 0)))
+                    ASSERT_TRUE(
+                        verdict.startsWith(QStringLiteral("misses ") +
+                                           MissedText(today.exceeded[0], i, Labels::kEnglish)))
                         << verdict.toStdString();
                 } else if (!withMargin.bFits) {
-                    ASSERT_TRUE(verdict.contains(QStringLiteral("at +%1 % misses ").arg(margin) +
-                                                 MissedText(withMargin.exceeded[0], i, 0)))
+                    ASSERT_TRUE(
+                        verdict.contains(QStringLiteral("at +%1 % misses ").arg(margin) +
+                                         MissedText(withMargin.exceeded[0], i, Labels::kEnglish)))
                         << verdict.toStdString();
                 } else {
                     ASSERT_TRUE(verdict.startsWith(QStringLiteral("fits")))
@@ -443,10 +445,11 @@ TEST(Sizing, CallsFromBusyHourTrafficGoIntoTheRequirement) {
                                             "the calls of ")))
             << details.toStdString();
         // A model with a single trunk channel says so in the singular, in both languages.
-        for (int nLanguage : {0, 1}) {
-            const QString one = UsersCarriedText(dlg.Request().traffic, 1, 12, nLanguage);
-            EXPECT_TRUE(one.contains(nLanguage == 0 ? QStringLiteral("its 1 trunk channel carries")
-                                                    : QStringLiteral("su 1 canal troncal cursa")))
+        for (ELanguage language : {Labels::kEnglish, Labels::kSpanish}) {
+            const QString one = UsersCarriedText(dlg.Request().traffic, 1, 12, language);
+            EXPECT_TRUE(one.contains(language == Labels::kEnglish
+                                         ? QStringLiteral("its 1 trunk channel carries")
+                                         : QStringLiteral("su 1 canal troncal cursa")))
                 << one.toStdString();
             EXPECT_FALSE(
                 one.contains(QRegularExpression(QStringLiteral("\\b1 (users|usuarios)\\b"))))

@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
                      argv[0]);
         return 2;
     }
-    const int nLanguage = argc > 4 && QByteArray(argv[4]) == "spanish" ? 1 : 0;
+    ELanguage language =
+        argc > 4 && QByteArray(argv[4]) == "spanish" ? Labels::kSpanish : Labels::kEnglish;
     const CSizingRequest request = Example(argc > 5 && QByteArray(argv[5]) == "office");
 
     // The form as "Use this model" leaves it: the answer's model (the nearest when none
@@ -73,9 +74,9 @@ int main(int argc, char** argv) {
     model.StartUp();
     ApplySizingToModel(model, TargetForModel(e, r.Named()));
 
-    const CReportPage page = ReportPageFor(model, request, nLanguage, QDate(2026, 12, 12));
+    const CReportPage page = ReportPageFor(model, request, language, QDate(2026, 12, 12));
     const CSiteResult site = SizeSite(page.request, nullptr);
-    const CSizingSummary summary = CustomerSummary({page.model, nLanguage, &site});
+    const CSizingSummary summary = CustomerSummary({page.model, language, &site});
     QFile text(QString::fromLocal8Bit(argv[1]));
     if (!text.open(QIODevice::WriteOnly) || text.write(summary.text.toUtf8()) <= 0) {
         return 1;

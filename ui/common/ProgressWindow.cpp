@@ -16,8 +16,8 @@ constexpr qint64 kShowAfterMs = 500, kStepMs = 40;
 
 } // namespace
 
-CProgressWindow::CProgressWindow(QWidget* pParent, const QString& what, int nLanguage)
-    : m_pDialog(std::make_unique<QProgressDialog>(what, Tr(kCancel, nLanguage), 0, 0, pParent)) {
+CProgressWindow::CProgressWindow(QWidget* pParent, const QString& what, ELanguage language)
+    : m_pDialog(std::make_unique<QProgressDialog>(what, Tr(kCancel, language), 0, 0, pParent)) {
     m_pDialog->setObjectName(QStringLiteral("progressDialog"));
     m_pDialog->setWindowTitle(QCoreApplication::applicationName());
     m_pDialog->setWindowModality(Qt::ApplicationModal);

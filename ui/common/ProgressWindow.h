@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/LabelLanguage.h"
+
 #include "core/Progress.h"
 
 #include <QElapsedTimer>
@@ -15,8 +17,8 @@ class QWidget;
 // on the calling thread; the dialog keeps the window answering between its steps.
 class CProgressWindow {
 public:
-    // what: the work, as the dialog says it; nLanguage: the Cancel button's.
-    CProgressWindow(QWidget* pParent, const QString& what, int nLanguage);
+    // what: the work, as the dialog says it; language: the Cancel button's.
+    CProgressWindow(QWidget* pParent, const QString& what, ELanguage language);
     ~CProgressWindow();
     CProgressWindow(const CProgressWindow&) = delete;
     CProgressWindow& operator=(const CProgressWindow&) = delete;

@@ -17,9 +17,9 @@ namespace {
 // One language's way of writing things.
 class CWriter {
 public:
-    explicit CWriter(int language) : m_nLanguage(language) {}
+    explicit CWriter(ELanguage language) : m_language(language) {}
 
-    QString operator()(const Text& text) const { return QString::fromUtf8(text.In(m_nLanguage)); }
+    QString operator()(const Text& text) const { return QString::fromUtf8(text.In(m_language)); }
 
     QString Count(int32_t n, const Noun& noun) const {
         return QString::number(n) + u' ' + (*this)(n == 1 ? noun.one : noun.many);
@@ -55,7 +55,7 @@ public:
     }
 
 private:
-    int m_nLanguage;
+    ELanguage m_language;
 };
 
 QString ModelName(int32_t nProduct) {
@@ -446,7 +446,7 @@ const std::array<uint16_t, 14> kTermPrints = {
 // Everything one control's text depends on besides the model's fixed values; equal inputs
 // give the same text.
 struct CExplanationCache::CInputs {
-    int nLanguage = -1;
+    std::optional<ELanguage> language;
     int32_t nProduct = -1;
     int32_t nExternalMemory = -1;
     int32_t nKeyIpPhones = 0;
@@ -459,7 +459,8 @@ struct CExplanationCache::CInputs {
 CExplanationCache::CExplanationCache() = default;
 CExplanationCache::~CExplanationCache() = default;
 
-const std::vector<CExplanation>& CExplanationCache::Explain(const CCapacityModel& m, int language) {
+const std::vector<CExplanation>& CExplanationCache::Explain(const CCapacityModel& m,
+                                                            ELanguage language) {
     constexpr size_t kCount = kMixListCount + kExplained.size();
     if (m_out.empty()) {
         m_out.resize(kCount);
@@ -468,7 +469,7 @@ const std::vector<CExplanation>& CExplanationCache::Explain(const CCapacityModel
     const CWriter w(language);
     const CMixChoices mix = CurrentMix(m);
     CInputs common;
-    common.nLanguage = language;
+    common.language = language;
     common.nProduct = m.m_listProduct.GetCurSel();
     common.nExternalMemory = m.m_listExternalMemory.GetCurSel();
     common.nKeyIpPhones = m.m_nKeyIpPhones;
@@ -508,12 +509,12 @@ const std::vector<CExplanation>& CExplanationCache::Explain(const CCapacityModel
     return m_out;
 }
 
-std::vector<CExplanation> ExplainAll(const CCapacityModel& model, int language) {
+std::vector<CExplanation> ExplainAll(const CCapacityModel& model, ELanguage language) {
     CExplanationCache cache;
     return cache.Explain(model, language);
 }
 
-QString ExplainLowered(const std::vector<CLoweredChoice>& lowered, int language) {
+QString ExplainLowered(const std::vector<CLoweredChoice>& lowered, ELanguage language) {
     if (lowered.empty()) {
         return {};
     }

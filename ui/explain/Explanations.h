@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/LabelLanguage.h"
+
 #include "model/CapacityModel.h"
 #include "model/Choices.h"
 #include "model/LoweredChoices.h"
@@ -42,7 +44,7 @@ inline constexpr int SubjectOf(EExplained explained) {
 }
 
 // Every explanation the form shows, for the model's current state, in language.
-std::vector<CExplanation> ExplainAll(const CCapacityModel& model, int language);
+std::vector<CExplanation> ExplainAll(const CCapacityModel& model, ELanguage language);
 
 // The same for a form that asks after every user action: it keeps what each control's text
 // was made from and formats only the texts whose inputs changed.
@@ -50,7 +52,7 @@ class CExplanationCache {
 public:
     CExplanationCache();
     ~CExplanationCache();
-    const std::vector<CExplanation>& Explain(const CCapacityModel& model, int language);
+    const std::vector<CExplanation>& Explain(const CCapacityModel& model, ELanguage language);
 
 private:
     struct CInputs;
@@ -59,6 +61,6 @@ private:
 };
 
 // "Lowered by this change: ..."; empty when nothing was lowered.
-QString ExplainLowered(const std::vector<CLoweredChoice>& lowered, int language);
+QString ExplainLowered(const std::vector<CLoweredChoice>& lowered, ELanguage language);
 
 } // namespace Explain

@@ -57,9 +57,9 @@ QString Pattern() {
     return u'*' + QLatin1String(kSizingFileSuffix);
 }
 
-QString NameFilters(int nLanguage) {
-    return Tr(FileTexts::kFilterSizings, nLanguage).arg(Pattern()) + QStringLiteral(";;") +
-           Tr(FileTexts::kFilterAll, nLanguage);
+QString NameFilters(ELanguage language) {
+    return Tr(FileTexts::kFilterSizings, language).arg(Pattern()) + QStringLiteral(";;") +
+           Tr(FileTexts::kFilterAll, language);
 }
 
 // A file's name as a message shows it: one line, no control characters.
@@ -111,11 +111,11 @@ void COrvane_CalcDlg::UpdateFileTexts() {
     if (pSysMenu == nullptr) {
         return;
     }
-    const int nLanguage = LabelLanguage();
+    ELanguage language = LabelLanguage();
     for (const CFileEntry& entry : kEntries) {
         // The part after the tab is shown as the entry's shortcut.
         pSysMenu->SetItemText(entry.nID,
-                              Tr(*entry.text, nLanguage) + u'\t' +
+                              Tr(*entry.text, language) + u'\t' +
                                   QKeySequence(entry.key).toString(QKeySequence::PortableText));
     }
 }
@@ -202,12 +202,12 @@ void COrvane_CalcDlg::UpdateFileTitle() {
 }
 
 bool COrvane_CalcDlg::OpenSizingFile(const QString& strPath) {
-    const int nLanguage = LabelLanguage();
+    ELanguage language = LabelLanguage();
     CProjectFile project;
     CReadProblem problem;
     if (!ReadProjectFile(strPath, &project, &problem)) {
         problem.strFile = DisplayName(strPath);
-        ShowMessage(this, Tr(FileTexts::kNotOpened, nLanguage).arg(ProblemText(problem, nLanguage)),
+        ShowMessage(this, Tr(FileTexts::kNotOpened, language).arg(ProblemText(problem, language)),
                     MessageIcon::Exclamation);
         return false;
     }
@@ -234,7 +234,7 @@ bool COrvane_CalcDlg::OpenSizingFile(const QString& strPath) {
     m_document.UpdateRecoveryNow();
     if (!notTaken.empty()) {
         // In the language the file brought.
-        const int nShown = LabelLanguage();
+        const ELanguage nShown = LabelLanguage();
         QStringList lines;
         for (const CNotTaken& item : notTaken) {
             QString name;
@@ -300,10 +300,9 @@ void COrvane_CalcDlg::OpenWithDialog() {
     if (!MaySaveChanges(true)) {
         return;
     }
-    const int nLanguage = LabelLanguage();
-    const QString path =
-        QFileDialog::getOpenFileName(this, Tr(FileTexts::kOpenTitle, nLanguage),
-                                     StartFolder(FilePath()), NameFilters(nLanguage));
+    ELanguage language = LabelLanguage();
+    const QString path = QFileDialog::getOpenFileName(
+        this, Tr(FileTexts::kOpenTitle, language), StartFolder(FilePath()), NameFilters(language));
     if (!path.isEmpty()) {
         LastFolder::SetFromFile(path);
         OpenSizingFile(path);
@@ -311,7 +310,7 @@ void COrvane_CalcDlg::OpenWithDialog() {
 }
 
 bool COrvane_CalcDlg::SaveWithDialog() {
-    const int nLanguage = LabelLanguage();
+    ELanguage language = LabelLanguage();
     QString suggested = FilePath();
     if (suggested.isEmpty()) {
         // The customer's work: named for the customer, else for the site shown.
@@ -322,12 +321,12 @@ bool COrvane_CalcDlg::SaveWithDialog() {
                                                                ? Request().strCustomer
                                                                : Request().strSite));
         if (name.isEmpty()) {
-            name = Tr(FileTexts::kDefaultName, nLanguage);
+            name = Tr(FileTexts::kDefaultName, language);
         }
         suggested = QDir(StartFolder(QString())).filePath(name + QLatin1String(kSizingFileSuffix));
     }
-    QString path = QFileDialog::getSaveFileName(this, Tr(FileTexts::kSaveTitle, nLanguage),
-                                                suggested, NameFilters(nLanguage));
+    QString path = QFileDialog::getSaveFileName(this, Tr(FileTexts::kSaveTitle, language),
+                                                suggested, NameFilters(language));
     if (path.isEmpty()) {
         return false;
     }
@@ -364,13 +363,13 @@ bool COrvane_CalcDlg::MaySaveChanges(bool bOpening, bool bStartingNew) {
     if (!m_document.HasUnsavedWork()) {
         return true;
     }
-    const int nLanguage = LabelLanguage();
+    ELanguage language = LabelLanguage();
     QString question;
     if (!FilePath().isEmpty()) {
         question = Tr(bStartingNew ? FileTexts::kAskSaveBeforeNew
                       : bOpening   ? FileTexts::kAskSaveBeforeOpen
                                    : FileTexts::kAskSave,
-                      nLanguage)
+                      language)
                        .arg(DisplayName(FilePath()));
     } else {
         // The site, else the customer: whose work it is.
@@ -380,15 +379,15 @@ bool COrvane_CalcDlg::MaySaveChanges(bool bOpening, bool bStartingNew) {
             Tr(bStartingNew ? FileTexts::kAskSaveNewBeforeNew
                : bOpening   ? FileTexts::kAskSaveNewBeforeOpen
                             : FileTexts::kAskSaveNew,
-               nLanguage)
-                .arg(site.isEmpty() ? QString() : Tr(FileTexts::kOfSite, nLanguage).arg(site));
+               language)
+                .arg(site.isEmpty() ? QString() : Tr(FileTexts::kOfSite, language).arg(site));
     }
     QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), question,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setTextFormat(Qt::PlainText);
-    box.button(QMessageBox::Save)->setText(Tr(FileTexts::kSaveButton, nLanguage));
-    box.button(QMessageBox::Discard)->setText(Tr(FileTexts::kDiscardButton, nLanguage));
-    box.button(QMessageBox::Cancel)->setText(Tr(FileTexts::kCancelButton, nLanguage));
+    box.button(QMessageBox::Save)->setText(Tr(FileTexts::kSaveButton, language));
+    box.button(QMessageBox::Discard)->setText(Tr(FileTexts::kDiscardButton, language));
+    box.button(QMessageBox::Cancel)->setText(Tr(FileTexts::kCancelButton, language));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     // The keyboard starts on Save, whatever the style's habit.
@@ -407,14 +406,14 @@ bool COrvane_CalcDlg::MaySaveChanges(bool bOpening, bool bStartingNew) {
 
 bool COrvane_CalcDlg::RestoreRecoveryCopy(const QString& strCopyPath,
                                           const QString& strSourcePath) {
-    const int nLanguage = LabelLanguage();
+    ELanguage language = LabelLanguage();
     CProjectFile project;
     CReadProblem problem;
     if (!ReadProjectFile(strCopyPath, &project, &problem)) {
         problem.strFile = DisplayName(strCopyPath);
         ShowMessage(this,
-                    Tr(FileTexts::kRecoveryNotOpened, nLanguage)
-                        .arg(ProblemText(problem, nLanguage), strCopyPath),
+                    Tr(FileTexts::kRecoveryNotOpened, language)
+                        .arg(ProblemText(problem, language), strCopyPath),
                     MessageIcon::Exclamation);
         return false;
     }

@@ -34,8 +34,8 @@ const QKeySequence& RedoKey() {
 }
 
 // Keys are named as the texts name them ("Ctrl+Z"), not as Qt's translations would.
-QString MenuText(const CBilingualText& text, int nLanguage, const QKeySequence& key) {
-    QString menuText = QString::fromUtf8(text.In(nLanguage));
+QString MenuText(const CBilingualText& text, ELanguage language, const QKeySequence& key) {
+    QString menuText = QString::fromUtf8(text.In(language));
     if (!key.isEmpty()) {
         menuText += QLatin1Char('\t') + key.toString(QKeySequence::PortableText);
     }
@@ -175,8 +175,8 @@ void COrvane_CalcDlg::StepHistory(bool bUndo) {
 }
 
 QString COrvane_CalcDlg::LoweredNote() const {
-    const int nLanguage = LabelLanguage();
-    const QString note = Explain::ExplainLowered(m_lowered, nLanguage);
+    ELanguage language = LabelLanguage();
+    const QString note = Explain::ExplainLowered(m_lowered, language);
     if (note.isEmpty()) {
         return note;
     }
@@ -184,7 +184,7 @@ QString COrvane_CalcDlg::LoweredNote() const {
         m_bLoweredByUndo ? FormTexts::kRedoBringsBack : FormTexts::kUndoBringsBack;
     const QKeySequence& key = m_bLoweredByUndo ? RedoKey() : UndoKey();
     return note + u' ' +
-           QString::fromUtf8(hint.In(nLanguage)).arg(key.toString(QKeySequence::PortableText));
+           QString::fromUtf8(hint.In(language)).arg(key.toString(QKeySequence::PortableText));
 }
 
 void COrvane_CalcDlg::AddUndoEntries() {
@@ -211,11 +211,11 @@ void COrvane_CalcDlg::UpdateUndoEntries() {
 }
 
 void COrvane_CalcDlg::ApplyLanguageTexts() {
-    const int nLanguage = LabelLanguage();
+    ELanguage language = LabelLanguage();
     // Qt's own dialogs (file, print, message boxes) speak the form's language too.
-    UseQtTranslations(nLanguage == Labels::kSpanish ? QStringLiteral("es") : QStringLiteral("en"));
-    SetItemText(kClearId, QString::fromUtf8(Labels::kClearButton.Text(nLanguage)));
-    SetItemText(kCloseId, QString::fromUtf8(Labels::kCloseButton.Text(nLanguage)));
+    UseQtTranslations(language == Labels::kSpanish ? QStringLiteral("es") : QStringLiteral("en"));
+    SetItemText(kClearId, QString::fromUtf8(Labels::kClearButton.Text(language)));
+    SetItemText(kCloseId, QString::fromUtf8(Labels::kCloseButton.Text(language)));
     UpdateAccessibleNames();
     UpdateCompareTexts();
     UpdateFileTexts();
@@ -224,10 +224,10 @@ void COrvane_CalcDlg::ApplyLanguageTexts() {
     }
     m_document.NotifyLabelsChanged();
     if (CSystemMenu* pSysMenu = GetSystemMenu()) {
-        pSysMenu->SetItemText(CSystemMenu::kMove, MenuText(FormTexts::kMoveMenu, nLanguage, {}));
-        pSysMenu->SetItemText(CSystemMenu::kClose, MenuText(FormTexts::kCloseMenu, nLanguage, {}));
-        pSysMenu->SetItemText(kUndoCommand, MenuText(FormTexts::kUndoMenu, nLanguage, UndoKey()));
-        pSysMenu->SetItemText(kRedoCommand, MenuText(FormTexts::kRedoMenu, nLanguage, RedoKey()));
+        pSysMenu->SetItemText(CSystemMenu::kMove, MenuText(FormTexts::kMoveMenu, language, {}));
+        pSysMenu->SetItemText(CSystemMenu::kClose, MenuText(FormTexts::kCloseMenu, language, {}));
+        pSysMenu->SetItemText(kUndoCommand, MenuText(FormTexts::kUndoMenu, language, UndoKey()));
+        pSysMenu->SetItemText(kRedoCommand, MenuText(FormTexts::kRedoMenu, language, RedoKey()));
     }
 }
 

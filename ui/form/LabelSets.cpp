@@ -87,7 +87,7 @@ constexpr CallWords kSpanishCalls[2] = {
 
 } // namespace
 
-TrunkCaptions TrunkCaptionsFor(const ProductRow& product, int language) {
+TrunkCaptions TrunkCaptionsFor(const ProductRow& product, ELanguage language) {
     const TrunkKindWords kind = WordsOf(product.trunkKind);
     const CallWords* pCalls = language == kSpanish ? kSpanishCalls : kEnglishCalls;
     const CallWords& calls = pCalls[product.hasAnalogPhones ? 1 : 0];

@@ -13,7 +13,7 @@ struct Caption {
     int id;
     const char* english;
     const char* spanish;
-    const char* Text(int language) const { return language == kSpanish ? spanish : english; }
+    const char* Text(ELanguage language) const { return language == kSpanish ? spanish : english; }
 };
 
 // The 38 captions that do not depend on the PBX model.
@@ -28,7 +28,7 @@ struct TrunkCaptions {
 };
 // A catalogue row's, from its trunk kind and whether it takes analog phones, so that every
 // row has its own; language kEnglish or kSpanish.
-TrunkCaptions TrunkCaptionsFor(const ProductRow& product, int language);
+TrunkCaptions TrunkCaptionsFor(const ProductRow& product, ELanguage language);
 
 inline constexpr int kTrunkKindId = 1002;
 inline constexpr int kWanCallsId = 1034;

@@ -2,8 +2,7 @@
 
 #include "ui/form/LabelSets.h"
 
-std::map<int, QString> FormLabelTexts(int nProduct, int nLanguage) {
-    const int language = nLanguage == Labels::kSpanish ? Labels::kSpanish : Labels::kEnglish;
+std::map<int, QString> FormLabelTexts(int nProduct, ELanguage language) {
     std::map<int, QString> labels;
     for (const Labels::Caption& caption : Labels::kFixed) {
         labels[caption.id] = QString::fromUtf8(caption.Text(language));

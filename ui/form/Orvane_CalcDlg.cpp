@@ -157,16 +157,16 @@ void COrvane_CalcDlg::OnClicked(int nId) {
 }
 
 void COrvane_CalcDlg::OnLanguageChanged() {
-    const int nLanguage = m_model.m_listLanguage.GetCurSel();
+    const ELanguage language = Labels::FromRow(m_model.m_listLanguage.GetCurSel());
     const int nProduct = m_model.m_listProduct.GetCurSel();
 
     UpdateData(true);
-    if (nLanguage == Labels::kEnglish || nLanguage == Labels::kSpanish) {
+    if (language == Labels::kEnglish || language == Labels::kSpanish) {
         for (const Labels::Caption& caption : Labels::kFixed) {
-            m_strLabels[caption.id] = FromUtf8(caption.Text(nLanguage));
+            m_strLabels[caption.id] = FromUtf8(caption.Text(language));
         }
         if (const ProductRow* pProduct = FindProduct(nProduct)) {
-            const Labels::TrunkCaptions trunk = Labels::TrunkCaptionsFor(*pProduct, nLanguage);
+            const Labels::TrunkCaptions trunk = Labels::TrunkCaptionsFor(*pProduct, language);
             m_strLabels[Labels::kTrunkKindId] = QString::fromStdString(trunk.trunkKind);
             m_strLabels[Labels::kWanCallsId] = QString::fromStdString(trunk.wanCalls);
             m_strLabels[Labels::kTrunkCallsId] = QString::fromStdString(trunk.trunkCalls);
@@ -179,9 +179,9 @@ void COrvane_CalcDlg::OnLanguageChanged() {
 }
 
 void COrvane_CalcDlg::RefreshExplanations() {
-    const int nLanguage = m_model.m_listLanguage.GetCurSel();
+    const ELanguage language = Labels::FromRow(m_model.m_listLanguage.GetCurSel());
     const QString note = LoweredNote();
-    for (const Explain::CExplanation& e : m_explanations.Explain(m_model, nLanguage)) {
+    for (const Explain::CExplanation& e : m_explanations.Explain(m_model, language)) {
         const int nControl = ControlOfSubject(e.nSubject);
         SetItemExplanation(
             nControl, !note.isEmpty() && nControl == m_nLoweredBy ? note + u'\n' + e.text : e.text);

@@ -144,7 +144,7 @@ private:
     void AddCompareEntries();
     void UpdateCompareTexts();
     bool OnCompareCommand(unsigned nID);
-    int LabelLanguage() const;
+    ELanguage LabelLanguage() const;
     // FileEntries.cpp: the menu entries and shortcuts, their texts, the title.
     void AddFileEntries();
     void UpdateFileTexts();

@@ -51,32 +51,32 @@ void COrvane_CalcDlg::OfferRecoveryCopies() {
     }
     // The newest first; the others are offered at the next start.
     const RecoveryCopy::CFound& copy = found.front();
-    const int nLanguage = LabelLanguage();
+    ELanguage language = LabelLanguage();
     CProjectFile project;
     CReadProblem problem;
     QString of;
     if (!copy.strSourcePath.isEmpty()) {
-        of = Tr(FileTexts::kOfFile, nLanguage)
-                 .arg(OneLine(QFileInfo(copy.strSourcePath).fileName()));
+        of =
+            Tr(FileTexts::kOfFile, language).arg(OneLine(QFileInfo(copy.strSourcePath).fileName()));
     } else if (ReadProjectFile(copy.strPath, &project, &problem)) {
         // A project is the customer's; a sizing its site's.
         const std::string& name = project.sites.size() > 1
                                       ? project.info.strCustomer
                                       : project.sites.front().file.request.strSite;
         if (!name.empty()) {
-            of = Tr(FileTexts::kOfSite, nLanguage)
+            of = Tr(FileTexts::kOfSite, language)
                      .arg(QString::fromStdString(SafeText::Escaped(name)));
         }
     }
-    const QString when = QLocale(nLanguage == 1 ? QLocale::Spanish : QLocale::English)
+    const QString when = QLocale(language == Labels::kSpanish ? QLocale::Spanish : QLocale::English)
                              .toString(copy.when, QLocale::ShortFormat);
     QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(),
-                    Tr(FileTexts::kAskRecover, nLanguage).arg(of, when),
+                    Tr(FileTexts::kAskRecover, language).arg(of, when),
                     QMessageBox::Yes | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setTextFormat(Qt::PlainText);
-    box.button(QMessageBox::Yes)->setText(Tr(FileTexts::kRestoreButton, nLanguage));
-    box.button(QMessageBox::Discard)->setText(Tr(FileTexts::kDiscardButton, nLanguage));
-    box.button(QMessageBox::Cancel)->setText(Tr(FileTexts::kLaterButton, nLanguage));
+    box.button(QMessageBox::Yes)->setText(Tr(FileTexts::kRestoreButton, language));
+    box.button(QMessageBox::Discard)->setText(Tr(FileTexts::kDiscardButton, language));
+    box.button(QMessageBox::Cancel)->setText(Tr(FileTexts::kLaterButton, language));
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {

@@ -28,16 +28,16 @@ const QKeySequence& CompareKey() {
     return key;
 }
 
-QString MenuText(const CBilingualText& text, int nLanguage, const QKeySequence& key) {
+QString MenuText(const CBilingualText& text, ELanguage language, const QKeySequence& key) {
     // The part after the tab is shown as the entry's shortcut.
-    return QString::fromUtf8(text.In(nLanguage)) + QLatin1Char('\t') +
+    return QString::fromUtf8(text.In(language)) + QLatin1Char('\t') +
            key.toString(QKeySequence::PortableText);
 }
 
 } // namespace
 
-int COrvane_CalcDlg::LabelLanguage() const {
-    return m_model.m_listLanguage.GetCurSel() == 1 ? 1 : 0;
+ELanguage COrvane_CalcDlg::LabelLanguage() const {
+    return Labels::FromRow(m_model.m_listLanguage.GetCurSel());
 }
 
 void COrvane_CalcDlg::AddCompareEntries() {
@@ -60,9 +60,9 @@ void COrvane_CalcDlg::AddCompareEntries() {
 }
 
 void COrvane_CalcDlg::UpdateCompareTexts() {
-    const int nLanguage = LabelLanguage();
+    ELanguage language = LabelLanguage();
     if (QPushButton* pButton = Button(kCompareButtonId)) {
-        const QString text = QString::fromUtf8(SizingTexts::kOpenButton.In(nLanguage));
+        const QString text = QString::fromUtf8(SizingTexts::kOpenButton.In(language));
         if (pButton->text() != text) {
             pButton->setText(text);
             QString plain = text;
@@ -74,8 +74,8 @@ void COrvane_CalcDlg::UpdateCompareTexts() {
     }
     if (CSystemMenu* pSysMenu = GetSystemMenu()) {
         pSysMenu->SetItemText(kCompareCommand,
-                              MenuText(SizingTexts::kOpenMenu, nLanguage, CompareKey()));
-        pSysMenu->SetItemText(kCopySummaryCommand, MenuText(FormTexts::kCopyMenu, nLanguage,
+                              MenuText(SizingTexts::kOpenMenu, language, CompareKey()));
+        pSysMenu->SetItemText(kCopySummaryCommand, MenuText(FormTexts::kCopyMenu, language,
                                                             QKeySequence(QKeySequence::Copy)));
     }
 }

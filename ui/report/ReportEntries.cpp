@@ -49,9 +49,8 @@ CReportEntries::CReportEntries(CSizingDocument& document, CForm& form)
     UpdateTexts();
 }
 
-int CReportEntries::Language() const {
-    return m_doc.Model().m_listLanguage.GetCurSel() == Labels::kSpanish ? Labels::kSpanish
-                                                                        : Labels::kEnglish;
+ELanguage CReportEntries::Language() const {
+    return m_doc.Language();
 }
 
 void CReportEntries::UpdateTexts() {
@@ -59,12 +58,12 @@ void CReportEntries::UpdateTexts() {
     if (pSysMenu == nullptr) {
         return;
     }
-    const int nLanguage = Language();
+    ELanguage language = Language();
     // The part after the tab is shown as the entry's shortcut.
     pSysMenu->SetItemText(
-        kPrintCommand, Tr(ReportTexts::kPrintMenu, nLanguage) + QLatin1Char('\t') +
+        kPrintCommand, Tr(ReportTexts::kPrintMenu, language) + QLatin1Char('\t') +
                            QKeySequence(QKeySequence::Print).toString(QKeySequence::PortableText));
-    pSysMenu->SetItemText(kExportPdfCommand, Tr(ReportTexts::kExportPdfMenu, nLanguage));
+    pSysMenu->SetItemText(kExportPdfCommand, Tr(ReportTexts::kExportPdfMenu, language));
 }
 
 bool CReportEntries::OnCommand(unsigned nID) {
@@ -98,13 +97,13 @@ CReportPage CReportEntries::CurrentPage() const {
 }
 
 void CReportEntries::Print() {
-    const int nLanguage = Language();
+    ELanguage language = Language();
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(ReportPageSize(QLocale::system()));
     printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setDocName(Tr(ReportTexts::kReportTitle, nLanguage));
+    printer.setDocName(Tr(ReportTexts::kReportTitle, language));
     QPrintDialog dialog(&printer, &m_form);
-    dialog.setWindowTitle(Tr(ReportTexts::kPrintTitle, nLanguage));
+    dialog.setWindowTitle(Tr(ReportTexts::kPrintTitle, language));
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
@@ -112,18 +111,18 @@ void CReportEntries::Print() {
     // A project prints its pages and every site's; one site its own page, as before.
     const bool bPrinted =
         IsProject() || HasProjectPages()
-            ? PrintProjectReport(printer, ProjectState::ProjectOf(m_doc.ProjectNow()), nLanguage,
+            ? PrintProjectReport(printer, ProjectState::ProjectOf(m_doc.ProjectNow()), language,
                                  &error, Extras())
             : PrintReport(printer, {CurrentPage()}, &error);
     if (!bPrinted) {
         ShowMessage(&m_form,
-                    Tr(ReportTexts::kPrintFailed, nLanguage).arg(printer.printerName(), error),
+                    Tr(ReportTexts::kPrintFailed, language).arg(printer.printerName(), error),
                     MessageIcon::Exclamation);
     }
 }
 
 void CReportEntries::ExportPdf() {
-    const int nLanguage = Language();
+    ELanguage language = Language();
     // Named for whom it is, else for the model it sells (never the form's other model).
     const CSizingRequest& request = m_doc.Request();
     // A project's is named for its customer, as its file is: the project's, else the site's.
@@ -138,11 +137,11 @@ void CReportEntries::ExportPdf() {
                 ? QString::fromStdString(m_doc.Model().m_strProduct)
                 : Verdict::ModelName(SoldConfiguration(request, EvaluateRequest(request)).nProduct);
     }
-    const QString name = Tr(ReportTexts::kDefaultFileName, nLanguage).arg(what);
+    const QString name = Tr(ReportTexts::kDefaultFileName, language).arg(what);
     const QString dir = LastFolder::Get();
-    QString path = QFileDialog::getSaveFileName(&m_form, Tr(ReportTexts::kExportTitle, nLanguage),
+    QString path = QFileDialog::getSaveFileName(&m_form, Tr(ReportTexts::kExportTitle, language),
                                                 QDir(dir).filePath(name),
-                                                Tr(ReportTexts::kPdfFilter, nLanguage));
+                                                Tr(ReportTexts::kPdfFilter, language));
     if (path.isEmpty()) {
         return;
     }

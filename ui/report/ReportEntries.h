@@ -38,7 +38,7 @@ public:
     bool HasProjectPages() const;
 
 private:
-    int Language() const;
+    ELanguage Language() const;
     CReportExtras Extras() const;
 
     CSizingDocument& m_doc;

@@ -21,12 +21,12 @@ void SetReportLayout(QPrinter& printer) {
 class CPrinterSheets : public CReportSheets {
 public:
     explicit CPrinterSheets(QPrinter& printer) : m_printer(printer) {}
-    QPainter* NewSheet(int nLanguage, QSizeF* pArea) override {
+    QPainter* NewSheet(ELanguage language, QSizeF* pArea) override {
         if (m_bFailed) {
             return nullptr;
         }
         if (m_nPages == 0) {
-            m_nLanguage = nLanguage;
+            m_language = language;
             if (!m_painter.begin(&m_printer)) {
                 m_bFailed = true;
                 return nullptr;
@@ -44,7 +44,7 @@ public:
     bool End(QString* pError) {
         const bool bEnded = m_nPages > 0 && !m_bFailed && m_painter.end();
         if (!bEnded && pError != nullptr) {
-            *pError = QString::fromUtf8(ReportTexts::kPrinterNotReady.In(m_nLanguage));
+            *pError = QString::fromUtf8(ReportTexts::kPrinterNotReady.In(m_language));
         }
         if (m_painter.isActive()) {
             m_painter.end();
@@ -56,24 +56,24 @@ private:
     QPrinter& m_printer;
     QPainter m_painter;
     int m_nPages = 0;
-    int m_nLanguage = 0;
+    ELanguage m_language = Labels::kEnglish;
     bool m_bFailed = false;
 };
 
 } // namespace
 
-bool PrintProjectReport(QPrinter& printer, const CProject& project, int nLanguage, QString* pError,
-                        const CReportExtras& extras) {
+bool PrintProjectReport(QPrinter& printer, const CProject& project, ELanguage language,
+                        QString* pError, const CReportExtras& extras) {
     SetReportLayout(printer);
     CPrinterSheets sheets(printer);
-    AddProjectReport(sheets, project, nLanguage, {}, extras);
+    AddProjectReport(sheets, project, language, {}, extras);
     return sheets.End(pError);
 }
 
 bool PrintReport(QPrinter& printer, const std::vector<CReportPage>& pages, QString* pError) {
     if (pages.empty()) {
         if (pError != nullptr) {
-            *pError = QString::fromUtf8(ReportTexts::kNoPages.In(0));
+            *pError = QString::fromUtf8(ReportTexts::kNoPages.In(Labels::kEnglish));
         }
         return false;
     }
@@ -81,7 +81,7 @@ bool PrintReport(QPrinter& printer, const std::vector<CReportPage>& pages, QStri
     QPainter painter;
     if (!painter.begin(&printer)) {
         if (pError != nullptr) {
-            *pError = QString::fromUtf8(ReportTexts::kPrinterNotReady.In(pages.front().nLanguage));
+            *pError = QString::fromUtf8(ReportTexts::kPrinterNotReady.In(pages.front().language));
         }
         return false;
     }

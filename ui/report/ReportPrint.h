@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/LabelLanguage.h"
+
 #include "model/Project.h"
 #include "report/QuotePages.h"
 #include "report/ReportPage.h"
@@ -15,5 +17,5 @@ bool PrintReport(QPrinter& printer, const std::vector<CReportPage>& pages, QStri
 
 // A whole project's report (AddProjectReport, with its quote and compare pages as extras asks)
 // onto the printer, each page drawn and let go.
-bool PrintProjectReport(QPrinter& printer, const CProject& project, int nLanguage, QString* pError,
-                        const CReportExtras& extras = {});
+bool PrintProjectReport(QPrinter& printer, const CProject& project, ELanguage language,
+                        QString* pError, const CReportExtras& extras = {});

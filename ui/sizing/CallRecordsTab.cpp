@@ -264,11 +264,11 @@ std::vector<QWidget*> CCallRecordsTab::TabChain() const {
 }
 
 void CCallRecordsTab::Retranslate() {
-    const int n = m_doc.Language();
-    if (n == m_nLanguage) {
+    const ELanguage n = m_doc.Language();
+    if (n == m_language) {
         return;
     }
-    m_nLanguage = n;
+    m_language = n;
     m_pOpen->setText(Tr(kOpen, n));
     m_pOpen->setToolTip(Tr(kNothingRead, n));
     m_pCancel->setText(Tr(kCancel, n));
@@ -307,7 +307,7 @@ void CCallRecordsTab::OpenRecords() {
     if (IsReading()) {
         return;
     }
-    const int n = m_doc.Language();
+    const ELanguage n = m_doc.Language();
     const QStringList files = QFileDialog::getOpenFileNames(this, Tr(kOpenTitle, n),
                                                             LastFolder::Get(), Tr(kOpenFilter, n));
     if (files.isEmpty()) {
@@ -329,7 +329,8 @@ void CCallRecordsTab::ReadFiles(const QStringList& files) {
     m_files = files;
     m_readSetup = m_doc.Request().records;
     // Dates that never tell their order are read as the language's.
-    m_reading.Start(files, m_readSetup, m_doc.Language() == 1 ? EDateOrder::Dmy : EDateOrder::Mdy);
+    m_reading.Start(files, m_readSetup,
+                    m_doc.Language() == Labels::kSpanish ? EDateOrder::Dmy : EDateOrder::Mdy);
     m_pProgress->setValue(0);
     m_progressTimer.start();
     ShowReading();
@@ -340,7 +341,7 @@ void CCallRecordsTab::CancelReading() {
 }
 
 void CCallRecordsTab::ShowReading() {
-    const int n = m_doc.Language();
+    const ELanguage n = m_doc.Language();
     const bool bHadFocus = m_pOpen->hasFocus();
     m_pOpen->setEnabled(false);
     m_pUse->setEnabled(false);
@@ -372,7 +373,7 @@ void CCallRecordsTab::OnReadFinished() {
         m_bHaveResult = true;
     }
     ShowResult();
-    const int n = m_doc.Language();
+    const ELanguage n = m_doc.Language();
     m_pAnnouncer->AnnounceNow(m_bLastCancelled ? Tr(kCancelled, n)
                                                : Tr(kRead, n).arg(SummaryText(), m_pInto->text()));
     emit ReadingDone();
@@ -398,7 +399,7 @@ void CCallRecordsTab::OnReadFinished() {
 }
 
 void CCallRecordsTab::AskKeepGoing() {
-    const int n = m_doc.Language();
+    const ELanguage n = m_doc.Language();
     QStringList lines;
     for (const CCallRecordsResult::CFile& file : m_result.files) {
         if (!file.bMostlyRefused) {
@@ -498,7 +499,7 @@ bool CCallRecordsTab::AskColumns() {
             break;
         }
     }
-    const int n = m_doc.Language();
+    const ELanguage n = m_doc.Language();
     CCallRecordsPeek peek;
     CReadProblem problem;
     if (!PeekCallRecords(strFile, 5, &peek, &problem)) {
@@ -539,7 +540,7 @@ bool CCallRecordsTab::AskRules() {
 }
 
 QString CCallRecordsTab::SummaryText() const {
-    const int n = m_doc.Language();
+    const ELanguage n = m_doc.Language();
     if (!m_bHaveResult) {
         return QString(); // the problems' box says what to open
     }
@@ -556,7 +557,7 @@ QString CCallRecordsTab::SummaryText() const {
 }
 
 void CCallRecordsTab::ShowResult() {
-    const int n = m_doc.Language();
+    const ELanguage n = m_doc.Language();
     QString summary = SummaryText();
     if (m_bLastCancelled) {
         summary = m_bHaveResult ? Tr(kCancelled, n) + u' ' + summary : Tr(kCancelled, n);
@@ -634,7 +635,7 @@ int CCallRecordsTab::WanChannels() const {
 }
 
 void CCallRecordsTab::ShowTake() {
-    const int n = m_doc.Language();
+    const ELanguage n = m_doc.Language();
     const CTrafficInput& traffic = m_doc.Request().traffic;
     QStringList items;
     for (int c = 0; c < kRecordsChoiceCount; ++c) {
@@ -666,7 +667,7 @@ void CCallRecordsTab::ShowTake() {
 }
 
 void CCallRecordsTab::ShowReplay() {
-    const int n = m_doc.Language();
+    const ELanguage n = m_doc.Language();
     const QStringList headers = {Tr(kReplayChannels, n),
                                  Tr(kReplayTurnedAway, n).arg(CallRecordWords::RouteName(0, n)),
                                  Tr(kReplayWorstHour, n).arg(CallRecordWords::RouteName(0, n)),
@@ -746,7 +747,7 @@ void CCallRecordsTab::ShowReplay() {
 }
 
 void CCallRecordsTab::ShowChannels() {
-    const int n = m_doc.Language();
+    const ELanguage n = m_doc.Language();
     const CCallsOptions options = OptionsOf(m_doc.Request());
     const bool bAny = HaveCalls();
     QStringList headers;

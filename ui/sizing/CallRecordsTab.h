@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/LabelLanguage.h"
+
 #include "ui/sizing/CallRecordsReading.h"
 
 #include <QTimer>
@@ -108,7 +110,7 @@ private:
     CCallRecordsResult m_result;
     bool m_bHaveResult = false;
     bool m_bLastCancelled = false;
-    int m_nLanguage = -1;
+    std::optional<ELanguage> m_language;
     // The files of the last read, and how they were read: a change of the sizing's columns,
     // rules or calls counted reads them again (undo included).
     QStringList m_files;

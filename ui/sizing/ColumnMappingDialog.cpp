@@ -61,7 +61,7 @@ bool Has(const std::vector<int>& roles, std::initializer_list<ECallRole> any) {
 namespace ColumnMappingDialog {
 
 bool Ask(QWidget* pParent, const QString& strFile, const CCallRecordsPeek& peek,
-         const CCallColumnMapping& current, int n, CCallColumnMapping* pMapping,
+         const CCallColumnMapping& current, ELanguage n, CCallColumnMapping* pMapping,
          EDateOrder* pOrder) {
     QDialog dialog(pParent);
     dialog.setObjectName(QStringLiteral("columnMapping"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/LabelLanguage.h"
+
 #include "io/CallRecordPeek.h"
 #include "model/CallColumnRoles.h"
 
@@ -14,7 +16,7 @@ namespace ColumnMappingDialog {
 // True with *pMapping (the roles picked, by column name) and *pOrder (the dates' order,
 // shown as it was given) where the user confirmed.
 bool Ask(QWidget* pParent, const QString& strFile, const CCallRecordsPeek& peek,
-         const CCallColumnMapping& current, int nLanguage, CCallColumnMapping* pMapping,
+         const CCallColumnMapping& current, ELanguage language, CCallColumnMapping* pMapping,
          EDateOrder* pOrder);
 
 } // namespace ColumnMappingDialog

@@ -110,7 +110,7 @@ CCompareTab::CCompareTab(CSizingDocument& document, const CQuoteTab& quote, QWid
 }
 
 void CCompareTab::Retranslate() {
-    const int n = m_doc.Language();
+    const ELanguage n = m_doc.Language();
     m_pShownLabel->setText(Tr(kShown, n));
     m_pNameLabel->setText(Tr(kName, n));
     m_pCopy->setText(Tr(kCopy, n));
@@ -120,7 +120,8 @@ void CCompareTab::Retranslate() {
     m_pPerYearLabel->setText(Tr(kPerYear, n));
     m_pGrow->setText(Tr(kGrow, n));
     m_pTable->setAccessibleName(Tr(kTableName, n));
-    m_pPerYear->setLocale(n == 0 ? QLocale(QLocale::English) : QLocale(QLocale::Spanish));
+    m_pPerYear->setLocale(n == Labels::kEnglish ? QLocale(QLocale::English)
+                                                : QLocale(QLocale::Spanish));
     m_pNote->clear();
     m_bStale = true;
     Show();
@@ -147,7 +148,7 @@ void CCompareTab::showEvent(QShowEvent* pEvent) {
 
 void CCompareTab::Refresh() {
     m_bStale = false;
-    const int n = m_doc.Language();
+    const ELanguage n = m_doc.Language();
     const CProjectState& state = m_doc.Project();
     {
         const QSignalBlocker block(m_pShown);
@@ -169,7 +170,7 @@ void CCompareTab::Refresh() {
 }
 
 void CCompareTab::FillTable() {
-    const int n = m_doc.Language();
+    const ELanguage n = m_doc.Language();
     const CProjectState& state = m_doc.Project();
     const std::vector<CCompareAlternative> alternatives =
         Alternatives::Compared(state, m_doc.Current(), n);
@@ -224,9 +225,9 @@ void CCompareTab::AddGrowth() {
     if (m_doc.Form() == nullptr) {
         return;
     }
-    const int n = m_doc.Language();
+    const ELanguage n = m_doc.Language();
     const CGrowth growth{m_pYears->value(), m_pPerYear->value()};
-    const QLocale locale(n == 0 ? QLocale::English : QLocale::Spanish);
+    const QLocale locale(n == Labels::kEnglish ? QLocale::English : QLocale::Spanish);
     const QString name =
         Tr(kGrowName, n)
             .arg(growth.nYears)

@@ -159,7 +159,7 @@ void CErlangSolver::ShowUnknown() {
         pBox->setReadOnly(bSolved);
         pBox->setButtonSymbols(bSolved ? QAbstractSpinBox::NoButtons
                                        : QAbstractSpinBox::UpDownArrows);
-        pBox->setToolTip(bSolved ? Tr(kSolvedHint, m_nLanguage) : QString());
+        pBox->setToolTip(bSolved ? Tr(kSolvedHint, m_language) : QString());
     }
 }
 
@@ -178,7 +178,7 @@ CErlangQuestion CErlangSolver::Question() const {
 
 void CErlangSolver::Solve() {
     const CErlangQuestion q = Question();
-    const int n = m_nLanguage;
+    const ELanguage n = m_language;
     const EErlangFigure eBad = FirstOutOfRange(q);
     if (eBad != EErlangFigure::None) {
         // Only Engset's traffic can be: more Erlangs than users. The fields keep the others in.
@@ -213,8 +213,9 @@ void CErlangSolver::Solve() {
     SetText(m_pAnswer, ErlangWords::Answer(q, a, n));
 }
 
-void CErlangSolver::Retranslate(int nLanguage) {
-    const int n = m_nLanguage = nLanguage;
+void CErlangSolver::Retranslate(ELanguage language) {
+    m_language = language;
+    const ELanguage n = language;
     setTitle(Tr(kTitle, n));
     m_pSolveFor->setText(Tr(kSolveFor, n));
     const QString solveFor = Tr(kSolveFor, n).remove(u':');

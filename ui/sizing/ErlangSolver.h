@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/LabelLanguage.h"
+
 #include "model/ErlangSolve.h"
 
 #include <QGroupBox>
@@ -22,7 +24,7 @@ class CErlangSolver : public QGroupBox {
 public:
     explicit CErlangSolver(QWidget* pParent);
 
-    void Retranslate(int nLanguage);
+    void Retranslate(ELanguage language);
     // The group's controls in the order Tab visits them.
     std::vector<QWidget*> TabChain() const;
 
@@ -32,7 +34,7 @@ private:
     void ShowUnknown();
     CErlangQuestion Question() const;
 
-    int m_nLanguage = 0;
+    ELanguage m_language = Labels::kEnglish;
     EErlangUnknown m_eUnknown = EErlangUnknown::Traffic;
     QLabel* m_pSolveFor = nullptr;
     std::array<QRadioButton*, kErlangUnknownCount> m_unknowns{};

@@ -408,12 +408,12 @@ std::array<std::pair<QCheckBox*, ELinkField>, 4> CLinkTab::Checks() const {
              {m_pSipTrunk, ELinkField::SipTrunkOverLink}}};
 }
 
-void CLinkTab::Retranslate(int nLanguage) {
-    if (nLanguage == m_nLanguage) {
+void CLinkTab::Retranslate(ELanguage language) {
+    if (language == m_language) {
         return;
     }
-    m_nLanguage = nLanguage;
-    const int n = nLanguage;
+    m_language = language;
+    const ELanguage n = language;
     for (const auto& [pLabel, field] : Captions()) {
         pLabel->setText(Tr(Caption(field), n));
         pLabel->buddy()->setAccessibleName(SizingFields::SpokenName(Caption(field), n));
@@ -467,7 +467,7 @@ void CLinkTab::FillIntervals(ECodec codec) {
     std::vector<int32_t> values;
     for (int32_t ms : kIntervals) {
         if (IntervalAllowed(codec, ms)) {
-            texts << Tr(kIntervalMs, std::max(m_nLanguage, 0)).arg(ms);
+            texts << Tr(kIntervalMs, m_language.value_or(Labels::kEnglish)).arg(ms);
             values.push_back(ms);
         }
     }
@@ -546,7 +546,7 @@ void CLinkTab::ShowEnabled(const CSiteLink* pLink) {
 }
 
 void CLinkTab::ShowResults(const CSiteResult& site) {
-    const int n = std::max(m_nLanguage, 0);
+    const ELanguage n = m_language.value_or(Labels::kEnglish);
     const std::optional<CSiteLink>& link = m_doc.Request().link;
     QString text;
     if (!link) {

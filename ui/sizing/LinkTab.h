@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/LabelLanguage.h"
+
 #include "model/LinkFields.h"
 #include "model/RequirementFit.h"
 #include "model/SiteLink.h"
@@ -43,7 +45,7 @@ public:
     // pHub: the site is a project's hub, whose uplink is judged on its pooled figures.
     // The site's link as it is sized (a hub's on its pooled figures).
     void ShowResults(const CSiteResult& site);
-    void Retranslate(int nLanguage);
+    void Retranslate(ELanguage language);
     // The tab's controls in the order Tab visits them.
     std::vector<QWidget*> TabChain() const;
 
@@ -83,7 +85,7 @@ private:
 
     CSizingDocument& m_doc;
     FEdit m_edit;
-    int m_nLanguage = -1;
+    std::optional<ELanguage> m_language;
     // Whether the downlink follows the uplink (until another speed is typed).
     bool m_bDownFollows = true;
 

@@ -152,7 +152,7 @@ std::vector<QWidget*> CProjectTab::TabChain() const {
 }
 
 void CProjectTab::Retranslate() {
-    const int n = m_doc.Language();
+    const ELanguage n = m_doc.Language();
     m_pTable->setAccessibleName(Tr(kTableName, n));
     m_pTotals->setAccessibleName(Tr(kTotalsName, n));
     m_pShow->setText(Tr(kShow, n));
@@ -164,7 +164,7 @@ void CProjectTab::Retranslate() {
 
 void CProjectTab::Show(const CProjectSizing& sizing) {
     m_sizing = sizing;
-    const int n = m_doc.Language();
+    const ELanguage n = m_doc.Language();
     const CProjectState& project = m_doc.Project();
     const bool bProject = sizing.nHub >= 0;
     // The same words as the report's project page.
@@ -257,7 +257,7 @@ void CProjectTab::ShowSite() {
 }
 
 void CProjectTab::ExportSpreadsheet() {
-    const int n = m_doc.Language();
+    const ELanguage n = m_doc.Language();
     const CProject project = ProjectState::ProjectOf(m_doc.ProjectNow());
     QString name = FileNameStem(QString::fromStdString(!project.info.strCustomer.empty()
                                                            ? project.info.strCustomer
@@ -278,7 +278,7 @@ void CProjectTab::ExportSpreadsheet() {
 }
 
 bool CProjectTab::ExportSpreadsheetTo(const QString& path) {
-    const int n = m_doc.Language();
+    const ELanguage n = m_doc.Language();
     QString error;
     // A project of many sites may take seconds: its progress is shown, and it may be stopped.
     CProgressWindow progress(this, Tr(kXlsxWriting, n), n);

@@ -141,7 +141,7 @@ std::vector<QWidget*> CQuoteTab::TabChain() const {
 }
 
 void CQuoteTab::Retranslate() {
-    const int n = m_doc.Language();
+    const ELanguage n = m_doc.Language();
     m_pLoad->setText(Tr(kLoad, n));
     m_pLoad->setAccessibleName(QString(Tr(kLoad, n)).remove(u'&').remove(QStringLiteral("...")));
     m_pRefresh->setText(Tr(kRefresh, n));
@@ -167,7 +167,7 @@ void CQuoteTab::Show(const CProjectSizing& sizing) {
 }
 
 void CQuoteTab::Refresh() {
-    const int n = m_doc.Language();
+    const ELanguage n = m_doc.Language();
     const std::optional<CKeptQuote>& kept = m_doc.Project().quote;
     static const CPriceList kNone;
     const CPriceList& list = kept ? kept->list : kNone;
@@ -240,7 +240,7 @@ void CQuoteTab::Refresh() {
 }
 
 void CQuoteTab::LoadPriceList() {
-    const int n = m_doc.Language();
+    const ELanguage n = m_doc.Language();
     const QString path = QFileDialog::getOpenFileName(this, Tr(kLoadTitle, n), LastFolder::Get(),
                                                       Tr(kLoadFilter, n));
     if (!path.isEmpty()) {
@@ -250,7 +250,7 @@ void CQuoteTab::LoadPriceList() {
 
 bool CQuoteTab::ReadList(const QString& path, CPriceList* pList, QString* pProblem,
                          int* pCount) const {
-    const int n = m_doc.Language();
+    const ELanguage n = m_doc.Language();
     int nProblems = 0;
     PriceListCsv::Read(
         path, pList,
@@ -293,7 +293,7 @@ bool CQuoteTab::RefreshPrices() {
     if (!kept) {
         return false;
     }
-    const int n = m_doc.Language();
+    const ELanguage n = m_doc.Language();
     const QString path = QString::fromStdString(kept->strListPath);
     CPriceList list;
     QString first;

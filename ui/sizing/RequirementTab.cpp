@@ -42,7 +42,7 @@ CRequirementTab::CRequirementTab(CSizingDocument& document, FEdit edit, QWidget*
     pGrid->setColumnStretch(6, 1);
 }
 
-int CRequirementTab::WidestCaption(int nColumn, int nLanguage) const {
+int CRequirementTab::WidestCaption(int nColumn, ELanguage language) const {
     // The controls whose captions the column shows: the first six fields, or the rest and
     // the memory.
     std::vector<int> controls;
@@ -58,7 +58,7 @@ int CRequirementTab::WidestCaption(int nColumn, int nLanguage) const {
     probe.hide();
     {
         for (int nProduct = 0; nProduct < kProductCount; ++nProduct) {
-            const std::map<int, QString> labels = FormLabelTexts(nProduct, nLanguage);
+            const std::map<int, QString> labels = FormLabelTexts(nProduct, language);
             for (const MainFormBindings::NamedBy& named : MainFormBindings::kAccessibleNames) {
                 const auto it = labels.find(named.label);
                 if (it != labels.end() &&
@@ -179,7 +179,7 @@ std::vector<QWidget*> CRequirementTab::TabChain() const {
     return chain;
 }
 
-void CRequirementTab::Retranslate(int nLanguage) {
+void CRequirementTab::Retranslate(ELanguage language) {
     auto caption = [this](CChoiceList CCapacityModel::*list) {
         QString text = m_doc.Form() != nullptr ? m_doc.Form()->Caption(list) : QString();
         return text.replace(u'\n', u' ');
@@ -196,11 +196,11 @@ void CRequirementTab::Retranslate(int nLanguage) {
             pField->setAccessibleName(text);
         }
     }
-    if (nLanguage == m_nLanguage) {
+    if (language == m_language) {
         return;
     }
-    const int n = nLanguage;
-    m_nLanguage = n;
+    const ELanguage n = language;
+    m_language = n;
     // The captions' columns as wide as their widest text for any model in this language, so
     // that no field moves when the form's model changes its captions.
     if (auto* pGrid = qobject_cast<QGridLayout*>(layout())) {

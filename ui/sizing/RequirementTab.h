@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/LabelLanguage.h"
+
 #include "ui/sizing/SizingFields.h"
 
 #include <QWidget>
@@ -31,8 +33,8 @@ public:
     CRequirementTab(CSizingDocument& document, FEdit edit, QWidget* pParent);
 
     // The captions the form gives (they follow its language and its model's trunk), and the
-    // tab's own texts when nLanguage is another than before.
-    void Retranslate(int nLanguage);
+    // tab's own texts when language is another than before.
+    void Retranslate(ELanguage language);
     // The request in the fields (after any change of the request).
     void ShowRequest();
     // The tab's controls in the order Tab visits them.
@@ -54,7 +56,7 @@ private:
     };
 
     // The width of the widest caption column nColumn (0 or 1) may show in a language.
-    int WidestCaption(int nColumn, int nLanguage) const;
+    int WidestCaption(int nColumn, ELanguage language) const;
     void BuildNumbers(QGridLayout* pGrid, int numberWidth);
     void BuildMargin(QGridLayout* pGrid);
     void BuildSiteAndNotes(QGridLayout* pGrid);
@@ -68,7 +70,7 @@ private:
 
     CSizingDocument& m_doc;
     FEdit m_edit;
-    int m_nLanguage = -1;
+    std::optional<ELanguage> m_language;
 
     // The number fields' captions, then the external memory's.
     std::array<QLabel*, SizingFields::kFieldCount + 1> m_captions{};

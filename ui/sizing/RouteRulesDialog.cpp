@@ -38,7 +38,7 @@ struct CChecked {
     QStringList problems;
 };
 
-CChecked Check(const QString& text, const QString& name, int n) {
+CChecked Check(const QString& text, const QString& name, ELanguage n) {
     CChecked out;
     QByteArray bytes = text.toUtf8();
     QBuffer buffer(&bytes);
@@ -54,7 +54,7 @@ CChecked Check(const QString& text, const QString& name, int n) {
 namespace RouteRulesDialog {
 
 bool Ask(QWidget* pParent, const std::vector<CRouteRule>& current, const std::vector<int64_t>& hits,
-         int n, std::vector<CRouteRule>* pRules) {
+         ELanguage n, std::vector<CRouteRule>* pRules) {
     QDialog dialog(pParent);
     dialog.setObjectName(QStringLiteral("routeRules"));
     dialog.setWindowTitle(Tr(kRulesTitle, n));

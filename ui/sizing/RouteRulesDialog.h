@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/LabelLanguage.h"
+
 #include "model/RouteRules.h"
 
 #include <cstdint>
@@ -14,6 +16,6 @@ namespace RouteRulesDialog {
 // True with *pRules where the user confirmed rules that all read. hits: the calls each of
 // current took in the last read (empty where it was read with other rules).
 bool Ask(QWidget* pParent, const std::vector<CRouteRule>& current, const std::vector<int64_t>& hits,
-         int nLanguage, std::vector<CRouteRule>* pRules);
+         ELanguage language, std::vector<CRouteRule>* pRules);
 
 } // namespace RouteRulesDialog

@@ -29,7 +29,7 @@ QPushButton* MakeButton(QWidget* pParent, const char* name) {
 }
 
 // A site's role in a few words; none where the project has no hub.
-QString RoleText(const CSiteRole& role, bool bHubbed, int n) {
+QString RoleText(const CSiteRole& role, bool bHubbed, ELanguage n) {
     if (!bHubbed) {
         return {};
     }
@@ -106,7 +106,7 @@ std::vector<QWidget*> CSiteStrip::TabChain() const {
 }
 
 void CSiteStrip::Retranslate() {
-    const int n = m_doc.Language();
+    const ELanguage n = m_doc.Language();
     m_pLabel->setText(Tr(kSite, n));
     m_pSites->setAccessibleName(Tr(kSitesName, n));
     m_pAdd->setText(Tr(kAdd, n));
@@ -132,7 +132,7 @@ void CSiteStrip::Retranslate() {
 
 void CSiteStrip::Show(const CProjectSizing& sizing) {
     m_sizing = sizing;
-    const int n = m_doc.Language();
+    const ELanguage n = m_doc.Language();
     const CProjectState& project = m_doc.Project();
     const auto nSites = static_cast<int>(project.sites.size());
     QStringList items;

@@ -111,13 +111,13 @@ inline bool IsTrafficKey(int nMergeKey) {
 }
 
 // A caption as screen readers should hear it: without the access-key mark and the colon.
-inline QString SpokenName(const CBilingualText& caption, int nLanguage) {
-    return Tr(caption, nLanguage).remove(u'&').remove(u':');
+inline QString SpokenName(const CBilingualText& caption, ELanguage language) {
+    return Tr(caption, language).remove(u'&').remove(u':');
 }
 
 // Numbers read in the language's own notation, without group separators.
-inline QLocale LocaleFor(int nLanguage) {
-    QLocale locale = nLanguage == Labels::kSpanish
+inline QLocale LocaleFor(ELanguage language) {
+    QLocale locale = language == Labels::kSpanish
                          ? QLocale(QLocale::Spanish, QLocale::Spain)
                          : QLocale(QLocale::English, QLocale::UnitedStates);
     locale.setNumberOptions(QLocale::OmitGroupSeparator);

@@ -17,11 +17,11 @@ using namespace SizingTexts;
 namespace {
 
 // The call budget counts fifths of a call: calls with one decimal where needed.
-QString Amount(ELimit limit, int32_t n, int nLanguage) {
+QString Amount(ELimit limit, int32_t n, ELanguage language) {
     if (limit != ELimit::CallBudget || n % 5 == 0) {
         return QString::number(limit == ELimit::CallBudget ? n / 5 : n);
     }
-    return QString::number(n / 5) + Tr(kDecimalPoint, nLanguage) + QString::number(n % 5 * 2);
+    return QString::number(n / 5) + Tr(kDecimalPoint, language) + QString::number(n % 5 * 2);
 }
 
 double Share(const CBudget& b) {
@@ -37,7 +37,7 @@ QString PercentText(const CBudget& b) {
 }
 
 CBudgetCell Cell(const CBudget& today, const CBudget& grown, int32_t nMargin, size_t i,
-                 int nLanguage) {
+                 ELanguage language) {
     CBudgetCell cell;
     cell.level = LevelOf(today);
     cell.levelGrown = LevelOf(grown);
@@ -45,20 +45,20 @@ CBudgetCell Cell(const CBudget& today, const CBudget& grown, int32_t nMargin, si
     cell.dUsedGrown = Share(grown);
     cell.bGrows = grown != today;
     const QString allowed = today.nAllowed == 0 && today.nUsed == 0
-                                ? Tr(kNoCapacity, nLanguage)
-                                : Amount(today.limit, today.nAllowed, nLanguage);
-    cell.shown = Amount(today.limit, today.nUsed, nLanguage) + u'/' +
-                 Amount(today.limit, today.nAllowed, nLanguage);
-    cell.spoken = Tr(kBudgetCell, nLanguage)
-                      .arg(Tr(kBudgetNames[i], nLanguage),
-                           Amount(today.limit, today.nUsed, nLanguage), allowed, PercentText(today),
-                           Tr(kLevels[static_cast<size_t>(cell.level)], nLanguage));
+                                ? Tr(kNoCapacity, language)
+                                : Amount(today.limit, today.nAllowed, language);
+    cell.shown = Amount(today.limit, today.nUsed, language) + u'/' +
+                 Amount(today.limit, today.nAllowed, language);
+    cell.spoken =
+        Tr(kBudgetCell, language)
+            .arg(Tr(kBudgetNames[i], language), Amount(today.limit, today.nUsed, language), allowed,
+                 PercentText(today), Tr(kLevels[static_cast<size_t>(cell.level)], language));
     if (cell.bGrows) {
         cell.spoken +=
-            Tr(kBudgetCellGrown, nLanguage)
-                .arg(QString::number(nMargin), Amount(grown.limit, grown.nUsed, nLanguage),
-                     Amount(grown.limit, grown.nAllowed, nLanguage), PercentText(grown),
-                     Tr(kLevels[static_cast<size_t>(cell.levelGrown)], nLanguage));
+            Tr(kBudgetCellGrown, language)
+                .arg(QString::number(nMargin), Amount(grown.limit, grown.nUsed, language),
+                     Amount(grown.limit, grown.nAllowed, language), PercentText(grown),
+                     Tr(kLevels[static_cast<size_t>(cell.levelGrown)], language));
     }
     return cell;
 }
@@ -73,24 +73,24 @@ QString SizingModelName(int32_t nProduct) {
     return QString::fromUtf8(row->name.data(), static_cast<qsizetype>(row->name.size()));
 }
 
-QString ErlangsText(double dErlangs, int nLanguage) {
+QString ErlangsText(double dErlangs, ELanguage language) {
     // Three significant figures, as the summary and the report give them.
-    return Verdict::Erlangs(dErlangs, nLanguage);
+    return Verdict::Erlangs(dErlangs, language);
 }
 
-QString GradeText(double dGrade, int nLanguage) {
+QString GradeText(double dGrade, ELanguage language) {
     QString text = QString::number(dGrade * 100.0, 'g', 4);
-    return text.replace(u'.', Tr(kDecimalPoint, nLanguage)) + QStringLiteral(" %");
+    return text.replace(u'.', Tr(kDecimalPoint, language)) + QStringLiteral(" %");
 }
 
-QString MissedText(const CLimitExceeded& e, int32_t nProduct, int nLanguage) {
-    return Verdict::Missed(e, nProduct, nLanguage);
+QString MissedText(const CLimitExceeded& e, int32_t nProduct, ELanguage language) {
+    return Verdict::Missed(e, nProduct, language);
 }
 
-CSizingRowTexts SizingRow(const CRequirementEvaluation& e, int32_t nProduct, int nLanguage) {
+CSizingRowTexts SizingRow(const CRequirementEvaluation& e, int32_t nProduct, ELanguage language) {
     CSizingRowTexts out;
     const CRequirementRow& row = e.rows[static_cast<size_t>(nProduct)];
-    out.verdict = Verdict::ModelVerdict(e, nProduct, nLanguage);
+    out.verdict = Verdict::ModelVerdict(e, nProduct, language);
     if (!row.today.bFits) {
         out.verdictLevel = EBudgetLevel::Over;
     } else if (!row.withMargin.bFits) {
@@ -101,17 +101,17 @@ CSizingRowTexts SizingRow(const CRequirementEvaluation& e, int32_t nProduct, int
     out.bNearest = nProduct == r.nNearest;
     for (size_t i = 0; i < out.budgets.size() && i < row.budgets.size(); ++i) {
         out.budgets[i] =
-            Cell(row.budgets[i], row.budgetsWithMargin[i], e.nMarginPercent, i, nLanguage);
+            Cell(row.budgets[i], row.budgetsWithMargin[i], e.nMarginPercent, i, language);
     }
     return out;
 }
 
-QString SizingAnswer(const CRequirementEvaluation& e, int nLanguage) {
-    return Verdict::Sentence(e, nLanguage);
+QString SizingAnswer(const CRequirementEvaluation& e, ELanguage language) {
+    return Verdict::Sentence(e, language);
 }
 
 QString UsersCarriedText(const CTrafficInput& traffic, int32_t nTrunkChannels, int32_t nMaxCalls,
-                         int nLanguage) {
+                         ELanguage language) {
     if (!TrafficInputValid(traffic)) {
         return {};
     }
@@ -126,26 +126,26 @@ QString UsersCarriedText(const CTrafficInput& traffic, int32_t nTrunkChannels, i
     if (!(dTrunk > 0.0)) {
         return {};
     }
-    const QString perUser = ErlangsText(dPerUser, nLanguage);
-    auto users = [nLanguage](int32_t n) {
-        return Tr(n == 1 ? kOneUser : kManyUsers, nLanguage).arg(n);
+    const QString perUser = ErlangsText(dPerUser, language);
+    auto users = [language](int32_t n) {
+        return Tr(n == 1 ? kOneUser : kManyUsers, language).arg(n);
     };
     const QString trunkUsers = users(UsersCarried(model, nTrunkChannels, dTrunk, traffic.dGrade));
-    const QString name = TrafficWords::ModelName(sized.trunkModel.eModel, nLanguage);
-    const QString share = TrafficWords::Percent(split.dTrunk, nLanguage);
+    const QString name = TrafficWords::ModelName(sized.trunkModel.eModel, language);
+    const QString share = TrafficWords::Percent(split.dTrunk, language);
     const bool bOne = nTrunkChannels == 1;
     if (!(dOut <= 1.0)) {
-        return Tr(bOne ? kUsersCarriedTrunkOneChannel : kUsersCarriedTrunk, nLanguage)
+        return Tr(bOne ? kUsersCarriedTrunkOneChannel : kUsersCarriedTrunk, language)
             .arg(perUser, QString::number(nTrunkChannels), trunkUsers, share, name);
     }
-    return Tr(bOne ? kUsersCarriedOneChannel : kUsersCarried, nLanguage)
+    return Tr(bOne ? kUsersCarriedOneChannel : kUsersCarried, language)
         .arg(perUser, QString::number(nTrunkChannels), trunkUsers, share,
              QString::number(nMaxCalls),
              users(UsersCarried(model, nMaxCalls, dOut, traffic.dGrade)), name);
 }
 
 QString SizingDetails(const CDetailsInput& in) {
-    const int n = in.nLanguage;
+    const ELanguage n = in.language;
     const CRequirementRow& row = in.evaluation.rows[static_cast<size_t>(in.nProduct)];
     const ProductRow& product = Catalogue()[static_cast<size_t>(in.nProduct)];
     const QString name = SizingModelName(in.nProduct);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/LabelLanguage.h"
+
 #include "model/LoweredChoices.h"
 #include "model/RequirementFit.h"
 
@@ -38,14 +40,14 @@ struct CSizingRowTexts {
 
 QString SizingModelName(int32_t nProduct);
 // Erlangs with two decimals in the language's notation.
-QString ErlangsText(double dErlangs, int nLanguage);
+QString ErlangsText(double dErlangs, ELanguage language);
 // A grade of service as a percentage, "1 %", "0,1 %".
-QString GradeText(double dGrade, int nLanguage);
+QString GradeText(double dGrade, ELanguage language);
 
-CSizingRowTexts SizingRow(const CRequirementEvaluation& e, int32_t nProduct, int nLanguage);
-QString SizingAnswer(const CRequirementEvaluation& e, int nLanguage);
+CSizingRowTexts SizingRow(const CRequirementEvaluation& e, int32_t nProduct, ELanguage language);
+QString SizingAnswer(const CRequirementEvaluation& e, ELanguage language);
 // The first limit a fit misses, as the verdict names it.
-QString MissedText(const CLimitExceeded& limit, int32_t nProduct, int nLanguage);
+QString MissedText(const CLimitExceeded& limit, int32_t nProduct, ELanguage language);
 
 struct CDetailsInput {
     const CRequirementEvaluation& evaluation;
@@ -53,7 +55,7 @@ struct CDetailsInput {
     int32_t nFormProduct;                       // the model the form shows now
     const std::vector<CLoweredChoice>& lowered; // what switching the form to nProduct lowers
     QString memoryChosen;                       // the external memory asked for; empty for none
-    int nLanguage;
+    ELanguage language;
     // The busy-hour traffic the user gave, for the users the model carries; null for none.
     const CTrafficInput* pTraffic = nullptr;
 };
@@ -61,6 +63,6 @@ struct CDetailsInput {
 // and its 16 max calls those of 45 users, by Engset." Empty where the traffic is not valid or
 // nothing goes to the trunk.
 QString UsersCarriedText(const CTrafficInput& traffic, int32_t nTrunkChannels, int32_t nMaxCalls,
-                         int nLanguage);
+                         ELanguage language);
 // Plain text, one line per limit.
 QString SizingDetails(const CDetailsInput& in);

@@ -12,9 +12,9 @@
 CSizingTableModel::CSizingTableModel(QObject* pParent) : QAbstractTableModel(pParent) {}
 
 void CSizingTableModel::SetRows(const std::array<CSizingRowTexts, kProductCount>& rows,
-                                int nLanguage) {
-    if (nLanguage != m_nLanguage) {
-        m_nLanguage = nLanguage;
+                                ELanguage language) {
+    if (language != m_language) {
+        m_language = language;
         m_rows = rows;
         emit headerDataChanged(Qt::Horizontal, 0, kColumnCount - 1);
         emit dataChanged(index(0, 0), index(kProductCount - 1, kColumnCount - 1));
@@ -65,7 +65,7 @@ QVariant CSizingTableModel::data(const QModelIndex& index, int role) const {
         if (row.bSmallest || row.bNearest) {
             marked += QStringLiteral(" \u2014 ") +
                       Tr(row.bSmallest ? SizingTexts::kSmallestMark : SizingTexts::kNearestMark,
-                         m_nLanguage);
+                         m_language);
         }
         switch (role) {
         case Qt::DisplayRole:
@@ -93,7 +93,7 @@ QVariant CSizingTableModel::data(const QModelIndex& index, int role) const {
             return row.mostUsers;
         case Qt::AccessibleTextRole:
             return SizingModelName(index.row()) + QStringLiteral(", ") +
-                   WhatFitsWords::MostUsersHeading(m_nLanguage) + QStringLiteral(": ") +
+                   WhatFitsWords::MostUsersHeading(m_language) + QStringLiteral(": ") +
                    row.mostUsers;
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
@@ -127,21 +127,21 @@ QVariant CSizingTableModel::headerData(int section, Qt::Orientation orientation,
     }
     if (section == kUsersColumn) {
         if (role == Qt::DisplayRole) {
-            return WhatFitsWords::MostUsersHeading(m_nLanguage);
+            return WhatFitsWords::MostUsersHeading(m_language);
         }
         if (role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole) {
-            return Tr(SizingTexts::kMostUsersTip, m_nLanguage);
+            return Tr(SizingTexts::kMostUsersTip, m_language);
         }
         return {};
     }
     if (role == Qt::DisplayRole) {
         return section == kVerdictColumn
-                   ? Tr(SizingTexts::kVerdictColumn, m_nLanguage)
-                   : Tr(SizingTexts::kBudgetHeaders[static_cast<size_t>(section - 1)], m_nLanguage);
+                   ? Tr(SizingTexts::kVerdictColumn, m_language)
+                   : Tr(SizingTexts::kBudgetHeaders[static_cast<size_t>(section - 1)], m_language);
     }
     if ((role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole) &&
         section != kVerdictColumn) {
-        return Tr(SizingTexts::kBudgetNames[static_cast<size_t>(section - 1)], m_nLanguage);
+        return Tr(SizingTexts::kBudgetNames[static_cast<size_t>(section - 1)], m_language);
     }
     return {};
 }

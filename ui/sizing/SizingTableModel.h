@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/LabelLanguage.h"
+
 #include "ui/sizing/SizingRows.h"
 
 #include <QAbstractTableModel>
@@ -24,7 +26,7 @@ public:
 
     explicit CSizingTableModel(QObject* pParent = nullptr);
 
-    void SetRows(const std::array<CSizingRowTexts, kProductCount>& rows, int nLanguage);
+    void SetRows(const std::array<CSizingRowTexts, kProductCount>& rows, ELanguage language);
     const CSizingRowTexts& Row(int nRow) const { return m_rows[static_cast<size_t>(nRow)]; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -35,7 +37,7 @@ public:
 
 private:
     std::array<CSizingRowTexts, kProductCount> m_rows;
-    int m_nLanguage = 0;
+    ELanguage m_language = Labels::kEnglish;
 };
 
 Q_DECLARE_METATYPE(CBudgetCell)

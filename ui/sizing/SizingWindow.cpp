@@ -93,7 +93,7 @@ CSizingWindow::CSizingWindow(CSizingDocument& document, QWidget& form)
     SelectModel(std::max(m_site.Named(), 0));
 }
 
-int CSizingWindow::Language() const {
+ELanguage CSizingWindow::Language() const {
     return m_doc.Language();
 }
 
@@ -245,7 +245,7 @@ void CSizingWindow::Evaluate() {
     // breakout, its link with every branch's calls.
     m_site = SizeShownSite();
     const CRequirementEvaluation& e = m_site.e;
-    const int n = Language();
+    const ELanguage n = Language();
     std::array<CSizingRowTexts, kProductCount> rows;
     for (int32_t i = 0; i < kProductCount; ++i) {
         rows[static_cast<size_t>(i)] = SizingRow(e, i, n);
@@ -346,7 +346,7 @@ void CSizingWindow::UseSelectedModel() {
     raise();
     activateWindow();
     m_pTable->setFocus(Qt::OtherFocusReason);
-    const int n = Language();
+    const ELanguage n = Language();
     if (notTaken.empty()) {
         ShowStatus(Tr(kApplied, n).arg(SizingModelName(row)));
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/LabelLanguage.h"
+
 #include "core/FormPort.h"
 #include "core/ProjectSizer.h"
 #include "core/SizingHistory.h"
@@ -101,7 +103,7 @@ private:
     void PlaceBesideForm();
     QRect AvoidingControl(const QRect& area, const QMargins& frame, const QSize& wanted,
                           const QRect& keep) const;
-    int Language() const;
+    ELanguage Language() const;
     // The one place the window changes the form's choices.
     std::vector<CNotTaken> ApplyToForm(const CSizingTarget& target);
 
@@ -114,7 +116,7 @@ private:
     bool m_bPlaced = false;
     // A control of the form the window never opens over (the form's language list).
     QPointer<QWidget> m_pKeepInSight;
-    int m_nLanguage = -1;
+    std::optional<ELanguage> m_language;
     // What switching the form to m_nLoweredFor lowers; recomputed when either changes.
     std::vector<CLoweredChoice> m_lowered;
     int m_nLoweredFor = -1;

@@ -207,13 +207,13 @@ void CSizingWindow::ChainTabOrder() {
 }
 
 void CSizingWindow::Retranslate() {
-    const int n = Language();
+    const ELanguage n = Language();
     // The form's captions follow its model's trunk, also without a change of language.
     m_pRequirement->Retranslate(n);
-    if (n == m_nLanguage) {
+    if (n == m_language) {
         return;
     }
-    m_nLanguage = n;
+    m_language = n;
     setWindowTitle(Tr(kWindowTitle, n));
     const std::tuple<QWidget*, const Text*, const Text*> tabs[] = {
         {m_pRequirement, &kRequirementGroup, &kRequirementHint},

@@ -381,11 +381,12 @@ std::vector<QWidget*> CTrafficTab::TabChain() const {
     return chain;
 }
 
-void CTrafficTab::Retranslate(int nLanguage) {
-    if (nLanguage == m_nLanguage) {
+void CTrafficTab::Retranslate(ELanguage language) {
+    if (language == m_language) {
         return;
     }
-    const int n = m_nLanguage = nLanguage;
+    m_language = language;
+    const ELanguage n = language;
     // Each caption names its field for screen readers, without its access-key mark and colon.
     const std::tuple<QLabel*, const Text*, const Text*> captions[] = {
         {m_pUsersLabel, &kUsers, &kUsersHint},
@@ -477,7 +478,7 @@ void CTrafficTab::ShowRequest() {
 
 void CTrafficTab::ShowOffered() {
     const CTrafficInput& in = m_doc.Request().traffic;
-    const int n = m_doc.Language();
+    const ELanguage n = m_doc.Language();
     const CTrafficChannels out = ChannelsForTraffic(in);
     const bool bValid = out.nTrunkCalls >= 0 && out.nWanCalls >= 0;
     // What the trunk and internal calls leave; nothing where they take more than all.

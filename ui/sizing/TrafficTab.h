@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/LabelLanguage.h"
+
 #include "model/TrafficGiven.h"
 
 #include <QScrollArea>
@@ -33,7 +35,7 @@ public:
     using FEdit = std::function<void(const std::function<void(CSizingRequest&)>&, int)>;
     CTrafficTab(CSizingDocument& document, FEdit edit, QWidget* pParent);
 
-    void Retranslate(int nLanguage);
+    void Retranslate(ELanguage language);
     // The request's traffic in the fields (after any change of the request).
     void ShowRequest();
     // What the traffic gives: the WAN's share, the traffic per user and the calls.
@@ -79,7 +81,7 @@ private:
 
     CSizingDocument& m_doc;
     FEdit m_edit;
-    int m_nLanguage = -1;
+    std::optional<ELanguage> m_language;
 
     QWidget* m_pGroup = nullptr;
     std::array<CDecimalSpinBox*, kNumberCount> m_numbers{};
