@@ -26,6 +26,10 @@ public:
 
     // The form's caption of the label that names list, as the form shows it now.
     virtual QString Caption(ChoiceListMember list) const = 0;
+    // Every caption the form may give that label in a label language: one for each model of
+    // the catalogue, whose trunk changes some.
+    virtual std::vector<QString> CaptionsOfAnyModel(ChoiceListMember list,
+                                                    ELanguage language) const = 0;
 
     // Undoes (or redoes) the sizing's last step: the form restores its state, the document
     // the request, and the view the step was made in takes the focus (CSizingDocument::Stepped).

@@ -7,6 +7,7 @@
 #include "tests/model/RandomMix.h"
 
 #include "io/SizingLimits.h"
+#include "model/Catalogue.h"
 #include "model/RequirementFit.h"
 #include "toolkit/DialogUnits.h"
 #include "toolkit/SystemMenu.h"
@@ -45,6 +46,7 @@
 
 #include <random>
 #include <utility>
+#include <vector>
 
 using namespace MainFormBindings;
 using drive::List;
@@ -954,6 +956,44 @@ TEST(Sizing, DerivedCallsFollowTheirTrafficUntilTyped) {
         EXPECT_TRUE(text.contains(
             QStringLiteral("WAN calls: %1, from the busy-hour traffic.").arg(channels().nWanCalls)))
             << text.toStdString();
+        w->close();
+        dlg.EndDialog(CForm::kCancel);
+    });
+}
+
+// The requirement's captions follow the form's model (its trunk names the calls), yet each
+// caption column is as wide as its widest text for any model: no field moves when the model
+// changes, in either language.
+TEST(Sizing, RequirementFieldsKeepTheirPlaceWhateverTheModel) {
+    COrvane_CalcDlg dlg;
+    RunModal(dlg, [&] {
+        dlg.OpenSizingWindow();
+        CSizingWindow* w = OpenedWindow(dlg);
+        ASSERT_NE(w, nullptr);
+        const CSizingPage page(w);
+        auto places = [&] {
+            QApplication::processEvents();
+            std::vector<int> x;
+            for (int i = 0; i < CSizingPage::kFieldCount; ++i) {
+                x.push_back(page.RequirementField(i)->x());
+            }
+            x.push_back(page.Memory()->x());
+            return x;
+        };
+        for (const int nLanguageRow : {1, 0}) {
+            dlg.activateWindow();
+            PickRow(List(dlg, kLanguageId), nLanguageRow);
+            PickRow(List(dlg, kProductId), 0);
+            const std::vector<int> first = places();
+            const QString firstCaption = page.RequirementField(4)->accessibleName();
+            bool bCaptionChanged = false;
+            for (int nProduct = 1; nProduct < kProductCount; ++nProduct) {
+                PickRow(List(dlg, kProductId), nProduct);
+                EXPECT_EQ(places(), first) << "language " << nLanguageRow << ", model " << nProduct;
+                bCaptionChanged |= page.RequirementField(4)->accessibleName() != firstCaption;
+            }
+            EXPECT_TRUE(bCaptionChanged) << "language " << nLanguageRow;
+        }
         w->close();
         dlg.EndDialog(CForm::kCancel);
     });

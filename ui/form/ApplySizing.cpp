@@ -2,10 +2,14 @@
 // which, in what order).
 #include "ui/form/Orvane_CalcDlg.h"
 
+#include "ui/form/LabelTexts.h"
 #include "ui/form/MainFormBindings.h"
 
 #include "core/ProjectState.h"
 #include "core/SizingFileState.h"
+#include "model/Catalogue.h"
+
+#include <map>
 
 using namespace MainFormBindings;
 
@@ -57,4 +61,22 @@ QString COrvane_CalcDlg::Caption(ChoiceListMember list) const {
         }
     }
     return QString();
+}
+
+std::vector<QString> COrvane_CalcDlg::CaptionsOfAnyModel(ChoiceListMember list,
+                                                         ELanguage language) const {
+    const int nControl = ControlOf(list);
+    std::vector<QString> captions;
+    for (const NamedBy& named : kAccessibleNames) {
+        if (named.control != nControl) {
+            continue;
+        }
+        for (int nProduct = 0; nProduct < kProductCount; ++nProduct) {
+            const std::map<int, QString> labels = FormLabelTexts(nProduct, language);
+            if (const auto it = labels.find(named.label); it != labels.end()) {
+                captions.push_back(it->second);
+            }
+        }
+    }
+    return captions;
 }

@@ -71,6 +71,8 @@ public:
     void ShowOutcome(const QString& text) override;
     void ShowProject(const CProjectState& next) override;
     QString Caption(ChoiceListMember list) const override;
+    std::vector<QString> CaptionsOfAnyModel(ChoiceListMember list,
+                                            ELanguage language) const override;
     void StepHistory(bool bUndo) override;
     void RunCommand(ECommand command) override;
 

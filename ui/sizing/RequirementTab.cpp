@@ -2,13 +2,9 @@
 
 #include "core/FormPort.h"
 #include "core/SizingDocument.h"
-#include "io/LabelLanguage.h"
 #include "io/SiteFieldTexts.h"
 #include "io/SizingLimits.h"
-#include "model/Catalogue.h"
 #include "toolkit/LimitedTextEdit.h"
-#include "ui/form/LabelTexts.h"
-#include "ui/form/MainFormBindings.h"
 #include "ui/sizing/SizingTexts.h"
 
 #include <QComboBox>
@@ -21,7 +17,6 @@
 #include <QSpinBox>
 
 #include <algorithm>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -43,33 +38,27 @@ CRequirementTab::CRequirementTab(CSizingDocument& document, FEdit edit, QWidget*
 }
 
 int CRequirementTab::WidestCaption(int nColumn, ELanguage language) const {
-    // The controls whose captions the column shows: the first six fields, or the rest and
-    // the memory.
-    std::vector<int> controls;
+    // The lists whose captions the column shows: the first six fields, or the rest and the
+    // memory.
+    std::vector<ChoiceListMember> lists;
     for (int i = nColumn * 6; i < std::min(kFieldCount, nColumn * 6 + 6); ++i) {
-        controls.push_back(
-            MainFormBindings::ControlOf(ListOfMixNumber(kMixFields[static_cast<size_t>(i)].value)));
+        lists.push_back(ListOfMixNumber(kMixFields[static_cast<size_t>(i)].value));
     }
     if (nColumn == 1) {
-        controls.push_back(MainFormBindings::ControlOf(kMemoryList));
+        lists.push_back(kMemoryList);
     }
     int nWidest = 0;
+    if (m_doc.Form() == nullptr) {
+        return nWidest; // no form, no captions
+    }
     QLabel probe(const_cast<CRequirementTab*>(this));
     probe.hide();
-    {
-        for (int nProduct = 0; nProduct < kProductCount; ++nProduct) {
-            const std::map<int, QString> labels = FormLabelTexts(nProduct, language);
-            for (const MainFormBindings::NamedBy& named : MainFormBindings::kAccessibleNames) {
-                const auto it = labels.find(named.label);
-                if (it != labels.end() &&
-                    std::find(controls.begin(), controls.end(), named.control) != controls.end()) {
-                    QString text = it->second;
-                    text.replace(u'\n', u' ');
-                    // Measured as a caption lays it out (its access key unmarked).
-                    probe.setText(text + u':');
-                    nWidest = std::max(nWidest, probe.sizeHint().width());
-                }
-            }
+    for (ChoiceListMember list : lists) {
+        for (QString text : m_doc.Form()->CaptionsOfAnyModel(list, language)) {
+            text.replace(u'\n', u' ');
+            // Measured as a caption lays it out (its access key unmarked).
+            probe.setText(text + u':');
+            nWidest = std::max(nWidest, probe.sizeHint().width());
         }
     }
     return nWidest;
