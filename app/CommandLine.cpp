@@ -85,22 +85,17 @@ bool ForEachSite(const QStringList& files, const std::vector<CInputScan>& scans,
                  const std::function<void(const CSiteInput&)>& onSite, bool bTell = true) {
     bool bAllRead = true;
     // A sizing file's derived calls are brought in step with their source, as the window
-    // does when it opens one (a CSV row's are derived as it is read); a hub's trunk then
-    // takes its branches' breakout.
+    // does when it opens one (a CSV row's are derived as it is read). A hub's request stays
+    // its own: sizing it adds its branches' breakout (SizeSite).
     const auto inStep = [&onSite](const CSiteInput& site) {
         const bool bDerived = site.saved && (site.request.eTrunkCallsFrom != ECallSource::Typed ||
                                              site.request.eWanCallsFrom != ECallSource::Typed);
-        if (!bDerived && !site.hub) {
+        if (!bDerived) {
             onSite(site);
             return;
         }
         CSiteInput followed = site;
-        if (bDerived) {
-            followed.request = InStep(site.request);
-        }
-        if (site.hub) {
-            followed.request = HubRequest(followed.request, *site.hub);
-        }
+        followed.request = InStep(site.request);
         onSite(followed);
     };
     for (qsizetype i = 0; i < files.size(); ++i) {
@@ -337,7 +332,7 @@ int RunFit(const QStringList& files, CSiteWriter& writer, CQuoteRun* pQuote, int
             }
             if (pQuote != nullptr) {
                 // Every site written is quoted, a project's and any other alike.
-                const CQuoteSite quoted = QuoteSiteOf(bill, sized.request.requirement);
+                const CQuoteSite quoted = QuoteSiteOf(sized);
                 pQuote->pTally->Add(quoted);
                 if (bShownSite && pShownTally != nullptr) {
                     pShownTally->Add(quoted);
@@ -454,7 +449,7 @@ std::optional<ELanguage> ProjectPages(CReportPdf& pdf, const QString& file, cons
             const CSiteResult sized = SizeSiteInput(site, nMarginPercent);
             const CSiteBill bill = SiteBillOf(sized, site.role);
             if (pTally != nullptr) {
-                pTally->Add(QuoteSiteOf(bill, sized.request.requirement));
+                pTally->Add(QuoteSiteOf(sized));
             }
             totals.Add(bill);
             if (site.hub) {
@@ -620,8 +615,7 @@ int RunReport(const QString& outPath, const QStringList& files, int32_t nMarginP
                                        if (pTally != nullptr) {
                                            const CSiteResult sized =
                                                SizeSiteInput(site, nMarginPercent);
-                                           pTally->Add(QuoteSiteOf(SiteBillOf(sized, site.role),
-                                                                   sized.request.requirement));
+                                           pTally->Add(QuoteSiteOf(sized));
                                        }
                                    }
                                    step();
@@ -684,7 +678,7 @@ int RunXlsx(const QString& outPath, const QStringList& files, int32_t nMarginPer
         const CWorkbookSite row = WorkbookSiteOf(site, nMarginPercent);
         book.Add(row);
         if (pQuote != nullptr) {
-            pQuote->pTally->Add(QuoteSiteOf(row.bill, row.requirement));
+            pQuote->pTally->Add(row.bill.quote);
         }
         progress.Step(++nSites, -1);
     });

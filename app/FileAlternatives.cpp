@@ -87,7 +87,7 @@ CAlternativeOutput SizeAlternative(const CCompareAlternative& alternative, const
         }
         figures.totals.Add(bill);
         if (pTally != nullptr) {
-            pTally->Add(QuoteSiteOf(bill, sized.request.requirement));
+            pTally->Add(QuoteSiteOf(sized));
         }
     }
     out.project = std::move(figures);

@@ -114,8 +114,8 @@ void BM_FitWithQuote(benchmark::State& state) {
         }
         CQuoteTally tally(list);
         CFitWriter writer(EFitFormat::Json, -1);
-        writer.onSized = [&](const CSiteInput& site, const CSiteResult& sized) {
-            tally.Add(QuoteSiteOf(SiteBillOf(sized, site.role), sized.request.requirement));
+        writer.onSized = [&](const CSiteInput&, const CSiteResult& sized) {
+            tally.Add(QuoteSiteOf(sized));
         };
         writer.Begin(out);
         CSiteInput site;

@@ -110,8 +110,7 @@ CCompareContent CompareContent(const std::vector<CCompareAlternative>& alternati
         if (pList != nullptr) {
             CQuoteTally tally(*pList);
             for (size_t i = 0; i < sizing.sites.size(); ++i) {
-                tally.Add(
-                    QuoteSiteOf(sizing.sites[i], alternative.project.sites[i].request.requirement));
+                tally.Add(sizing.sites[i].quote);
             }
             c.quotes.push_back(tally.Priced(terms));
         }

@@ -34,7 +34,7 @@ bool Write(const QString& strPath, const CProject& project, ELanguage language, 
                                                  project.sites[i].role, sizing.nHub >= 0);
         book.Add(row);
         if (pTally != nullptr) {
-            pTally->Add(QuoteSiteOf(row.bill, row.requirement));
+            pTally->Add(row.bill.quote);
         }
         if (!TellProgress(progress, static_cast<int64_t>(i) + 1, nSites)) {
             return false;

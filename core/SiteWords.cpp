@@ -53,25 +53,15 @@ QStringList LinkLines(const CSiteResult& site, ELanguage language) {
     return lines;
 }
 
-namespace {
-
-// The site's own request: a hub's trunk calls without the breakout.
-CSizingRequest OwnRequest(const CSiteResult& site) {
-    CSizingRequest own = site.request;
-    if (site.bHub) {
-        own.requirement.nTrunkCalls = site.hub.nOwnTrunkCalls;
-    }
-    return own;
-}
-
-} // namespace
+namespace {} // namespace
 
 QString CallSources(const CSiteResult& site, ELanguage language) {
-    return CallSourceWords::Sources(OwnRequest(site), language);
+    return CallSourceWords::Sources(site.ownRequest, language,
+                                    site.bHub ? site.request.requirement.nTrunkCalls : -1);
 }
 
 QString RecordsTrace(const CSiteResult& site, ELanguage language) {
-    return RecordsTraceWords::Trace(OwnRequest(site), language);
+    return RecordsTraceWords::Trace(site.ownRequest, language);
 }
 
 QString Users(const CSiteResult& site, ELanguage language) {

@@ -17,6 +17,17 @@
 // link's verdict, and the totals. The totals grow by one entry only for a site no model
 // carries or whose link misses; everything else is counts.
 
+// What a site takes to a quote: the configuration it is sold where the bill quotes one (a
+// model carries the site, or the user chose the model anyway) and its phones, which the own
+// lines per phone count.
+struct CQuoteSite {
+    bool bQuoted = false;
+    CConfiguration sold;
+    int32_t nIpPhones = 0;
+    int32_t nAnalogPhones = 0;
+    bool operator==(const CQuoteSite&) const = default;
+};
+
 struct CSiteBill {
     std::string strSite; // UTF-8, as the site is named
     CSiteRole role;
@@ -41,6 +52,8 @@ struct CSiteBill {
     bool LinkMisses() const { return link && !link->bFits; }
     // Its users, phones, channels and uplink, for the project's table.
     CSiteFigures figures;
+    // What it takes to a quote (QuoteSiteOf its result).
+    CQuoteSite quote;
     bool operator==(const CSiteBill&) const = default;
 };
 

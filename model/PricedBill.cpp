@@ -2,17 +2,6 @@
 
 #include "model/Catalogue.h"
 
-CQuoteSite QuoteSiteOf(const CSiteBill& bill, const CMix& requirement) {
-    CQuoteSite site;
-    // As the bill's totals count it: a site no model carries is quoted only where the user
-    // chose its model anyway.
-    site.bQuoted = (bill.bCarried || bill.bChosen) && FindProduct(bill.configuration.nProduct);
-    site.sold = bill.configuration;
-    site.nIpPhones = requirement.nIpPhones;
-    site.nAnalogPhones = requirement.nAnalogPhones;
-    return site;
-}
-
 void ForEachSiteItem(const CQuoteSite& site, const CPriceList& list,
                      const std::function<void(const CQuoteItem&, int64_t)>& onItem) {
     if (site.bQuoted) {

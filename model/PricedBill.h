@@ -14,19 +14,6 @@
 // total. All in whole cents, rounded half up where a percentage applies. An item the list has
 // no price for is kept as missing, never priced at 0.
 
-// What a site takes to a quote: the configuration it is sold where the bill quotes one (a
-// model carries the site, or the user chose the model anyway) and its phones, which the own
-// lines per phone count.
-struct CQuoteSite {
-    bool bQuoted = false;
-    CConfiguration sold;
-    int32_t nIpPhones = 0;
-    int32_t nAnalogPhones = 0;
-};
-
-// The site's bill line and the requirement it was sized for (today's phones).
-CQuoteSite QuoteSiteOf(const CSiteBill& bill, const CMix& requirement);
-
 // Each item a site takes, with its quantity (above 0), in a quote's order; the own lines per
 // project are not a site's.
 void ForEachSiteItem(const CQuoteSite& site, const CPriceList& list,

@@ -48,6 +48,11 @@ CSiteResult SizeSite(const CSizingRequest& request, const CHubFigures* pHub) {
     if (out.bHub) {
         out.hub = *pHub;
     }
+    out.ownRequest = request;
+    if (out.bHub) {
+        // Its own trunk calls as the pool counts them (a loss model's follow its Erlangs).
+        out.ownRequest.requirement.nTrunkCalls = pHub->nOwnTrunkCalls;
+    }
     out.request = out.bHub ? HubRequest(request, *pHub) : request;
     out.e = EvaluateRequest(out.request);
     out.answer = Recommend(out.e);
@@ -80,6 +85,18 @@ CSiteResult SizeSite(const CSizingRequest& request, const CHubFigures* pHub) {
     return out;
 }
 
+CQuoteSite QuoteSiteOf(const CSiteResult& result) {
+    CQuoteSite site;
+    // As the bill's totals count it: a site no model carries is quoted only where the user
+    // chose its model anyway.
+    site.bQuoted =
+        (result.answer.nProduct >= 0 || result.bChosen) && FindProduct(result.sold.nProduct);
+    site.sold = result.sold;
+    site.nIpPhones = result.ownRequest.requirement.nIpPhones;
+    site.nAnalogPhones = result.ownRequest.requirement.nAnalogPhones;
+    return site;
+}
+
 CSiteBill SiteBillOf(const CSiteResult& result, const CSiteRole& role) {
     CSiteBill bill;
     bill.strSite = result.request.strSite;
@@ -89,6 +106,7 @@ CSiteBill SiteBillOf(const CSiteResult& result, const CSiteRole& role) {
     bill.bChosen = result.bChosen;
     bill.configuration = result.sold;
     bill.figures = SiteFiguresOf(result);
+    bill.quote = QuoteSiteOf(result);
     if (result.fullest) {
         bill.bFullest = true;
         bill.fullest = *result.fullest;

@@ -17,7 +17,9 @@
 // every branch's calls at their largest stream.
 
 struct CSiteResult {
-    // The request as sized: a hub's trunk calls with its branches' breakout.
+    // The site's own request (a hub's trunk calls its own, as its pool counts them) and the
+    // request as sized: a hub's trunk calls with its branches' breakout.
+    CSizingRequest ownRequest;
     CSizingRequest request;
     CRequirementEvaluation e;
     CRecommendation answer;
@@ -53,6 +55,10 @@ CConfiguration SoldConfigurationOf(const CSizingRequest& request, const CRequire
 // A site sized: request at its own margin and grade; pHub with the pooled figures where the
 // site is its project's hub (nullptr otherwise).
 CSiteResult SizeSite(const CSizingRequest& request, const CHubFigures* pHub);
+
+// What the site takes to a quote: the configuration sold where some model carries the site
+// (or the user chose the model anyway) and today's phones.
+CQuoteSite QuoteSiteOf(const CSiteResult& result);
 
 // The site's line of the bill of materials, from its result.
 CSiteBill SiteBillOf(const CSiteResult& result, const CSiteRole& role);

@@ -225,7 +225,7 @@ bool AddProjectReport(CReportSheets& sheets, const CProject& project, ELanguage 
         const CSiteBill bill = SiteBillOf(sized, project.sites[i].role);
         totals.Add(bill);
         if (tally) {
-            tally->Add(QuoteSiteOf(bill, project.sites[i].request.requirement));
+            tally->Add(QuoteSiteOf(sized));
         }
         if (sized.bHub) {
             hubLines = ProjectHubLines(sized.hub, sized.request.traffic, bill, n);

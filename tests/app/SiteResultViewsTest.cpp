@@ -154,11 +154,28 @@ TEST(SiteResultViews, HubTrunkWithCallsTakenOrTypedIsTheSameEverywhere) {
                   nTrunk);
         const QString text = QString::fromStdString(FitText(EFitText::Text, input));
         EXPECT_TRUE(text.contains(calls)) << text;
-        if (c.source == ECallSource::Records) {
-            // Where they came from names the choice and the hub's own figure.
-            EXPECT_TRUE(
-                summary.callSources.startsWith(QStringLiteral("Trunk calls: %1, from call records")
-                                                   .arg(c.bTaken ? 24 : hub.hub.nOwnTrunkCalls)))
+        // One line says the trunk calls sized and, where the breakout adds any, their parts:
+        // the hub's own (with where they came from) and the breakout's.
+        const int32_t nOwn = c.bTaken ? 24 : hub.hub.nOwnTrunkCalls;
+        const QString source = c.source == ECallSource::Records
+                                   ? QStringLiteral(", from call records")
+                                   : QStringLiteral(", typed");
+        if (nTrunk > nOwn) {
+            EXPECT_TRUE(summary.callSources.startsWith(
+                QStringLiteral("Trunk calls: %1: its own %2%3").arg(nTrunk).arg(nOwn).arg(source)))
+                << summary.callSources;
+            EXPECT_TRUE(summary.callSources.contains(
+                QStringLiteral("and %1 for the branches' breakout.").arg(nTrunk - nOwn)))
+                << summary.callSources;
+        } else {
+            // The loss model's channels for the traffic pooled, fewer than its own alone here.
+            EXPECT_FALSE(c.bTaken);
+            EXPECT_TRUE(summary.callSources.startsWith(
+                QStringLiteral("Trunk calls: %1: its own traffic pooled with the branches' "
+                               "breakout (its own alone: %2%3")
+                    .arg(nTrunk)
+                    .arg(nOwn)
+                    .arg(source)))
                 << summary.callSources;
         }
     }

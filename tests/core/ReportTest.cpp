@@ -217,7 +217,7 @@ TEST(Report, QuotePageSaysTheProjectsQuote) {
     const CProjectSizing sizing = SizeProject(project);
     CQuoteTally tally(kept.list);
     for (size_t i = 0; i < sizing.sites.size(); ++i) {
-        tally.Add(QuoteSiteOf(sizing.sites[i], project.sites[i].request.requirement));
+        tally.Add(sizing.sites[i].quote);
     }
     const CProjectQuote quote = tally.Priced(kept.terms);
     // The hub's IP phone licence 96 has no price in the list.

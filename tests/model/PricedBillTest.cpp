@@ -3,6 +3,7 @@
 #include "QuoteFixture.h"
 
 #include "model/PricedBill.h"
+#include "model/SiteResult.h"
 
 #include <gtest/gtest.h>
 
@@ -69,18 +70,19 @@ TEST(PricedBill, ASiteNoModelCarriesIsInstalledButNotSold) {
     EXPECT_EQ(quote.nSitesNotQuoted, 1);
     EXPECT_EQ(quote.nTotalCents, 30000 + 5 * 5990 + 50000);
 
-    // A bill's site is quoted as its totals count it: carried, or its model chosen anyway.
-    CSiteBill bill;
-    bill.configuration = {4, 0, 32, 0, 0};
-    CMix phones;
-    phones.nIpPhones = 7;
+    // A site is quoted as the bill's totals count it: carried, or its model chosen anyway;
+    // with its own phones, whatever a hub's pooled request adds.
+    CSiteResult result;
+    result.sold = {4, 0, 32, 0, 0};
+    result.ownRequest.requirement.nIpPhones = 7;
     for (const auto& [bCarried, bChosen, bQuoted] :
          {std::tuple{true, false, true}, {false, true, true}, {false, false, false}}) {
-        bill.bCarried = bCarried;
-        bill.bChosen = bChosen;
-        const CQuoteSite site = QuoteSiteOf(bill, phones);
+        result.answer.nProduct = bCarried ? 4 : -1;
+        result.bChosen = bChosen;
+        const CQuoteSite site = QuoteSiteOf(result);
         EXPECT_EQ(site.bQuoted, bQuoted) << bCarried << bChosen;
         EXPECT_EQ(site.nIpPhones, 7);
+        EXPECT_EQ(SiteBillOf(result, {}).quote, site);
     }
 }
 

@@ -188,15 +188,10 @@ void CQuoteTab::Refresh() {
     m_pRefresh->setEnabled(kept.has_value());
     CProjectQuote quote;
     if (kept) {
-        // Each site's phones as it is now: the form's own for the site it shows.
-        const CProjectState& project = m_doc.Project();
+        // Each site as it is now (the project sized with the form's own for the site shown).
         CQuoteTally tally(list);
-        for (size_t i = 0; i < m_sizing.sites.size(); ++i) {
-            const CMix& requirement =
-                static_cast<int32_t>(i) == project.nCurrent || i >= project.sites.size()
-                    ? m_doc.Request().requirement
-                    : project.sites[i].file.request.requirement;
-            tally.Add(QuoteSiteOf(m_sizing.sites[i], requirement));
+        for (const CSiteBill& site : m_sizing.sites) {
+            tally.Add(site.quote);
         }
         quote = tally.Priced(kept->terms);
     }
