@@ -40,13 +40,10 @@ std::vector<CCompareAlternative> FileAlternatives(const CProjectFile& file, cons
 
 bool HubBeyond(const CProject& project, int32_t nAlternative, const QString& strPath,
                CReadProblem* pProblem) {
-    const int32_t nHub = HubIndex(project);
-    if (nHub < 0) {
-        return false;
-    }
-    const CHubFigures hub =
-        PoolOf(project).Figures(project.sites[static_cast<size_t>(nHub)].request);
-    if (!HubTrunkBeyondRequirement(hub)) {
+    const CProjectSizing sizing = HubOf(project);
+    const int32_t nHub = sizing.nHub;
+    const CHubFigures& hub = sizing.hub;
+    if (nHub < 0 || !HubTrunkBeyondRequirement(hub)) {
         return false;
     }
     *pProblem = {};
@@ -65,34 +62,16 @@ CAlternativeOutput SizeAlternative(const CCompareAlternative& alternative, const
     CAlternativeOutput out;
     out.strName = alternative.strName.toStdString();
     out.bSold = alternative.bSold;
+    // A site at a time, its bill counted and let go: any number of sites in bounded memory.
+    const CProjectSizing sizing = SizeProject(project, {pList, terms, false});
     CProjectOutput figures;
-    CProjectSizing sizing;
-    sizing.nHub = HubIndex(project);
     if (sizing.nHub >= 0) {
-        sizing.hub =
-            PoolOf(project).Figures(project.sites[static_cast<size_t>(sizing.nHub)].request);
         figures.strHub = project.sites[static_cast<size_t>(sizing.nHub)].request.strSite;
         figures.hub = sizing.hub;
+        figures.hubLink = sizing.hubLink;
     }
-    std::unique_ptr<CQuoteTally> pTally;
-    if (pList != nullptr) {
-        pTally = std::make_unique<CQuoteTally>(*pList);
-    }
-    // A site at a time, its bill counted and let go: any number of sites in bounded memory.
-    for (size_t i = 0; i < project.sites.size(); ++i) {
-        const CSiteResult sized = SizeProjectSite(project, sizing, i);
-        const CSiteBill bill = SiteBillOf(sized, project.sites[i].role);
-        if (static_cast<int32_t>(i) == sizing.nHub) {
-            figures.hubLink = sized.link.today;
-        }
-        figures.totals.Add(bill);
-        if (pTally != nullptr) {
-            pTally->Add(QuoteSiteOf(sized));
-        }
-    }
+    figures.totals = sizing.totals;
     out.project = std::move(figures);
-    if (pTally != nullptr) {
-        out.quote = pTally->Priced(terms);
-    }
+    out.quote = sizing.quote;
     return out;
 }

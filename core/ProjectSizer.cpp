@@ -9,6 +9,10 @@ CSiteResult SizeShownSite(const CSizingRequest& request, const CProjectState& no
                                  : nullptr);
 }
 
+CSiteResult SizeShownSite(const CSizingRequest& request, const CProjectState& now) {
+    return SizeShownSite(request, now, HubOf(ProjectState::ProjectOf(now)));
+}
+
 CProjectSizing CProjectSizer::Size(const CProjectState& now) {
     CProjectSizing out;
     int32_t nHub = -1;

@@ -13,6 +13,8 @@
 // figures. request: the form's, which is the current site's.
 CSiteResult SizeShownSite(const CSizingRequest& request, const CProjectState& now,
                           const CProjectSizing& sizing);
+// The same where the project is not sized yet: only its hub's figures are found.
+CSiteResult SizeShownSite(const CSizingRequest& request, const CProjectState& now);
 
 class CProjectSizer {
 public:

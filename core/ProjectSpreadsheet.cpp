@@ -16,34 +16,23 @@ namespace {
 bool Write(const QString& strPath, const CProject& project, ELanguage language, QString* pError,
            const CProgress& progress, const CKeptQuote* pKept, const CCompareContent* pCompare) {
     pError->clear();
-    CProjectSizing sizing;
-    sizing.nHub = HubIndex(project);
-    if (sizing.nHub >= 0) {
-        sizing.hub =
-            PoolOf(project).Figures(project.sites[static_cast<size_t>(sizing.nHub)].request);
-    }
     const auto nSites = static_cast<int64_t>(project.sites.size());
-    std::unique_ptr<CQuoteTally> pTally;
-    if (pKept != nullptr) {
-        pTally = std::make_unique<CQuoteTally>(pKept->list);
-    }
+    const bool bProject = HubIndex(project) >= 0;
     // Dropped before Commit, the workbook removes its temporary file.
     CProjectWorkbook book(strPath, language);
-    for (size_t i = 0; i < project.sites.size(); ++i) {
-        const CWorkbookSite row = WorkbookSiteOf(SizeProjectSite(project, sizing, i),
-                                                 project.sites[i].role, sizing.nHub >= 0);
-        book.Add(row);
-        if (pTally != nullptr) {
-            pTally->Add(row.bill.quote);
-        }
-        if (!TellProgress(progress, static_cast<int64_t>(i) + 1, nSites)) {
-            return false;
-        }
+    const CProjectSizing sizing =
+        SizeProject(project,
+                    {pKept != nullptr ? &pKept->list : nullptr,
+                     pKept != nullptr ? pKept->terms : CQuoteTerms{}, false},
+                    [&](size_t i, const CSiteResult& result, const CSiteBill&) {
+                        book.Add(WorkbookSiteOf(result, project.sites[i].role, bProject));
+                        return TellProgress(progress, static_cast<int64_t>(i) + 1, nSites);
+                    });
+    if (!sizing.bComplete) {
+        return false;
     }
-    CProjectQuote quote;
-    if (pTally != nullptr) {
-        quote = pTally->Priced(pKept->terms);
-        book.SetQuote(&quote, &pKept->list);
+    if (sizing.quote) {
+        book.SetQuote(&*sizing.quote, &pKept->list);
     }
     if (pCompare != nullptr) {
         book.SetCompare(pCompare, pKept != nullptr ? &pKept->list : nullptr);

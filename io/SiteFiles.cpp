@@ -61,11 +61,6 @@ bool OpenSites(const QString& strPath, QFile* pFile, CReadProblem* pProblem) {
     return OpenInput(strPath, EInputKinds::AlsoStreams, pFile, pProblem);
 }
 
-void AddBranch(CHubPool& pool, const CSizingRequest& request, const CSiteRole& role) {
-    pool.AddBranch(SiteCallsOf(request), role.dBreakoutShare,
-                   request.link ? &request.link->stack : nullptr);
-}
-
 // Every good row of a CSV: the branches pooled, the hub kept.
 void ScanCsv(QIODevice& device, const QString& strPath, CInputScan* pScan) {
     CSiteCsvReader reader(device, strPath);
@@ -86,9 +81,8 @@ void ScanCsv(QIODevice& device, const QString& strPath, CInputScan* pScan) {
         }
         if (site.role.eRole == ESiteRole::Hub) {
             hub = site.request;
-        } else {
-            AddBranch(pool, site.request, site.role);
         }
+        AddToPool(pool, site.request, site.role);
     }
     if (hub) {
         pScan->bProject = true;
@@ -103,9 +97,8 @@ void ScanProject(const CProjectFile& project, const QString& strPath, CInputScan
     for (const CProjectFileSite& site : project.sites) {
         if (site.role.eRole == ESiteRole::Hub) {
             pHub = &site;
-        } else {
-            AddBranch(pool, site.file.request, site.role);
         }
+        AddToPool(pool, site.file.request, site.role);
     }
     if (pHub != nullptr) {
         pScan->bProject = true;

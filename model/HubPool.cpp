@@ -255,3 +255,10 @@ CLinkVerdicts LinkVerdictsOf(const CSizingRequest& request, const CRequirementEv
     }
     return out;
 }
+
+void AddToPool(CHubPool& pool, const CSizingRequest& site, const CSiteRole& role) {
+    if (role.eRole != ESiteRole::Hub) {
+        pool.AddBranch(SiteCallsOf(site), role.dBreakoutShare,
+                       site.link ? &site.link->stack : nullptr);
+    }
+}

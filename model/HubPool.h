@@ -107,6 +107,10 @@ private:
     std::set<uint64_t> m_streams; // the distinct branch streams that send calls
 };
 
+// A site of a project into its hub's pool: a branch adds its calls, its breakout share and
+// its stream; the hub adds nothing. Every reader of a project pools its sites this way.
+void AddToPool(CHubPool& pool, const CSizingRequest& site, const CSiteRole& role);
+
 // Whether the hub's trunk with the breakout needs more calls than any requirement holds: such
 // a hub is told and not sized, as any site beyond that is.
 inline bool HubTrunkBeyondRequirement(const CHubFigures& figures) {

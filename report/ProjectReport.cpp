@@ -183,16 +183,11 @@ bool CProjectPages::End(const QStringList& totals, const QStringList& hub) {
 bool AddProjectReport(CReportSheets& sheets, const CProject& project, ELanguage language,
                       const CProgress& progress, const CReportExtras& extras) {
     const ELanguage n = language;
-    CProjectSizing sizing;
-    sizing.nHub = HubIndex(project);
-    const bool bProject = sizing.nHub >= 0;
-    if (bProject) {
-        sizing.hub =
-            PoolOf(project).Figures(project.sites[static_cast<size_t>(sizing.nHub)].request);
-    }
+    const CProjectSizing hubSizing = HubOf(project);
+    const bool bProject = hubSizing.nHub >= 0;
     const auto nSites = static_cast<int64_t>(project.sites.size());
     const CSizingRequest* pHub =
-        bProject ? &project.sites[static_cast<size_t>(sizing.nHub)].request : nullptr;
+        bProject ? &project.sites[static_cast<size_t>(hubSizing.nHub)].request : nullptr;
 
     // The project's pages, a row at a time, under the network drawn: the hub and the first
     // branches, sized ahead of the table.
@@ -201,9 +196,9 @@ bool AddProjectReport(CReportSheets& sheets, const CProject& project, ELanguage 
     if (bProject) {
         CStarBuilder star(n);
         for (size_t i = 0; i < project.sites.size() && !star.Full(); ++i) {
-            if (star.Branches() < kStarBranches || sizing.HubFiguresFor(i) != nullptr) {
-                star.Add(SiteBillOf(SizeProjectSite(project, sizing, i), project.sites[i].role),
-                         sizing.HubFiguresFor(i));
+            if (star.Branches() < kStarBranches || hubSizing.HubFiguresFor(i) != nullptr) {
+                star.Add(SiteBillOf(SizeProjectSite(project, hubSizing, i), project.sites[i].role),
+                         hubSizing.HubFiguresFor(i));
             } else {
                 star.Skip();
             }
@@ -211,36 +206,26 @@ bool AddProjectReport(CReportSheets& sheets, const CProject& project, ELanguage 
         frame.star = star.Star(nSites - 1);
     }
     CProjectPages pages(sheets, std::move(frame), n);
-    CBillTotals totals;
     QStringList hubLines;
-    // The quote counts the same bills as the table's rows: the one result per site.
-    std::optional<CQuoteTally> tally;
-    if (extras.quote) {
-        tally.emplace(extras.quote->list);
-    }
     const int64_t nExtras = (extras.quote ? 1 : 0) + (extras.Compares() ? 1 : 0);
     const int64_t nSteps = 2 * nSites + nExtras;
-    for (size_t i = 0; i < project.sites.size(); ++i) {
-        const CSiteResult sized = SizeProjectSite(project, sizing, i);
-        const CSiteBill bill = SiteBillOf(sized, project.sites[i].role);
-        totals.Add(bill);
-        if (tally) {
-            tally->Add(QuoteSiteOf(sized));
-        }
-        if (sized.bHub) {
-            hubLines = ProjectHubLines(sized.hub, sized.request.traffic, bill, n);
-        }
-        if (!pages.Row(ProjectRow(bill, bProject, n)) ||
-            !TellProgress(progress, static_cast<int64_t>(i) + 1, nSteps)) {
-            return false;
-        }
-    }
-    if (!pages.End(ProjectTotals(totals, n), hubLines)) {
+    // The quote counts the same bills as the table's rows: the one result per site.
+    const CProjectSizing sizing =
+        SizeProject(project,
+                    {extras.quote ? &extras.quote->list : nullptr,
+                     extras.quote ? extras.quote->terms : CQuoteTerms{}, false},
+                    [&](size_t i, const CSiteResult& sized, const CSiteBill& bill) {
+                        if (sized.bHub) {
+                            hubLines = ProjectHubLines(sized.hub, sized.request.traffic, bill, n);
+                        }
+                        return pages.Row(ProjectRow(bill, bProject, n)) &&
+                               TellProgress(progress, static_cast<int64_t>(i) + 1, nSteps);
+                    });
+    if (!sizing.bComplete || !pages.End(ProjectTotals(sizing.totals, n), hubLines)) {
         return false;
     }
     if (nExtras > 0) {
-        const std::optional<CProjectQuote> quote =
-            tally ? std::optional(tally->Priced(extras.quote->terms)) : std::nullopt;
+        const std::optional<CProjectQuote>& quote = sizing.quote;
         if (!AddQuoteAndCompare(sheets, quote ? &*quote : nullptr, extras, n) ||
             !TellProgress(progress, nSites + nExtras, nSteps)) {
             return false;

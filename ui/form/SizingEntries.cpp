@@ -126,7 +126,7 @@ void COrvane_CalcDlg::OpenSizingWindow() {
 void COrvane_CalcDlg::CopySummary() {
     // The site as its project sizes it (a hub on its pooled figures), as the window says it.
     const CProjectState now = m_document.ProjectNow();
-    const CSiteResult site = SizeShownSite(Request(), now, CProjectSizer().Size(now));
+    const CSiteResult site = SizeShownSite(Request(), now);
     const CSizingSummary summary = CustomerSummary({m_model, LabelLanguage(), &site});
     QApplication::clipboard()->setMimeData(SummaryMimeData(summary));
     ShowStatus(FormTexts::kSummaryCopied);

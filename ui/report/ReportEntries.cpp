@@ -7,6 +7,7 @@
 #include "core/ProjectState.h"
 #include "report/ProjectReport.h"
 
+#include "core/ProjectSizer.h"
 #include "core/SoldConfiguration.h"
 #include "core/Verdict.h"
 #include "model/RequirementFit.h"
@@ -123,7 +124,8 @@ void CReportEntries::Print() {
 
 void CReportEntries::ExportPdf() {
     ELanguage language = Language();
-    // Named for whom it is, else for the model it sells (never the form's other model).
+    // Named for whom it is, else for the model it sells as its project sizes it (a hub with
+    // its branches' breakout), never the form's other model.
     const CSizingRequest& request = m_doc.Request();
     // A project's is named for its customer, as its file is: the project's, else the site's.
     const std::string customer = m_doc.Project().info.strCustomer;
@@ -132,10 +134,9 @@ void CReportEntries::ExportPdf() {
                                                        : !customer.empty() ? customer
                                                                            : request.strCustomer));
     if (what.isEmpty()) {
-        what =
-            request == CSizingRequest{}
-                ? QString::fromStdString(m_doc.Model().m_strProduct)
-                : Verdict::ModelName(SoldConfiguration(request, EvaluateRequest(request)).nProduct);
+        what = request == CSizingRequest{}
+                   ? QString::fromStdString(m_doc.Model().m_strProduct)
+                   : Verdict::ModelName(SizeShownSite(request, m_doc.ProjectNow()).sold.nProduct);
     }
     const QString name = Tr(ReportTexts::kDefaultFileName, language).arg(what);
     const QString dir = LastFolder::Get();

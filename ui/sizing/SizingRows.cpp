@@ -87,7 +87,8 @@ QString MissedText(const CLimitExceeded& e, int32_t nProduct, ELanguage language
     return Verdict::Missed(e, nProduct, language);
 }
 
-CSizingRowTexts SizingRow(const CRequirementEvaluation& e, int32_t nProduct, ELanguage language) {
+CSizingRowTexts SizingRow(const CSiteResult& site, int32_t nProduct, ELanguage language) {
+    const CRequirementEvaluation& e = site.e;
     CSizingRowTexts out;
     const CRequirementRow& row = e.rows[static_cast<size_t>(nProduct)];
     out.verdict = Verdict::ModelVerdict(e, nProduct, language);
@@ -96,7 +97,7 @@ CSizingRowTexts SizingRow(const CRequirementEvaluation& e, int32_t nProduct, ELa
     } else if (!row.withMargin.bFits) {
         out.verdictLevel = EBudgetLevel::Tight;
     }
-    const CRecommendation r = Recommend(e);
+    const CRecommendation& r = site.answer;
     out.bSmallest = nProduct == r.nProduct;
     out.bNearest = nProduct == r.nNearest;
     for (size_t i = 0; i < out.budgets.size() && i < row.budgets.size(); ++i) {
@@ -151,7 +152,7 @@ QString SizingDetails(const CDetailsInput& in) {
     const QString name = SizingModelName(in.nProduct);
     QStringList lines;
     // The verdict in full: its cell in the table is cut short on a laptop's screen.
-    lines << Tr(kDetailsVerdict, n).arg(name, SizingRow(in.evaluation, in.nProduct, n).verdict);
+    lines << Tr(kDetailsVerdict, n).arg(name, Verdict::ModelVerdict(in.evaluation, in.nProduct, n));
     lines << Tr(kDetailsTitle, n);
     QStringList limits;
     for (const CLimitExceeded& l : row.limits) {

@@ -4,6 +4,7 @@
 
 #include "model/LoweredChoices.h"
 #include "model/RequirementFit.h"
+#include "model/SiteResult.h"
 
 #include <QString>
 
@@ -44,7 +45,8 @@ QString ErlangsText(double dErlangs, ELanguage language);
 // A grade of service as a percentage, "1 %", "0,1 %".
 QString GradeText(double dGrade, ELanguage language);
 
-CSizingRowTexts SizingRow(const CRequirementEvaluation& e, int32_t nProduct, ELanguage language);
+// Model nProduct's row of a sized site: its verdict, budgets and whether the answer names it.
+CSizingRowTexts SizingRow(const CSiteResult& site, int32_t nProduct, ELanguage language);
 QString SizingAnswer(const CRequirementEvaluation& e, ELanguage language);
 // The first limit a fit misses, as the verdict names it.
 QString MissedText(const CLimitExceeded& limit, int32_t nProduct, ELanguage language);

@@ -248,7 +248,7 @@ void CSizingWindow::Evaluate() {
     const ELanguage n = Language();
     std::array<CSizingRowTexts, kProductCount> rows;
     for (int32_t i = 0; i < kProductCount; ++i) {
-        rows[static_cast<size_t>(i)] = SizingRow(e, i, n);
+        rows[static_cast<size_t>(i)] = SizingRow(m_site, i, n);
         rows[static_cast<size_t>(i)].mostUsers = WhatFitsWords::MostUsersCell(m_site.users, i, n);
     }
     m_pModel->SetRows(rows, n);
