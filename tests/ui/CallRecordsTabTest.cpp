@@ -27,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -77,15 +78,6 @@ void KeepGoing(COrvane_CalcDlg& dlg) {
     dlg.SetRequest(request);
 }
 
-CSizingWindow* OpenWindow(COrvane_CalcDlg& dlg) {
-    dlg.OpenSizingWindow();
-    auto* window = dlg.findChild<CSizingWindow*>();
-    if (window == nullptr || !QTest::qWaitFor([window] { return window->isVisible(); })) {
-        return nullptr;
-    }
-    return window;
-}
-
 bool ReadAndWait(CCallRecordsTab* tab, const QStringList& files) {
     QSignalSpy done(tab, &CCallRecordsTab::ReadingDone);
     tab->ReadFiles(files);
@@ -121,7 +113,7 @@ TEST(CallRecordsTab, ReadsMeasuresAndTakesTheCallsAsOneUndoStep) {
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
         KeepGoing(dlg);
-        CSizingWindow* w = OpenWindow(dlg);
+        CSizingWindow* w = CSizingPage::Open(dlg);
         ASSERT_NE(w, nullptr);
         const CSizingPage page(w);
         CCallRecordsTab* tab = page.CallRecords();
@@ -192,7 +184,7 @@ TEST(CallRecordsTab, CancelKeepsNothingAndClosingDuringAReadIsSafe) {
         COrvane_CalcDlg dlg;
         RunModal(dlg, [&] {
             KeepGoing(dlg);
-            CSizingWindow* w = OpenWindow(dlg);
+            CSizingWindow* w = CSizingPage::Open(dlg);
             ASSERT_NE(w, nullptr);
             const CSizingPage page(w);
             CCallRecordsTab* tab = page.CallRecords();
@@ -249,7 +241,7 @@ TEST(CallRecordsTab, FilesLeftOutAreNamedWithTheirReason) {
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
         KeepGoing(dlg);
-        CSizingWindow* w = OpenWindow(dlg);
+        CSizingWindow* w = CSizingPage::Open(dlg);
         ASSERT_NE(w, nullptr);
         const CSizingPage page(w);
         CCallRecordsTab* tab = page.CallRecords();
@@ -294,7 +286,7 @@ TEST(CallRecordsTab, ChannelsBeyondTheRequirementAreSaidNotTaken) {
     Write(file, text);
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
-        CSizingWindow* w = OpenWindow(dlg);
+        CSizingWindow* w = CSizingPage::Open(dlg);
         ASSERT_NE(w, nullptr);
         const CSizingPage page(w);
         CCallRecordsTab* tab = page.CallRecords();
@@ -318,7 +310,7 @@ TEST(CallRecordsTab, ChannelsBeyondTheRequirementAreSaidNotTaken) {
 TEST(CallRecordsTab, NamedInBothLanguagesNoTallerThanTheRequirementAndInTabOrder) {
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
-        CSizingWindow* w = OpenWindow(dlg);
+        CSizingWindow* w = CSizingPage::Open(dlg);
         ASSERT_NE(w, nullptr);
         const CSizingPage page(w);
         CCallRecordsTab* tab = page.CallRecords();
@@ -330,11 +322,11 @@ TEST(CallRecordsTab, NamedInBothLanguagesNoTallerThanTheRequirementAndInTabOrder
         QWidget* previous = chain.front()->previousInFocusChain();
         ASSERT_NE(previous, nullptr);
         // (A spin box's own line edit follows it in the chain.)
-        EXPECT_EQ(previous->parentWidget()->objectName(), QStringLiteral("solverUsers"));
-        auto* useCalls = w->findChild<QPushButton*>(QStringLiteral("useTrafficCalls"));
+        EXPECT_EQ(previous->parentWidget(), page.SolverUsers());
+        QPushButton* useCalls = page.UseTrafficCallsButton();
         ASSERT_NE(useCalls, nullptr);
         EXPECT_EQ(useCalls->text(), QStringLiteral("Use these ca&lls"));
-        EXPECT_EQ(useCalls->nextInFocusChain()->objectName(), QStringLiteral("solveChannels"));
+        EXPECT_EQ(useCalls->nextInFocusChain(), page.SolveForChannels());
         // Then the WAN link tab's.
         EXPECT_EQ(chain.back()->nextInFocusChain(), page.LinkTab()->TabChain().front());
         for (QWidget* pControl : chain) {
@@ -367,12 +359,12 @@ TEST(CallRecordsTab, OpenFromTheTrafficTabPicksSeveralFilesAtOnce) {
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
         KeepGoing(dlg);
-        CSizingWindow* w = OpenWindow(dlg);
+        CSizingWindow* w = CSizingPage::Open(dlg);
         ASSERT_NE(w, nullptr);
         const CSizingPage page(w);
         CCallRecordsTab* tab = page.CallRecords();
         page.Tabs()->setCurrentIndex(1);
-        auto* open = w->findChild<QPushButton*>(QStringLiteral("openRecords"));
+        QPushButton* open = page.OpenRecordsButton();
         ASSERT_NE(open, nullptr);
         // The dialog's answer, once it is up: both files, by name in its folder.
         QTimer answer;
@@ -444,7 +436,7 @@ TEST(CallRecordsTab, RawExportByRulesReplayedAndTheChoiceTakenNamed) {
     Write(file, RawExport());
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
-        CSizingWindow* w = OpenWindow(dlg);
+        CSizingWindow* w = CSizingPage::Open(dlg);
         ASSERT_NE(w, nullptr);
         const CSizingPage page(w);
         CCallRecordsTab* tab = page.CallRecords();
@@ -551,7 +543,7 @@ TEST(CallRecordsTab, AMostlyRefusedFileIsSizedOnlyOnTheUsersWord) {
     Write(file, OneHour());
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
-        CSizingWindow* w = OpenWindow(dlg);
+        CSizingWindow* w = CSizingPage::Open(dlg);
         ASSERT_NE(w, nullptr);
         const CSizingPage page(w);
         CCallRecordsTab* tab = page.CallRecords();

@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,16 +24,13 @@
 TEST(CompareTab, GrowthAlternativeSwitchedAndSold) {
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
-        dlg.OpenSizingWindow();
-        auto* w = dlg.findChild<CSizingWindow*>();
+        CSizingWindow* w = CSizingPage::Open(dlg);
         ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([w] { return w->isVisible(); }));
         const CSizingPage page(w);
-        auto* tab = w->findChild<CCompareTab*>();
+        CCompareTab* tab = page.CompareTab();
         ASSERT_NE(tab, nullptr);
         page.RequirementField(0)->setValue(40);
-        auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("sizingTabs"));
-        tabs->setCurrentWidget(tab);
+        page.PickTab(tab);
         EXPECT_FALSE(tab->Table()->accessibleName().isEmpty());
         EXPECT_EQ(tab->Shown()->count(), 1);
 
@@ -68,7 +64,7 @@ TEST(CompareTab, GrowthAlternativeSwitchedAndSold) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("item,part_number,unit_price\nElvar,TR-EL,1450\n");
         file.close();
-        auto* quote = w->findChild<CQuoteTab*>();
+        CQuoteTab* quote = page.QuoteTab();
         ASSERT_TRUE(quote->LoadPriceListFrom(list));
         EXPECT_TRUE(quote->Totals()->text().startsWith(
             QStringLiteral("Alternative quoted: +3 years at 10 % a year (sold)\n")));

@@ -65,21 +65,8 @@ private:
     QMessageBox::StandardButton m_answer;
 };
 
-CSizingWindow* OpenWindow(COrvane_CalcDlg& dlg) {
-    dlg.OpenSizingWindow();
-    auto* w = dlg.findChild<CSizingWindow*>();
-    EXPECT_TRUE(w != nullptr && QTest::qWaitFor([w] { return w->isVisible(); }));
-    EXPECT_TRUE(QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }));
-    return w;
-}
-
-void Type(QWidget* field, const QString& text) {
-    field->setFocus();
-    if (auto* pSpin = qobject_cast<QAbstractSpinBox*>(field)) {
-        pSpin->selectAll();
-    }
-    QTest::keyClicks(field, text);
-}
+constexpr auto Type = &CSizingPage::Type;
+constexpr auto TypeAtEnd = &CSizingPage::TypeAtEnd;
 
 QByteArray Bytes(const QString& path) {
     QFile f(path);
@@ -165,13 +152,13 @@ TEST(Document, NewStartsAnEmptySizingAfterAskingAboutUnsavedWork) {
 TEST(Document, UndoRestoresChoicesAndRequestTogether) {
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
-        CSizingWindow* w = OpenWindow(dlg);
+        CSizingWindow* w = CSizingPage::Open(dlg);
         ASSERT_NE(w, nullptr);
         const CSizingPage page(w);
         Type(page.RequirementField(0), QStringLiteral("150"));
-        Type(page.Site(), QStringLiteral("Norte"));
+        TypeAtEnd(page.Site(), QStringLiteral("Norte"));
         dlg.PickAsUser(kProductId, 8);
-        Type(page.Site(), QStringLiteral(" 2"));
+        TypeAtEnd(page.Site(), QStringLiteral(" 2"));
         EXPECT_EQ(dlg.Request().strSite, "Norte 2");
         dlg.Undo(); // the site's second edit
         EXPECT_EQ(dlg.Request().strSite, "Norte");
@@ -271,7 +258,7 @@ TEST(Document, TypedDecimalsMeanWhatTheySay) {
         COrvane_CalcDlg dlg;
         RunModal(dlg, [&] {
             dlg.PickAsUser(kLanguageId, Labels::RowOf(language));
-            CSizingWindow* w = OpenWindow(dlg);
+            CSizingWindow* w = CSizingPage::Open(dlg);
             ASSERT_NE(w, nullptr);
             const CSizingPage page(w);
             page.Tabs()->setCurrentIndex(1);
@@ -304,7 +291,7 @@ TEST(Document, TypedDecimalsMeanWhatTheySay) {
 TEST(Document, TheWindowTakesWhatAFileKeeps) {
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
-        CSizingWindow* w = OpenWindow(dlg);
+        CSizingWindow* w = CSizingPage::Open(dlg);
         ASSERT_NE(w, nullptr);
         const CSizingPage page(w);
         QString emoji;

@@ -19,16 +19,9 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+#include <utility>
 
-CSizingWindow* OpenWindow(COrvane_CalcDlg& dlg) {
-    dlg.OpenSizingWindow();
-    auto* window = dlg.findChild<CSizingWindow*>();
-    if (window == nullptr || !QTest::qWaitFor([window] { return window->isVisible(); })) {
-        return nullptr;
-    }
-    return window;
-}
+namespace {
 
 // The next control Tab reaches, past a spin box's own line edit.
 QWidget* NextInChain(QWidget* pControl) {
@@ -39,25 +32,20 @@ QWidget* NextInChain(QWidget* pControl) {
     return p;
 }
 
-template <class T> T* Find(QWidget* pWindow, const char* name) {
-    auto* p = pWindow->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(p, nullptr) << name;
-    return p;
-}
-
 } // namespace
 
 TEST(ErlangSolver, SolvesEachUnknownInWordsAndNumbersOfEitherLanguage) {
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
-        CSizingWindow* w = OpenWindow(dlg);
+        CSizingWindow* w = CSizingPage::Open(dlg);
         ASSERT_NE(w, nullptr);
+        const CSizingPage page(w);
         const CSizingRequest before = dlg.Request();
-        auto* traffic = Find<QDoubleSpinBox>(w, "solverTraffic");
-        auto* channels = Find<QSpinBox>(w, "solverChannels");
-        auto* grade = Find<QDoubleSpinBox>(w, "solverGrade");
-        auto* model = Find<QComboBox>(w, "solverModel");
-        auto* answer = Find<QLabel>(w, "solverAnswer");
+        QDoubleSpinBox* traffic = page.SolverTraffic();
+        QSpinBox* channels = page.SolverChannels();
+        QDoubleSpinBox* grade = page.SolverGrade();
+        QComboBox* model = page.SolverModel();
+        QLabel* answer = page.SolverAnswer();
         ASSERT_TRUE(traffic && channels && grade && model && answer);
 
         // At first the traffic 15 channels carry at 1 %, shown in its field, which takes no
@@ -67,14 +55,14 @@ TEST(ErlangSolver, SolvesEachUnknownInWordsAndNumbersOfEitherLanguage) {
         EXPECT_EQ(answer->text(),
                   QStringLiteral("15 channels at a grade of 1 % carry up to 8.108 E (Erlang B)."));
 
-        Find<QRadioButton>(w, "solveChannels")->click();
+        page.SolveForChannels()->click();
         EXPECT_FALSE(traffic->isReadOnly());
         EXPECT_TRUE(channels->isReadOnly());
         CSizingPage::Type(traffic, QStringLiteral("20"));
         CSizingPage::Type(grade, QStringLiteral("2"));
         EXPECT_EQ(channels->value(), 28);
 
-        Find<QRadioButton>(w, "solveGrade")->click();
+        page.SolveForGrade()->click();
         CSizingPage::Type(traffic, QStringLiteral("8.95"));
         CSizingPage::Type(channels, QStringLiteral("24"));
         EXPECT_EQ(grade->value(), 0.0);
@@ -83,7 +71,7 @@ TEST(ErlangSolver, SolvesEachUnknownInWordsAndNumbersOfEitherLanguage) {
 
         // Engset's traffic above its users is said, not solved.
         model->setCurrentIndex(2);
-        Find<QSpinBox>(w, "solverUsers")->setValue(5);
+        page.SolverUsers()->setValue(5);
         EXPECT_EQ(answer->text(), QStringLiteral("Traffic 8.95 E is out of range: from 0 to 5 E "
                                                  "(one per user at most)"));
         model->setCurrentIndex(0);
@@ -93,7 +81,7 @@ TEST(ErlangSolver, SolvesEachUnknownInWordsAndNumbersOfEitherLanguage) {
         EXPECT_EQ(answer->text(), QStringLiteral("24 canales a los que se ofrecen 8,95 E bloquean "
                                                  "menos del 0,01 % de las llamadas (Erlang B)."));
         // Typed as the language writes it, or with a point.
-        Find<QRadioButton>(w, "solveTraffic")->click();
+        page.SolveForTraffic()->click();
         CSizingPage::Type(grade, QStringLiteral("1,5"));
         EXPECT_DOUBLE_EQ(grade->value(), 1.5);
         EXPECT_TRUE(answer->text().startsWith(QStringLiteral("24 canales con un grado de servicio "
@@ -110,14 +98,21 @@ TEST(ErlangSolver, SolvesEachUnknownInWordsAndNumbersOfEitherLanguage) {
 TEST(ErlangSolver, ReachedByTabAndNamed) {
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
-        CSizingWindow* w = OpenWindow(dlg);
+        CSizingWindow* w = CSizingPage::Open(dlg);
         ASSERT_NE(w, nullptr);
-        const char* const names[] = {"solveChannels", "solveTraffic",   "solveGrade",
-                                     "solverTraffic", "solverChannels", "solverGrade",
-                                     "solverModel",   "solverRecall",   "solverUsers"};
-        QWidget* previous = Find<QWidget>(w, "useTrafficCalls");
-        for (const char* name : names) {
-            QWidget* control = Find<QWidget>(w, name);
+        const CSizingPage page(w);
+        const std::pair<const char*, QWidget*> controls[] = {
+            {"solve for channels", page.SolveForChannels()},
+            {"solve for traffic", page.SolveForTraffic()},
+            {"solve for grade", page.SolveForGrade()},
+            {"traffic", page.SolverTraffic()},
+            {"channels", page.SolverChannels()},
+            {"grade", page.SolverGrade()},
+            {"loss model", page.SolverModel()},
+            {"recall", page.SolverRecall()},
+            {"users", page.SolverUsers()}};
+        QWidget* previous = page.UseTrafficCallsButton();
+        for (const auto& [name, control] : controls) {
             ASSERT_NE(control, nullptr);
             EXPECT_EQ(NextInChain(previous), control) << name;
             EXPECT_EQ(control->focusPolicy() & Qt::TabFocus, Qt::TabFocus) << name;
@@ -127,8 +122,7 @@ TEST(ErlangSolver, ReachedByTabAndNamed) {
             }
             previous = control;
         }
-        EXPECT_EQ(Find<QWidget>(w, "solveGrade")->accessibleName(),
-                  QStringLiteral("Solve for grade"));
+        EXPECT_EQ(page.SolveForGrade()->accessibleName(), QStringLiteral("Solve for grade"));
         w->close();
         dlg.EndDialog(CForm::kCancel);
     });

@@ -35,17 +35,6 @@
 
 namespace {
 
-CSizingWindow* OpenWindow(COrvane_CalcDlg& dlg) {
-    dlg.OpenSizingWindow();
-    auto* window = dlg.findChild<CSizingWindow*>();
-    if (window == nullptr || !QTest::qWaitFor([window] { return window->isVisible(); })) {
-        return nullptr;
-    }
-    const CSizingPage page(window);
-    page.PickTab(page.LinkTab());
-    return window;
-}
-
 constexpr auto Type = &CSizingPage::Type;
 
 // A pick from a closed list, as the arrow keys make it.
@@ -76,9 +65,10 @@ const CSiteLink& Link(const COrvane_CalcDlg& dlg) {
 TEST(LinkTab, EditsAreUndoStepsAndOnlyWhatCanBeSentIsOffered) {
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
-        CSizingWindow* w = OpenWindow(dlg);
+        CSizingWindow* w = CSizingPage::Open(dlg);
         ASSERT_NE(w, nullptr);
         const CSizingPage page(w);
+        page.PickTab(page.LinkTab());
         CLinkTab* tab = page.LinkTab();
         EXPECT_FALSE(tab->HasLink()->isChecked());
         EXPECT_FALSE(tab->Uplink()->isEnabled());
@@ -185,9 +175,10 @@ TEST(LinkTab, SizingFilesKeepTheLinkOrItsAbsence) {
         dlg.OpenFileAtStart(old);
         RunModal(dlg, [&] {
             ASSERT_TRUE(QTest::qWaitFor([&] { return !dlg.FilePath().isEmpty(); }));
-            CSizingWindow* w = OpenWindow(dlg);
+            CSizingWindow* w = CSizingPage::Open(dlg);
             ASSERT_NE(w, nullptr);
             const CSizingPage page(w);
+            page.PickTab(page.LinkTab());
             EXPECT_FALSE(page.LinkTab()->HasLink()->isChecked());
             EXPECT_FALSE(page.LinkTab()->Codec()->isEnabled());
             EXPECT_EQ(dlg.Request(), file.request);
@@ -223,9 +214,10 @@ TEST(LinkTab, SizingFilesKeepTheLinkOrItsAbsence) {
     dlg.OpenFileAtStart(saved);
     RunModal(dlg, [&] {
         ASSERT_TRUE(QTest::qWaitFor([&] { return !dlg.FilePath().isEmpty(); }));
-        CSizingWindow* w = OpenWindow(dlg);
+        CSizingWindow* w = CSizingPage::Open(dlg);
         ASSERT_NE(w, nullptr);
         const CSizingPage page(w);
+        page.PickTab(page.LinkTab());
         ASSERT_TRUE(dlg.Request().link.has_value());
         EXPECT_EQ(*dlg.Request().link, link);
         CLinkTab* tab = page.LinkTab();
@@ -333,9 +325,10 @@ TEST(LinkTab, WindowSummaryReportAndCommandLineSayTheSameWords) {
     };
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
-        CSizingWindow* w = OpenWindow(dlg);
+        CSizingWindow* w = CSizingPage::Open(dlg);
         ASSERT_NE(w, nullptr);
         const CSizingPage page(w);
+        page.PickTab(page.LinkTab());
         QTemporaryDir dir;
         for (ELanguage language : {Labels::kEnglish, Labels::kSpanish}) {
             dlg.PickAsUser(1031, Labels::RowOf(language));
@@ -402,9 +395,10 @@ TEST(LinkTab, WindowSummaryReportAndCommandLineSayTheSameWords) {
 TEST(LinkTab, NamesAndAccessKeysInBothLanguages) {
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
-        CSizingWindow* w = OpenWindow(dlg);
+        CSizingWindow* w = CSizingPage::Open(dlg);
         ASSERT_NE(w, nullptr);
         const CSizingPage page(w);
+        page.PickTab(page.LinkTab());
         for (ELanguage language : {Labels::kEnglish, Labels::kSpanish}) {
             dlg.PickAsUser(1031, Labels::RowOf(language));
             QStringList names;

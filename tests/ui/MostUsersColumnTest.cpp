@@ -20,10 +20,8 @@ namespace {
 TEST(MostUsersColumn, ShownForUsersAndHeardWithItsModel) {
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
-        dlg.OpenSizingWindow();
-        auto* w = dlg.findChild<CSizingWindow*>();
+        CSizingWindow* w = CSizingPage::Open(dlg);
         ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([w] { return w->isVisible(); }));
         const CSizingPage page(w);
         QTableView* table = page.Table();
         for (ELanguage language : {Labels::kEnglish, Labels::kSpanish}) {

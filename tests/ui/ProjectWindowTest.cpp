@@ -38,15 +38,6 @@
 
 namespace {
 
-CSizingWindow* OpenWindow(COrvane_CalcDlg& dlg) {
-    dlg.OpenSizingWindow();
-    auto* window = dlg.findChild<CSizingWindow*>();
-    if (window == nullptr || !QTest::qWaitFor([window] { return window->isVisible(); })) {
-        return nullptr;
-    }
-    return window;
-}
-
 // The site the form shows: its name, its IP phones and the form's model.
 struct CShown {
     std::string strSite;
@@ -89,7 +80,7 @@ TEST(ProjectWindow, SitesKeepTheirSizingsAcrossChoosingUndoAndFiles) {
     QTemporaryDir dir;
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
-        CSizingWindow* w = OpenWindow(dlg);
+        CSizingWindow* w = CSizingPage::Open(dlg);
         ASSERT_NE(w, nullptr);
         const CSizingPage page(w);
         CSiteStrip* strip = page.SiteStrip();
@@ -176,7 +167,7 @@ TEST(ProjectWindow, OneSiteIsSavedAsASizingFile) {
     QTemporaryDir dir;
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
-        CSizingWindow* w = OpenWindow(dlg);
+        CSizingWindow* w = CSizingPage::Open(dlg);
         ASSERT_NE(w, nullptr);
         const CSizingPage page(w);
         page.RequirementField(0)->setValue(12);
@@ -203,7 +194,7 @@ TEST(ProjectWindow, RecoveryKeepsEverySite) {
     {
         COrvane_CalcDlg dlg;
         RunModal(dlg, [&] {
-            CSizingWindow* w = OpenWindow(dlg);
+            CSizingWindow* w = CSizingPage::Open(dlg);
             ASSERT_NE(w, nullptr);
             const CSizingPage page(w);
             dlg.Document().EnableRecovery();
@@ -243,7 +234,7 @@ TEST(ProjectWindow, TheHubIsJudgedOnItsPooledFigures) {
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
         ASSERT_TRUE(dlg.OpenSizingFile(path));
-        CSizingWindow* w = OpenWindow(dlg);
+        CSizingWindow* w = CSizingPage::Open(dlg);
         ASSERT_NE(w, nullptr);
         const CSizingPage page(w);
         ASSERT_EQ(dlg.Document().Project().nCurrent, 0);
@@ -268,7 +259,7 @@ TEST(ProjectWindow, TheNetworkDrawnIsReadAndReachedByTheKeyboard) {
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
         ASSERT_TRUE(dlg.OpenSizingFile(path));
-        CSizingWindow* w = OpenWindow(dlg);
+        CSizingWindow* w = CSizingPage::Open(dlg);
         ASSERT_NE(w, nullptr);
         const CSizingPage page(w);
         CStarView* star = page.ProjectTab()->Star();
@@ -302,7 +293,7 @@ TEST(ProjectWindow, TheProjectsCustomerStaysWhicheverSiteIsShown) {
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
         ASSERT_TRUE(dlg.OpenSizingFile(path));
-        CSizingWindow* w = OpenWindow(dlg);
+        CSizingWindow* w = CSizingPage::Open(dlg);
         ASSERT_NE(w, nullptr);
         const CSizingPage page(w);
         QLineEdit* pCustomer = page.LineField(SiteField(ESiteField::Customer).name);

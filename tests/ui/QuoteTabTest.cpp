@@ -34,12 +34,10 @@ TEST(QuoteTab, AProjectPricedFromAListInTheWindow) {
     file.close();
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
-        dlg.OpenSizingWindow();
-        auto* w = dlg.findChild<CSizingWindow*>();
+        CSizingWindow* w = CSizingPage::Open(dlg);
         ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([w] { return w->isVisible(); }));
         const CSizingPage page(w);
-        auto* tab = w->findChild<CQuoteTab*>();
+        CQuoteTab* tab = page.QuoteTab();
         ASSERT_NE(tab, nullptr);
         // Elvar with IP phone licence 32 for 40 phones; a second site of 8 on Avlo, unpriced.
         page.RequirementField(0)->setValue(40);
@@ -97,13 +95,11 @@ TEST(QuoteTab, KeptPricesRefreshedFromTheList) {
     write("currency,EUR\nitem,part_number,unit_price\nElvar,TR-EL,1000\n");
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
-        dlg.OpenSizingWindow();
-        auto* w = dlg.findChild<CSizingWindow*>();
+        CSizingWindow* w = CSizingPage::Open(dlg);
         ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([w] { return w->isVisible(); }));
         const CSizingPage page(w);
-        auto* tab = w->findChild<CQuoteTab*>();
-        auto* status = tab->findChild<QLabel*>(QStringLiteral("quoteListStatus"));
+        CQuoteTab* tab = page.QuoteTab();
+        QLabel* status = page.PriceListStatus();
         page.RequirementField(0)->setValue(40);
         w->UpdateProject();
         ASSERT_TRUE(tab->LoadPriceListFrom(list));

@@ -80,9 +80,8 @@ TEST(SiteFields, ContactTravelsFromTheWindowToTheReport) {
     const QString path = dir.filePath(QStringLiteral("norte.orvane.json"));
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
-        dlg.OpenSizingWindow();
-        auto* w = dlg.findChild<CSizingWindow*>();
-        ASSERT_TRUE(w != nullptr && QTest::qWaitFor([w] { return w->isVisible(); }));
+        CSizingWindow* w = CSizingPage::Open(dlg);
+        ASSERT_NE(w, nullptr);
         const CSizingPage page(w);
         auto textField = [&page](ESiteField field) {
             return page.LineField(SiteField(field).name);
@@ -95,11 +94,9 @@ TEST(SiteFields, ContactTravelsFromTheWindowToTheReport) {
         EXPECT_EQ(pReference->nextInFocusChain(), pContact);
         EXPECT_EQ(pContact->nextInFocusChain(), pPhone);
         for (QLineEdit* pField : {pContact, pPhone}) {
-            const auto labels = w->findChildren<QLabel*>();
-            const auto buddy = std::find_if(labels.begin(), labels.end(),
-                                            [pField](QLabel* l) { return l->buddy() == pField; });
-            ASSERT_NE(buddy, labels.end());
-            EXPECT_EQ((*buddy)->text(), pField->accessibleName() + u':');
+            const QLabel* caption = page.CaptionOf(pField);
+            ASSERT_NE(caption, nullptr);
+            EXPECT_EQ(caption->text(), pField->accessibleName() + u':');
         }
         EXPECT_EQ(pContact->accessibleName(), QStringLiteral("Contact"));
         EXPECT_EQ(pPhone->accessibleName(), QStringLiteral("Contact phone"));

@@ -30,14 +30,6 @@ using namespace MainFormBindings;
 
 namespace {
 
-CSizingWindow* OpenWindow(COrvane_CalcDlg& dlg) {
-    dlg.OpenSizingWindow();
-    auto* w = dlg.findChild<CSizingWindow*>();
-    EXPECT_TRUE(w != nullptr && QTest::qWaitFor([w] { return w->isVisible(); }));
-    EXPECT_TRUE(QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }));
-    return w;
-}
-
 constexpr auto Type = &CSizingPage::Type;
 
 } // namespace
@@ -47,7 +39,7 @@ constexpr auto Type = &CSizingPage::Type;
 TEST(SizingAnswer, SpokenOnceWhenTypingPauses) {
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
-        CSizingWindow* w = OpenWindow(dlg);
+        CSizingWindow* w = CSizingPage::Open(dlg);
         ASSERT_NE(w, nullptr);
         const CSizingPage page(w);
         CAnnouncer* pAnnouncer = page.AnswerAnnouncer();
@@ -84,7 +76,7 @@ TEST(SizingAnswer, UseThisModelTakesTheRecommendedLicences) {
     std::mt19937_64 rng(19);
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
-        CSizingWindow* w = OpenWindow(dlg);
+        CSizingWindow* w = CSizingPage::Open(dlg);
         ASSERT_NE(w, nullptr);
         const CSizingPage page(w);
         int nChecked = 0;
@@ -128,7 +120,7 @@ TEST(SizingAnswer, SaveFromTheWindowSaysWhere) {
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
         ASSERT_TRUE(dlg.SaveSizingFile(path));
-        CSizingWindow* w = OpenWindow(dlg);
+        CSizingWindow* w = CSizingPage::Open(dlg);
         ASSERT_NE(w, nullptr);
         const CSizingPage page(w);
         Type(page.RequirementField(0), QStringLiteral("40"));
@@ -142,7 +134,7 @@ TEST(SizingAnswer, SaveFromTheWindowSaysWhere) {
         EXPECT_EQ(saved.request.requirement.nIpPhones, 40);
         // The same with the File button, whose menu shows the key, in the focus.
         Type(page.RequirementField(0), QStringLiteral("41"));
-        auto* pFile = w->findChild<QPushButton*>(QStringLiteral("file"));
+        QPushButton* pFile = page.FileButton();
         ASSERT_NE(pFile, nullptr);
         pFile->setFocus();
         QTest::keyClick(pFile, Qt::Key_S, Qt::ControlModifier);

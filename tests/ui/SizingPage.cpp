@@ -1,12 +1,16 @@
 #include "SizingPage.h"
 
 #include "toolkit/Announcer.h"
+#include "ui/form/Orvane_CalcDlg.h"
 #include "ui/sizing/CallRecordsTab.h"
+#include "ui/sizing/CompareTab.h"
 #include "ui/sizing/LinkTab.h"
 #include "ui/sizing/ProjectTab.h"
+#include "ui/sizing/QuoteTab.h"
 #include "ui/sizing/SiteStrip.h"
 #include "ui/sizing/SizingWindow.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -27,6 +31,20 @@ template <typename Widget> Widget* CSizingPage::Find(const char* name) const {
                name);
     }
     return pWidget;
+}
+
+CSizingWindow* CSizingPage::Open(COrvane_CalcDlg& dlg) {
+    dlg.OpenSizingWindow();
+    return Opened(dlg);
+}
+
+CSizingWindow* CSizingPage::Opened(COrvane_CalcDlg& dlg) {
+    auto* pWindow = dlg.findChild<CSizingWindow*>();
+    if (pWindow == nullptr || !QTest::qWaitFor([pWindow] { return pWindow->isVisible(); }) ||
+        !QTest::qWaitFor([pWindow] { return QApplication::activeWindow() == pWindow; })) {
+        return nullptr;
+    }
+    return pWindow;
 }
 
 QSpinBox* CSizingPage::RequirementField(int nIndex) const {
@@ -143,6 +161,54 @@ void CSizingPage::UseTrafficCalls() const {
     Find<QPushButton>("useTrafficCalls")->click();
 }
 
+QPushButton* CSizingPage::UseTrafficCallsButton() const {
+    return Find<QPushButton>("useTrafficCalls");
+}
+
+QPushButton* CSizingPage::OpenRecordsButton() const {
+    return Find<QPushButton>("openRecords");
+}
+
+QRadioButton* CSizingPage::SolveForChannels() const {
+    return Find<QRadioButton>("solveChannels");
+}
+
+QRadioButton* CSizingPage::SolveForTraffic() const {
+    return Find<QRadioButton>("solveTraffic");
+}
+
+QRadioButton* CSizingPage::SolveForGrade() const {
+    return Find<QRadioButton>("solveGrade");
+}
+
+QDoubleSpinBox* CSizingPage::SolverTraffic() const {
+    return Find<QDoubleSpinBox>("solverTraffic");
+}
+
+QSpinBox* CSizingPage::SolverChannels() const {
+    return Find<QSpinBox>("solverChannels");
+}
+
+QDoubleSpinBox* CSizingPage::SolverGrade() const {
+    return Find<QDoubleSpinBox>("solverGrade");
+}
+
+QComboBox* CSizingPage::SolverModel() const {
+    return Find<QComboBox>("solverModel");
+}
+
+QDoubleSpinBox* CSizingPage::SolverRecall() const {
+    return Find<QDoubleSpinBox>("solverRecall");
+}
+
+QSpinBox* CSizingPage::SolverUsers() const {
+    return Find<QSpinBox>("solverUsers");
+}
+
+QLabel* CSizingPage::SolverAnswer() const {
+    return Find<QLabel>("solverAnswer");
+}
+
 CCallRecordsTab* CSizingPage::CallRecords() const {
     return Find<CCallRecordsTab>("callRecordsTab");
 }
@@ -153,6 +219,18 @@ CLinkTab* CSizingPage::LinkTab() const {
 
 CProjectTab* CSizingPage::ProjectTab() const {
     return Find<CProjectTab>("projectTab");
+}
+
+CQuoteTab* CSizingPage::QuoteTab() const {
+    return Find<CQuoteTab>("quoteTab");
+}
+
+QLabel* CSizingPage::PriceListStatus() const {
+    return Find<QLabel>("quoteListStatus");
+}
+
+CCompareTab* CSizingPage::CompareTab() const {
+    return Find<CCompareTab>("compareTab");
 }
 
 CSiteStrip* CSizingPage::SiteStrip() const {
@@ -195,12 +273,31 @@ QLabel* CSizingPage::Status() const {
     return Find<QLabel>("status");
 }
 
+QPushButton* CSizingPage::CopySummaryButton() const {
+    return Find<QPushButton>("copySummary");
+}
+
 QPushButton* CSizingPage::FileButton() const {
     return Find<QPushButton>("file");
+}
+
+QLabel* CSizingPage::CaptionOf(const QWidget* pField) const {
+    for (QLabel* pLabel : m_pWindow->findChildren<QLabel*>()) {
+        if (pLabel->buddy() == pField) {
+            return pLabel;
+        }
+    }
+    return nullptr;
 }
 
 void CSizingPage::Type(QAbstractSpinBox* pField, const QString& text) {
     pField->setFocus();
     pField->selectAll();
+    QTest::keyClicks(pField, text);
+}
+
+void CSizingPage::TypeAtEnd(QLineEdit* pField, const QString& text) {
+    pField->setFocus();
+    pField->end(false);
     QTest::keyClicks(pField, text);
 }

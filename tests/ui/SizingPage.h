@@ -7,8 +7,11 @@
 
 class CAnnouncer;
 class CCallRecordsTab;
+class CCompareTab;
 class CLinkTab;
+class COrvane_CalcDlg;
 class CProjectTab;
+class CQuoteTab;
 class CSiteStrip;
 class CSizingWindow;
 class QAbstractItemModel;
@@ -25,12 +28,19 @@ class QTabWidget;
 class QTableView;
 class QWidget;
 
-// The sizing window as the tests see it: its widgets found by their object names, as a user
-// finds them by their captions, and what the tests do there. A widget the window no longer
-// has stops the test run with its name.
+// The sizing window as the tests see it: opened from the form, its widgets found by their
+// object names, as a user finds them by their captions, and what the tests do there. A widget
+// the window no longer has stops the test run with its name.
 class CSizingPage {
 public:
     explicit CSizingPage(CSizingWindow* pWindow) : m_pWindow(pWindow) {}
+
+    // Opens the window from the form, as its "Size and compare models" button does, and waits
+    // until it shows and has the keyboard; nullptr if it never does.
+    static CSizingWindow* Open(COrvane_CalcDlg& dlg);
+    // The window the form has opened some other way (a key, an access key, a menu entry),
+    // once it shows and has the keyboard; nullptr if it never does.
+    static CSizingWindow* Opened(COrvane_CalcDlg& dlg);
 
     // The requirement's numbers in kMixFields' order.
     static constexpr int kFieldCount = static_cast<int>(kMixFields.size());
@@ -70,11 +80,30 @@ public:
     QLabel* Offered() const;
     // "Use these calls": the calls the traffic gives into the requirement.
     void UseTrafficCalls() const;
+    QPushButton* UseTrafficCallsButton() const;
+    // "Open call records...", beside the traffic.
+    QPushButton* OpenRecordsButton() const;
+
+    // The traffic tab's Erlang calculator: what it solves for, its fields and its answer.
+    QRadioButton* SolveForChannels() const;
+    QRadioButton* SolveForTraffic() const;
+    QRadioButton* SolveForGrade() const;
+    QDoubleSpinBox* SolverTraffic() const;
+    QSpinBox* SolverChannels() const;
+    QDoubleSpinBox* SolverGrade() const;
+    QComboBox* SolverModel() const;
+    QDoubleSpinBox* SolverRecall() const;
+    QSpinBox* SolverUsers() const;
+    QLabel* SolverAnswer() const;
 
     // The other tabs, and the sites above them.
     CCallRecordsTab* CallRecords() const;
     CLinkTab* LinkTab() const;
     CProjectTab* ProjectTab() const;
+    CQuoteTab* QuoteTab() const;
+    // The quote tab's line on the price list its prices come from.
+    QLabel* PriceListStatus() const;
+    CCompareTab* CompareTab() const;
     CSiteStrip* SiteStrip() const;
 
     // The tabs, and one of them brought forward.
@@ -90,10 +119,15 @@ public:
     QString Verdict(int nProduct) const;
     QPlainTextEdit* Details() const;
     QLabel* Status() const;
+    QPushButton* CopySummaryButton() const;
     QPushButton* FileButton() const;
+    // The caption a user reads beside pField (the label whose buddy it is); nullptr if none.
+    QLabel* CaptionOf(const QWidget* pField) const;
 
     // Types text into field as a user does: select all, type, no Enter needed.
     static void Type(QAbstractSpinBox* pField, const QString& text);
+    // Types text after what the field holds, as a user who clicks at its end.
+    static void TypeAtEnd(QLineEdit* pField, const QString& text);
 
 private:
     template <typename Widget> Widget* Find(const char* name) const;

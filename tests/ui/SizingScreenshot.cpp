@@ -86,8 +86,7 @@ int main(int argc, char** argv) {
             request.traffic.nUsers = 154;
         }
         dlg.SetRequest(request);
-        dlg.OpenSizingWindow();
-        auto* window = dlg.findChild<CSizingWindow*>();
+        CSizingWindow* window = CSizingPage::Open(dlg);
         const CSizingPage page(window);
         if (window != nullptr && bOffice && !bRecords) {
             page.UseTrafficCalls();
@@ -97,7 +96,7 @@ int main(int argc, char** argv) {
             page.PickTab(page.LinkTab());
         }
         if (window != nullptr && bCompare) {
-            auto* compare = window->findChild<CCompareTab*>();
+            CCompareTab* compare = page.CompareTab();
             page.PickTab(compare);
             compare->Grow()->click();
         }

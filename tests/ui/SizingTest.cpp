@@ -56,16 +56,6 @@ namespace {
 
 constexpr int kCompareId = COrvane_CalcDlg::kCompareButtonId;
 
-// The window the form opened, once it is shown and active.
-CSizingWindow* OpenedWindow(COrvane_CalcDlg& dlg) {
-    auto* window = dlg.findChild<CSizingWindow*>();
-    if (window == nullptr || !QTest::qWaitFor([window] { return window->isVisible(); })) {
-        return nullptr;
-    }
-    EXPECT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }));
-    return window;
-}
-
 constexpr auto Type = &CSizingPage::Type;
 
 // Elvar with 30 IP phones, 2 analog phones, 5 AA, 100 virtual extensions, 8 trunk calls,
@@ -99,8 +89,10 @@ CMix CustomerMix() {
 TEST(Sizing, ARequirementNoModelCarriesIsAnsweredBesideAUsableForm) {
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
+        // Opened by the form's key, and again below by it and by the button's access key: the
+        // ways a keyboard user reaches the window are what this test walks.
         QTest::keyClick(&dlg, Qt::Key_M, Qt::ControlModifier);
-        CSizingWindow* w = OpenedWindow(dlg);
+        CSizingWindow* w = CSizingPage::Opened(dlg);
         ASSERT_NE(w, nullptr);
         const CSizingPage page(w);
         EXPECT_FALSE(w->isModal());
@@ -135,7 +127,7 @@ TEST(Sizing, ARequirementNoModelCarriesIsAnsweredBesideAUsableForm) {
         EXPECT_EQ(dlg.Request().requirement,
                   CustomerMix()); // the form's pick changes no requirement
         QTest::keyClick(&dlg, Qt::Key_M, Qt::ControlModifier);
-        EXPECT_EQ(OpenedWindow(dlg), w);
+        EXPECT_EQ(CSizingPage::Opened(dlg), w);
         EXPECT_EQ(dlg.findChildren<CSizingWindow*>().size(), 1);
         // The trunk caption follows the form's model, as the form's own does.
         EXPECT_EQ(page.RequirementField(4)->accessibleName(),
@@ -146,7 +138,7 @@ TEST(Sizing, ARequirementNoModelCarriesIsAnsweredBesideAUsableForm) {
         // access key, it holds the same requirement.
         EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dlg; }));
         QTest::keyClick(&dlg, Qt::Key_D, Qt::AltModifier);
-        ASSERT_EQ(OpenedWindow(dlg), w);
+        ASSERT_EQ(CSizingPage::Opened(dlg), w);
         EXPECT_EQ(page.RequirementField(0)->value(), 150);
         // The wheel over a number without the focus changes nothing; with it, it steps.
         QSpinBox* aa = page.RequirementField(2);
@@ -170,8 +162,7 @@ TEST(Sizing, ARequirementNoModelCarriesIsAnsweredBesideAUsableForm) {
 TEST(Sizing, VerdictsAreTheModelFitTodayAndWithTheMargin) {
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
-        dlg.OpenSizingWindow();
-        CSizingWindow* w = OpenedWindow(dlg);
+        CSizingWindow* w = CSizingPage::Open(dlg);
         ASSERT_NE(w, nullptr);
         const CSizingPage page(w);
         std::mt19937_64 rng(1414);
@@ -222,8 +213,7 @@ TEST(Sizing, VerdictsAreTheModelFitTodayAndWithTheMargin) {
 TEST(Sizing, ARequestFromElsewhereAppearsInTheWindow) {
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
-        dlg.OpenSizingWindow();
-        CSizingWindow* w = OpenedWindow(dlg);
+        CSizingWindow* w = CSizingPage::Open(dlg);
         ASSERT_NE(w, nullptr);
         const CSizingPage page(w);
         CSizingRequest request;
@@ -256,8 +246,7 @@ TEST(Sizing, ARequestFromElsewhereAppearsInTheWindow) {
 TEST(Sizing, GrowthMarginReadsFitsTodayAndWhatItMissesLater) {
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
-        dlg.OpenSizingWindow();
-        CSizingWindow* w = OpenedWindow(dlg);
+        CSizingWindow* w = CSizingPage::Open(dlg);
         ASSERT_NE(w, nullptr);
         const CSizingPage page(w);
         CMix mix;
@@ -320,8 +309,7 @@ TEST(Sizing, EachOneLineTextOfTheRequestIsItsOwnField) {
 
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
-        dlg.OpenSizingWindow();
-        CSizingWindow* w = OpenedWindow(dlg);
+        CSizingWindow* w = CSizingPage::Open(dlg);
         ASSERT_NE(w, nullptr);
         const CSizingPage page(w);
         // Where Tab goes from a field.
@@ -377,8 +365,7 @@ TEST(Sizing, EachOneLineTextOfTheRequestIsItsOwnField) {
 TEST(Sizing, CallsFromBusyHourTrafficGoIntoTheRequirement) {
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
-        dlg.OpenSizingWindow();
-        CSizingWindow* w = OpenedWindow(dlg);
+        CSizingWindow* w = CSizingPage::Open(dlg);
         ASSERT_NE(w, nullptr);
         const CSizingPage page(w);
         // The users follow the IP and analog phones until the user types another number.
@@ -498,8 +485,7 @@ TEST(Sizing, UseThisModelBringsTheRequirementThroughTheUsersPicks) {
         ++applied;
         COrvane_CalcDlg dlg;
         RunModal(dlg, [&] {
-            dlg.OpenSizingWindow();
-            CSizingWindow* w = OpenedWindow(dlg);
+            CSizingWindow* w = CSizingPage::Open(dlg);
             ASSERT_NE(w, nullptr);
             const CSizingPage page(w);
             page.SetRequirement(mix);
@@ -546,8 +532,7 @@ TEST(Sizing, UseThisModelBringsTheRequirementThroughTheUsersPicks) {
 TEST(Sizing, UseThisModelSaysWhatTheFormCouldNotTake) {
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
-        dlg.OpenSizingWindow();
-        CSizingWindow* w = OpenedWindow(dlg);
+        CSizingWindow* w = CSizingPage::Open(dlg);
         ASSERT_NE(w, nullptr);
         const CSizingPage page(w);
         page.SetRequirement(CustomerMix());
@@ -581,11 +566,8 @@ TEST(Sizing, UseThisModelSaysWhatTheFormCouldNotTake) {
         dlg.Undo();
         EXPECT_EQ(dlg.Model().m_listProduct.GetCurSel(), 0);
         EXPECT_EQ(page.Status()->text(), QString());
-        for (QPushButton* pButton : w->findChildren<QPushButton*>()) {
-            if (pButton->text() == QStringLiteral("&Copy summary")) {
-                pButton->click();
-            }
-        }
+        EXPECT_EQ(page.CopySummaryButton()->text(), QStringLiteral("&Copy summary"));
+        page.CopySummaryButton()->click();
         EXPECT_FALSE(page.Status()->text().isEmpty());
         Type(page.RequirementField(0), QStringLiteral("151"));
         EXPECT_EQ(page.Status()->text(), QString());
@@ -605,8 +587,7 @@ TEST(Sizing, UseThisModelSaysWhatTheFormCouldNotTake) {
 TEST(Sizing, ScreenReaderNamesInBothLanguages) {
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
-        dlg.OpenSizingWindow();
-        CSizingWindow* w = OpenedWindow(dlg);
+        CSizingWindow* w = CSizingPage::Open(dlg);
         ASSERT_NE(w, nullptr);
         const CSizingPage page(w);
         page.SetRequirement(CustomerMix());
@@ -625,11 +606,11 @@ TEST(Sizing, ScreenReaderNamesInBothLanguages) {
         }
         EXPECT_EQ(page.Memory()->accessibleName(), QStringLiteral("External Memory"));
         // The traffic's fields without the captions' marks and colons.
-        for (const auto& [name, spoken] :
-             {std::pair{"users", "Users"}, std::pair{"trunkShare", "On the trunk"},
-              std::pair{"grade", "Grade of service"}}) {
-            auto* pField = w->findChild<QWidget*>(QString::fromLatin1(name));
-            ASSERT_NE(pField, nullptr) << name;
+        for (const auto& [pField, spoken] :
+             {std::pair<QWidget*, const char*>{page.Users(), "Users"},
+              std::pair<QWidget*, const char*>{page.TrunkShare(), "On the trunk"},
+              std::pair<QWidget*, const char*>{page.Grade(), "Grade of service"}}) {
+            ASSERT_NE(pField, nullptr) << spoken;
             EXPECT_EQ(pField->accessibleName(), QString::fromLatin1(spoken));
         }
         // A window of its own to a screen reader, announced by its title, not a pane.
@@ -671,8 +652,7 @@ TEST(Sizing, ScreenReaderNamesInBothLanguages) {
 TEST(Sizing, WindowFitsTheScreenItRunsOn) {
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
-        dlg.OpenSizingWindow();
-        CSizingWindow* w = OpenedWindow(dlg);
+        CSizingWindow* w = CSizingPage::Open(dlg);
         ASSERT_NE(w, nullptr);
         const CSizingPage page(w);
         page.SetRequirement(CustomerMix());
@@ -750,8 +730,7 @@ TEST(Sizing, WindowCopiesTheSummary) {
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
         PickRow(List(dlg, kProductId), 4);
-        dlg.OpenSizingWindow();
-        CSizingWindow* w = OpenedWindow(dlg);
+        CSizingWindow* w = CSizingPage::Open(dlg);
         ASSERT_NE(w, nullptr);
         const CSizingPage page(w);
         QApplication::clipboard()->clear();
@@ -882,8 +861,9 @@ TEST(Sizing, ButtonSitsInFreeSpaceLastInTabOrderAndMenuEntriesBeforeAbout) {
 TEST(Sizing, UndoAndRedoWhereYouTypeTheTableIncluded) {
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
+        // By the form's key, as a keyboard user opens it.
         QTest::keyClick(&dlg, Qt::Key_M, Qt::ControlModifier);
-        CSizingWindow* w = OpenedWindow(dlg);
+        CSizingWindow* w = CSizingPage::Opened(dlg);
         ASSERT_NE(w, nullptr);
         const CSizingPage page(w);
         QSpinBox* ip = page.RequirementField(0);
@@ -922,8 +902,9 @@ TEST(Sizing, UndoAndRedoWhereYouTypeTheTableIncluded) {
 TEST(Sizing, DerivedCallsFollowTheirTrafficUntilTyped) {
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
+        // By the form's key, as a keyboard user opens it.
         QTest::keyClick(&dlg, Qt::Key_M, Qt::ControlModifier);
-        CSizingWindow* w = OpenedWindow(dlg);
+        CSizingWindow* w = CSizingPage::Opened(dlg);
         ASSERT_NE(w, nullptr);
         const CSizingPage page(w);
         auto channels = [&] { return ChannelsForTraffic(dlg.Request().traffic); };
@@ -967,8 +948,7 @@ TEST(Sizing, DerivedCallsFollowTheirTrafficUntilTyped) {
 TEST(Sizing, RequirementFieldsKeepTheirPlaceWhateverTheModel) {
     COrvane_CalcDlg dlg;
     RunModal(dlg, [&] {
-        dlg.OpenSizingWindow();
-        CSizingWindow* w = OpenedWindow(dlg);
+        CSizingWindow* w = CSizingPage::Open(dlg);
         ASSERT_NE(w, nullptr);
         const CSizingPage page(w);
         auto places = [&] {
