@@ -3,6 +3,7 @@
 // program flushes it). One iteration is 100,000 sites; the same sites priced from a list are
 // measured against them.
 #include "io/FitOutput.h"
+#include "io/LinkNames.h"
 #include "io/QuoteOutput.h"
 #include "io/SiteCsv.h"
 #include "model/PricedBill.h"
@@ -28,7 +29,6 @@ QByteArray SitesCsv(bool bLink) {
     csv += bLink ? ",codec,ptime_ms,link,tunnel,uplink_kbps,downlink_kbps,voice_share,"
                    "sip_trunk_over_link\n"
                  : "\n";
-    const char* codecs[] = {"g711", "g729", "g722", "ilbc", "opus"};
     const char* links[] = {"ethernet", "ethernet-vlan", "ppp", "mlppp", "atm-llc", "ip"};
     const char* tunnels[] = {"none", "gre", "ipsec-aes-cbc", "gre-ipsec-3des", "wireguard"};
     for (int i = 0; i < kSites; ++i) {
@@ -39,9 +39,9 @@ QByteArray SitesCsv(bool bLink) {
                ',' + n(6) + ',' + n(6) + ',' + n(8) + ",256," +
                (bTraffic ? n(200) + ",0.12,0.7,0.01" : ",,,");
         if (bLink) {
-            csv += std::string(",") + codecs[rng() % 5] + ",20," + links[rng() % 6] + ',' +
-                   tunnels[rng() % 5] + ',' + n(4000) + "1,," + (rng() % 2 ? "0.8" : "") + ',' +
-                   n(1);
+            csv += std::string(",") + CodecName(kCodecsForCalls[rng() % kCodecsForCalls.size()]) +
+                   ",20," + links[rng() % 6] + ',' + tunnels[rng() % 5] + ',' + n(4000) + "1,," +
+                   (rng() % 2 ? "0.8" : "") + ',' + n(1);
         }
         csv += '\n';
     }

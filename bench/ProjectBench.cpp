@@ -5,6 +5,7 @@
 #include "core/DerivedCalls.h"
 #include "core/ProjectSizing.h"
 #include "io/FitOutput.h"
+#include "io/LinkNames.h"
 #include "io/ProjectOutput.h"
 #include "io/SiteFiles.h"
 
@@ -28,7 +29,6 @@ QByteArray SitesCsv(bool bProject) {
                       "users,erlangs_per_user,trunk_share,gos,codec,ptime_ms,link,tunnel,"
                       "uplink_kbps,downlink_kbps,voice_share,sip_trunk_over_link";
     csv += bProject ? ",role,breakout_share\n" : "\n";
-    const char* codecs[] = {"g711", "g729", "g722", "ilbc", "opus"};
     const char* links[] = {"ethernet", "ethernet-vlan", "ppp", "mlppp", "atm-llc", "ip"};
     const char* tunnels[] = {"none", "gre", "ipsec-aes-cbc", "gre-ipsec-3des", "wireguard"};
     const char* shares[] = {"", "0.2", "0.5"};
@@ -39,8 +39,9 @@ QByteArray SitesCsv(bool bProject) {
                n(20) + ',' + (bTraffic ? "" : n(30)) + ',' + (bTraffic ? "" : n(20)) + ',' + n(4) +
                ',' + n(6) + ',' + n(6) + ',' + n(8) + ",256," +
                (bTraffic ? n(200) + ",0.12,0.7,0.01" : ",,,");
-        csv += std::string(",") + codecs[rng() % 5] + ",20," + links[rng() % 6] + ',' +
-               tunnels[rng() % 5] + ',' + n(4000) + "1,," + (rng() % 2 ? "0.8" : "") + ',' + n(1);
+        csv += std::string(",") + CodecName(kCodecsForCalls[rng() % kCodecsForCalls.size()]) +
+               ",20," + links[rng() % 6] + ',' + tunnels[rng() % 5] + ',' + n(4000) + "1,," +
+               (rng() % 2 ? "0.8" : "") + ',' + n(1);
         if (bProject) {
             csv += i == 0 ? ",hub," : std::string(",,") + shares[rng() % 3];
         }

@@ -1,5 +1,6 @@
 #include "io/LinkNames.h"
 
+#include "io/CodecTexts.h"
 #include "io/LinkFieldTexts.h"
 
 #include <array>
@@ -18,16 +19,6 @@ bool SameName(std::string_view a, std::string_view b) {
     }
     return true;
 }
-
-struct CCodecName {
-    const char* name;
-    ECodec codec;
-};
-constexpr std::array<CCodecName, 5> kCodecs = {{{"g711", ECodec::G711},
-                                                {"g729", ECodec::G729},
-                                                {"g722", ECodec::G722},
-                                                {"ilbc", ECodec::Ilbc},
-                                                {"opus", ECodec::Opus}}};
 
 struct CLayerName {
     const char* name;
@@ -79,9 +70,9 @@ bool UsesCipher(ETunnel tunnel) {
 } // namespace
 
 bool CodecFromName(std::string_view name, ECodec* pCodec) {
-    for (const CCodecName& row : kCodecs) {
-        if (SameName(name, row.name)) {
-            *pCodec = row.codec;
+    for (const ECodec codec : kCodecsForCalls) {
+        if (SameName(name, CodecTexts(codec).name)) {
+            *pCodec = codec;
             return true;
         }
     }
@@ -89,12 +80,7 @@ bool CodecFromName(std::string_view name, ECodec* pCodec) {
 }
 
 const char* CodecName(ECodec codec) {
-    for (const CCodecName& row : kCodecs) {
-        if (row.codec == codec) {
-            return row.name;
-        }
-    }
-    return "t38";
+    return CodecTexts(codec).name;
 }
 
 bool LinkLayerFromName(std::string_view name, CLinkStack* pStack) {
@@ -151,7 +137,12 @@ const char* TunnelName(const CLinkStack& stack) {
 }
 
 std::string CodecNames() {
-    return Joined(kCodecs);
+    std::string s;
+    for (const ECodec codec : kCodecsForCalls) {
+        s += s.empty() ? "" : ", ";
+        s += CodecTexts(codec).name;
+    }
+    return s;
 }
 
 std::string LinkLayerNames() {

@@ -9,7 +9,7 @@
 // The names a site's link is written with in CSV columns, sizing files and the fit output,
 // so that scripts can rely on them. Reading ignores ASCII case.
 
-// g711, g729, g722, ilbc, opus.
+// The names of the codecs calls are sent with (io/CodecTexts.h); CodecName names T.38 too.
 bool CodecFromName(std::string_view name, ECodec* pCodec);
 const char* CodecName(ECodec codec);
 

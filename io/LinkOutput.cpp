@@ -7,6 +7,8 @@
 #include "model/LinkFields.h"
 
 #include <cmath>
+#include <variant>
+#include <vector>
 
 void AppendKbps(std::string& out, double d) {
     JsonText::AppendDouble(out, std::round(d * 1000.0) / 1000.0);
@@ -16,6 +18,19 @@ namespace {
 
 void AppendBool(std::string& out, bool b) {
     out += b ? "true" : "false";
+}
+
+void AppendStreamsThatFitCell(std::string& out, const std::vector<CStreamThatFits>& streams) {
+    for (const CStreamThatFits& f : streams) {
+        if (&f != streams.data()) {
+            out += ' ';
+        }
+        out += CodecName(f.stack.codec);
+        out += '/';
+        JsonText::AppendInt(out, f.stack.nIntervalMs);
+        out += f.stack.nCrtpBytes != 0 ? "/crtp:" : ":";
+        JsonText::AppendInt(out, f.nCallsCarried);
+    }
 }
 
 } // namespace
@@ -32,10 +47,12 @@ const char* CarriesName(ELinkCarries eCarries) {
     return "wan_calls";
 }
 
-void AppendStreamsJson(std::string& out, const CLinkVerdict& v) {
-    out += ", \"streams\": [";
+namespace {
+
+void AppendStreamRows(std::string& out, const std::vector<CLinkStreamRow>& rows) {
+    out += '[';
     bool bFirst = true;
-    for (const CLinkStreamRow& row : v.rows) {
+    for (const CLinkStreamRow& row : rows) {
         out += bFirst ? "{\"carries\": \"" : ", {\"carries\": \"";
         bFirst = false;
         out += CarriesName(row.eCarries);
@@ -50,28 +67,10 @@ void AppendStreamsJson(std::string& out, const CLinkVerdict& v) {
     out += ']';
 }
 
-void AppendWhatFitsJson(std::string& out, const CLinkVerdict& v) {
-    // No speed carries it (a voice share of 0): null, as a figure that does not exist.
-    auto speed = [&out](double d) {
-        if (d < 0.0) {
-            out += "null";
-        } else {
-            AppendKbps(out, d);
-        }
-    };
-    out += ", \"needed_uplink_kbps\": ";
-    speed(v.dNeededUpKbps);
-    out += ", \"needed_downlink_kbps\": ";
-    speed(v.dNeededDownKbps);
-    out += ", \"common_uplink_kbps\": ";
-    if (v.nCommonKbps > 0) {
-        JsonText::AppendInt(out, v.nCommonKbps);
-    } else {
-        out += "null";
-    }
-    out += ", \"streams_that_fit\": [";
+void AppendStreamsThatFit(std::string& out, const std::vector<CStreamThatFits>& streams) {
+    out += '[';
     bool bFirst = true;
-    for (const CStreamThatFits& f : v.streamsThatFit) {
+    for (const CStreamThatFits& f : streams) {
         out += bFirst ? "{\"codec\": \"" : ", {\"codec\": \"";
         bFirst = false;
         out += CodecName(f.stack.codec);
@@ -88,18 +87,80 @@ void AppendWhatFitsJson(std::string& out, const CLinkVerdict& v) {
     out += ']';
 }
 
+template <typename... F> struct COverloaded : F... { using F::operator()...; };
+
+void AppendColumnsJson(std::string& out, const CLinkOutputSource& from, uint8_t nOnlyPlaces,
+                       bool bFirst);
+
+void AppendValueJson(std::string& out, const CLinkOutputValue& value,
+                     const CLinkOutputSource& from) {
+    std::visit(
+        COverloaded{
+            [&out](std::monostate) { out += "null"; },
+            [&out](bool b) { AppendBool(out, b); },
+            [&out](int64_t n) { JsonText::AppendInt(out, n); },
+            [&out](CKbpsValue k) { AppendKbps(out, k.d); },
+            // Our own sentences hold no quote, backslash or control character: no
+            // escaping needed.
+            [&out](const std::string& text) {
+                out += '"';
+                out += text;
+                out += '"';
+            },
+            [&out](CStreamRowsValue r) { AppendStreamRows(out, *r.pRows); },
+            [&out](CStreamsThatFitValue f) { AppendStreamsThatFit(out, *f.pStreams); },
+            [&out, &from](CWithMarginValue m) {
+                out += '{';
+                AppendColumnsJson(out, {from.link, *m.pVerdict, nullptr}, kAgainWithMargin, true);
+                out += '}';
+            },
+        },
+        value);
+}
+
+// The columns (those with every place of nOnlyPlaces) as JSON members.
+void AppendColumnsJson(std::string& out, const CLinkOutputSource& from, uint8_t nOnlyPlaces,
+                       bool bFirst) {
+    for (const CLinkOutputColumn& column : kLinkOutputColumns) {
+        if ((column.places & nOnlyPlaces) != nOnlyPlaces) {
+            continue;
+        }
+        if ((column.places & kOnlyWithMargin) != 0 && from.pWithMargin == nullptr) {
+            continue;
+        }
+        out += bFirst ? "\"" : ", \"";
+        bFirst = false;
+        out += column.name;
+        out += "\": ";
+        AppendValueJson(out, column.value(from), from);
+    }
+}
+
+void AppendValueCsv(std::string& out, const CLinkOutputValue& value) {
+    std::visit(COverloaded{
+                   [](std::monostate) {},
+                   [&out](bool b) { AppendBool(out, b); },
+                   [&out](int64_t n) { JsonText::AppendInt(out, n); },
+                   [&out](CKbpsValue k) { AppendKbps(out, k.d); },
+                   [&out](const std::string& text) { SafeText::AppendCsvText(out, text); },
+                   [&out](CStreamsThatFitValue f) { AppendStreamsThatFitCell(out, *f.pStreams); },
+                   // Not CSV columns.
+                   [](CStreamRowsValue) {},
+                   [](CWithMarginValue) {},
+               },
+               value);
+}
+
+} // namespace
+
+void AppendStreamsJson(std::string& out, const CLinkVerdict& v) {
+    out += ", \"streams\": ";
+    AppendStreamRows(out, v.rows);
+}
+
 std::string StreamsThatFitCell(const CLinkVerdict& v) {
     std::string out;
-    for (const CStreamThatFits& f : v.streamsThatFit) {
-        if (!out.empty()) {
-            out += ' ';
-        }
-        out += CodecName(f.stack.codec);
-        out += '/';
-        JsonText::AppendInt(out, f.stack.nIntervalMs);
-        out += f.stack.nCrtpBytes != 0 ? "/crtp:" : ":";
-        JsonText::AppendInt(out, f.nCallsCarried);
-    }
+    AppendStreamsThatFitCell(out, v.streamsThatFit);
     return out;
 }
 
@@ -139,91 +200,16 @@ void AppendLinkJson(std::string& out, const CSiteLink& link, const CLinkVerdict&
             break; // the link's name and its bytes say the parts
         }
     }
-    out += ", \"bytes_per_packet\": ";
-    JsonText::AppendInt(out, v.call.bytes.Total());
-    out += ", \"per_call_kbps\": ";
-    AppendKbps(out, v.call.dPeakKbps);
-    out += ", \"per_call_average_kbps\": ";
-    AppendKbps(out, v.call.dAverageKbps);
-    out += ", \"fax_kbps\": ";
-    AppendKbps(out, v.fax.dPeakKbps);
-    out += ", \"calls_on_link\": ";
-    JsonText::AppendInt(out, v.nCalls);
-    out += ", \"fax_sessions\": ";
-    JsonText::AppendInt(out, v.nFaxSessions);
-    out += ", \"total_kbps_up\": ";
-    AppendKbps(out, v.up.dNeededKbps);
-    out += ", \"total_kbps_down\": ";
-    AppendKbps(out, v.down.dNeededKbps);
-    out += ", \"average_kbps\": ";
-    AppendKbps(out, v.up.dAverageKbps);
-    out += ", \"allowed_kbps_up\": ";
-    AppendKbps(out, v.up.dAllowedKbps);
-    out += ", \"allowed_kbps_down\": ";
-    AppendKbps(out, v.down.dAllowedKbps);
-    out += ", \"calls_link_carries\": ";
-    JsonText::AppendInt(out, v.nCallsLinkCarries);
-    out += ", \"fits\": ";
-    AppendBool(out, v.bFits);
-    out += ", \"short_kbps\": ";
-    AppendKbps(out, v.dShortfallKbps);
-    AppendStreamsJson(out, v);
-    AppendWhatFitsJson(out, v);
-    if (pWithMargin != nullptr) {
-        out += ", \"fits_with_margin\": ";
-        AppendBool(out, pWithMargin->bFits);
-        out += ", \"with_margin\": {\"total_kbps_up\": ";
-        AppendKbps(out, pWithMargin->up.dNeededKbps);
-        out += ", \"short_kbps\": ";
-        AppendKbps(out, pWithMargin->dShortfallKbps);
-        AppendWhatFitsJson(out, *pWithMargin);
-        out += '}';
-    }
-    // Our own sentences hold no quote, backslash or control character: no escaping needed.
-    out += ", \"counts\": \"";
-    AppendLinkCounts(out, s, v.call, Labels::kEnglish);
-    out += "\", \"verdict\": \"";
-    AppendLinkVerdict(out, v, Labels::kEnglish);
-    out += "\"}";
+    AppendColumnsJson(out, {link, v, pWithMargin}, 0, false);
+    out += '}';
 }
 
 void AppendLinkCsv(std::string& out, const CSiteLink* pLink, const CLinkVerdict* pVerdict,
                    const CLinkVerdict* pWithMargin) {
-    if (pLink == nullptr || pVerdict == nullptr) {
-        out += ",,,,,,,,,,,,,"; // one for each of kLinkCsvHeader's names
-        return;
+    for (const CLinkOutputColumn* pColumn : kLinkCsvColumns) {
+        out += ',';
+        if (pLink != nullptr && pVerdict != nullptr) {
+            AppendValueCsv(out, pColumn->value({*pLink, *pVerdict, pWithMargin}));
+        }
     }
-    const CLinkVerdict& v = *pVerdict;
-    out += v.bFits ? ",true," : ",false,";
-    if (pWithMargin != nullptr) {
-        AppendBool(out, pWithMargin->bFits);
-    }
-    out += ',';
-    AppendKbps(out, v.call.dPeakKbps);
-    out += ',';
-    JsonText::AppendInt(out, v.nCalls);
-    out += ',';
-    JsonText::AppendInt(out, v.nCallsLinkCarries);
-    out += ',';
-    AppendKbps(out, v.up.dNeededKbps);
-    out += ',';
-    AppendKbps(out, v.down.dNeededKbps);
-    out += ',';
-    AppendKbps(out, v.dShortfallKbps);
-    out += ',';
-    SafeText::AppendCsvText(out, LinkCountsText(pLink->stack, v.call, Labels::kEnglish));
-    out += ',';
-    if (v.dNeededUpKbps >= 0.0) {
-        AppendKbps(out, v.dNeededUpKbps);
-    }
-    out += ',';
-    if (v.dNeededDownKbps >= 0.0) {
-        AppendKbps(out, v.dNeededDownKbps);
-    }
-    out += ',';
-    if (v.nCommonKbps > 0) {
-        JsonText::AppendInt(out, v.nCommonKbps);
-    }
-    out += ',';
-    out += StreamsThatFitCell(v);
 }

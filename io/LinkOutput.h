@@ -1,5 +1,6 @@
 #pragma once
 
+#include "io/LinkOutputColumns.h"
 #include "model/SiteLink.h"
 
 #include <string>
@@ -19,24 +20,17 @@ void AppendStreamsJson(std::string& out, const CLinkVerdict& verdict);
 // The name a row's stream has in the output ("sip_trunk_calls").
 const char* CarriesName(ELinkCarries eCarries);
 
-// ', "needed_uplink_kbps": …, "needed_downlink_kbps": …, "common_uplink_kbps": …,
-// "streams_that_fit": [{"codec", "ptime_ms", "crtp", "per_call_kbps", "calls_carried"}]':
-// what would carry the link's calls.
-void AppendWhatFitsJson(std::string& out, const CLinkVerdict& verdict);
 // The streams that fit as one CSV cell: "g711/20:4 g729/20/crtp:25".
 std::string StreamsThatFitCell(const CLinkVerdict& verdict);
 
-// ', "link": {...}' for the JSON site object; pWithMargin where a margin applies.
+// ', "link": {...}' for the JSON site object: the link's fields (model/LinkFields.h), then
+// each column of kLinkOutputColumns; pWithMargin where a margin applies.
 void AppendLinkJson(std::string& out, const CSiteLink& link, const CLinkVerdict& verdict,
                     const CLinkVerdict* pWithMargin);
 
 // The link's cells after the CSV row's others, each with its leading comma; the header's
 // names likewise.
-inline constexpr const char* kLinkCsvHeader =
-    ",link_fits,link_fits_with_margin,link_per_call_kbps,link_calls_on_link,"
-    "link_calls_link_carries,link_total_kbps_up,link_total_kbps_down,link_short_kbps,"
-    "link_counts,link_needed_uplink_kbps,link_needed_downlink_kbps,link_common_uplink_kbps,"
-    "link_streams_that_fit";
-// link and verdict nullptr: a site without a link.
+inline constexpr const char* kLinkCsvHeader = kLinkCsvHeaderChars.data();
+// link and verdict nullptr: a site without a link, an empty cell for each column.
 void AppendLinkCsv(std::string& out, const CSiteLink* pLink, const CLinkVerdict* pVerdict,
                    const CLinkVerdict* pWithMargin);

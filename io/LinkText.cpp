@@ -1,5 +1,7 @@
 #include "io/LinkText.h"
 
+#include "io/CodecTexts.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -43,7 +45,6 @@ constexpr CText kGreChecksum{" with checksum", " con suma de control"};
 constexpr CText kGreInside{"GRE inside ", "GRE dentro de "};
 constexpr CText kAverage{" kbit/s on average with voice activity detection",
                          " kbit/s de media con detección de actividad de voz"};
-constexpr CText kFax{"T.38 fax", "fax T.38"};
 constexpr CText kFits{"fits: ", "basta: "};
 constexpr CText kMissesBy{"misses by ", "faltan "};
 constexpr CText kCall{" call", " llamada"};
@@ -87,27 +88,11 @@ void AppendList(std::string& out, const std::string_view* items, size_t n, const
 } // namespace
 
 void AppendCodecName(std::string& out, const CLinkStack& s, ELanguage language) {
-    switch (s.codec) {
-    case ECodec::G711:
-        out += "G.711";
-        return;
-    case ECodec::G729:
-        out += "G.729";
-        return;
-    case ECodec::G722:
-        out += "G.722";
-        return;
-    case ECodec::Ilbc:
-        out += "iLBC";
-        return;
-    case ECodec::Opus:
-        out += "Opus ";
+    out += CodecTexts(s.codec).caption.In(language);
+    if (s.codec == ECodec::Opus) {
+        out += ' ';
         AppendWhole(out, s.nOpusKbps);
         out += " kbit/s";
-        return;
-    case ECodec::T38:
-        out += kFax.In(language);
-        return;
     }
 }
 

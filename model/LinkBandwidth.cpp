@@ -21,6 +21,16 @@ constexpr int32_t kMplsLabel = 4;
 // 120 ms is a whole number of every allowed interval.
 constexpr int32_t kSumPeriodMs = 120;
 
+constexpr bool SumPeriodHoldsEveryInterval() {
+    for (const int32_t ms : kPacketIntervalsMs) {
+        if (kSumPeriodMs % ms != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(SumPeriodHoldsEveryInterval());
+
 int32_t RoundUp(int32_t n, int32_t block) {
     return (n + block - 1) / block * block;
 }
@@ -35,26 +45,6 @@ bool IsAtm(ELinkLayer link) {
 
 bool IsIpsec(ETunnel tunnel) {
     return tunnel == ETunnel::Ipsec || tunnel == ETunnel::GreIpsec;
-}
-
-int32_t PayloadBytes(const CLinkStack& s) {
-    const int32_t ms = s.nIntervalMs;
-    switch (s.codec) {
-    case ECodec::G711:
-    case ECodec::G722:
-        return 8 * ms; // 64 kbit/s
-    case ECodec::G729:
-        return ms; // 8 kbit/s
-    case ECodec::Ilbc:
-        // 38 bytes per 20 ms frame (15.2 kbit/s); 30 and 60 ms in 50-byte 30 ms frames.
-        return ms == 20 ? 38 : 50 * (ms / 30);
-    case ECodec::Opus:
-        // A packet holds whole bytes: the bitrate's share of the interval, rounded up.
-        return (s.nOpusKbps * ms + 7) / 8;
-    case ECodec::T38:
-        return 18 * ms / 10; // 14.4 kbit/s
-    }
-    return 0;
 }
 
 // The Ethernet frame's bytes beyond the packet.
@@ -116,22 +106,6 @@ void AddTunnel(const CLinkStack& s, int32_t nInner, CPacketBytes& b) {
 
 } // namespace
 
-bool IntervalAllowed(ECodec codec, int32_t nIntervalMs) {
-    switch (nIntervalMs) {
-    case 10:
-    case 40:
-        // iLBC sends 20 ms frames at 15.2 kbit/s or 30 ms frames at 13.33: 40 ms would mean
-        // the dearer mode at a longer interval than the cheaper one.
-        return codec != ECodec::Ilbc;
-    case 20:
-    case 30:
-    case 60:
-        return true;
-    default:
-        return false;
-    }
-}
-
 ELinkProblem StackProblem(const CLinkStack& s) {
     if (!IntervalAllowed(s.codec, s.nIntervalMs)) {
         return ELinkProblem::Interval;
@@ -170,7 +144,7 @@ CCallBandwidth CallBandwidth(const CLinkStack& s) {
         return r;
     }
     CPacketBytes& b = r.bytes;
-    b.nPayload = PayloadBytes(s);
+    b.nPayload = CodecRow(s.codec).payloadBytes(s.nIntervalMs, s.nOpusKbps);
     b.nHeaders = s.nCrtpBytes != 0 ? s.nCrtpBytes : s.bIpv6 ? kIpUdpRtpV6 : kIpUdpRtpV4;
     AddTunnel(s, b.nPayload + b.nHeaders, b);
     b.nMpls = kMplsLabel * s.nMplsLabels;

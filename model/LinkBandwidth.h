@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Codecs.h"
+
 #include <cstdint>
 
 // The bandwidth of one call on a WAN link, counted byte by byte as network engineers count
@@ -8,8 +10,6 @@
 // second. Published figures for the same call differ by what they count; this returns every
 // part separately, so that a view can say exactly what a figure counts. Plain data only: the
 // views write the texts.
-
-enum class ECodec { G711, G729, G722, Ilbc, Opus, T38 };
 
 enum class ELinkLayer { IpOnly, Ethernet, Ppp, Mlppp, FrameRelay, AtmLlc, AtmVcMux };
 
@@ -62,7 +62,7 @@ inline constexpr double kVadActivity = 0.65;
 // The first thing wrong with a stack or a site's link, in the order the checks run.
 enum class ELinkProblem {
     None,
-    Interval,       // not 10, 20, 30, 40 or 60 ms, or not one the codec allows (iLBC: 20, 30, 60)
+    Interval,       // not one of the codec's intervals (model/Codecs.h)
     OpusBitrate,    // outside kOpusMinKbps .. kOpusMaxKbps
     Crtp,           // not 0, 2 or 4
     CrtpOnLink,     // compressed RTP only on PPP, MLPPP and Frame Relay links
@@ -75,9 +75,6 @@ enum class ELinkProblem {
     DownlinkSpeed,
     VoiceShare, // not in 0 .. 1
 };
-
-// Whether a codec may be sent at that packet interval.
-bool IntervalAllowed(ECodec codec, int32_t nIntervalMs);
 
 ELinkProblem StackProblem(const CLinkStack& stack);
 

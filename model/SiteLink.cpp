@@ -101,9 +101,8 @@ std::vector<CStreamThatFits> StreamsThatFit(const CSiteLink& link, int32_t nCall
     std::vector<CStreamThatFits> out;
     const int64_t faxBits =
         int64_t{std::max(0, nFaxSessions)} * CallBandwidth(FaxStack(link.stack)).nPeakBitsPer120Ms;
-    constexpr ECodec kCodecs[] = {ECodec::G722, ECodec::G711, ECodec::Ilbc, ECodec::G729};
     constexpr int32_t kIntervals[] = {20, 30, 40};
-    for (const ECodec codec : kCodecs) {
+    for (const ECodec codec : kCodecsByQuality) {
         for (const int32_t ms : kIntervals) {
             for (const int32_t crtp : {0, 2}) {
                 CLinkStack s = link.stack;

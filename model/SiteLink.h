@@ -84,8 +84,8 @@ const std::vector<int64_t>& CommonSpeedsKbps();
 int64_t CommonSpeedAtLeast(double dKbps);
 
 // The streams that carry nCalls calls beside nFaxSessions on link's speeds and voice share,
-// each codec and interval the link allows in quality order (G.722, G.711, iLBC, G.729; 20 ms
-// before 30 and 40 ms; without compressed RTP before with, where the link layer takes it),
+// each codec and interval the link allows in quality order (the codecs' ranks, model/Codecs.h;
+// 20 ms before 30 and 40 ms; without compressed RTP before with, where the link layer takes it),
 // keeping the tunnel, link layer and the rest of the stack; at most kMostStreamsThatFit.
 std::vector<CStreamThatFits> StreamsThatFit(const CSiteLink& link, int32_t nCalls,
                                             int32_t nFaxSessions);

@@ -2,6 +2,7 @@
 #include "IoTestSupport.h"
 
 #include "io/FitOutput.h"
+#include "io/ProjectFile.h"
 #include "io/SizingFile.h"
 
 #include <QJsonArray>
@@ -56,7 +57,7 @@ TEST(LinkInput, EachBadCsvValueIsOneMessageAtItsCell) {
                          "opus_kbps,uplink_kbps,downlink_kbps,voice_share,sip_trunk_over_link\n";
     // clang-format off
     const Case kCases[] = {
-        {"A,g723,,,,,,,,,384,,,", "sites.csv:2:2: column \"codec\": \"g723\" is not one of g711, g729, g722, ilbc, opus"},
+        {"A,g723,,,,,,,,,384,,,", "sites.csv:2:2: column \"codec\": \"g723\" is not one of g711, g729, g722, g726, ilbc, opus"},
         {"A,,25,,,,,,,,384,,,", "sites.csv:2:3: column \"ptime_ms\": \"25\" is out of range (10, 20, 30, 40 or 60; iLBC 20, 30 or 60)"},
         {"A,ilbc,10,,,,,,,,384,,,", "sites.csv:2:3: column \"ptime_ms\": \"10\" is out of range (10, 20, 30, 40 or 60; iLBC 20, 30 or 60)"},
         {"A,,,token-ring,,,,,,,384,,,", "sites.csv:2:4: column \"link\": \"token-ring\" is not one of ip, ethernet, ethernet-vlan, ethernet-wire, ppp, mlppp, frame-relay, atm-llc, atm-vcmux"},
@@ -122,7 +123,7 @@ TEST(LinkInput, EachBadLinkInAFileIsOneMessageAndChangesNothing) {
     const Case kCases[] = {
         {R"({"codec": "g729"})", "field \"request.link.uplink_kbps\" is missing"},
         {R"({"codec": 729, "uplink_kbps": 384})", "field \"request.link.codec\": 729 is not text"},
-        {R"({"codec": "gsm", "uplink_kbps": 384})", "field \"request.link.codec\": \"gsm\" is not one of g711, g729, g722, ilbc, opus"},
+        {R"({"codec": "gsm", "uplink_kbps": 384})", "field \"request.link.codec\": \"gsm\" is not one of g711, g729, g722, g726, ilbc, opus"},
         {R"({"ptime_ms": 15, "uplink_kbps": 384})", "field \"request.link.ptime_ms\": 15 is out of range (10, 20, 30, 40 or 60; iLBC 20, 30 or 60)"},
         {R"({"crtp": 2, "uplink_kbps": 384})", "field \"request.link.crtp\": 2: compressed RTP only on ppp, mlppp and frame-relay links"},
         {R"({"ethernet": {"fcs": 1}, "uplink_kbps": 384})", "field \"request.link.ethernet.fcs\": 1 is not true or false"},
@@ -191,6 +192,42 @@ TEST(LinkInput, FitOutputGivesTheLinksFiguresInJsonAndCsv) {
     EXPECT_NE(csv.find(",true,,55.2,4,4,282.4,282.4,0,\"55.2 kbit/s each way: G.729, "),
               std::string::npos)
         << csv;
+}
+
+// G.726 by its name in a site CSV's codec column, on to the fit output's name and caption,
+// and kept by a project file.
+TEST(LinkInput, G726FromTheCsvToTheFitOutputAndAProjectFile) {
+    const CCsvResult r =
+        ReadCsvText("site,wan_calls,codec,ptime_ms,uplink_kbps\nBranch,3,G726,30,256\n");
+    ASSERT_EQ(r.sites.size(), 1u) << (r.problems.empty() ? "" : r.problems[0].toStdString());
+    ASSERT_TRUE(r.sites[0].request.link);
+    EXPECT_EQ(r.sites[0].request.link->stack.codec, ECodec::G726);
+    const QJsonObject link =
+        QJsonDocument::fromJson(QByteArray::fromStdString(Fit(r, EFitFormat::Json, -1)))
+            .object()[QStringLiteral("sites")]
+            .toArray()[0]
+            .toObject()[QStringLiteral("link")]
+            .toObject();
+    EXPECT_EQ(link[QStringLiteral("codec")].toString(), QStringLiteral("g726"));
+    // 120 + 40 + 18 bytes, 33⅓ times a second.
+    EXPECT_TRUE(link[QStringLiteral("counts")].toString().startsWith(
+        QStringLiteral("47.5 kbit/s each way: G.726, 30 ms, IPv4,")))
+        << link[QStringLiteral("counts")].toString().toStdString();
+
+    CProjectFile project;
+    for (const char* name : {"Hub", "Branch"}) {
+        CSizingFile site;
+        site.request = r.sites[0].request;
+        site.request.strSite = name;
+        project.sites.push_back({site, {}});
+    }
+    const QByteArray bytes = ProjectFileJson(project);
+    EXPECT_TRUE(bytes.contains("\"codec\": \"g726\"")) << bytes.toStdString();
+    CProjectFile back;
+    CReadProblem problem;
+    ASSERT_TRUE(ParseProjectFile(bytes, QStringLiteral("p.orvane.json"), &back, &problem))
+        << ProblemText(problem, Labels::kEnglish).toStdString();
+    EXPECT_EQ(back, project);
 }
 
 } // namespace

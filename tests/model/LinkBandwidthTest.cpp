@@ -110,6 +110,15 @@ TEST(LinkBandwidth, ReferenceTable) {
         {"iLBC 30 Eth18", Eth(Ilbc, 30, kEth18), 28.8},
         {"Opus 32 IP", OpusAt(32, IpOnly), 48.0},
         {"Opus 32 Eth18", OpusAt(32, Ethernet), 55.2},
+        // G.726 at 32 kbit/s, 80 bytes per 20 ms: 80 + 40 + 18 bytes, 50 a second.
+        {"G.726 20 Eth18", Eth(G726, 20, kEth18), 55.2},
+        {"G.726 30 Eth18", Eth(G726, 30, kEth18), 47.47},
+        {"G.726 20 cRTP2 MLPPP", WithCrtp(G726, 20, 2, Mlppp), 35.6},
+        // 120 inner + 2 of trailer padded to 128, ESP 8, IV 16, ICV 12, outer IP 20; VLAN 30.
+        {"G.726 20 IPsec AES-CBC Eth30",
+         Tunnel(Eth(G726, 20, kEth30), ETunnel::Ipsec, ECipher::AesCbc), 85.6},
+        // 120 + LLC/SNAP 8 + AAL5 8 = 136 bytes in 3 cells of 53.
+        {"G.726 20 ATM LLC", Stack(G726, 20, AtmLlc), 63.6},
     };
     for (const Row& r : rows) {
         const CCallBandwidth b = CallBandwidth(r.stack);
@@ -221,8 +230,8 @@ TEST(LinkBandwidth, WithoutPaddingNoRiseAsTheIntervalGrows) {
     std::vector<CLinkStack> stacks;
     const ELinkLayer links[] = {ELinkLayer::IpOnly, ELinkLayer::Ethernet, ELinkLayer::Ppp,
                                 ELinkLayer::Mlppp, ELinkLayer::FrameRelay};
-    for (ECodec codec :
-         {ECodec::G711, ECodec::G729, ECodec::G722, ECodec::Ilbc, ECodec::Opus, ECodec::T38}) {
+    for (const CCodecRow& row : kCodecs) {
+        const ECodec codec = row.codec;
         for (ELinkLayer link : links) {
             for (int32_t variant = 0; variant < 4; ++variant) {
                 CLinkStack s = Stack(codec, 20, link, variant == 1 ? kEth38 : kEth18);
@@ -240,7 +249,7 @@ TEST(LinkBandwidth, WithoutPaddingNoRiseAsTheIntervalGrows) {
     }
     for (CLinkStack s : stacks) {
         double previous = 1e18;
-        for (int32_t ms : {10, 20, 30, 40, 60}) {
+        for (int32_t ms : kPacketIntervalsMs) {
             s.nIntervalMs = ms;
             const CCallBandwidth b = CallBandwidth(s);
             if (!IntervalAllowed(s.codec, ms)) {

@@ -45,16 +45,26 @@ std::string StreamsOf(const CLinkVerdict& v) {
     return out;
 }
 
+CSiteLink OpusLink(int32_t nKbps, double up) {
+    CSiteLink link = Link(ECodec::Opus, ELinkLayer::Ethernet, ETunnel::None, up);
+    link.stack.nOpusKbps = nKbps;
+    return link;
+}
+
+constexpr int kG711 = static_cast<int>(ECodec::G711);
+constexpr int kG722 = static_cast<int>(ECodec::G722);
 constexpr int kG729 = static_cast<int>(ECodec::G729);
+constexpr int kG726 = static_cast<int>(ECodec::G726);
 constexpr int kIlbc = static_cast<int>(ECodec::Ilbc);
 
 // Worked by hand, byte by byte (LinkBandwidth's parts):
 // - G.711 20 ms in IPsec AES-CBC on Ethernet: 200 inner, ESP to 208 + 8 + 16 + 12, outer 20,
 //   Ethernet 18: 282 bytes, 112.8 kbit/s; T.38 fax the same way: 154 bytes, 61.6 kbit/s.
 //   Three calls and a fax need 400 kbit/s: at 75 % a speed of 533.3… kbit/s, 533.4 up.
-// - On 384 kbit/s (288 at 75 %) beside the fax, 226.4 kbit/s are left: iLBC 20 ms (61.6)
-//   carries 3, iLBC 30 ms (45.33) 4, G.729 20 ms (55.2) 4, 30 ms (41.07) 5, 40 ms (34) 6;
-//   G.722 and G.711 carry only 2 at any interval.
+// - On 384 kbit/s (288 at 75 %) beside the fax, 226.4 kbit/s are left: G.722 and G.711
+//   carry only 2 at any interval; G.726 20 ms (80 + 40 inner, ESP to 128: 202 bytes, 80.8)
+//   carries 2 too, but 30 ms (250 bytes, 66.67) 3 and 40 ms (282 bytes, 56.4) 4, ahead of
+//   iLBC 20 ms (61.6), which carries 3, iLBC 30 ms (45.33) 4 and G.729 20 ms (55.2) 4.
 TEST(WhatFits, NeededSpeedCommonSpeedAndStreams) {
     struct Row {
         const char* name;
@@ -68,9 +78,9 @@ TEST(WhatFits, NeededSpeedCommonSpeedAndStreams) {
     const Row rows[] = {
         {"Cusco over IPsec", Link(ECodec::G711, ELinkLayer::Ethernet, ETunnel::Ipsec, 384.0),
          Calls(3, 1), false, 533.4, 768,
-         std::to_string(kIlbc) + "/20:3 " + std::to_string(kIlbc) + "/30:4 " +
-             std::to_string(kG729) + "/20:4 " + std::to_string(kG729) + "/30:5 " +
-             std::to_string(kG729) + "/40:6 "},
+         std::to_string(kG726) + "/30:3 " + std::to_string(kG726) + "/40:4 " +
+             std::to_string(kIlbc) + "/20:3 " + std::to_string(kIlbc) + "/30:4 " +
+             std::to_string(kG729) + "/20:4 "},
         // 3 × 87.2 = 261.6 at 75 %: exactly 348.8, nothing to round.
         {"exact at the share", Link(ECodec::G711, ELinkLayer::Ethernet, ETunnel::None, 348.8),
          Calls(3), true, 348.8, 384, ""},
@@ -79,14 +89,22 @@ TEST(WhatFits, NeededSpeedCommonSpeedAndStreams) {
          Calls(1), true, 87.2, 128, ""},
         // PPP (6 bytes) takes compressed RTP: G.711 at 20 ms is 206 bytes, 82.4 kbit/s; two
         // calls need 164.8, at 75 % 219.73… → 219.8. On 128 kbit/s (96 at 75 %) G.722 and
-        // G.711 carry one call at any interval, with or without a 2-byte header; iLBC 20 ms
-        // is 84 bytes (33.6: 2 calls) or 46 compressed (18.4: 5), 30 ms 96 bytes (25.6: 3) or
-        // 58 (15.47: 6), G.729 20 ms 66 bytes (26.4: 3).
+        // G.711 carry one call at any interval, with or without a 2-byte header; so does
+        // G.726 20 ms (126 bytes, 50.4) but compressed (88 bytes, 35.2) it carries 2, and at
+        // 30 ms (166 bytes, 44.27; 128, 34.13) and 40 ms (206, 41.2; 168, 33.6) 2 either way:
+        // the five streams shown before iLBC's.
         {"PPP with compressed RTP", Link(ECodec::G711, ELinkLayer::Ppp, ETunnel::None, 128.0),
          Calls(2), false, 219.8, 256,
-         std::to_string(kIlbc) + "/20:2 " + std::to_string(kIlbc) + "/20c:5 " +
-             std::to_string(kIlbc) + "/30:3 " + std::to_string(kIlbc) + "/30c:6 " +
-             std::to_string(kG729) + "/20:3 "},
+         std::to_string(kG726) + "/20c:2 " + std::to_string(kG726) + "/30:2 " +
+             std::to_string(kG726) + "/30c:2 " + std::to_string(kG726) + "/40:2 " +
+             std::to_string(kG726) + "/40c:2 "},
+        // Opus at 96 kbit/s (298 bytes, 119.2 kbit/s) on 205 kbit/s (153.75 at 75 %): G.722
+        // and G.711 carry 2 calls only at 40 ms (378 bytes, 75.6), G.726 2 at 20 ms (55.2) and
+        // 3 at 30 (47.47) and 40 ms (43.6).
+        {"G.711 before G.726", OpusLink(96, 205.0), Calls(2), false, 317.9, 384,
+         std::to_string(kG722) + "/40:2 " + std::to_string(kG711) + "/40:2 " +
+             std::to_string(kG726) + "/20:2 " + std::to_string(kG726) + "/30:3 " +
+             std::to_string(kG726) + "/40:3 "},
         // Voice may use none of the link: no speed carries a call.
         {"no share", Link(ECodec::G711, ELinkLayer::Ethernet, ETunnel::None, 1024.0, 0.0), Calls(1),
          false, -1.0, 0, ""},

@@ -111,6 +111,9 @@ TEST(LinkTab, EditsAreUndoStepsAndOnlyWhatCanBeSentIsOffered) {
                                QStringLiteral("60 ms")}));
         EXPECT_EQ(Link(dlg).stack.nIntervalMs, 20);
         EXPECT_EQ(tab->Interval()->currentText(), QStringLiteral("20 ms"));
+        Pick(tab->Codec(), QStringLiteral("G.726"));
+        EXPECT_EQ(Link(dlg).stack.codec, ECodec::G726);
+        EXPECT_EQ(Items(tab->Interval()).size(), 5);
         Pick(tab->Codec(), QStringLiteral("Opus"));
         EXPECT_TRUE(tab->OpusBitrate()->isEnabled());
 

@@ -5,6 +5,7 @@
 #include "core/LinkVerdict.h"
 #include "core/SiteWords.h"
 #include "core/SizingDocument.h"
+#include "io/CodecTexts.h"
 #include "io/LinkFieldTexts.h"
 #include "io/LinkNames.h"
 #include "io/LinkText.h"
@@ -35,8 +36,6 @@ using SizingFields::SetText;
 
 namespace {
 
-constexpr std::array<int32_t, 5> kIntervals = {10, 20, 30, 40, 60};
-
 bool CrtpAllowed(const CLinkStack& s) {
     return s.tunnel == ETunnel::None && (s.link == ELinkLayer::Ppp || s.link == ELinkLayer::Mlppp ||
                                          s.link == ELinkLayer::FrameRelay);
@@ -63,8 +62,8 @@ int LayerIndex(const CLinkStack& s) {
 }
 
 int CodecIndex(ECodec codec) {
-    for (size_t i = 0; i < kCodecs.size(); ++i) {
-        if (kCodecs[i].codec == codec) {
+    for (size_t i = 0; i < kCodecsForCalls.size(); ++i) {
+        if (kCodecsForCalls[i] == codec) {
             return static_cast<int>(i);
         }
     }
@@ -98,7 +97,7 @@ int32_t IntervalFor(ECodec codec, int32_t nIntervalMs) {
         return nIntervalMs;
     }
     int32_t nBest = 20;
-    for (int32_t ms : kIntervals) {
+    for (int32_t ms : kPacketIntervalsMs) {
         if (IntervalAllowed(codec, ms) &&
             (!IntervalAllowed(codec, nBest) ||
              std::abs(ms - nIntervalMs) < std::abs(nBest - nIntervalMs))) {
@@ -128,18 +127,17 @@ template <typename Box> void SetRange(Box* pBox, ELinkField field, double dScale
                    static_cast<decltype(pBox->value())>(f.dMax * dScale));
 }
 
-QComboBox* MakeCombo(QWidget* pParent, const char* name) {
+// A field's control takes the name files give the field: tests find it by the table.
+void NameAfter(QWidget* pWidget, ELinkField field) {
+    pWidget->setObjectName(QString::fromLatin1(LinkField(field).name));
+}
+
+QComboBox* MakeCombo(QWidget* pParent, ELinkField field) {
     auto* pBox = new QComboBox(pParent);
-    pBox->setObjectName(QString::fromLatin1(name));
+    NameAfter(pBox, field);
     // As wide as most entries, not the longest: the window must fit a small screen.
     pBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     pBox->setMinimumContentsLength(12);
-    return pBox;
-}
-
-QCheckBox* MakeCheck(QWidget* pParent, const char* name) {
-    auto* pBox = new QCheckBox(pParent);
-    pBox->setObjectName(QString::fromLatin1(name));
     return pBox;
 }
 
@@ -149,9 +147,9 @@ QLabel* MakeCaption(QWidget* pParent, QWidget* pBuddy) {
     return pLabel;
 }
 
-CDecimalSpinBox* MakeKbps(QWidget* pParent, const char* name, ELinkField field, int nWidth) {
+CDecimalSpinBox* MakeKbps(QWidget* pParent, ELinkField field, int nWidth) {
     auto* pBox = new CDecimalSpinBox(pParent);
-    pBox->setObjectName(QString::fromLatin1(name));
+    NameAfter(pBox, field);
     SetRange(pBox, field);
     pBox->setDecimals(1);
     pBox->setSingleStep(64.0);
@@ -168,7 +166,8 @@ CLinkTab::CLinkTab(CSizingDocument& document, FEdit edit, QWidget* pParent)
     setObjectName(QStringLiteral("linkTab"));
     auto* pGrid = new QGridLayout(this);
     pGrid->setVerticalSpacing(3);
-    m_pOn = MakeCheck(this, "hasLink");
+    m_pOn = new QCheckBox(this);
+    m_pOn->setObjectName(QStringLiteral("hasLink"));
     connect(m_pOn, &QCheckBox::toggled, this, &CLinkTab::OnToggled);
     BuildCodec();
     BuildStack();
@@ -181,17 +180,17 @@ CLinkTab::CLinkTab(CSizingDocument& document, FEdit edit, QWidget* pParent)
 }
 
 void CLinkTab::BuildCodec() {
-    m_pCodec = MakeCombo(this, "codec");
+    m_pCodec = MakeCombo(this, ELinkField::Codec);
     m_pCodecLabel = MakeCaption(this, m_pCodec);
     m_pOpus = new QSpinBox(this);
-    m_pOpus->setObjectName(QStringLiteral("opusKbps"));
+    NameAfter(m_pOpus, ELinkField::OpusKbps);
     SetRange(m_pOpus, ELinkField::OpusKbps);
     m_pOpus->setSuffix(QStringLiteral(" kbit/s"));
     connect(m_pCodec, &QComboBox::activated, this, [this](int i) {
-        if (i < 0 || i >= static_cast<int>(kCodecs.size())) {
+        if (i < 0 || i >= static_cast<int>(kCodecsForCalls.size())) {
             return;
         }
-        const ECodec codec = kCodecs[static_cast<size_t>(i)].codec;
+        const ECodec codec = kCodecsForCalls[static_cast<size_t>(i)];
         EditLink(
             [codec](CSiteLink& l) {
                 l.stack.codec = codec;
@@ -204,7 +203,7 @@ void CLinkTab::BuildCodec() {
                  SizingFields::kMergeLinkOpus);
     });
 
-    m_pInterval = MakeCombo(this, "interval");
+    m_pInterval = MakeCombo(this, ELinkField::PtimeMs);
     m_pInterval->setMinimumContentsLength(6);
     m_pIntervalLabel = MakeCaption(this, m_pInterval);
     connect(m_pInterval, &QComboBox::activated, this, [this](int i) {
@@ -215,7 +214,7 @@ void CLinkTab::BuildCodec() {
 }
 
 void CLinkTab::BuildStack() {
-    m_pLayer = MakeCombo(this, "linkLayer");
+    m_pLayer = MakeCombo(this, ELinkField::Link);
     m_pLayerLabel = MakeCaption(this, m_pLayer);
     connect(m_pLayer, &QComboBox::activated, this, [this](int i) {
         if (i < 0 || i >= static_cast<int>(kLayers.size())) {
@@ -233,7 +232,7 @@ void CLinkTab::BuildStack() {
             SizingFields::kMergeLinkLayer);
     });
 
-    m_pTunnel = MakeCombo(this, "tunnel");
+    m_pTunnel = MakeCombo(this, ELinkField::Tunnel);
     m_pTunnelLabel = MakeCaption(this, m_pTunnel);
     connect(m_pTunnel, &QComboBox::activated, this, [this](int i) {
         if (i < 0 || i >= static_cast<int>(kTunnels.size())) {
@@ -253,14 +252,14 @@ void CLinkTab::BuildStack() {
             SizingFields::kMergeLinkTunnel);
     });
 
-    m_pCrtp = MakeCombo(this, "crtp");
+    m_pCrtp = MakeCombo(this, ELinkField::Crtp);
     m_pCrtp->setMinimumContentsLength(8);
     m_pCrtpLabel = MakeCaption(this, m_pCrtp);
     connect(m_pCrtp, &QComboBox::activated, this, [this](int i) {
         EditLink([i](CSiteLink& l) { l.stack.nCrtpBytes = 2 * i; }, SizingFields::kMergeLinkCrtp);
     });
     m_pMpls = new QSpinBox(this);
-    m_pMpls->setObjectName(QStringLiteral("mplsLabels"));
+    NameAfter(m_pMpls, ELinkField::MplsLabels);
     SetRange(m_pMpls, ELinkField::MplsLabels);
     m_pMplsLabel = MakeCaption(this, m_pMpls);
     connect(m_pMpls, &QSpinBox::valueChanged, this, [this](int n) {
@@ -269,13 +268,14 @@ void CLinkTab::BuildStack() {
     });
 
     // A tick is a step of its own: two ticks in a row are two undo steps.
-    m_pIpv6 = MakeTick("ipv6", ELinkField::Ipv6);
-    m_pNatT = MakeTick("natT", ELinkField::NatT);
-    m_pVad = MakeTick("vad", ELinkField::Vad);
+    m_pIpv6 = MakeTick(ELinkField::Ipv6);
+    m_pNatT = MakeTick(ELinkField::NatT);
+    m_pVad = MakeTick(ELinkField::Vad);
 }
 
-QCheckBox* CLinkTab::MakeTick(const char* name, ELinkField field) {
-    QCheckBox* pBox = MakeCheck(this, name);
+QCheckBox* CLinkTab::MakeTick(ELinkField field) {
+    auto* pBox = new QCheckBox(this);
+    NameAfter(pBox, field);
     connect(pBox, &QCheckBox::toggled, this, [this, field](bool bOn) {
         EditLink([field, bOn](CSiteLink& l) { SetField(l, field, bOn); }, 0);
     });
@@ -284,7 +284,7 @@ QCheckBox* CLinkTab::MakeTick(const char* name, ELinkField field) {
 
 void CLinkTab::BuildSpeeds() {
     const int kbpsWidth = fontMetrics().horizontalAdvance(QStringLiteral("999999.9 kbit/s")) + 40;
-    m_pUplink = MakeKbps(this, "uplink", ELinkField::UplinkKbps, kbpsWidth);
+    m_pUplink = MakeKbps(this, ELinkField::UplinkKbps, kbpsWidth);
     m_pUplinkLabel = MakeCaption(this, m_pUplink);
     connect(m_pUplink, &QDoubleSpinBox::valueChanged, this, [this](double d) {
         const bool bFollow = m_bDownFollows;
@@ -297,14 +297,14 @@ void CLinkTab::BuildSpeeds() {
             },
             SizingFields::kMergeLinkUplink);
     });
-    m_pDownlink = MakeKbps(this, "downlink", ELinkField::DownlinkKbps, kbpsWidth);
+    m_pDownlink = MakeKbps(this, ELinkField::DownlinkKbps, kbpsWidth);
     m_pDownlinkLabel = MakeCaption(this, m_pDownlink);
     connect(m_pDownlink, &QDoubleSpinBox::valueChanged, this, [this](double d) {
         EditLink([d](CSiteLink& l) { SetField(l, ELinkField::DownlinkKbps, d); },
                  SizingFields::kMergeLinkDownlink);
     });
     m_pShare = new CDecimalSpinBox(this);
-    m_pShare->setObjectName(QStringLiteral("voiceShare"));
+    NameAfter(m_pShare, ELinkField::VoiceShare);
     SetRange(m_pShare, ELinkField::VoiceShare, 100.0); // in percent
     m_pShare->setDecimals(1);
     m_pShare->setSingleStep(5.0);
@@ -315,7 +315,7 @@ void CLinkTab::BuildSpeeds() {
         EditLink([d](CSiteLink& l) { SetField(l, ELinkField::VoiceShare, d / 100.0); },
                  SizingFields::kMergeLinkShare);
     });
-    m_pSipTrunk = MakeTick("sipTrunkOverLink", ELinkField::SipTrunkOverLink);
+    m_pSipTrunk = MakeTick(ELinkField::SipTrunkOverLink);
 }
 
 QScrollArea* CLinkTab::BuildResults() {
@@ -442,8 +442,8 @@ void CLinkTab::Retranslate(ELanguage language) {
         pBox->setCurrentIndex(nCurrent);
     };
     std::vector<const Text*> codecs, layers, tunnels, crtp;
-    for (const auto& e : kCodecs) {
-        codecs.push_back(&e.text);
+    for (const ECodec codec : kCodecsForCalls) {
+        codecs.push_back(&CodecTexts(codec).caption);
     }
     for (const auto& e : kLayers) {
         layers.push_back(&e.text);
@@ -465,7 +465,7 @@ void CLinkTab::Retranslate(ELanguage language) {
 void CLinkTab::FillIntervals(ECodec codec) {
     QStringList texts;
     std::vector<int32_t> values;
-    for (int32_t ms : kIntervals) {
+    for (int32_t ms : kPacketIntervalsMs) {
         if (IntervalAllowed(codec, ms)) {
             texts << Tr(kIntervalMs, m_language.value_or(Labels::kEnglish)).arg(ms);
             values.push_back(ms);

@@ -70,8 +70,8 @@ private:
     void BuildCodec();
     void BuildStack();
     void BuildSpeeds();
-    // A tick of one of the link's flags (named name for tests and screen readers).
-    QCheckBox* MakeTick(const char* name, ELinkField field);
+    // A tick of one of the link's flags.
+    QCheckBox* MakeTick(ELinkField field);
     QScrollArea* BuildResults();
     void LayOut(QGridLayout* pGrid, QScrollArea* pResultsArea);
     // Changes the request's link, when it has one.

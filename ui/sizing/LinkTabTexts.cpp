@@ -14,13 +14,6 @@ const Text kDownlinkHint = {"The same as the uplink until you type another speed
                             "La misma que la subida hasta que escriba otra velocidad"};
 const Text kResultsName = {"What the WAN link carries", "Lo que lleva el enlace WAN"};
 
-const std::array<CCodecEntry, 5> kCodecs = {{
-    {ECodec::G711, {"G.711", "G.711"}},
-    {ECodec::G729, {"G.729", "G.729"}},
-    {ECodec::G722, {"G.722", "G.722"}},
-    {ECodec::Ilbc, {"iLBC", "iLBC"}},
-    {ECodec::Opus, {"Opus", "Opus"}},
-}};
 const std::array<CNamedEntry, 9> kLayers = {{
     {"ip", {"IP only", "Solo IP"}},
     {"ethernet", {"Ethernet (header + FCS)", "Ethernet (cabecera + FCS)"}},

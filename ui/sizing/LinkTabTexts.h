@@ -1,7 +1,6 @@
 #pragma once
 
 #include "io/BilingualText.h"
-#include "model/LinkBandwidth.h"
 
 #include <array>
 
@@ -19,12 +18,8 @@ extern const Text kHasLink;
 extern const Text kDownlinkHint;
 extern const Text kResultsName;
 
-// The lists: what each entry shows, and the name io/LinkNames reads for it.
-struct CCodecEntry {
-    ECodec codec;
-    Text text;
-};
-extern const std::array<CCodecEntry, 5> kCodecs;
+// The lists: what each entry shows, and the name io/LinkNames reads for it. The codecs'
+// captions are io/CodecTexts'.
 struct CNamedEntry {
     const char* name; // as a CSV column or a sizing file writes it
     Text text;
