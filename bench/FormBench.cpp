@@ -12,7 +12,11 @@
 // On a loaded machine the times say little; instruction counts do not depend on the load:
 //   valgrind --tool=callgrind --collect-atstart=no form_bench --fixed_iterations=N
 // (with --benchmark_filter=...) counts the timed parts only, over exactly N iterations.
+#include "core/Alternatives.h"
+#include "core/ProjectState.h"
+#include "core/SizingDocument.h"
 #include "ui/form/Orvane_CalcDlg.h"
+#include "ui/sizing/CompareTab.h"
 #include "ui/sizing/SizingWindow.h"
 
 #include <QApplication>
@@ -20,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -108,16 +113,19 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 struct CFloor {
     double seconds = 0;
 };
+// pShown: the window repainted, the form where none is given.
 template <typename Work>
-bool TimedWithRepaint(benchmark::State& state, CFloor& floor, Work&& work) {
+bool TimedWithRepaint(benchmark::State& state, CFloor& floor, Work&& work,
+                      QWidget* pShown = nullptr) {
+    QWidget& shown = pShown != nullptr ? *pShown : Form();
     ToggleCount();
     const auto start = std::chrono::steady_clock::now();
     const bool bOk = work();
-    Form().repaint();
+    shown.repaint();
     state.SetIterationTime(SecondsSince(start));
     ToggleCount();
     const auto floorStart = std::chrono::steady_clock::now();
-    Form().repaint();
+    shown.repaint();
     floor.seconds += SecondsSince(floorStart);
     return bOk;
 }
@@ -296,13 +304,11 @@ void BM_OpenSizingFile(benchmark::State& state) {
     ReportFloor(state, floor);
 }
 
-// One number typed in the sizing window (IP phones 150 <-> 151 beside 4 analog phones, 24
-// trunk calls and a 25 % margin): the nine models evaluated, the changed cells of the table,
-// the answer and the details, then one repaint of the whole window.
-void BM_SizingEditRepaint(benchmark::State& state) {
+// The sizing window opened on one site of 150 IP phones beside 4 analog phones, 24 trunk calls
+// and a 25 % margin; nullptr where it did not open.
+CSizingWindow* OpenSizingWindow() {
     if (!BackToStart()) {
-        state.SkipWithError("could not reach the start-up state");
-        return;
+        return nullptr;
     }
     CSizingRequest request;
     request.requirement.nIpPhones = 150;
@@ -311,25 +317,106 @@ void BM_SizingEditRepaint(benchmark::State& state) {
     request.nMarginPercent = 25;
     Form().SetRequest(request);
     Form().OpenSizingWindow();
-    auto* pWindow = Form().findChild<CSizingWindow*>();
+    return Form().findChild<CSizingWindow*>();
+}
+
+// The IP phones typed 150 <-> 151 and the window repainted, against the repaint of the window
+// as it then stands (the "floor" counter, as for the form's picks).
+void TypeAndRepaint(benchmark::State& state, CSizingWindow* pWindow) {
+    auto* pIpPhones = pWindow->findChild<QSpinBox*>(QStringLiteral("requirement.ip_phones"));
+    if (pIpPhones == nullptr) {
+        state.SkipWithError("no IP phones field");
+        return;
+    }
+    int n = 150;
+    CFloor floor;
+    for (auto _ : state) {
+        n = n == 150 ? 151 : 150;
+        Settle();
+        TimedWithRepaint(
+            state, floor,
+            [pIpPhones, n] {
+                pIpPhones->setValue(n);
+                return true;
+            },
+            pWindow);
+    }
+    ReportFloor(state, floor);
+    pWindow->close();
+    Settle();
+}
+
+// One number typed in the sizing window: the nine models evaluated, the changed cells of the
+// table, the answer and the details, then one repaint of the whole window.
+void BM_SizingEditRepaint(benchmark::State& state) {
+    CSizingWindow* pWindow = OpenSizingWindow();
     if (pWindow == nullptr) {
         state.SkipWithError("no sizing window");
         return;
     }
-    auto* pIpPhones = pWindow->findChild<QSpinBox*>(QStringLiteral("requirement.ip_phones"));
-    int n = 150;
-    for (auto _ : state) {
-        n = n == 150 ? 151 : 150;
-        Settle();
-        ToggleCount();
-        const auto start = std::chrono::steady_clock::now();
-        pIpPhones->setValue(n);
-        pWindow->repaint();
-        state.SetIterationTime(SecondsSince(start));
-        ToggleCount();
+    TypeAndRepaint(state, pWindow);
+}
+
+// The same edit in a project of 1,000 sites (a hub and its branches) with three alternatives
+// (today, a copy and three years' growth), on the tab pTab shows (nullptr: the first): with
+// the Compare tab, each edit compares the three side by side again.
+void ProjectEditRepaint(benchmark::State& state, QWidget* (*pTab)(CSizingWindow&)) {
+    CSizingWindow* pWindow = OpenSizingWindow();
+    auto* pTabs = pWindow != nullptr ? pWindow->findChild<QTabWidget*>(QStringLiteral("sizingTabs"))
+                                     : nullptr;
+    if (pTabs == nullptr) {
+        state.SkipWithError("no sizing window");
+        return;
     }
-    pWindow->close();
-    Settle();
+    const CSizingDocument& doc = Form().Document();
+    // From one site, whatever an earlier run of this benchmark left.
+    CProjectState project = doc.ProjectNow();
+    project.sites = {project.sites[static_cast<size_t>(project.nCurrent)]};
+    project.nCurrent = 0;
+    project.alternatives.clear();
+    project.nAlternative = 0;
+    project.nSold = -1;
+    project.sites.front().role.eRole = ESiteRole::Hub;
+    project.sites.front().file.request.strSite = "Head office";
+    for (int i = 1; i < 1000; ++i) {
+        CProjectSiteState site;
+        site.nId = project.nNextId++;
+        site.file.request.strSite = "Branch " + std::to_string(i);
+        site.file.request.requirement.nIpPhones = 10 + i % 40;
+        site.file.request.requirement.nTrunkCalls = 2 + i % 6;
+        site.file.request.nMarginPercent = 10;
+        site.role.dBreakoutShare = i % 3 == 0 ? 0.5 : 0.0;
+        project.sites.push_back(site);
+    }
+    Form().ShowProject(project);
+    Form().ShowProject(Alternatives::Copied(doc.Project(), doc.Current(), "Copy"));
+    const std::optional<CProjectState> grown =
+        Alternatives::Grown(doc.Project(), doc.Current(), CGrowth{3, 10.0}, "Grown");
+    if (!grown) {
+        state.SkipWithError("no growth alternative");
+        return;
+    }
+    Form().ShowProject(*grown);
+    QWidget* pShown = pTab != nullptr ? pTab(*pWindow) : pTabs->widget(0);
+    if (pShown == nullptr || doc.Project().sites.size() != 1000 ||
+        Alternatives::Count(doc.Project()) != 3) {
+        state.SkipWithError("the project is not 1,000 sites in three alternatives");
+        return;
+    }
+    pTabs->setCurrentWidget(pShown);
+    TypeAndRepaint(state, pWindow);
+    // The benchmarks after this one start from one site again.
+    Form().ShowProject(ProjectState::OneSite(doc.Current()));
+}
+
+void BM_CompareEditRepaint(benchmark::State& state) {
+    ProjectEditRepaint(
+        state, [](CSizingWindow& window) -> QWidget* { return window.findChild<CCompareTab*>(); });
+}
+
+// The same without the Compare tab: what a project of that size costs any edit.
+void BM_ProjectEditRepaint(benchmark::State& state) {
+    ProjectEditRepaint(state, nullptr);
 }
 
 // nFixed > 0: exactly that many iterations each (for counting instructions), else as many as
@@ -350,6 +437,8 @@ void RegisterAll(int nFixed) {
     add("Form/PickLanguage", BM_PickLanguage, 0);
     add("Form/OpenSizingFile", BM_OpenSizingFile, 0);
     add("Sizing/EditAndRepaint", BM_SizingEditRepaint, 0);
+    add("Sizing/ProjectEditAndRepaint", BM_ProjectEditRepaint, 0);
+    add("Sizing/CompareEditAndRepaint", BM_CompareEditRepaint, 0);
 }
 
 // Takes --fixed_iterations=N out of argv.

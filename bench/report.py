@@ -46,8 +46,21 @@ RATIO_FLOORS = {"BM_CallRecords1MSortFloor": "model: sorting their 2,000,000 sta
 LINK_EDIT_BENCH = "BM_LinkEdit"
 LINK_EDIT_AGAINST = "BM_EvaluateRequirement/0"
 LINK_EDIT_RATIO = 0.2
+# The sizing window's edits, each to its repainted frame: one site; a project of 1,000 sites
+# with three alternatives, on the requirement tab and with the three compared on the Compare
+# tab. Each is judged against the window's unchanged repaint timed in the same moments (its
+# "floor" counter): the 16 ms frame is eight times that repaint's 2 ms on a quiet machine.
 SIZING_REPAINT = "Sizing/EditAndRepaint/manual_time"
 SIZING_REPAINT_MS = 16.0
+WINDOW_REPAINT_MS = 2.0
+SIZING_FLOOR_FACTOR = SIZING_REPAINT_MS / WINDOW_REPAINT_MS
+SIZING_LABELS = {
+    SIZING_REPAINT: "sizing window: one edit to its repainted frame",
+    "Sizing/ProjectEditAndRepaint/manual_time":
+        "sizing window: one edit, 1,000 sites, three alternatives",
+    "Sizing/CompareEditAndRepaint/manual_time":
+        "sizing window: one edit, 1,000 sites, three alternatives compared (Compare tab)",
+}
 OPEN_FILE_BENCH = "Form/OpenSizingFile/manual_time"
 FIT_SITES_PER_S = 50000
 STARTUP_TIME_FACTOR = 1.1
@@ -241,17 +254,24 @@ def add_form(table, results):
     for name, row in results.items():
         if name == "Form/RepaintUnchanged/manual_time":
             continue
-        if name == SIZING_REPAINT:
-            label = "sizing window: one edit to its repainted frame"
-        else:
-            label = f"form: {short(name)} + repaint"
+        label = SIZING_LABELS.get(name, f"form: {short(name)} + repaint")
         if "error" in row or "median_ns" not in row:
             table.add(label, "ERROR", row.get("error", "no median"), holds=False)
             continue
         median = row["median_ns"]
-        if name == SIZING_REPAINT:
-            # Another window than the floor's, and no baseline of its own.
-            table.add(label, fmt_time(median), cv_text(row), info(f"{SIZING_REPAINT_MS:g} ms"))
+        if name in SIZING_LABELS:
+            # Another window than the form's floor: against its own repaint, else shown.
+            window_floor = row.get("floor_ns")
+            if not window_floor:
+                table.add(label, fmt_time(median), cv_text(row),
+                          info(f"{SIZING_REPAINT_MS:g} ms"))
+                continue
+            ratio = median / window_floor
+            table.add(label, fmt_time(median), cv_text(row),
+                      f"≤ {SIZING_FLOOR_FACTOR:g}× window repaint "
+                      f"({NOT_JUDGED} budget {SIZING_REPAINT_MS:g} ms)",
+                      f"{ratio:.2f}× (window repaint {fmt_time(window_floor)})",
+                      ratio <= SIZING_FLOOR_FACTOR)
             continue
         # Opening a file is a whole sizing's picks: its own factor.
         factor, budget_ms = ((OPEN_FILE_FLOOR_FACTOR, OPEN_FILE_MS) if name == OPEN_FILE_BENCH

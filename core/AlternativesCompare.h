@@ -12,7 +12,6 @@
 
 #include <deque>
 #include <optional>
-#include <utility>
 #include <vector>
 
 // A project's alternatives side by side, for the window's compare view, the report's page and
@@ -49,14 +48,32 @@ struct CCompareContent {
 QString DifferenceMark(ELanguage language);
 
 // Each alternative's sizing kept from the last comparison, for a view that compares again at
-// every edit: an alternative not edited since is not sized again.
+// every edit: an alternative not edited since is not sized again, and in one edited only the
+// sites whose request or role changed and the hub are, as SizeProject would size them.
 class CCompareSizings {
 public:
+    // What a comparison says of one site: its label, each aspect's row label and the cells of
+    // its row of the project's table.
+    struct CSiteWords {
+        QString label;
+        QStringList aspects;
+        QStringList cells;
+    };
+
     const CProjectSizing& Sized(size_t nAlternative, const CProject& project);
+    // The words kept for site i of the alternative last sized, none where the site was sized
+    // again or the language changed since they were made.
+    std::optional<CSiteWords>& Words(size_t nAlternative, size_t nSite, ELanguage language);
 
 private:
-    // A deque: growing it keeps the sizings handed out before in place.
-    std::deque<std::optional<std::pair<CProject, CProjectSizing>>> m_sized;
+    struct CKept {
+        CProject project;
+        CProjectSizing sizing;
+        ELanguage language = Labels::kEnglish;
+        std::vector<std::optional<CSiteWords>> words; // per site
+    };
+    // A deque: growing it keeps the sizings and words handed out before in place.
+    std::deque<std::optional<CKept>> m_sized;
 };
 
 // pList: the price list the alternatives are priced with, or none. pSizings: the sizings kept

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 inline void PrintTo(const QString& text, std::ostream* os) {
     *os << text.toStdString();
 }
@@ -122,27 +124,61 @@ TEST(AlternativesCompare, TwoAlternativesSideBySideWithTheirPrices) {
 }
 
 // The window compares again at every edit, keeping the sizings of the last comparison: an
-// alternative edited since is sized again, and the result is the one made from nothing.
+// alternative edited since is sized again, its untouched branches kept, and the result is the
+// one made from nothing after each edit in turn.
 TEST(AlternativesCompare, KeptSizingsFollowEveryEdit) {
     const CProject today = HubWithThreeBranches();
     CProject grown = today;
+    ELanguage language = Labels::kEnglish;
     CCompareSizings kept;
     const auto compare = [&](CCompareSizings* pKept) {
         return CompareContent(
             {{QStringLiteral("Today"), today, false}, {QStringLiteral("Grown"), grown, false}},
-            nullptr, {}, Labels::kEnglish, pKept);
+            nullptr, {}, language, pKept);
     };
-    const CCompareContent before = compare(&kept);
-    for (CProjectSite& site : grown.sites) {
-        site.request.nMarginPercent = 100;
-    }
-    const CCompareContent after = compare(&kept);
-    const CCompareContent fresh = compare(nullptr);
-    ASSERT_EQ(after.rows.size(), fresh.rows.size());
-    for (size_t r = 0; r < fresh.rows.size(); ++r) {
-        for (size_t i = 0; i < fresh.rows[r].cells.size(); ++i) {
-            EXPECT_EQ(after.rows[r].cells[i].text, fresh.rows[r].cells[i].text) << r << ' ' << i;
+    constexpr size_t kHubLink = 2; // HQ's third aspect
+    struct CEdit {
+        const char* what;
+        std::function<void()> apply;
+        size_t nChangedRow; // a row of Grown the edit changes, to show it reached the cells
+    };
+    const std::vector<CEdit> edits = {
+        {"every margin",
+         [&] {
+             for (CProjectSite& site : grown.sites) {
+                 site.request.nMarginPercent = 100;
+             }
+         },
+         16},
+        // The hub is sized on its branches' pool: one branch's traffic moves its uplink.
+        {"one branch's users", [&] { grown.sites[1].request.traffic.nUsers = 900; }, kHubLink},
+        {"the hub moved",
+         [&] {
+             grown.sites[0].role = {};
+             grown.sites[3].role = {ESiteRole::Hub, 0.0};
+         },
+         kHubLink},
+        {"a site removed", [&] { grown.sites.erase(grown.sites.begin() + 1); }, 4},
+        {"the language", [&] { language = Labels::kSpanish; }, 0},
+    };
+    CCompareContent before = compare(&kept);
+    for (const CEdit& edit : edits) {
+        SCOPED_TRACE(edit.what);
+        edit.apply();
+        const CCompareContent after = compare(&kept);
+        const CCompareContent fresh = compare(nullptr);
+        ASSERT_EQ(after.rows.size(), fresh.rows.size());
+        for (size_t r = 0; r < fresh.rows.size(); ++r) {
+            EXPECT_EQ(after.rows[r].label, fresh.rows[r].label) << r;
+            for (size_t i = 0; i < fresh.rows[r].cells.size(); ++i) {
+                EXPECT_EQ(after.rows[r].cells[i].text, fresh.rows[r].cells[i].text)
+                    << r << ' ' << i;
+            }
         }
+        const size_t r = edit.nChangedRow;
+        ASSERT_LT(r, std::min(before.rows.size(), after.rows.size()));
+        EXPECT_NE(before.rows[r].label + before.rows[r].cells[1].text,
+                  after.rows[r].label + after.rows[r].cells[1].text);
+        before = after;
     }
-    EXPECT_NE(before.rows.back().cells[1].text, after.rows.back().cells[1].text);
 }

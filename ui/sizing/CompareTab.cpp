@@ -6,22 +6,21 @@
 #include "io/BilingualTextQt.h"
 #include "toolkit/DecimalSpinBox.h"
 #include "ui/sizing/CompareTabTexts.h"
+#include "ui/sizing/CompareTable.h"
 #include "ui/sizing/QuoteTab.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QTableWidget>
-
 #include <QVBoxLayout>
-#include <algorithm>
+
+#include <utility>
 
 using namespace CompareTabTexts;
 
@@ -74,11 +73,7 @@ CCompareTab::CCompareTab(CSizingDocument& document, const CQuoteTab& quote, QWid
     m_pPerYearLabel->setBuddy(m_pPerYear);
     m_pGrow = MakeButton(this, "compareGrow");
     m_pNote = MakeNote(this, "compareNote");
-    m_pTable = Named(new QTableWidget(this), "compareTable");
-    m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_pTable->verticalHeader()->hide();
-    m_pTable->setWordWrap(true);
-    m_pTable->setTabKeyNavigation(false);
+    m_pTable = Named(new CCompareTable(this), "compareTable");
     m_pLegend = MakeNote(this, "compareLegend");
 
     auto* pGrid = new QGridLayout;
@@ -175,31 +170,8 @@ void CCompareTab::FillTable() {
     const std::vector<CCompareAlternative> alternatives =
         Alternatives::Compared(state, m_doc.Current(), n);
     const CPriceList* pList = m_quote.PriceList();
-    const CCompareContent c = CompareContent(alternatives, pList, m_quote.Terms(), n, &m_sizings);
-    m_pTable->setColumnCount(static_cast<int>(c.headers.size()));
-    m_pTable->setHorizontalHeaderLabels(c.headers);
-    m_pTable->setRowCount(static_cast<int>(c.rows.size()));
-    for (int r = 0; r < m_pTable->rowCount(); ++r) {
-        const CCompareRow& row = c.rows[static_cast<size_t>(r)];
-        m_pTable->setItem(r, 0, new QTableWidgetItem(row.label));
-        for (size_t i = 0; i < row.cells.size(); ++i) {
-            auto* pItem = new QTableWidgetItem(row.cells[i].text);
-            QFont font = pItem->font();
-            font.setBold(row.cells[i].bDiffers);
-            pItem->setFont(font);
-            m_pTable->setItem(r, static_cast<int>(i) + 1, pItem);
-        }
-    }
-    // Columns as wide as their texts, so that a cell wraps only at a line of its own: only
-    // the rows with such lines (the totals) need their height measured, not every site's.
-    m_pTable->resizeColumnsToContents();
-    for (int r = 0; r < m_pTable->rowCount(); ++r) {
-        const CCompareRow& row = c.rows[static_cast<size_t>(r)];
-        if (std::any_of(row.cells.begin(), row.cells.end(),
-                        [](const CCompareCell& cell) { return cell.text.contains(u'\n'); })) {
-            m_pTable->resizeRowToContents(r);
-        }
-    }
+    CCompareContent c = CompareContent(alternatives, pList, m_quote.Terms(), n, &m_sizings);
+    m_pTable->Show(std::move(c.headers), std::move(c.rows));
     m_pLegend->setText(pList != nullptr ? c.legend : c.legend + u'\n' + Tr(kUnpriced, n));
 }
 

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class CCompareTable;
 class CQuoteTab;
 class CSizingDocument;
 class QComboBox;
@@ -14,7 +15,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
-class QTableWidget;
 class CDecimalSpinBox;
 
 // The sizing window's compare tab: the project's alternatives (each a whole copy of its sites,
@@ -33,7 +33,7 @@ public:
     std::vector<QWidget*> TabChain() const;
 
     QComboBox* Shown() const { return m_pShown; }
-    QTableWidget* Table() const { return m_pTable; }
+    CCompareTable* Table() const { return m_pTable; }
     QPushButton* Grow() const { return m_pGrow; }
     QCheckBox* Sold() const { return m_pSold; }
 
@@ -70,7 +70,7 @@ private:
     CDecimalSpinBox* m_pPerYear = nullptr;
     QPushButton* m_pGrow = nullptr;
     QLabel* m_pNote = nullptr;
-    QTableWidget* m_pTable = nullptr;
+    CCompareTable* m_pTable = nullptr;
     QLabel* m_pLegend = nullptr;
     bool m_bStale = true;
 };
