@@ -1,5 +1,7 @@
 #include "io/CallRecordCsv.h"
 
+#include "model/Trimmed.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -62,7 +64,6 @@ constexpr CValue kRoutes[] = {
 };
 
 using CallValues::ELength;
-using CallValues::Trimmed;
 
 std::string Lower(std::string_view s) {
     std::string out(Trimmed(s));

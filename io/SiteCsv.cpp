@@ -9,6 +9,7 @@
 #include "io/TrafficNames.h"
 #include "io/Utf8.h"
 #include "model/SiteFields.h"
+#include "model/Trimmed.h"
 
 #include <QFileInfo>
 #include <QIODevice>
@@ -132,16 +133,6 @@ constexpr int KindOfMix(int32_t CMix::*value) {
         }
     }
     return -1;
-}
-
-std::string_view Trimmed(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) {
-        s.remove_suffix(1);
-    }
-    return s;
 }
 
 std::string Lower(std::string_view s) {
