@@ -9,10 +9,12 @@
 #include "io/TrafficNames.h"
 #include "io/Utf8.h"
 #include "model/SiteFields.h"
+#include "model/TrafficFields.h"
 #include "model/Trimmed.h"
 
 #include <QFileInfo>
 #include <QIODevice>
+#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
@@ -25,50 +27,16 @@ namespace {
 
 // What a column's cells hold.
 enum class ECell : uint8_t {
-    Text,         // a text of the site's (nIndex: its ESiteField)
-    Role,         // the site's role
-    Share,        // the breakout share
-    Whole,        // a whole number (nIndex: EWhole, or a mix field's index)
-    Real,         // a traffic figure (nIndex: ERealFigure)
-    TrafficModel, // the loss model's name
-    Link,         // a link column (nIndex: its ELinkColumn)
+    Text,    // a text of the site's (nIndex: its ESiteField)
+    Role,    // the site's role
+    Share,   // the breakout share
+    Whole,   // a whole number (nIndex: a mix field's index, or kMemoryNumber)
+    Traffic, // a traffic field (nIndex: its ETrafficField)
+    Link,    // a link column (nIndex: its ELinkColumn)
 };
 
-// The whole numbers beside the mix's (which take 0 .. 9, kMixFields' order).
-enum EWhole : int { kMemoryNumber = 10, kUsersNumber = 11 };
-
-// The traffic's figures, with their ranges: 0 .. dMax, either end left out where said.
-struct CRealFigure {
-    const char* name;
-    double CTrafficInput::*value;
-    double dMax;
-    bool bZeroOut;
-    bool bTopOut;
-    const char* range;
-};
-
-enum ERealFigure : int {
-    kErlangsPerUser,
-    kTrunkShare,
-    kGos,
-    kInternalShare,
-    kMinutesPerDay,
-    kBusyHourFactor,
-    kRecall,
-    kRealFigures
-};
-
-// clang-format off
-constexpr std::array<CRealFigure, kRealFigures> kReals = {{
-    {"erlangs_per_user", &CTrafficInput::dErlangsPerUser, 1.0, false, false, "0–1"},
-    {"trunk_share", &CTrafficInput::dTrunkShare, 1.0, false, false, "0–1"},
-    {"gos", &CTrafficInput::dGrade, 1.0, true, true, "0 < x < 1"},
-    {"internal_share", &CTrafficInput::dInternalShare, 1.0, false, false, "0–1"},
-    {"minutes_per_day", &CTrafficInput::dMinutes, 1440.0, false, false, "0–1440"},
-    {"busy_hour_factor", &CTrafficInput::dBusyHourFactor, 1.0, true, false, "0 < x ≤ 1"},
-    {"recall", &CTrafficInput::dRecall, 1.0, false, false, "0–1"},
-}};
-// clang-format on
+// The external memory's number beside the mix's (which take 0 .. 9, kMixFields' order).
+constexpr int kMemoryNumber = 10;
 
 struct CColumn {
     const char* name;
@@ -86,7 +54,7 @@ constexpr size_t kSiteColumns = [] {
     return n;
 }();
 constexpr size_t kColumnCount =
-    kSiteColumns + kMixFields.size() + 2 + kRealFigures + 1 + kLinkColumnNames.size();
+    kSiteColumns + kMixFields.size() + 1 + kTrafficCsvFields.size() + kLinkColumnNames.size();
 
 constexpr ECell CellOf(ESiteFieldKind kind) {
     return kind == ESiteFieldKind::Role    ? ECell::Role
@@ -109,13 +77,8 @@ constexpr std::array<CColumn, kColumnCount> kColumns = [] {
         columns[n++] = {kMixFields[i].name, ECell::Whole, static_cast<int>(i)};
     }
     columns[n++] = {kExternalMemoryField, ECell::Whole, kMemoryNumber};
-    columns[n++] = {"users", ECell::Whole, kUsersNumber};
-    for (int i = 0; i < kRealFigures; ++i) {
-        // The loss model's name comes before the recall, as the columns were first listed.
-        if (i == kRecall) {
-            columns[n++] = {"traffic_model", ECell::TrafficModel, 0};
-        }
-        columns[n++] = {kReals[static_cast<size_t>(i)].name, ECell::Real, i};
+    for (const ETrafficField id : kTrafficCsvFields) {
+        columns[n++] = {TrafficColumnName(TrafficField(id)), ECell::Traffic, static_cast<int>(id)};
     }
     for (size_t i = 0; i < kLinkColumnNames.size(); ++i) {
         columns[n++] = {kLinkColumnNames[i], ECell::Link, static_cast<int>(i)};
@@ -142,6 +105,33 @@ std::string Lower(std::string_view s) {
     }
     return lower;
 }
+
+// A column's range as a message says it: "0–1", "0 < x < 1", "0 < x ≤ 1".
+QString RangeText(const CTrafficRange& range) {
+    const QString low = QString::number(range.dMin, 'f', QLocale::FloatingPointShortest);
+    const QString high = QString::number(range.dMax, 'f', QLocale::FloatingPointShortest);
+    switch (range.out) {
+    case kLowOut | kHighOut:
+        return low + QStringLiteral(" < x < ") + high;
+    case kLowOut:
+        return low + QStringLiteral(" < x ≤ ") + high;
+    case kHighOut:
+        return low + QStringLiteral(" ≤ x < ") + high;
+    default:
+        return low + QChar(0x2013) + high;
+    }
+}
+
+// Every traffic column is a number or a name: none is a flag.
+constexpr bool kTrafficColumnsRead = [] {
+    for (const ETrafficField id : kTrafficCsvFields) {
+        if (TrafficField(id).value == ETrafficValue::Flag) {
+            return false;
+        }
+    }
+    return true;
+}();
+static_assert(kTrafficColumnsRead, "a traffic column the reader reads");
 
 enum class ENumber { Empty, Ok, NotNumber, NotWhole, Big };
 
@@ -213,9 +203,10 @@ bool RealCell(std::string_view text, double* pValue, bool* pEmpty) {
 struct CSiteCsvRow {
     CSiteInput site;
     CLinkRow link;
-    bool bUsers = false;
-    std::array<bool, 2> emptyCalls = {true, true};   // trunk, WAN
-    std::array<int64_t, kRealFigures> realColumns{}; // where each figure was given (0: not)
+    std::array<bool, 2> emptyCalls = {true, true}; // trunk, WAN
+    // Where each traffic field was given (0: not).
+    std::array<int64_t, kTrafficFieldCount> trafficColumns{};
+    int64_t Given(ETrafficField id) const { return trafficColumns[static_cast<size_t>(id)]; }
     int64_t nRoleColumn = 0;
     int64_t nBreakoutColumn = 0;
 };
@@ -262,11 +253,9 @@ CCell ReadShare(std::string_view text, int64_t nColumn, CSiteCsvRow& row) {
     return {};
 }
 
-CCell ReadWhole(int nIndex, std::string_view text, CSiteCsvRow& row) {
+// A whole number of the range, or none for an empty cell.
+CCell WholeCell(std::string_view text, int64_t nMin, int64_t nMax, std::optional<int32_t>* pValue) {
     int64_t n = 0;
-    const int64_t nMax = nIndex == kMemoryNumber  ? ExternalMemoryMB(10)
-                         : nIndex == kUsersNumber ? int64_t{kUsersMax}
-                                                  : int64_t{kRequirementMax};
     switch (ParseWhole(text, &n)) {
     case ENumber::Empty:
         return {};
@@ -280,55 +269,86 @@ CCell ReadWhole(int nIndex, std::string_view text, CSiteCsvRow& row) {
     case ENumber::Ok:
         break;
     }
-    if (n > nMax) {
-        return CCellProblem{EProblem::OutOfRange, QStringLiteral("0–") + QString::number(nMax)};
+    if (n < nMin || n > nMax) {
+        return CCellProblem{EProblem::OutOfRange,
+                            RangeText({static_cast<double>(nMin), static_cast<double>(nMax)})};
+    }
+    *pValue = static_cast<int32_t>(n);
+    return {};
+}
+
+CCell ReadWhole(int nIndex, std::string_view text, CSiteCsvRow& row) {
+    const int64_t nMax = nIndex == kMemoryNumber ? ExternalMemoryMB(10) : int64_t{kRequirementMax};
+    std::optional<int32_t> value;
+    if (const CCell problem = WholeCell(text, 0, nMax, &value); problem || !value) {
+        return problem;
     }
     CSizingRequest& request = row.site.request;
-    const auto nValue = static_cast<int32_t>(n);
     if (nIndex == kMemoryNumber) {
-        const int32_t nMemory = ExternalMemoryIndexOfMB(nValue);
+        const int32_t nMemory = ExternalMemoryIndexOfMB(*value);
         if (nMemory < 0) {
             return CCellProblem{EProblem::BadMemory, ExternalMemorySizesText()};
         }
         request.requirement.nExternalMemoryIndex = nMemory;
-    } else if (nIndex == kUsersNumber) {
-        request.traffic.nUsers = nValue;
-        row.bUsers = true;
     } else {
-        const auto value = kMixFields[static_cast<size_t>(nIndex)].value;
-        request.requirement.*value = nValue;
+        const auto member = kMixFields[static_cast<size_t>(nIndex)].value;
+        request.requirement.*member = *value;
         // Calls given are the row's own; empty ones may come from its traffic.
-        if (value == &CMix::nTrunkCalls || value == &CMix::nWanCalls) {
-            row.emptyCalls[value == &CMix::nTrunkCalls ? 0 : 1] = false;
+        if (member == &CMix::nTrunkCalls || member == &CMix::nWanCalls) {
+            row.emptyCalls[member == &CMix::nTrunkCalls ? 0 : 1] = false;
         }
     }
     return {};
 }
 
-CCell ReadTrafficModel(std::string_view text, CTrafficInput& traffic) {
-    const std::string_view name = Trimmed(text);
-    if (!name.empty() && !TrafficNames::PickOf(Lower(name), &traffic.eModel)) {
-        return CCellProblem{EProblem::UnknownValue, QLatin1String(TrafficNames::PickNames())};
-    }
-    return {};
-}
-
-CCell ReadReal(int nIndex, std::string_view text, int64_t nColumn, CSiteCsvRow& row) {
-    const CRealFigure& figure = kReals[static_cast<size_t>(nIndex)];
-    double d = 0;
-    if (bool bEmpty = false; !RealCell(text, &d, &bEmpty) || bEmpty) {
-        return bEmpty ? CCell{} : CCellProblem{EProblem::NotNumber};
-    }
-    if (d < 0.0 || d > figure.dMax || (figure.bZeroOut && d == 0.0) ||
-        (figure.bTopOut && d == figure.dMax)) {
-        return CCellProblem{EProblem::OutOfRange, QString::fromUtf8(figure.range)};
-    }
+// A traffic column's cell, in the column's range; an empty one leaves the default.
+CCell ReadTraffic(const CTrafficField& field, std::string_view text, int64_t nColumn,
+                  CSiteCsvRow& row) {
     CTrafficInput& traffic = row.site.request.traffic;
-    traffic.*figure.value = d;
-    if (nIndex == kMinutesPerDay) {
+    const CTrafficRange& range = field.csvRange;
+    switch (field.value) {
+    case ETrafficValue::Whole: {
+        std::optional<int32_t> value;
+        const CCell problem = WholeCell(text, static_cast<int64_t>(range.dMin),
+                                        static_cast<int64_t>(range.dMax), &value);
+        if (problem || !value) {
+            return problem;
+        }
+        *TrafficValue<int32_t>(traffic, field) = *value;
+        break;
+    }
+    case ETrafficValue::Real: {
+        double d = 0;
+        if (bool bEmpty = false; !RealCell(text, &d, &bEmpty) || bEmpty) {
+            return bEmpty ? CCell{} : CCellProblem{EProblem::NotNumber};
+        }
+        if (d < range.dMin || d > range.dMax || ((range.out & kLowOut) != 0 && d == range.dMin) ||
+            ((range.out & kHighOut) != 0 && d == range.dMax)) {
+            return CCellProblem{EProblem::OutOfRange, RangeText(range)};
+        }
+        *TrafficValue<double>(traffic, field) = d;
+        break;
+    }
+    case ETrafficValue::Given:
+    case ETrafficValue::Model: {
+        const std::string_view name = Trimmed(text);
+        if (name.empty()) {
+            return {};
+        }
+        if (!TrafficNames::NameOf(field, Lower(name), &traffic)) {
+            return CCellProblem{EProblem::UnknownValue,
+                                QLatin1String(TrafficNames::NamesOf(field))};
+        }
+        break;
+    }
+    case ETrafficValue::Flag:
+        break; // no column (see kTrafficColumnsRead)
+    }
+    // The CSV's minutes are a day's.
+    if (field.id == ETrafficField::Minutes) {
         traffic.eGiven = ETrafficGiven::MinutesPerDay;
     }
-    row.realColumns[static_cast<size_t>(nIndex)] = nColumn;
+    row.trafficColumns[static_cast<size_t>(field.id)] = nColumn;
     return {};
 }
 
@@ -514,11 +534,9 @@ std::optional<CSiteCsvReader::ERow> CSiteCsvReader::ReadCells(CSiteCsvRow& row,
         case ECell::Whole:
             problem = ReadWhole(column.nIndex, text, row);
             break;
-        case ECell::Real:
-            problem = ReadReal(column.nIndex, text, nColumn, row);
-            break;
-        case ECell::TrafficModel:
-            problem = ReadTrafficModel(text, row.site.request.traffic);
+        case ECell::Traffic:
+            problem = ReadTraffic(TrafficField(static_cast<ETrafficField>(column.nIndex)), text,
+                                  nColumn, row);
             break;
         case ECell::Link: {
             CLinkCellProblem link;
@@ -568,20 +586,20 @@ std::optional<CSiteCsvReader::ERow> CSiteCsvReader::FinishRow(CSiteCsvRow& row,
 std::optional<CSiteCsvReader::ERow> CSiteCsvReader::CheckTraffic(CSiteCsvRow& row,
                                                                  CReadProblem* pProblem) {
     CTrafficInput& traffic = row.site.request.traffic;
-    const auto given = [&](ERealFigure figure) {
-        return row.realColumns[static_cast<size_t>(figure)];
-    };
-    if (given(kMinutesPerDay) > 0 && given(kErlangsPerUser) > 0) {
-        return Problem(pProblem, EProblem::TwoWaysOfTraffic, given(kMinutesPerDay),
-                       QLatin1String(kReals[kErlangsPerUser].name));
+    const int64_t nMinutes = row.Given(ETrafficField::Minutes);
+    const int64_t nTrunkShare = row.Given(ETrafficField::TrunkShare);
+    const int64_t nInternalShare = row.Given(ETrafficField::InternalShare);
+    if (nMinutes > 0 && row.Given(ETrafficField::ErlangsPerUser) > 0) {
+        return Problem(
+            pProblem, EProblem::TwoWaysOfTraffic, nMinutes,
+            QLatin1String(TrafficColumnName(TrafficField(ETrafficField::ErlangsPerUser))));
     }
-    if (given(kInternalShare) > 0 && given(kTrunkShare) == 0) {
+    if (nInternalShare > 0 && nTrunkShare == 0) {
         traffic.dTrunkShare = 1.0 - traffic.dInternalShare;
     }
     if (!SharesFit(traffic.dInternalShare, traffic.dTrunkShare)) {
-        const ERow bad =
-            Problem(pProblem, EProblem::SharesOverOne,
-                    given(kTrunkShare) > 0 ? given(kTrunkShare) : given(kInternalShare));
+        const ERow bad = Problem(pProblem, EProblem::SharesOverOne,
+                                 nTrunkShare > 0 ? nTrunkShare : nInternalShare);
         if (pProblem != nullptr) {
             const CReadProblem shares = SharesProblem(traffic.dInternalShare, traffic.dTrunkShare);
             pProblem->strField.clear();
@@ -590,8 +608,8 @@ std::optional<CSiteCsvReader::ERow> CSiteCsvReader::CheckTraffic(CSiteCsvRow& ro
         }
         return bad;
     }
-    if (given(kMinutesPerDay) > 0 && !TrafficInputValid(traffic)) {
-        const ERow bad = Problem(pProblem, EProblem::BadTraffic, given(kMinutesPerDay));
+    if (nMinutes > 0 && !TrafficInputValid(traffic)) {
+        const ERow bad = Problem(pProblem, EProblem::BadTraffic, nMinutes);
         if (pProblem != nullptr) {
             pProblem->strValue = PastLimitText(ErlangsPerUser(traffic), 1.0);
         }
@@ -603,7 +621,7 @@ std::optional<CSiteCsvReader::ERow> CSiteCsvReader::CheckTraffic(CSiteCsvRow& ro
 // Calls the row leaves empty where it gives users come from its traffic.
 std::optional<CSiteCsvReader::ERow> CSiteCsvReader::CallsFromTraffic(CSiteCsvRow& row,
                                                                      CReadProblem* pProblem) {
-    if (!row.bUsers || (!row.emptyCalls[0] && !row.emptyCalls[1])) {
+    if (row.Given(ETrafficField::Users) == 0 || (!row.emptyCalls[0] && !row.emptyCalls[1])) {
         return std::nullopt;
     }
     CSizingRequest& request = row.site.request;
@@ -613,7 +631,8 @@ std::optional<CSiteCsvReader::ERow> CSiteCsvReader::CallsFromTraffic(CSiteCsvRow
     if (channels.nTrunkCalls < 0 || channels.nWanCalls < 0) {
         const ERow bad = Problem(pProblem, EProblem::BadTraffic);
         if (pProblem != nullptr) {
-            pProblem->strField = QStringLiteral("users");
+            pProblem->strField =
+                QLatin1String(TrafficColumnName(TrafficField(ETrafficField::Users)));
             pProblem->strValue = QString::number(ErlangsPerUser(request.traffic), 'g', 4);
         }
         return bad;

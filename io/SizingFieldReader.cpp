@@ -4,6 +4,7 @@
 #include "io/MixFields.h"
 #include "io/SizingFile.h"
 #include "io/SizingLimits.h"
+#include "model/TrafficFields.h"
 
 #include <QLocale>
 
@@ -26,10 +27,11 @@ bool CFieldReader::Fail(EProblem kind, const QString& field, const QString& valu
 }
 
 bool CFieldReader::FailShares(const QString& path, double dInternal, double dTrunk) {
-    const QString trunk = Path(path, QStringLiteral("trunk_share"));
-    Fail(EProblem::SharesOverOne, m_names.valueOffsets.count(trunk.toStdString()) > 0
-                                      ? trunk
-                                      : Path(path, QStringLiteral("internal_share")));
+    const QString trunk = Path(path, QLatin1String(TrafficField(ETrafficField::TrunkShare).name));
+    Fail(EProblem::SharesOverOne,
+         m_names.valueOffsets.count(trunk.toStdString()) > 0
+             ? trunk
+             : Path(path, QLatin1String(TrafficField(ETrafficField::InternalShare).name)));
     if (m_pProblem != nullptr) {
         const CReadProblem shares = SharesProblem(dInternal, dTrunk);
         m_pProblem->strField = path + u'.';

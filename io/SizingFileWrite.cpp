@@ -11,11 +11,12 @@
 #include "model/LinkFields.h"
 #include "model/RecordsTrace.h"
 #include "model/SiteFields.h"
+#include "model/TrafficFields.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
-#include <utility>
+#include <type_traits>
 #include <variant>
 
 using namespace SizingFileParts;
@@ -113,6 +114,35 @@ void AppendValue(std::string& out, int64_t n) {
 
 void AppendValue(std::string& out, int32_t n) {
     JsonText::AppendInt(out, n);
+}
+
+// The traffic's fields in the file's order; the newer ones only where they differ from what
+// an older file means, so that a file without them reads as before.
+void AppendTraffic(std::string& out, const CTrafficInput& traffic) {
+    const CTrafficInput older;
+    const char* separator = "{\"";
+    for (const ETrafficField id : kTrafficFileFields) {
+        const CTrafficField& field = TrafficField(id);
+        const bool bSet =
+            std::visit([&](auto member) { return traffic.*member != older.*member; }, field.member);
+        if ((field.places & kWrittenWhereSet) != 0 && !bSet) {
+            continue;
+        }
+        out += separator;
+        separator = ", \"";
+        out += field.name;
+        out += "\": ";
+        std::visit(
+            [&](auto member) {
+                if constexpr (std::is_enum_v<std::remove_reference_t<decltype(traffic.*member)>>) {
+                    JsonText::AppendString(out, TrafficNames::NameFor(field, traffic));
+                } else {
+                    AppendValue(out, traffic.*member);
+                }
+            },
+            field.member);
+    }
+    out += '}';
 }
 
 // A record's table as "name": value pairs, first before the first, separator before the
@@ -243,50 +273,8 @@ QByteArray SizingFileJson(const CSizingFile& file) {
     AppendMix(out, request.requirement, "    ");
     out += ",\n    \"margin_percent\": ";
     JsonText::AppendInt(out, request.nMarginPercent);
-    const CTrafficInput& t = request.traffic;
-    out += ",\n    \"traffic\": {\"users\": ";
-    JsonText::AppendInt(out, t.nUsers);
-    out += t.bByCalls ? ", \"by_calls\": true" : ", \"by_calls\": false";
-    out += ", \"erlangs_per_user\": ";
-    JsonText::AppendDouble(out, t.dErlangsPerUser);
-    out += ", \"calls_per_user\": ";
-    JsonText::AppendDouble(out, t.dCallsPerUser);
-    out += ", \"minutes_per_call\": ";
-    JsonText::AppendDouble(out, t.dMinutesPerCall);
-    out += ", \"trunk_share\": ";
-    JsonText::AppendDouble(out, t.dTrunkShare);
-    out += ", \"gos\": ";
-    JsonText::AppendDouble(out, t.dGrade);
-    // The newer figures only where they differ from what an older file means.
-    const CTrafficInput older;
-    // by_calls, as before, says busy-hour calls; "given" the other ways when it is false.
-    if (t.eGiven != older.eGiven) {
-        out += ", \"given\": ";
-        JsonText::AppendString(out, TrafficNames::Given(t.eGiven));
-    }
-    const std::pair<const char*, double> kReals[] = {
-        {"minutes", t.dMinutes - older.dMinutes},
-        {"busy_hour_factor", t.dBusyHourFactor - older.dBusyHourFactor},
-        {"internal_share", t.dInternalShare - older.dInternalShare},
-        {"recall", t.dRecall - older.dRecall}};
-    const double kValues[] = {t.dMinutes, t.dBusyHourFactor, t.dInternalShare, t.dRecall};
-    for (size_t i = 0; i < std::size(kReals); ++i) {
-        if (kReals[i].second != 0.0) {
-            out += ", \"";
-            out += kReals[i].first;
-            out += "\": ";
-            JsonText::AppendDouble(out, kValues[i]);
-        }
-    }
-    if (t.nWorkingDays != older.nWorkingDays) {
-        out += ", \"working_days\": ";
-        JsonText::AppendInt(out, t.nWorkingDays);
-    }
-    if (t.eModel != older.eModel) {
-        out += ", \"model\": ";
-        JsonText::AppendString(out, TrafficNames::Pick(t.eModel));
-    }
-    out += '}';
+    out += ",\n    \"traffic\": ";
+    AppendTraffic(out, request.traffic);
     // Newer fields only where they say something, so a file without them reads as before.
     for (const CSiteField& field : kSiteFields) {
         if ((field.places & kInRequest) == 0) {

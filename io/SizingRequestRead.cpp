@@ -8,6 +8,7 @@
 #include "model/Catalogue.h"
 #include "model/LinkFields.h"
 #include "model/SiteFields.h"
+#include "model/TrafficFields.h"
 
 #include <QStringList>
 
@@ -19,43 +20,52 @@ using namespace SizingFileParts;
 
 namespace {
 
+// One field of the traffic; a name is only taken as text here, told apart after the numbers.
+bool ReadTrafficField(CFieldReader& reader, const QJsonObject& obj, const QString& path,
+                      const CTrafficField& field, CTrafficInput* pTraffic, std::string* pName) {
+    const CTrafficRange& range = field.range;
+    switch (field.value) {
+    case ETrafficValue::Whole:
+        return reader.Int(obj, path, field.name, static_cast<int64_t>(range.dMin),
+                          static_cast<int64_t>(range.dMax),
+                          TrafficValue<int32_t>(*pTraffic, field));
+    case ETrafficValue::Real:
+        return reader.Real(obj, path, field.name, range.dMin, range.dMax, range.out != 0,
+                           TrafficValue<double>(*pTraffic, field));
+    case ETrafficValue::Flag:
+        return reader.Bool(obj, path, field.name, TrafficValue<bool>(*pTraffic, field));
+    case ETrafficValue::Given:
+    case ETrafficValue::Model:
+        return reader.Text(obj, path, field.name, 40, pName);
+    }
+    return true;
+}
+
 bool ReadTraffic(CFieldReader& reader, const QJsonObject& obj, CTrafficInput* pTraffic) {
     const QString path = QStringLiteral("request.traffic");
-    std::string given;
-    std::string model;
-    if (!reader.OnlyKnown(obj, path,
-                          {"users", "by_calls", "erlangs_per_user", "calls_per_user",
-                           "minutes_per_call", "trunk_share", "gos", "given", "minutes",
-                           "working_days", "busy_hour_factor", "internal_share", "model",
-                           "recall"}) ||
-        !reader.Int(obj, path, "users", 0, kUsersMax, &pTraffic->nUsers) ||
-        !reader.Bool(obj, path, "by_calls", &pTraffic->bByCalls) ||
-        !reader.Real(obj, path, "erlangs_per_user", 0.0, 1.0, false, &pTraffic->dErlangsPerUser) ||
-        !reader.Real(obj, path, "calls_per_user", 0.0, 3600.0, false, &pTraffic->dCallsPerUser) ||
-        !reader.Real(obj, path, "minutes_per_call", 0.0, 60.0, false, &pTraffic->dMinutesPerCall) ||
-        !reader.Real(obj, path, "trunk_share", 0.0, 1.0, false, &pTraffic->dTrunkShare) ||
-        !reader.Real(obj, path, "gos", 0.0, 1.0, true, &pTraffic->dGrade) ||
-        !reader.Text(obj, path, "given", 40, &given) ||
-        !reader.Real(obj, path, "minutes", 0.0, 44640.0, false, &pTraffic->dMinutes) ||
-        !reader.Int(obj, path, "working_days", 1, 31, &pTraffic->nWorkingDays) ||
-        !reader.Real(obj, path, "busy_hour_factor", 0.0, 1.0, false, &pTraffic->dBusyHourFactor) ||
-        !reader.Real(obj, path, "internal_share", 0.0, 1.0, false, &pTraffic->dInternalShare) ||
-        !reader.Text(obj, path, "model", 40, &model) ||
-        !reader.Real(obj, path, "recall", 0.0, 1.0, false, &pTraffic->dRecall)) {
+    std::vector<const char*> known;
+    for (const CTrafficField& field : kTrafficFields) {
+        known.push_back(field.name);
+    }
+    if (!reader.OnlyKnown(obj, path, known)) {
         return false;
     }
-    // Names a newer program may add are refused with the ones this one knows.
-    if (!given.empty() && !TrafficNames::GivenOf(given, &pTraffic->eGiven)) {
-        return reader.Fail(EProblem::UnknownValue, path + QStringLiteral(".given"),
-                           QuotedValue(QString::fromStdString(given)),
-                           QStringLiteral("erlangs_per_user, busy_hour_calls, "
-                                          "busy_hour_call_attempts, minutes_per_day, "
-                                          "minutes_per_month, calls_per_day"));
+    std::array<std::string, kTrafficFieldCount> names;
+    for (const CTrafficField& field : kTrafficFields) {
+        if (!ReadTrafficField(reader, obj, path, field, pTraffic,
+                              &names[static_cast<size_t>(field.id)])) {
+            return false;
+        }
     }
-    if (!model.empty() && !TrafficNames::PickOf(model, &pTraffic->eModel)) {
-        return reader.Fail(EProblem::UnknownValue, path + QStringLiteral(".model"),
-                           QuotedValue(QString::fromStdString(model)),
-                           QLatin1String(TrafficNames::PickNames()));
+    // Names a newer program may add are refused with the ones this one knows.
+    for (const CTrafficField& field : kTrafficFields) {
+        const std::string& name = names[static_cast<size_t>(field.id)];
+        if (!name.empty() && !TrafficNames::NameOf(field, name, pTraffic)) {
+            return reader.Fail(EProblem::UnknownValue,
+                               CFieldReader::Path(path, QLatin1String(field.name)),
+                               QuotedValue(QString::fromStdString(name)),
+                               QLatin1String(TrafficNames::NamesOf(field)));
+        }
     }
 
     if (!SharesFit(pTraffic->dInternalShare, pTraffic->dTrunkShare)) {
