@@ -355,7 +355,7 @@ CCell ReadTraffic(const CTrafficField& field, std::string_view text, int64_t nCo
 } // namespace
 
 CSiteCsvReader::CSiteCsvReader(QIODevice& device, const QString& strFile)
-    : m_records(device, kMaxRecordBytes, kMaxFileBytes), m_strFile(strFile),
+    : m_rows(device, strFile, kMaxRecordBytes, kMaxFileBytes), m_strFile(strFile),
       m_strBaseName(QFileInfo(strFile).fileName()) {}
 
 CSiteCsvReader::~CSiteCsvReader() = default;
@@ -381,38 +381,26 @@ int64_t CSiteCsvReader::ColumnOf(int kind) const {
 
 CSiteCsvReader::ERow CSiteCsvReader::Problem(CReadProblem* pProblem, EProblem kind,
                                              int64_t nColumn) {
-    if (pProblem != nullptr) {
-        *pProblem =
-            CReadProblem{kind, m_strFile, {}, {}, {}, m_records.RecordLine(), nColumn, 0, true};
-        if (nColumn > 0 && static_cast<size_t>(nColumn) <= m_columns.size()) {
-            const int kindOfColumn = m_columns[static_cast<size_t>(nColumn - 1)];
-            pProblem->strField = QLatin1String(kColumns[static_cast<size_t>(kindOfColumn)].name);
-            if (static_cast<size_t>(nColumn) <= m_records.Fields().size()) {
-                pProblem->strValue =
-                    QuotedValue(FromUtf8(m_records.Fields()[static_cast<size_t>(nColumn - 1)]));
-            }
-        }
-    }
-    return ProblemEndsFile(kind) ? ERow::Stop : ERow::Bad;
+    return Problem(pProblem, kind, nColumn, {});
 }
 
 CSiteCsvReader::ERow CSiteCsvReader::Problem(CReadProblem* pProblem, EProblem kind, int64_t nColumn,
                                              const QString& detail) {
-    const ERow row = Problem(pProblem, kind, nColumn);
     if (pProblem != nullptr) {
-        pProblem->strDetail = detail;
+        *pProblem = m_rows.ProblemAt(kind, nColumn, detail);
     }
-    return row;
+    return CCsvRowReader::RowOf(kind) == CCsvRowReader::ERow::Stop ? ERow::Stop : ERow::Bad;
 }
 
 bool CSiteCsvReader::ReadHeader(CReadProblem* pProblem) {
     // A spreadsheet set to a language with the decimal comma exports ";" between columns.
-    m_bDecimalComma = m_records.DetectSeparator() == ';';
-    const CCsvRecords::ERecord r = m_records.NextNonBlank();
+    CCsvRecords& records = m_rows.Records();
+    m_bDecimalComma = records.DetectSeparator() == ';';
+    const CCsvRecords::ERecord r = records.NextNonBlank();
     auto fail = [&](EProblem kind, const QString& field = {}, int64_t nColumn = 0,
                     int64_t nLimit = 0, const QString& detail = {}) {
         if (pProblem != nullptr) {
-            *pProblem = CReadProblem{kind,    m_strFile, field, {}, detail, m_records.RecordLine(),
+            *pProblem = CReadProblem{kind,    m_strFile, field, {}, detail, records.RecordLine(),
                                      nColumn, nLimit,    true};
             if (kind == EProblem::UnknownColumn) {
                 pProblem->strDetail = KnownColumns();
@@ -426,13 +414,15 @@ bool CSiteCsvReader::ReadHeader(CReadProblem* pProblem) {
     if (r == CCsvRecords::ERecord::End) {
         return fail(EProblem::NoHeader);
     }
-    if (const std::optional<CCsvRowProblem> p = RowProblem(r, m_records, true)) {
-        return fail(p->kind, {}, p->nColumn, p->nLimit, p->strDetail);
+    if (!m_rows.HeaderReadable(r, pProblem)) {
+        return false;
     }
     m_columns.clear();
+    std::vector<std::string> names;
     std::array<bool, kColumnCount> seen{};
-    for (size_t c = 0; c < m_records.Fields().size(); ++c) {
-        const std::string name = Lower(Trimmed(m_records.Fields()[c]));
+    const std::vector<std::string>& header = records.Fields();
+    for (size_t c = 0; c < header.size(); ++c) {
+        const std::string name = Lower(Trimmed(header[c]));
         const auto nColumn = static_cast<int64_t>(c + 1);
         if (name.empty()) {
             return fail(EProblem::EmptyColumnName, {}, nColumn);
@@ -440,8 +430,8 @@ bool CSiteCsvReader::ReadHeader(CReadProblem* pProblem) {
         const auto it = std::find_if(kColumns.begin(), kColumns.end(),
                                      [&](const CColumn& column) { return name == column.name; });
         if (it == kColumns.end()) {
-            return fail(EProblem::UnknownColumn,
-                        QuotedValue(FromUtf8(m_records.Fields()[c])).mid(1).chopped(1), nColumn);
+            return fail(EProblem::UnknownColumn, QuotedValue(FromUtf8(header[c])).mid(1).chopped(1),
+                        nColumn);
         }
         const auto kind = static_cast<size_t>(it - kColumns.begin());
         if (seen[kind]) {
@@ -449,48 +439,32 @@ bool CSiteCsvReader::ReadHeader(CReadProblem* pProblem) {
         }
         seen[kind] = true;
         m_columns.push_back(static_cast<int>(kind));
+        names.emplace_back(it->name);
     }
+    m_rows.SetColumns(std::move(names));
     return true;
 }
 
 CSiteCsvReader::ERow CSiteCsvReader::Next(CSiteInput* pSite, CReadProblem* pProblem) {
-    for (;;) {
-        const CCsvRecords::ERecord record = m_records.Next();
-        if (record == CCsvRecords::ERecord::End) {
-            return ERow::End;
-        }
-        if (const std::optional<CCsvRowProblem> p = RowProblem(record, m_records, false)) {
-            const ERow row = Problem(pProblem, p->kind, p->nColumn, p->strDetail);
-            if (pProblem != nullptr) {
-                pProblem->nLimit = p->nLimit;
-                if (p->bNoLine) {
-                    pProblem->nLine = 0;
-                }
-            }
-            return row;
-        }
-        // Blank rows (a last line break, a spreadsheet's empty line) hold no site.
-        if (m_records.Fields().size() == 1 && Trimmed(m_records.Fields()[0]).empty()) {
-            continue;
-        }
-        if (m_records.Fields().size() != m_columns.size()) {
-            const ERow row = Problem(pProblem, EProblem::FieldCount);
-            if (pProblem != nullptr) {
-                pProblem->strValue = QString::number(m_records.Fields().size());
-                pProblem->nLimit = static_cast<int64_t>(m_columns.size());
-            }
-            return row;
-        }
-        CSiteCsvRow row;
-        if (const std::optional<ERow> bad = ReadCells(row, pProblem)) {
-            return *bad;
-        }
-        if (const std::optional<ERow> bad = FinishRow(row, pProblem)) {
-            return *bad;
-        }
-        *pSite = std::move(row.site);
-        return ERow::Site;
+    switch (m_rows.Next(pProblem)) {
+    case CCsvRowReader::ERow::Row:
+        break;
+    case CCsvRowReader::ERow::Bad:
+        return ERow::Bad;
+    case CCsvRowReader::ERow::End:
+        return ERow::End;
+    case CCsvRowReader::ERow::Stop:
+        return ERow::Stop;
     }
+    CSiteCsvRow row;
+    if (const std::optional<ERow> bad = ReadCells(row, pProblem)) {
+        return *bad;
+    }
+    if (const std::optional<ERow> bad = FinishRow(row, pProblem)) {
+        return *bad;
+    }
+    *pSite = std::move(row.site);
+    return ERow::Site;
 }
 
 CSiteCsvReader::ERow CSiteCsvReader::BadLink(const CLinkCellProblem& link, CReadProblem* pProblem) {
@@ -510,7 +484,7 @@ std::optional<CSiteCsvReader::ERow> CSiteCsvReader::ReadCells(CSiteCsvRow& row,
                                                               CReadProblem* pProblem) {
     for (size_t c = 0; c < m_columns.size(); ++c) {
         const CColumn& column = kColumns[static_cast<size_t>(m_columns[c])];
-        const std::string& cell = m_records.Fields()[c];
+        const std::string& cell = m_rows.Fields()[c];
         // Numbers with a decimal comma read as with a point; texts stay as they are.
         std::string number;
         if (m_bDecimalComma && column.cell != ECell::Text && cell.find(',') != std::string::npos) {
@@ -574,8 +548,7 @@ std::optional<CSiteCsvReader::ERow> CSiteCsvReader::FinishRow(CSiteCsvRow& row,
     }
     CSizingRequest& request = row.site.request;
     if (request.strSite.empty()) {
-        request.strSite =
-            (m_strBaseName + u':' + QString::number(m_records.RecordLine())).toStdString();
+        request.strSite = (m_strBaseName + u':' + QString::number(m_rows.Line())).toStdString();
     }
     return TakeRole(row, pProblem);
 }
