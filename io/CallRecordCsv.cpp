@@ -1,10 +1,11 @@
 #include "io/CallRecordCsv.h"
 
+#include "model/Trimmed.h"
+
 #include <QStringList>
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <span>
 #include <string_view>
 
@@ -62,7 +63,6 @@ constexpr CValue kRoutes[] = {
 };
 
 using CallValues::ELength;
-using CallValues::Trimmed;
 
 std::string Lower(std::string_view s) {
     std::string out(Trimmed(s));
@@ -97,7 +97,7 @@ QString FromUtf8(std::string_view s) {
 } // namespace
 
 CCallRecordCsvReader::CCallRecordCsvReader(QIODevice& device, const QString& strFile)
-    : m_records(device, kMaxRecordBytes, kMaxFileBytes), m_strFile(strFile) {}
+    : m_rows(device, strFile, kMaxRecordBytes, kMaxFileBytes), m_strFile(strFile) {}
 
 QString CCallRecordCsvReader::KnownColumns() {
     return CallColumns::HeaderNamesText();
@@ -125,17 +125,12 @@ bool CCallRecordCsvReader::IsExtension(std::string_view text) {
 CCallRecordCsvReader::ERow CCallRecordCsvReader::Problem(CReadProblem* pProblem, EProblem kind,
                                                          int64_t nColumn, const QString& detail) {
     if (pProblem != nullptr) {
-        *pProblem =
-            CReadProblem{kind, m_strFile, {}, {}, detail, m_records.RecordLine(), nColumn, 0, true};
-        const auto c = static_cast<size_t>(nColumn - 1);
-        if (nColumn > 0 && c < m_names.size()) {
-            pProblem->strField = FromUtf8(m_names[c]);
-            if (c < m_records.Fields().size()) {
-                pProblem->strValue = QuotedValue(FromUtf8(m_records.Fields()[c]));
-            }
-        }
+        *pProblem = m_rows.ProblemAt(kind, nColumn, detail);
     }
-    return ProblemEndsFile(kind) || kind == EProblem::DateOrderLate ? ERow::Stop : ERow::Bad;
+    // Dates read in an order the file showed too late cannot be read again from a pipe.
+    return m_rows.RowOf(kind) == CCsvRowReader::ERow::Stop || kind == EProblem::DateOrderLate
+               ? ERow::Stop
+               : ERow::Bad;
 }
 
 std::vector<CReadProblem> CCallRecordCsvReader::EndNotes() const {
@@ -172,23 +167,19 @@ bool CCallRecordCsvReader::FindHeader(CReadProblem* pProblem) {
     };
     // Where no line does, the first line of several columns is the header the message names.
     std::vector<std::string> first;
+    CCsvRecords& records = m_rows.Records();
     for (int n = 0; n < kMaxLinesAboveHeader + 1; ++n) {
-        const char separator = m_records.DetectSeparator(true);
-        const CCsvRecords::ERecord r = m_records.NextNonBlank();
+        const char separator = records.DetectSeparator(true);
+        const CCsvRecords::ERecord r = records.NextNonBlank();
         if (r == CCsvRecords::ERecord::End) {
             break;
         }
-        if (const std::optional<CCsvRowProblem> p = RowProblem(r, m_records, true)) {
-            fail(p->kind, p->nLimit, p->strDetail);
-            if (pProblem != nullptr) {
-                pProblem->nLine = p->kind == EProblem::CannotOpen ? 0 : m_records.RecordLine();
-                pProblem->nColumn = p->nColumn;
-            }
+        if (!m_rows.HeaderReadable(r, pProblem)) {
             return false;
         }
-        const std::vector<std::string>& fields = m_records.Fields();
+        const std::vector<std::string>& fields = records.Fields();
         if (HeaderRolesOf(fields, m_mapping).NamesStartAndLength()) {
-            m_names = fields;
+            m_rows.SetColumns(fields);
             m_bDecimalComma = separator == ';';
             return true;
         }
@@ -199,7 +190,7 @@ bool CCallRecordCsvReader::FindHeader(CReadProblem* pProblem) {
     if (first.empty()) {
         return fail(EProblem::NoHeader);
     }
-    m_names = first;
+    m_rows.SetColumns(std::move(first));
     return true;
 }
 
@@ -207,27 +198,24 @@ bool CCallRecordCsvReader::ReadHeader(CReadProblem* pProblem) {
     m_roles.fill(-1);
     m_nOtherRoute = -1;
     m_notes.clear();
-    if (!FindHeader(pProblem)) {
-        return false;
-    }
-    m_nColumns = m_names.size();
-    return CheckRoles(pProblem);
+    return FindHeader(pProblem) && CheckRoles(pProblem);
 }
 
 bool CCallRecordCsvReader::CheckRoles(CReadProblem* pProblem) {
     auto fail = [&](EProblem kind, const QString& field = {}, int64_t nColumn = 0,
                     const QString& detail = {}) {
         if (pProblem != nullptr) {
-            *pProblem = CReadProblem{kind,    m_strFile, field, {}, detail, m_records.RecordLine(),
-                                     nColumn, 0,         true};
+            *pProblem =
+                CReadProblem{kind, m_strFile, field, {}, detail, m_rows.Line(), nColumn, 0, true};
             if (kind == EProblem::MissingColumn) {
                 pProblem->nLine = 0;
             }
         }
         return false;
     };
-    auto name = [&](int c) { return FromUtf8(Trimmed(m_names[static_cast<size_t>(c)])); };
-    const CHeaderRoles h = HeaderRolesOf(m_names, m_mapping);
+    const std::vector<std::string>& names = m_rows.Columns();
+    auto name = [&](int c) { return FromUtf8(Trimmed(names[static_cast<size_t>(c)])); };
+    const CHeaderRoles h = HeaderRolesOf(names, m_mapping);
     m_roles = h.roles;
     m_nOtherRoute = h.nOtherRoute;
     for (const CCallColumnMapping::CEntry& entry : h.missing) {
@@ -236,7 +224,7 @@ bool CCallRecordCsvReader::CheckRoles(CReadProblem* pProblem) {
                                        FromUtf8(entry.strColumn),
                                        {},
                                        QLatin1String(CallColumns::RoleName(entry.eRole)),
-                                       m_records.RecordLine(),
+                                       m_rows.Line(),
                                        0,
                                        0,
                                        true});
@@ -276,14 +264,14 @@ bool CCallRecordCsvReader::CheckRoles(CReadProblem* pProblem) {
     }
     // A column without a name and of no role holds nothing to tell of.
     QStringList unused;
-    for (size_t c = 0; c < m_names.size(); ++c) {
+    for (size_t c = 0; c < names.size(); ++c) {
         if (!h.used[c] && static_cast<int>(c) != nStart && !name(static_cast<int>(c)).isEmpty()) {
             unused << QuotedValue(name(static_cast<int>(c)));
         }
     }
     if (!unused.isEmpty()) {
         m_notes.push_back(CReadProblem{
-            EProblem::UnusedColumns, m_strFile, {}, {}, {}, m_records.RecordLine(), 0, 0, true});
+            EProblem::UnusedColumns, m_strFile, {}, {}, {}, m_rows.Line(), 0, 0, true});
         m_notes.back().strValue = unused.join(QStringLiteral(", "));
     }
     m_ruleHits.assign(m_pRules != nullptr ? m_pRules->size() : 0, 0);
@@ -293,35 +281,17 @@ bool CCallRecordCsvReader::CheckRoles(CReadProblem* pProblem) {
 
 CCallRecordCsvReader::ERow CCallRecordCsvReader::Next(CCallRecord* pRecord,
                                                       CReadProblem* pProblem) {
-    for (;;) {
-        const CCsvRecords::ERecord read = m_records.Next();
-        if (read == CCsvRecords::ERecord::End) {
-            return ERow::End;
-        }
-        if (const std::optional<CCsvRowProblem> p = RowProblem(read, m_records, false)) {
-            const ERow row = Problem(pProblem, p->kind, p->nColumn, p->strDetail);
-            if (pProblem != nullptr) {
-                pProblem->nLimit = p->nLimit;
-                if (p->bNoLine) {
-                    pProblem->nLine = 0;
-                }
-            }
-            return row;
-        }
-        if (m_records.Blank()) {
-            continue;
-        }
-        const std::vector<std::string>& fields = m_records.Fields();
-        if (fields.size() != m_nColumns) {
-            const ERow row = Problem(pProblem, EProblem::FieldCount);
-            if (pProblem != nullptr) {
-                pProblem->strValue = QString::number(fields.size());
-                pProblem->nLimit = static_cast<int64_t>(m_nColumns);
-            }
-            return row;
-        }
-        return ReadRow(fields, pRecord, pProblem);
+    switch (m_rows.Next(pProblem)) {
+    case CCsvRowReader::ERow::Row:
+        return ReadRow(m_rows.Fields(), pRecord, pProblem);
+    case CCsvRowReader::ERow::Bad:
+        return ERow::Bad;
+    case CCsvRowReader::ERow::End:
+        return ERow::End;
+    case CCsvRowReader::ERow::Stop:
+        break;
     }
+    return ERow::Stop;
 }
 
 CCallRecordCsvReader::EDay CCallRecordCsvReader::DayOf(const CallValues::CDate& date,
@@ -354,13 +324,13 @@ CCallRecordCsvReader::EDay CCallRecordCsvReader::DayOf(const CallValues::CDate& 
     if (shown != m_eOrder && m_bAmbiguousRead) {
         // Dates were read in the other order already: the file is read again in this one.
         m_eOrder = shown;
-        m_nDecidedLine = m_records.RecordLine();
+        m_nDecidedLine = m_rows.Line();
         return EDay::Restart;
     }
     if (!m_bOrderFixed) {
         m_eOrder = shown;
         m_bOrderFixed = true;
-        m_nDecidedLine = m_records.RecordLine();
+        m_nDecidedLine = m_rows.Line();
     }
     *pSeconds = bDmy ? dmy : mdy;
     return EDay::Ok;
@@ -373,13 +343,13 @@ CCallRecordCsvReader::ERow CCallRecordCsvReader::DayProblem(EDay day, int nColum
                        QLatin1String(OrderName(m_eOrder)));
     }
     if (day == EDay::Restart) {
-        if (!m_records.Sequential()) {
+        if (!m_rows.Records().Sequential()) {
             return ERow::Restart;
         }
         const ERow row =
             Problem(pProblem, EProblem::DateOrderLate, 0, QLatin1String(OrderName(m_eOrder)));
         if (pProblem != nullptr) {
-            pProblem->strValue = QString::number(m_records.RecordLine());
+            pProblem->strValue = QString::number(m_rows.Line());
         }
         return row;
     }

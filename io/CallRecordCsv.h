@@ -3,7 +3,7 @@
 #include "io/CallColumns.h"
 #include "io/CallHeaderRoles.h"
 #include "io/CallRecordValues.h"
-#include "io/CsvRecords.h"
+#include "io/CsvRowReader.h"
 #include "io/ReadProblem.h"
 #include "model/CallRecords.h"
 #include "model/RouteRules.h"
@@ -96,8 +96,8 @@ public:
     // the next call of Next.
     std::string_view Id() const { return m_id; }
     // The line of the row Next read last.
-    int64_t Line() const { return m_records.RecordLine(); }
-    int64_t BytesRead() const { return m_records.BytesRead(); }
+    int64_t Line() const { return m_rows.Line(); }
+    int64_t BytesRead() const { return m_rows.Records().BytesRead(); }
 
     static QString KnownColumns();
 
@@ -119,15 +119,13 @@ private:
     ERow Problem(CReadProblem* pProblem, EProblem kind, int64_t nColumn = 0,
                  const QString& detail = {});
 
-    CCsvRecords m_records;
+    CCsvRowReader m_rows; // its columns: the header's names as written
     QString m_strFile;
     int Field(ECallRole role) const { return m_roles[static_cast<size_t>(role)]; }
 
     CCallColumnMapping m_mapping;
     const std::vector<CRouteRule>* m_pRules = nullptr;
     bool m_bAllCalls = false;
-    size_t m_nColumns = 0;
-    std::vector<std::string> m_names; // each header column's name as written
     std::array<int, kCallRoleCount> m_roles{};
     int m_nOtherRoute = -1; // a second channel column, for the rules
     std::vector<CReadProblem> m_notes;

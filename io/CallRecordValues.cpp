@@ -2,6 +2,7 @@
 
 #include "model/CallRecords.h"
 #include "model/ClockTime.h"
+#include "model/Trimmed.h"
 
 #include <algorithm>
 #include <array>
@@ -311,16 +312,6 @@ int32_t FullYear(int32_t nYear, int nDigits) {
 }
 
 } // namespace
-
-std::string_view Trimmed(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
 
 bool ParseStamp(std::string_view text, bool bDateTime, bool bTimeOnly, bool bDateOnly,
                 CStamp* pStamp) {

@@ -8,8 +8,6 @@
 // The values of a call-record row as loggers write them: dates, times and lengths.
 namespace CallValues {
 
-std::string_view Trimmed(std::string_view s);
-
 // A date as written, its order not yet known: the year first (2024-10-07), or two fields and
 // the year last (07/10/2024, 10/07/24), which a date order reads.
 struct CDate {

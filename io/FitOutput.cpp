@@ -11,6 +11,7 @@
 #include "io/TrafficNames.h"
 #include "model/Recommendation.h"
 #include "model/SiteFields.h"
+#include "model/TrafficFields.h"
 
 #include <array>
 #include <cmath>
@@ -163,19 +164,34 @@ void AppendRecommendationCsv(std::string& out, const CRequirementEvaluation& e,
     }
 }
 
+// A traffic field the output gives: the traffic per user as the sizing reads it, however it
+// was given.
+void AppendTrafficValue(std::string& out, const CTrafficField& field, const CTrafficInput& t) {
+    if (const int32_t* pWhole = TrafficValue<int32_t>(t, field)) {
+        JsonText::AppendInt(out, *pWhole);
+    } else if (const double* pReal = TrafficValue<double>(t, field)) {
+        JsonText::AppendDouble(out, field.id == ETrafficField::ErlangsPerUser ? ErlangsPerUser(t)
+                                                                              : *pReal);
+    }
+}
+
+// The header's names of the traffic given, each but the first after a comma.
+std::string TrafficCsvHeader() {
+    std::string header;
+    for (const ETrafficField id : kTrafficFitFields) {
+        header += id == kTrafficFitFields.front() ? "" : ",";
+        header += TrafficField(id).name;
+    }
+    return header;
+}
+
 // The cells of the traffic given and, where calls came from it, the Erlangs and the models.
 void AppendTrafficCsv(std::string& out, const CSiteInput& site) {
-    if (!HasTrafficInput(site)) {
-        out += ",,,";
-    } else {
-        const CTrafficInput& t = site.request.traffic;
-        JsonText::AppendInt(out, t.nUsers);
-        out += ',';
-        JsonText::AppendDouble(out, ErlangsPerUser(t));
-        out += ',';
-        JsonText::AppendDouble(out, t.dTrunkShare);
-        out += ',';
-        JsonText::AppendDouble(out, t.dGrade);
+    for (const ETrafficField id : kTrafficFitFields) {
+        out += id == kTrafficFitFields.front() ? "" : ",";
+        if (HasTrafficInput(site)) {
+            AppendTrafficValue(out, TrafficField(id), site.request.traffic);
+        }
     }
     out += ',';
     if (site.bCallsFromTraffic) {
@@ -398,8 +414,9 @@ void CFitWriter::Begin(std::string& out) {
             out += field.name;
         }
         out += ",external_memory_mb,smallest,model,fits,margin_percent,fits_with_margin,"
-               "ip_phones_key,recording_key,exceeds,most_users,users,erlangs_per_user,"
-               "trunk_share,gos,traffic_erlangs,trunk_model,wan_model,";
+               "ip_phones_key,recording_key,exceeds,most_users,";
+        out += TrafficCsvHeader();
+        out += ",traffic_erlangs,trunk_model,wan_model,";
         out += kRecommendationColumns;
         out += kLinkCsvHeader;
         out += ",more_users";
@@ -474,15 +491,14 @@ void CFitWriter::SiteJson(std::string& out, const CSiteInput& site, const CSiteR
     JsonText::AppendInt(out, ExternalMemoryMB(mix.nExternalMemoryIndex));
     out += '}';
     if (HasTrafficInput(site)) {
-        const CTrafficInput& t = site.request.traffic;
-        out += ", \"traffic\": {\"users\": ";
-        JsonText::AppendInt(out, t.nUsers);
-        out += ", \"erlangs_per_user\": ";
-        JsonText::AppendDouble(out, ErlangsPerUser(t));
-        out += ", \"trunk_share\": ";
-        JsonText::AppendDouble(out, t.dTrunkShare);
-        out += ", \"gos\": ";
-        JsonText::AppendDouble(out, t.dGrade);
+        out += ", \"traffic\": {";
+        for (const ETrafficField id : kTrafficFitFields) {
+            const CTrafficField& field = TrafficField(id);
+            out += id == kTrafficFitFields.front() ? "\"" : ", \"";
+            out += field.name;
+            out += "\": ";
+            AppendTrafficValue(out, field, site.request.traffic);
+        }
         if (site.bCallsFromTraffic) {
             const CTrafficChannels& c = site.traffic;
             out += ", \"erlangs\": ";

@@ -2,22 +2,13 @@
 
 #include "io/LinkNames.h"
 #include "io/NumberText.h"
+#include "model/Trimmed.h"
 
 #include <charconv>
 #include <cmath>
 #include <limits>
 
 namespace {
-
-std::string_view Trimmed(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
 
 using EKind = CLinkCellProblem::EKind;
 

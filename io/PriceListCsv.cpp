@@ -6,6 +6,7 @@
 #include "io/SizingLimits.h"
 #include "io/Utf8.h"
 #include "model/SiteFields.h"
+#include "model/Trimmed.h"
 
 #include <QFile>
 
@@ -22,16 +23,6 @@ constexpr int64_t kMaxFileBytes = 4 * 1024 * 1024;
 enum EColumn : int { kItem, kPartNumber, kDescription, kUnitPrice, kCurrency, kPer, kColumnCount };
 constexpr std::array<const char*, kColumnCount> kColumnNames = {
     "item", "part_number", "description", "unit_price", "currency", "per"};
-
-std::string_view Trimmed(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
 
 QString FromUtf8(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));

@@ -3,6 +3,7 @@
 #include "io/CallColumns.h"
 #include "io/CsvRecords.h"
 #include "io/InputFile.h"
+#include "model/Trimmed.h"
 
 #include <QFile>
 
@@ -60,16 +61,6 @@ template <size_t N> int WordOf(std::string_view text, const CWord (&words)[N]) {
         }
     }
     return -1;
-}
-
-std::string_view Trimmed(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) {
-        s.remove_suffix(1);
-    }
-    return s;
 }
 
 bool IsHeader(const std::vector<std::string>& fields) {

@@ -9,9 +9,12 @@
 #include "io/TrafficNames.h"
 #include "io/Utf8.h"
 #include "model/SiteFields.h"
+#include "model/TrafficFields.h"
+#include "model/Trimmed.h"
 
 #include <QFileInfo>
 #include <QIODevice>
+#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
@@ -24,50 +27,16 @@ namespace {
 
 // What a column's cells hold.
 enum class ECell : uint8_t {
-    Text,         // a text of the site's (nIndex: its ESiteField)
-    Role,         // the site's role
-    Share,        // the breakout share
-    Whole,        // a whole number (nIndex: EWhole, or a mix field's index)
-    Real,         // a traffic figure (nIndex: ERealFigure)
-    TrafficModel, // the loss model's name
-    Link,         // a link column (nIndex: its ELinkColumn)
+    Text,    // a text of the site's (nIndex: its ESiteField)
+    Role,    // the site's role
+    Share,   // the breakout share
+    Whole,   // a whole number (nIndex: a mix field's index, or kMemoryNumber)
+    Traffic, // a traffic field (nIndex: its ETrafficField)
+    Link,    // a link column (nIndex: its ELinkColumn)
 };
 
-// The whole numbers beside the mix's (which take 0 .. 9, kMixFields' order).
-enum EWhole : int { kMemoryNumber = 10, kUsersNumber = 11 };
-
-// The traffic's figures, with their ranges: 0 .. dMax, either end left out where said.
-struct CRealFigure {
-    const char* name;
-    double CTrafficInput::*value;
-    double dMax;
-    bool bZeroOut;
-    bool bTopOut;
-    const char* range;
-};
-
-enum ERealFigure : int {
-    kErlangsPerUser,
-    kTrunkShare,
-    kGos,
-    kInternalShare,
-    kMinutesPerDay,
-    kBusyHourFactor,
-    kRecall,
-    kRealFigures
-};
-
-// clang-format off
-constexpr std::array<CRealFigure, kRealFigures> kReals = {{
-    {"erlangs_per_user", &CTrafficInput::dErlangsPerUser, 1.0, false, false, "0–1"},
-    {"trunk_share", &CTrafficInput::dTrunkShare, 1.0, false, false, "0–1"},
-    {"gos", &CTrafficInput::dGrade, 1.0, true, true, "0 < x < 1"},
-    {"internal_share", &CTrafficInput::dInternalShare, 1.0, false, false, "0–1"},
-    {"minutes_per_day", &CTrafficInput::dMinutes, 1440.0, false, false, "0–1440"},
-    {"busy_hour_factor", &CTrafficInput::dBusyHourFactor, 1.0, true, false, "0 < x ≤ 1"},
-    {"recall", &CTrafficInput::dRecall, 1.0, false, false, "0–1"},
-}};
-// clang-format on
+// The external memory's number beside the mix's (which take 0 .. 9, kMixFields' order).
+constexpr int kMemoryNumber = 10;
 
 struct CColumn {
     const char* name;
@@ -85,7 +54,7 @@ constexpr size_t kSiteColumns = [] {
     return n;
 }();
 constexpr size_t kColumnCount =
-    kSiteColumns + kMixFields.size() + 2 + kRealFigures + 1 + kLinkColumnNames.size();
+    kSiteColumns + kMixFields.size() + 1 + kTrafficCsvFields.size() + kLinkColumnNames.size();
 
 constexpr ECell CellOf(ESiteFieldKind kind) {
     return kind == ESiteFieldKind::Role    ? ECell::Role
@@ -108,13 +77,8 @@ constexpr std::array<CColumn, kColumnCount> kColumns = [] {
         columns[n++] = {kMixFields[i].name, ECell::Whole, static_cast<int>(i)};
     }
     columns[n++] = {kExternalMemoryField, ECell::Whole, kMemoryNumber};
-    columns[n++] = {"users", ECell::Whole, kUsersNumber};
-    for (int i = 0; i < kRealFigures; ++i) {
-        // The loss model's name comes before the recall, as the columns were first listed.
-        if (i == kRecall) {
-            columns[n++] = {"traffic_model", ECell::TrafficModel, 0};
-        }
-        columns[n++] = {kReals[static_cast<size_t>(i)].name, ECell::Real, i};
+    for (const ETrafficField id : kTrafficCsvFields) {
+        columns[n++] = {TrafficColumnName(TrafficField(id)), ECell::Traffic, static_cast<int>(id)};
     }
     for (size_t i = 0; i < kLinkColumnNames.size(); ++i) {
         columns[n++] = {kLinkColumnNames[i], ECell::Link, static_cast<int>(i)};
@@ -134,16 +98,6 @@ constexpr int KindOfMix(int32_t CMix::*value) {
     return -1;
 }
 
-std::string_view Trimmed(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
-
 std::string Lower(std::string_view s) {
     std::string lower(s);
     for (char& ch : lower) {
@@ -151,6 +105,33 @@ std::string Lower(std::string_view s) {
     }
     return lower;
 }
+
+// A column's range as a message says it: "0–1", "0 < x < 1", "0 < x ≤ 1".
+QString RangeText(const CTrafficRange& range) {
+    const QString low = QString::number(range.dMin, 'f', QLocale::FloatingPointShortest);
+    const QString high = QString::number(range.dMax, 'f', QLocale::FloatingPointShortest);
+    switch (range.out) {
+    case kLowOut | kHighOut:
+        return low + QStringLiteral(" < x < ") + high;
+    case kLowOut:
+        return low + QStringLiteral(" < x ≤ ") + high;
+    case kHighOut:
+        return low + QStringLiteral(" ≤ x < ") + high;
+    default:
+        return low + QChar(0x2013) + high;
+    }
+}
+
+// Every traffic column is a number or a name: none is a flag.
+constexpr bool kTrafficColumnsRead = [] {
+    for (const ETrafficField id : kTrafficCsvFields) {
+        if (TrafficField(id).value == ETrafficValue::Flag) {
+            return false;
+        }
+    }
+    return true;
+}();
+static_assert(kTrafficColumnsRead, "a traffic column the reader reads");
 
 enum class ENumber { Empty, Ok, NotNumber, NotWhole, Big };
 
@@ -222,9 +203,10 @@ bool RealCell(std::string_view text, double* pValue, bool* pEmpty) {
 struct CSiteCsvRow {
     CSiteInput site;
     CLinkRow link;
-    bool bUsers = false;
-    std::array<bool, 2> emptyCalls = {true, true};   // trunk, WAN
-    std::array<int64_t, kRealFigures> realColumns{}; // where each figure was given (0: not)
+    std::array<bool, 2> emptyCalls = {true, true}; // trunk, WAN
+    // Where each traffic field was given (0: not).
+    std::array<int64_t, kTrafficFieldCount> trafficColumns{};
+    int64_t Given(ETrafficField id) const { return trafficColumns[static_cast<size_t>(id)]; }
     int64_t nRoleColumn = 0;
     int64_t nBreakoutColumn = 0;
 };
@@ -271,11 +253,9 @@ CCell ReadShare(std::string_view text, int64_t nColumn, CSiteCsvRow& row) {
     return {};
 }
 
-CCell ReadWhole(int nIndex, std::string_view text, CSiteCsvRow& row) {
+// A whole number of the range, or none for an empty cell.
+CCell WholeCell(std::string_view text, int64_t nMin, int64_t nMax, std::optional<int32_t>* pValue) {
     int64_t n = 0;
-    const int64_t nMax = nIndex == kMemoryNumber  ? ExternalMemoryMB(10)
-                         : nIndex == kUsersNumber ? int64_t{kUsersMax}
-                                                  : int64_t{kRequirementMax};
     switch (ParseWhole(text, &n)) {
     case ENumber::Empty:
         return {};
@@ -289,62 +269,93 @@ CCell ReadWhole(int nIndex, std::string_view text, CSiteCsvRow& row) {
     case ENumber::Ok:
         break;
     }
-    if (n > nMax) {
-        return CCellProblem{EProblem::OutOfRange, QStringLiteral("0–") + QString::number(nMax)};
+    if (n < nMin || n > nMax) {
+        return CCellProblem{EProblem::OutOfRange,
+                            RangeText({static_cast<double>(nMin), static_cast<double>(nMax)})};
+    }
+    *pValue = static_cast<int32_t>(n);
+    return {};
+}
+
+CCell ReadWhole(int nIndex, std::string_view text, CSiteCsvRow& row) {
+    const int64_t nMax = nIndex == kMemoryNumber ? ExternalMemoryMB(10) : int64_t{kRequirementMax};
+    std::optional<int32_t> value;
+    if (const CCell problem = WholeCell(text, 0, nMax, &value); problem || !value) {
+        return problem;
     }
     CSizingRequest& request = row.site.request;
-    const auto nValue = static_cast<int32_t>(n);
     if (nIndex == kMemoryNumber) {
-        const int32_t nMemory = ExternalMemoryIndexOfMB(nValue);
+        const int32_t nMemory = ExternalMemoryIndexOfMB(*value);
         if (nMemory < 0) {
             return CCellProblem{EProblem::BadMemory, ExternalMemorySizesText()};
         }
         request.requirement.nExternalMemoryIndex = nMemory;
-    } else if (nIndex == kUsersNumber) {
-        request.traffic.nUsers = nValue;
-        row.bUsers = true;
     } else {
-        const auto value = kMixFields[static_cast<size_t>(nIndex)].value;
-        request.requirement.*value = nValue;
+        const auto member = kMixFields[static_cast<size_t>(nIndex)].value;
+        request.requirement.*member = *value;
         // Calls given are the row's own; empty ones may come from its traffic.
-        if (value == &CMix::nTrunkCalls || value == &CMix::nWanCalls) {
-            row.emptyCalls[value == &CMix::nTrunkCalls ? 0 : 1] = false;
+        if (member == &CMix::nTrunkCalls || member == &CMix::nWanCalls) {
+            row.emptyCalls[member == &CMix::nTrunkCalls ? 0 : 1] = false;
         }
     }
     return {};
 }
 
-CCell ReadTrafficModel(std::string_view text, CTrafficInput& traffic) {
-    const std::string_view name = Trimmed(text);
-    if (!name.empty() && !TrafficNames::PickOf(Lower(name), &traffic.eModel)) {
-        return CCellProblem{EProblem::UnknownValue, QLatin1String(TrafficNames::PickNames())};
-    }
-    return {};
-}
-
-CCell ReadReal(int nIndex, std::string_view text, int64_t nColumn, CSiteCsvRow& row) {
-    const CRealFigure& figure = kReals[static_cast<size_t>(nIndex)];
-    double d = 0;
-    if (bool bEmpty = false; !RealCell(text, &d, &bEmpty) || bEmpty) {
-        return bEmpty ? CCell{} : CCellProblem{EProblem::NotNumber};
-    }
-    if (d < 0.0 || d > figure.dMax || (figure.bZeroOut && d == 0.0) ||
-        (figure.bTopOut && d == figure.dMax)) {
-        return CCellProblem{EProblem::OutOfRange, QString::fromUtf8(figure.range)};
-    }
+// A traffic column's cell, in the column's range; an empty one leaves the default.
+CCell ReadTraffic(const CTrafficField& field, std::string_view text, int64_t nColumn,
+                  CSiteCsvRow& row) {
     CTrafficInput& traffic = row.site.request.traffic;
-    traffic.*figure.value = d;
-    if (nIndex == kMinutesPerDay) {
+    const CTrafficRange& range = field.csvRange;
+    switch (field.value) {
+    case ETrafficValue::Whole: {
+        std::optional<int32_t> value;
+        const CCell problem = WholeCell(text, static_cast<int64_t>(range.dMin),
+                                        static_cast<int64_t>(range.dMax), &value);
+        if (problem || !value) {
+            return problem;
+        }
+        *TrafficValue<int32_t>(traffic, field) = *value;
+        break;
+    }
+    case ETrafficValue::Real: {
+        double d = 0;
+        if (bool bEmpty = false; !RealCell(text, &d, &bEmpty) || bEmpty) {
+            return bEmpty ? CCell{} : CCellProblem{EProblem::NotNumber};
+        }
+        if (d < range.dMin || d > range.dMax || ((range.out & kLowOut) != 0 && d == range.dMin) ||
+            ((range.out & kHighOut) != 0 && d == range.dMax)) {
+            return CCellProblem{EProblem::OutOfRange, RangeText(range)};
+        }
+        *TrafficValue<double>(traffic, field) = d;
+        break;
+    }
+    case ETrafficValue::Given:
+    case ETrafficValue::Model: {
+        const std::string_view name = Trimmed(text);
+        if (name.empty()) {
+            return {};
+        }
+        if (!TrafficNames::NameOf(field, Lower(name), &traffic)) {
+            return CCellProblem{EProblem::UnknownValue,
+                                QLatin1String(TrafficNames::NamesOf(field))};
+        }
+        break;
+    }
+    case ETrafficValue::Flag:
+        break; // no column (see kTrafficColumnsRead)
+    }
+    // The CSV's minutes are a day's.
+    if (field.id == ETrafficField::Minutes) {
         traffic.eGiven = ETrafficGiven::MinutesPerDay;
     }
-    row.realColumns[static_cast<size_t>(nIndex)] = nColumn;
+    row.trafficColumns[static_cast<size_t>(field.id)] = nColumn;
     return {};
 }
 
 } // namespace
 
 CSiteCsvReader::CSiteCsvReader(QIODevice& device, const QString& strFile)
-    : m_records(device, kMaxRecordBytes, kMaxFileBytes), m_strFile(strFile),
+    : m_rows(device, strFile, kMaxRecordBytes, kMaxFileBytes), m_strFile(strFile),
       m_strBaseName(QFileInfo(strFile).fileName()) {}
 
 CSiteCsvReader::~CSiteCsvReader() = default;
@@ -370,38 +381,26 @@ int64_t CSiteCsvReader::ColumnOf(int kind) const {
 
 CSiteCsvReader::ERow CSiteCsvReader::Problem(CReadProblem* pProblem, EProblem kind,
                                              int64_t nColumn) {
-    if (pProblem != nullptr) {
-        *pProblem =
-            CReadProblem{kind, m_strFile, {}, {}, {}, m_records.RecordLine(), nColumn, 0, true};
-        if (nColumn > 0 && static_cast<size_t>(nColumn) <= m_columns.size()) {
-            const int kindOfColumn = m_columns[static_cast<size_t>(nColumn - 1)];
-            pProblem->strField = QLatin1String(kColumns[static_cast<size_t>(kindOfColumn)].name);
-            if (static_cast<size_t>(nColumn) <= m_records.Fields().size()) {
-                pProblem->strValue =
-                    QuotedValue(FromUtf8(m_records.Fields()[static_cast<size_t>(nColumn - 1)]));
-            }
-        }
-    }
-    return ProblemEndsFile(kind) ? ERow::Stop : ERow::Bad;
+    return Problem(pProblem, kind, nColumn, {});
 }
 
 CSiteCsvReader::ERow CSiteCsvReader::Problem(CReadProblem* pProblem, EProblem kind, int64_t nColumn,
                                              const QString& detail) {
-    const ERow row = Problem(pProblem, kind, nColumn);
     if (pProblem != nullptr) {
-        pProblem->strDetail = detail;
+        *pProblem = m_rows.ProblemAt(kind, nColumn, detail);
     }
-    return row;
+    return CCsvRowReader::RowOf(kind) == CCsvRowReader::ERow::Stop ? ERow::Stop : ERow::Bad;
 }
 
 bool CSiteCsvReader::ReadHeader(CReadProblem* pProblem) {
     // A spreadsheet set to a language with the decimal comma exports ";" between columns.
-    m_bDecimalComma = m_records.DetectSeparator() == ';';
-    const CCsvRecords::ERecord r = m_records.NextNonBlank();
+    CCsvRecords& records = m_rows.Records();
+    m_bDecimalComma = records.DetectSeparator() == ';';
+    const CCsvRecords::ERecord r = records.NextNonBlank();
     auto fail = [&](EProblem kind, const QString& field = {}, int64_t nColumn = 0,
                     int64_t nLimit = 0, const QString& detail = {}) {
         if (pProblem != nullptr) {
-            *pProblem = CReadProblem{kind,    m_strFile, field, {}, detail, m_records.RecordLine(),
+            *pProblem = CReadProblem{kind,    m_strFile, field, {}, detail, records.RecordLine(),
                                      nColumn, nLimit,    true};
             if (kind == EProblem::UnknownColumn) {
                 pProblem->strDetail = KnownColumns();
@@ -415,13 +414,15 @@ bool CSiteCsvReader::ReadHeader(CReadProblem* pProblem) {
     if (r == CCsvRecords::ERecord::End) {
         return fail(EProblem::NoHeader);
     }
-    if (const std::optional<CCsvRowProblem> p = RowProblem(r, m_records, true)) {
-        return fail(p->kind, {}, p->nColumn, p->nLimit, p->strDetail);
+    if (!m_rows.HeaderReadable(r, pProblem)) {
+        return false;
     }
     m_columns.clear();
+    std::vector<std::string> names;
     std::array<bool, kColumnCount> seen{};
-    for (size_t c = 0; c < m_records.Fields().size(); ++c) {
-        const std::string name = Lower(Trimmed(m_records.Fields()[c]));
+    const std::vector<std::string>& header = records.Fields();
+    for (size_t c = 0; c < header.size(); ++c) {
+        const std::string name = Lower(Trimmed(header[c]));
         const auto nColumn = static_cast<int64_t>(c + 1);
         if (name.empty()) {
             return fail(EProblem::EmptyColumnName, {}, nColumn);
@@ -429,8 +430,8 @@ bool CSiteCsvReader::ReadHeader(CReadProblem* pProblem) {
         const auto it = std::find_if(kColumns.begin(), kColumns.end(),
                                      [&](const CColumn& column) { return name == column.name; });
         if (it == kColumns.end()) {
-            return fail(EProblem::UnknownColumn,
-                        QuotedValue(FromUtf8(m_records.Fields()[c])).mid(1).chopped(1), nColumn);
+            return fail(EProblem::UnknownColumn, QuotedValue(FromUtf8(header[c])).mid(1).chopped(1),
+                        nColumn);
         }
         const auto kind = static_cast<size_t>(it - kColumns.begin());
         if (seen[kind]) {
@@ -438,48 +439,32 @@ bool CSiteCsvReader::ReadHeader(CReadProblem* pProblem) {
         }
         seen[kind] = true;
         m_columns.push_back(static_cast<int>(kind));
+        names.emplace_back(it->name);
     }
+    m_rows.SetColumns(std::move(names));
     return true;
 }
 
 CSiteCsvReader::ERow CSiteCsvReader::Next(CSiteInput* pSite, CReadProblem* pProblem) {
-    for (;;) {
-        const CCsvRecords::ERecord record = m_records.Next();
-        if (record == CCsvRecords::ERecord::End) {
-            return ERow::End;
-        }
-        if (const std::optional<CCsvRowProblem> p = RowProblem(record, m_records, false)) {
-            const ERow row = Problem(pProblem, p->kind, p->nColumn, p->strDetail);
-            if (pProblem != nullptr) {
-                pProblem->nLimit = p->nLimit;
-                if (p->bNoLine) {
-                    pProblem->nLine = 0;
-                }
-            }
-            return row;
-        }
-        // Blank rows (a last line break, a spreadsheet's empty line) hold no site.
-        if (m_records.Fields().size() == 1 && Trimmed(m_records.Fields()[0]).empty()) {
-            continue;
-        }
-        if (m_records.Fields().size() != m_columns.size()) {
-            const ERow row = Problem(pProblem, EProblem::FieldCount);
-            if (pProblem != nullptr) {
-                pProblem->strValue = QString::number(m_records.Fields().size());
-                pProblem->nLimit = static_cast<int64_t>(m_columns.size());
-            }
-            return row;
-        }
-        CSiteCsvRow row;
-        if (const std::optional<ERow> bad = ReadCells(row, pProblem)) {
-            return *bad;
-        }
-        if (const std::optional<ERow> bad = FinishRow(row, pProblem)) {
-            return *bad;
-        }
-        *pSite = std::move(row.site);
-        return ERow::Site;
+    switch (m_rows.Next(pProblem)) {
+    case CCsvRowReader::ERow::Row:
+        break;
+    case CCsvRowReader::ERow::Bad:
+        return ERow::Bad;
+    case CCsvRowReader::ERow::End:
+        return ERow::End;
+    case CCsvRowReader::ERow::Stop:
+        return ERow::Stop;
     }
+    CSiteCsvRow row;
+    if (const std::optional<ERow> bad = ReadCells(row, pProblem)) {
+        return *bad;
+    }
+    if (const std::optional<ERow> bad = FinishRow(row, pProblem)) {
+        return *bad;
+    }
+    *pSite = std::move(row.site);
+    return ERow::Site;
 }
 
 CSiteCsvReader::ERow CSiteCsvReader::BadLink(const CLinkCellProblem& link, CReadProblem* pProblem) {
@@ -499,7 +484,7 @@ std::optional<CSiteCsvReader::ERow> CSiteCsvReader::ReadCells(CSiteCsvRow& row,
                                                               CReadProblem* pProblem) {
     for (size_t c = 0; c < m_columns.size(); ++c) {
         const CColumn& column = kColumns[static_cast<size_t>(m_columns[c])];
-        const std::string& cell = m_records.Fields()[c];
+        const std::string& cell = m_rows.Fields()[c];
         // Numbers with a decimal comma read as with a point; texts stay as they are.
         std::string number;
         if (m_bDecimalComma && column.cell != ECell::Text && cell.find(',') != std::string::npos) {
@@ -523,11 +508,9 @@ std::optional<CSiteCsvReader::ERow> CSiteCsvReader::ReadCells(CSiteCsvRow& row,
         case ECell::Whole:
             problem = ReadWhole(column.nIndex, text, row);
             break;
-        case ECell::Real:
-            problem = ReadReal(column.nIndex, text, nColumn, row);
-            break;
-        case ECell::TrafficModel:
-            problem = ReadTrafficModel(text, row.site.request.traffic);
+        case ECell::Traffic:
+            problem = ReadTraffic(TrafficField(static_cast<ETrafficField>(column.nIndex)), text,
+                                  nColumn, row);
             break;
         case ECell::Link: {
             CLinkCellProblem link;
@@ -565,8 +548,7 @@ std::optional<CSiteCsvReader::ERow> CSiteCsvReader::FinishRow(CSiteCsvRow& row,
     }
     CSizingRequest& request = row.site.request;
     if (request.strSite.empty()) {
-        request.strSite =
-            (m_strBaseName + u':' + QString::number(m_records.RecordLine())).toStdString();
+        request.strSite = (m_strBaseName + u':' + QString::number(m_rows.Line())).toStdString();
     }
     return TakeRole(row, pProblem);
 }
@@ -577,20 +559,20 @@ std::optional<CSiteCsvReader::ERow> CSiteCsvReader::FinishRow(CSiteCsvRow& row,
 std::optional<CSiteCsvReader::ERow> CSiteCsvReader::CheckTraffic(CSiteCsvRow& row,
                                                                  CReadProblem* pProblem) {
     CTrafficInput& traffic = row.site.request.traffic;
-    const auto given = [&](ERealFigure figure) {
-        return row.realColumns[static_cast<size_t>(figure)];
-    };
-    if (given(kMinutesPerDay) > 0 && given(kErlangsPerUser) > 0) {
-        return Problem(pProblem, EProblem::TwoWaysOfTraffic, given(kMinutesPerDay),
-                       QLatin1String(kReals[kErlangsPerUser].name));
+    const int64_t nMinutes = row.Given(ETrafficField::Minutes);
+    const int64_t nTrunkShare = row.Given(ETrafficField::TrunkShare);
+    const int64_t nInternalShare = row.Given(ETrafficField::InternalShare);
+    if (nMinutes > 0 && row.Given(ETrafficField::ErlangsPerUser) > 0) {
+        return Problem(
+            pProblem, EProblem::TwoWaysOfTraffic, nMinutes,
+            QLatin1String(TrafficColumnName(TrafficField(ETrafficField::ErlangsPerUser))));
     }
-    if (given(kInternalShare) > 0 && given(kTrunkShare) == 0) {
+    if (nInternalShare > 0 && nTrunkShare == 0) {
         traffic.dTrunkShare = 1.0 - traffic.dInternalShare;
     }
     if (!SharesFit(traffic.dInternalShare, traffic.dTrunkShare)) {
-        const ERow bad =
-            Problem(pProblem, EProblem::SharesOverOne,
-                    given(kTrunkShare) > 0 ? given(kTrunkShare) : given(kInternalShare));
+        const ERow bad = Problem(pProblem, EProblem::SharesOverOne,
+                                 nTrunkShare > 0 ? nTrunkShare : nInternalShare);
         if (pProblem != nullptr) {
             const CReadProblem shares = SharesProblem(traffic.dInternalShare, traffic.dTrunkShare);
             pProblem->strField.clear();
@@ -599,8 +581,8 @@ std::optional<CSiteCsvReader::ERow> CSiteCsvReader::CheckTraffic(CSiteCsvRow& ro
         }
         return bad;
     }
-    if (given(kMinutesPerDay) > 0 && !TrafficInputValid(traffic)) {
-        const ERow bad = Problem(pProblem, EProblem::BadTraffic, given(kMinutesPerDay));
+    if (nMinutes > 0 && !TrafficInputValid(traffic)) {
+        const ERow bad = Problem(pProblem, EProblem::BadTraffic, nMinutes);
         if (pProblem != nullptr) {
             pProblem->strValue = PastLimitText(ErlangsPerUser(traffic), 1.0);
         }
@@ -612,7 +594,7 @@ std::optional<CSiteCsvReader::ERow> CSiteCsvReader::CheckTraffic(CSiteCsvRow& ro
 // Calls the row leaves empty where it gives users come from its traffic.
 std::optional<CSiteCsvReader::ERow> CSiteCsvReader::CallsFromTraffic(CSiteCsvRow& row,
                                                                      CReadProblem* pProblem) {
-    if (!row.bUsers || (!row.emptyCalls[0] && !row.emptyCalls[1])) {
+    if (row.Given(ETrafficField::Users) == 0 || (!row.emptyCalls[0] && !row.emptyCalls[1])) {
         return std::nullopt;
     }
     CSizingRequest& request = row.site.request;
@@ -622,7 +604,8 @@ std::optional<CSiteCsvReader::ERow> CSiteCsvReader::CallsFromTraffic(CSiteCsvRow
     if (channels.nTrunkCalls < 0 || channels.nWanCalls < 0) {
         const ERow bad = Problem(pProblem, EProblem::BadTraffic);
         if (pProblem != nullptr) {
-            pProblem->strField = QStringLiteral("users");
+            pProblem->strField =
+                QLatin1String(TrafficColumnName(TrafficField(ETrafficField::Users)));
             pProblem->strValue = QString::number(ErlangsPerUser(request.traffic), 'g', 4);
         }
         return bad;

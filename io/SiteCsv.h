@@ -1,6 +1,6 @@
 #pragma once
 
-#include "io/CsvRecords.h"
+#include "io/CsvRowReader.h"
 #include "io/ReadProblem.h"
 #include "io/SiteInput.h"
 
@@ -74,7 +74,7 @@ private:
     std::optional<ERow> CallsFromTraffic(CSiteCsvRow& row, CReadProblem* pProblem);
     std::optional<ERow> TakeRole(CSiteCsvRow& row, CReadProblem* pProblem);
 
-    CCsvRecords m_records;
+    CCsvRowReader m_rows; // its columns: the names the reader knows them by
     QString m_strFile;
     QString m_strBaseName;
     std::vector<int> m_columns; // the kind of each header column

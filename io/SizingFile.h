@@ -49,6 +49,7 @@ class QIODevice;
 // version they need in their table (model/SiteFields.h).
 // Reading checks everything and names the first problem; only format, version and model
 // are required (a missing block takes the defaults), and an unknown field is a problem.
+// io/SizingFileParts.h lists the files that read and write it.
 
 inline constexpr const char* kSizingFormatName = "orvane-calc-sizing";
 // A project's quote took 7 (io/ProjectQuoteFile.h); a sizing file's next field takes 8.

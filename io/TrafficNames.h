@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ModelChoice.h"
+#include "model/TrafficFields.h"
 #include "model/TrafficGiven.h"
 
 #include <string_view>
@@ -19,7 +20,15 @@ const char* Reason(EModelReason eReason);
 // "minutes_per_month", "calls_per_day".
 const char* Given(ETrafficGiven eGiven);
 bool GivenOf(std::string_view name, ETrafficGiven* pGiven);
-// The picks' names joined by ", " (for messages).
+// The names joined by ", " (for messages).
 const char* PickNames();
+const char* GivenNames();
+
+// The same for a field of the traffic's table that is a name (ETrafficValue Given, Model):
+// the name read into the traffic (false for one it does not take), the traffic's name, the
+// names it takes; nothing for a field that is no name.
+bool NameOf(const CTrafficField& field, std::string_view name, CTrafficInput* pTraffic);
+const char* NameFor(const CTrafficField& field, const CTrafficInput& traffic);
+const char* NamesOf(const CTrafficField& field);
 
 } // namespace TrafficNames

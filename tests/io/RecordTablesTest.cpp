@@ -7,9 +7,11 @@
 #include "io/LinkNames.h"
 #include "io/ReadProblem.h"
 #include "io/SizingFile.h"
+#include "io/TrafficNames.h"
 #include "model/LinkFields.h"
 #include "model/MixFields.h"
 #include "model/RecordsTrace.h"
+#include "model/TrafficFields.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -107,6 +109,67 @@ TEST(RecordTables, EveryCallRecordsFieldIsWrittenUnderItsNameAndReadBack) {
         EXPECT_FALSE(ParseSizingFile(text, QStringLiteral("f"), &back, &problem)) << field.name;
         EXPECT_EQ(problem.kind, EProblem::OutOfRange) << field.name;
         EXPECT_TRUE(problem.strField.endsWith(u'.' + QLatin1String(field.name))) << field.name;
+    }
+}
+
+// Traffic whose field differs from the defaults, inside the range of a file and of its CSV
+// column: an eighth into a number's range, a flag set, the last name.
+CTrafficInput ChangedTraffic(const CTrafficField& field, bool bColumn) {
+    CTrafficInput traffic;
+    traffic.dTrunkShare = 0.5; // room for an internal share
+    const CTrafficRange& range = bColumn ? field.csvRange : field.range;
+    const double d = range.dMin + (range.dMax - range.dMin) / 8.0;
+    switch (field.value) {
+    case ETrafficValue::Whole:
+        *TrafficValue<int32_t>(traffic, field) = static_cast<int32_t>(d);
+        break;
+    case ETrafficValue::Real:
+        *TrafficValue<double>(traffic, field) = d;
+        break;
+    case ETrafficValue::Flag:
+        *TrafficValue<bool>(traffic, field) = true;
+        break;
+    case ETrafficValue::Given:
+    case ETrafficValue::Model:
+        TrafficNames::NameOf(field,
+                             QString::fromLatin1(TrafficNames::NamesOf(field))
+                                 .split(QStringLiteral(", "))
+                                 .back()
+                                 .toStdString(),
+                             &traffic);
+        break;
+    }
+    return traffic;
+}
+
+TEST(RecordTables, EveryTrafficFieldIsWrittenUnderItsNameAndReadBack) {
+    for (const CTrafficField& field : kTrafficFields) {
+        CSizingFile file;
+        file.request.traffic = ChangedTraffic(field, false);
+        ASSERT_NE(file.request.traffic, CSizingFile().request.traffic) << field.name;
+        EXPECT_TRUE(Names(file, field.name)) << field.name;
+        EXPECT_EQ(ReadBack(file).request.traffic, file.request.traffic) << field.name;
+
+        // Its CSV column, where it has one, reads the same value.
+        if (field.nCsvColumn < 0) {
+            continue;
+        }
+        const CTrafficInput traffic = ChangedTraffic(field, true);
+        QByteArray cell;
+        if (const int32_t* pWhole = TrafficValue<int32_t>(traffic, field)) {
+            cell = QByteArray::number(*pWhole);
+        } else if (const double* pReal = TrafficValue<double>(traffic, field)) {
+            cell = QByteArray::number(*pReal, 'g', 17);
+        } else {
+            cell = TrafficNames::NameFor(field, traffic);
+        }
+        const CCsvResult r =
+            ReadCsvText(QByteArray("site,") + TrafficColumnName(field) + "\nA," + cell + "\n");
+        ASSERT_EQ(r.sites.size(), 1u) << (r.problems.empty() ? "" : r.problems[0].toStdString());
+        CTrafficInput read = traffic;
+        std::visit([&](auto member) { read.*member = r.sites[0].request.traffic.*member; },
+                   field.member);
+        EXPECT_EQ(read, traffic) << TrafficColumnName(field) << " " << cell.toStdString();
     }
 }
 
