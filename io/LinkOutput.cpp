@@ -206,10 +206,10 @@ void AppendLinkJson(std::string& out, const CSiteLink& link, const CLinkVerdict&
 
 void AppendLinkCsv(std::string& out, const CSiteLink* pLink, const CLinkVerdict* pVerdict,
                    const CLinkVerdict* pWithMargin) {
-    for (const CLinkOutputColumn* pColumn : kLinkCsvColumns) {
+    for (const size_t i : kLinkCsvColumnIndices) {
         out += ',';
         if (pLink != nullptr && pVerdict != nullptr) {
-            AppendValueCsv(out, pColumn->value({*pLink, *pVerdict, pWithMargin}));
+            AppendValueCsv(out, kLinkOutputColumns[i].value({*pLink, *pVerdict, pWithMargin}));
         }
     }
 }

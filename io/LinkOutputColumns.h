@@ -121,20 +121,22 @@ constexpr size_t LinkCsvColumnCount() {
     return n;
 }
 
-// The columns of the CSV row, in its order.
-inline constexpr std::array<const CLinkOutputColumn*, LinkCsvColumnCount()> kLinkCsvColumns = [] {
-    std::array<const CLinkOutputColumn*, LinkCsvColumnCount()> columns{};
-    for (const CLinkOutputColumn& column : kLinkOutputColumns) {
-        if (column.nCsvColumn >= 0) {
-            columns[static_cast<size_t>(column.nCsvColumn)] = &column;
+// The columns of the CSV row, in its order, as indices into kLinkOutputColumns (indices, not
+// pointers: a sanitizer build cannot compare pointers into the table in a constant).
+inline constexpr std::array<size_t, LinkCsvColumnCount()> kLinkCsvColumnIndices = [] {
+    std::array<size_t, LinkCsvColumnCount()> columns{};
+    columns.fill(kLinkOutputColumns.size());
+    for (size_t i = 0; i < kLinkOutputColumns.size(); ++i) {
+        if (kLinkOutputColumns[i].nCsvColumn >= 0) {
+            columns[static_cast<size_t>(kLinkOutputColumns[i].nCsvColumn)] = i;
         }
     }
     return columns;
 }();
 
 constexpr bool LinkCsvPlacesEachOnce() {
-    for (const CLinkOutputColumn* pColumn : kLinkCsvColumns) {
-        if (pColumn == nullptr) {
+    for (const size_t i : kLinkCsvColumnIndices) {
+        if (i >= kLinkOutputColumns.size()) {
             return false;
         }
     }
@@ -145,8 +147,9 @@ static_assert(LinkCsvPlacesEachOnce(), "CSV places 0, 1, 2 ... each held by one 
 // The CSV header's link names, each with its leading comma, as one constant.
 constexpr size_t LinkCsvHeaderLength() {
     size_t n = 0;
-    for (const CLinkOutputColumn* pColumn : kLinkCsvColumns) {
-        n += 1 + std::string_view(kLinkCsvPrefix).size() + std::string_view(pColumn->name).size();
+    for (const size_t i : kLinkCsvColumnIndices) {
+        n += 1 + std::string_view(kLinkCsvPrefix).size() +
+             std::string_view(kLinkOutputColumns[i].name).size();
     }
     return n;
 }
@@ -154,12 +157,12 @@ constexpr size_t LinkCsvHeaderLength() {
 inline constexpr std::array<char, LinkCsvHeaderLength() + 1> kLinkCsvHeaderChars = [] {
     std::array<char, LinkCsvHeaderLength() + 1> chars{};
     size_t n = 0;
-    for (const CLinkOutputColumn* pColumn : kLinkCsvColumns) {
+    for (const size_t i : kLinkCsvColumnIndices) {
         chars[n++] = ',';
         for (const char c : std::string_view(kLinkCsvPrefix)) {
             chars[n++] = c;
         }
-        for (const char c : std::string_view(pColumn->name)) {
+        for (const char c : std::string_view(kLinkOutputColumns[i].name)) {
             chars[n++] = c;
         }
     }

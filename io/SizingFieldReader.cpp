@@ -81,6 +81,12 @@ bool CFieldReader::Int(const QJsonObject& obj, const QString& path, const char* 
 
 bool CFieldReader::Real(const QJsonObject& obj, const QString& path, const char* name, double dMin,
                         double dMax, bool bOpen, double* pOut, const char* allowed) {
+    return RealIn(obj, path, name, dMin, dMax, bOpen, bOpen, pOut, allowed);
+}
+
+bool CFieldReader::RealIn(const QJsonObject& obj, const QString& path, const char* name,
+                          double dMin, double dMax, bool bLowOpen, bool bHighOpen, double* pOut,
+                          const char* allowed) {
     const QJsonValue v = obj.value(QLatin1String(name));
     if (v.isUndefined()) {
         return true;
@@ -90,10 +96,13 @@ bool CFieldReader::Real(const QJsonObject& obj, const QString& path, const char*
         return Fail(EProblem::WrongType, field, ValueText(v), QStringLiteral("a number"));
     }
     const double d = v.toDouble();
-    const bool bIn = bOpen ? d > dMin && d < dMax : d >= dMin && d <= dMax;
+    const bool bIn = (bLowOpen ? d > dMin : d >= dMin) && (bHighOpen ? d < dMax : d <= dMax);
     if (!std::isfinite(d) || !bIn) {
         // Bounds in plain digits (100000000, not 1e+08).
-        const QString range = bOpen ? QStringLiteral("%1 < x < %2") : QStringLiteral("%1–%2");
+        const QString range = bLowOpen && bHighOpen ? QStringLiteral("%1 < x < %2")
+                              : bLowOpen            ? QStringLiteral("%1 < x ≤ %2")
+                              : bHighOpen           ? QStringLiteral("%1 ≤ x < %2")
+                                                    : QStringLiteral("%1–%2");
         return Fail(EProblem::OutOfRange, field, ValueText(v),
                     allowed != nullptr
                         ? QString::fromUtf8(allowed)

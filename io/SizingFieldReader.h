@@ -46,6 +46,10 @@ public:
     // A number in dMin .. dMax (bOpen: both ends excluded).
     bool Real(const QJsonObject& obj, const QString& path, const char* name, double dMin,
               double dMax, bool bOpen, double* pOut, const char* allowed = nullptr);
+    // The same with each end excluded on its own ("0 < x ≤ 1").
+    bool RealIn(const QJsonObject& obj, const QString& path, const char* name, double dMin,
+                double dMax, bool bLowOpen, bool bHighOpen, double* pOut,
+                const char* allowed = nullptr);
 
     bool Bool(const QJsonObject& obj, const QString& path, const char* name, bool* pOut);
 

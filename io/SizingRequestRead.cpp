@@ -30,8 +30,9 @@ bool ReadTrafficField(CFieldReader& reader, const QJsonObject& obj, const QStrin
                           static_cast<int64_t>(range.dMax),
                           TrafficValue<int32_t>(*pTraffic, field));
     case ETrafficValue::Real:
-        return reader.Real(obj, path, field.name, range.dMin, range.dMax, range.out != 0,
-                           TrafficValue<double>(*pTraffic, field));
+        return reader.RealIn(obj, path, field.name, range.dMin, range.dMax,
+                             (range.out & kLowOut) != 0, (range.out & kHighOut) != 0,
+                             TrafficValue<double>(*pTraffic, field));
     case ETrafficValue::Flag:
         return reader.Bool(obj, path, field.name, TrafficValue<bool>(*pTraffic, field));
     case ETrafficValue::Given:

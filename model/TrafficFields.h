@@ -104,7 +104,7 @@ inline constexpr std::array<CTrafficField, 14> kTrafficFields = {{
     {ETrafficField::WorkingDays, "working_days", ETrafficValue::Whole, &CTrafficInput::nWorkingDays,
      {1.0, 31.0}, kWrittenWhereSet, 12, -1, -1},
     {ETrafficField::BusyHourFactor, "busy_hour_factor", ETrafficValue::Real, &CTrafficInput::dBusyHourFactor,
-     kShareRange, kWrittenWhereSet, 9, 6, -1, nullptr, {0.0, 1.0, kLowOut}},
+     {0.0, 1.0, kLowOut}, kWrittenWhereSet, 9, 6, -1, nullptr, {0.0, 1.0, kLowOut}},
     {ETrafficField::InternalShare, "internal_share", ETrafficValue::Real, &CTrafficInput::dInternalShare,
      kShareRange, kWrittenWhereSet, 10, 4, -1, nullptr, kShareRange},
     {ETrafficField::Model, "model", ETrafficValue::Model, &CTrafficInput::eModel,
@@ -201,7 +201,7 @@ constexpr bool TrafficMembersFitValues() {
                            : field.value == ETrafficValue::Given
                                ? std::holds_alternative<ETrafficGiven CTrafficInput::*>(m)
                                : std::holds_alternative<ETrafficModelPick CTrafficInput::*>(m);
-        if (!bFits || (field.range.out != 0 && field.range.out != (kLowOut | kHighOut))) {
+        if (!bFits) {
             return false;
         }
     }

@@ -261,6 +261,9 @@ TEST(SizingFile, EachBadFileNamesItsFirstProblem) {
          EProblem::OutOfRange, ":1:97: field \"request.traffic.gos\": 0 is out of range (0 < x < 1)"},
         {R"({"format": "orvane-calc-sizing", "version": 1, "model": "Elvar", "request": {"traffic": {"by_calls": true, "calls_per_user": 30, "minutes_per_call": 3}}})",
          EProblem::BadTraffic, ":1:89: field \"request.traffic\": more than 1 Erlang per user (1.5 E)"},
+        // A busy hour of none of the day's calls would size nothing: refused where it is read.
+        {R"({"format": "orvane-calc-sizing", "version": 6, "model": "Elvar", "request": {"traffic": {"minutes": 600, "busy_hour_factor": 0}}})",
+         EProblem::OutOfRange, ":1:126: field \"request.traffic.busy_hour_factor\": 0 is out of range (0 < x ≤ 1)"},
         {R"({"format": "orvane-calc-sizing", "version": 1, "model": "Elvar", "request": {"margin_percent": 1001}})",
          EProblem::OutOfRange, ":1:96: field \"request.margin_percent\": 1001 is out of range (0–1000)"},
         {R"({"format": "orvane-calc-sizing", "version": 1, "model": "Elvar", "request": {"site": 5}})",
