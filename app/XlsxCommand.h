@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CommandLineRequest.h"
 #include "core/ProjectWorkbook.h"
 #include "io/SiteInput.h"
 
@@ -12,3 +13,7 @@ CWorkbookSite WorkbookSiteOf(const CSiteInput& site, int32_t nMarginPercent);
 
 // Whether a name is one for a spreadsheet: it ends in ".xlsx", in any case.
 bool HasXlsxSuffix(const QString& path);
+
+// --xlsx: the FILEs' sites as a workbook at OUT, with a quote where prices are given or a
+// project file keeps one, and a project file's alternatives side by side. The exit status.
+int RunXlsx(const CCommandLineRequest& request);
