@@ -11,10 +11,13 @@
 #include "report/SiteReportPage.h"
 #include "report/StarPainter.h"
 
+#include <QPaintDevice>
 #include <QPainter>
+#include <QRectF>
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -22,101 +25,49 @@ namespace {
 // (known before any row, since rows are drawn as they come).
 constexpr std::array<double, ProjectContentTexts::kColumnCount> kColumnShares = {
     0.12, 0.10, 0.11, 0.10, 0.10, 0.11, 0.11, 0.13, 0.12};
-constexpr double kPad = 3.0, kTableFont = 8.0, kTextFont = 9.0;
+constexpr double kTableFont = 8.0;
 
 } // namespace
 
 CProjectPages::CProjectPages(CReportSheets& sheets, CProjectContent frame, ELanguage language,
                              QDate date)
-    : m_sheets(sheets), m_frame(std::move(frame)), m_language(language), m_date(date) {}
+    : m_flow(sheets, language, date), m_frame(std::move(frame)), m_language(language) {}
 
 CProjectPages::~CProjectPages() = default;
 
-bool CProjectPages::NextSheet() {
-    if (m_pPage != nullptr) {
-        EndSheet();
-    }
-    m_pPainter = m_sheets.NewSheet(m_language, &m_area);
-    if (m_pPainter == nullptr) {
-        m_bFailed = true;
-        return false;
-    }
-    m_pPage = SheetLayout(*m_pPainter, m_area, &m_dBottom);
-    return true;
-}
-
-void CProjectPages::EndSheet() {
-    PaintPageFooter(*m_pPainter, m_area, m_language, m_date, m_sheets.Pages());
-    m_pPage.reset();
-}
-
-bool CProjectPages::Fits(double dHeight) const {
-    return m_pPage->Y() + dHeight <= m_dBottom;
-}
-
-// The table's header row, then the rows: a cell per column, wrapped within it.
-double CProjectPages::RowHeight(const QStringList& cells, bool bBold) const {
-    const QFont font = m_pPage->Font(kTableFont, bBold);
-    double h = 0.0;
-    for (size_t i = 0; i < kColumnShares.size(); ++i) {
-        h = std::max(h, m_pPage->TextHeight(kColumnShares[i] * m_pPage->Width() - 2 * kPad,
-                                            cells.value(qsizetype(i)), font));
-    }
-    return h + kPad;
-}
-
-void CProjectPages::DrawRow(const QStringList& cells, bool bBold, bool bMark) {
-    const QFont font = m_pPage->Font(kTableFont, bBold);
-    const double h = RowHeight(cells, bBold);
-    const QColor fill = bBold && !bMark ? QColor(0xee, 0xee, 0xee)
-                        : bMark         ? QColor(0xfb, 0xe3, 0xe3)
-                                        : QColor();
-    double x = 0.0;
-    for (size_t i = 0; i < kColumnShares.size(); ++i) {
-        const double w = kColumnShares[i] * m_pPage->Width();
-        m_pPage->Rect(x, 0, w, h, fill, QColor(0x90, 0x90, 0x90));
-        m_pPage->TextAt(x + kPad, kPad / 2, w - 2 * kPad, cells.value(qsizetype(i)), font);
-        x += w;
-    }
-    m_pPage->Gap(h);
-}
-
+// Who the project is for and its overview, the network, then the sites table begun.
 bool CProjectPages::Start() {
-    if (!NextSheet()) {
+    m_bStarted = true;
+    if (!m_flow.Line(QString::fromUtf8(ReportTexts::kReportTitle.In(m_language)), 15, true) ||
+        !m_flow.Gap(4) || !m_flow.Line(m_frame.title, 12, true) || !m_flow.Gap(2)) {
         return false;
     }
-    CPageLayout& page = *m_pPage;
-    page.Line(QString::fromUtf8(ReportTexts::kReportTitle.In(m_language)), page.Font(15, true));
-    page.Gap(4);
-    page.Line(m_frame.title, page.Font(12, true));
-    page.Gap(2);
     for (const QString& line : m_frame.who) {
-        page.Line(line, page.Font(10));
+        if (!m_flow.Line(line, 10)) {
+            return false;
+        }
     }
-    page.Gap(6);
-    page.Line(m_frame.overview, page.Font(11, true));
-    Notes(page, m_frame.notes, page.Font(kTextFont));
-    if (!Star()) {
+    if (!m_flow.Gap(6) || !m_flow.Line(m_frame.overview, 11, true) ||
+        !m_flow.Notes(m_frame.notes) || !Star()) {
         return false;
     }
-    Heading(page, m_frame.sitesTitle);
-    DrawRow(m_frame.headers, true, false);
-    return true;
+    CFlowTable table;
+    table.shares.assign(kColumnShares.begin(), kColumnShares.end());
+    table.headers = m_frame.headers;
+    table.continued = QString::fromUtf8(ProjectContentTexts::kContinued.In(m_language));
+    table.heading = m_frame.sitesTitle;
+    return m_flow.BeginTable(std::move(table));
 }
 
 bool CProjectPages::Row(const CProjectRow& row) {
-    if (m_bFailed || (m_pPage == nullptr && !Start())) {
+    if (!m_bStarted && !Start()) {
         return false;
     }
-    if (!Fits(RowHeight(row.cells, row.bHub))) {
-        if (!NextSheet()) {
-            return false;
-        }
-        Heading(*m_pPage, QString::fromUtf8(ProjectContentTexts::kContinued.In(m_language)));
-        DrawRow(m_frame.headers, true, false);
-    }
-    DrawRow(row.cells, row.bHub, !row.bCarried || row.bLinkMisses);
-    return true;
+    // A row the sizing faults (not carried, or its link missing) is marked whole; the hub's
+    // stands out as the headers do.
+    const bool bMark = !row.bCarried || row.bLinkMisses;
+    return m_flow.Row(
+        {row.cells, row.bHub, std::vector<bool>(kColumnShares.size(), bMark), row.bHub});
 }
 
 // The network drawn, on this sheet where it fits, else on the next.
@@ -124,60 +75,42 @@ bool CProjectPages::Star() {
     if (!m_frame.star.bHub) {
         return true;
     }
-    const double dPx = m_pPainter->device()->logicalDpiY() / 72.0;
-    const QFont font = m_pPage->Font(kTableFont);
-    const double dHeight =
-        StarHeight(m_frame.star, m_pPage->Width() * dPx, font, m_pPainter->device()) / dPx;
-    m_pPage->Gap(8);
-    if (!Fits(dHeight) && !NextSheet()) {
-        return false;
-    }
-    PaintStar(*m_pPainter, QRectF(0, m_pPage->Y() * dPx, m_pPage->Width() * dPx, dHeight * dPx),
-              m_frame.star, font);
-    m_pPage->Gap(dHeight);
-    return true;
-}
-
-// A paragraph on this sheet, else at the top of the next; dKeepWith: the height of what must
-// stay on the same sheet after it (a heading's first line).
-bool CProjectPages::Paragraph(const QString& text, double dPt, bool bBold, double dKeepWith) {
-    const QFont font = m_pPage->Font(dPt, bBold);
-    if (!Fits(m_pPage->TextHeight(m_pPage->Width(), text, font) + dKeepWith) && !NextSheet()) {
-        return false;
-    }
-    m_pPage->Line(text, font);
-    return true;
+    const auto dPxOf = [](const QPainter& painter) {
+        return painter.device()->logicalDpiY() / 72.0;
+    };
+    return m_flow.Gap(8) &&
+           m_flow.Block(
+               [&](const CPageLayout& page, QPainter& painter) {
+                   const double dPx = dPxOf(painter);
+                   return StarHeight(m_frame.star, page.Width() * dPx, page.Font(kTableFont),
+                                     painter.device()) /
+                          dPx;
+               },
+               [&](const CPageLayout& page, QPainter& painter, const QRectF& rect) {
+                   PaintStar(painter, rect, m_frame.star, page.Font(kTableFont));
+               });
 }
 
 bool CProjectPages::Section(const QString& title, const QStringList& lines) {
     if (title.isEmpty() || lines.isEmpty()) {
         return true;
     }
-    const double dFirst =
-        m_pPage->TextHeight(m_pPage->Width(), lines.first(), m_pPage->Font(kTextFont));
-    m_pPage->Gap(10);
-    if (!Paragraph(title, 11, true, dFirst + 3)) {
+    if (!m_flow.Heading(title, lines.first())) {
         return false;
     }
-    m_pPage->Gap(3);
     for (const QString& line : lines) {
-        if (!Paragraph(line, kTextFont, false)) {
+        if (!m_flow.Paragraph(line)) {
             return false;
         }
-        m_pPage->Gap(1);
     }
     return true;
 }
 
 bool CProjectPages::End(const QStringList& totals, const QStringList& hub) {
-    if (m_bFailed || (m_pPage == nullptr && !Start())) {
+    if ((!m_bStarted && !Start()) || !m_flow.EndTable()) {
         return false;
     }
-    if (!Section(m_frame.totalsTitle, totals) || !Section(m_frame.hubTitle, hub)) {
-        return false;
-    }
-    EndSheet();
-    return true;
+    return Section(m_frame.totalsTitle, totals) && Section(m_frame.hubTitle, hub) && m_flow.End();
 }
 
 bool AddProjectReport(CReportSheets& sheets, const CProject& project, ELanguage language,

@@ -7,17 +7,13 @@
 #include "model/Project.h"
 #include "report/QuotePages.h"
 #include "report/ReportPage.h"
+#include "report/SheetFlow.h"
 
 #include <QDate>
 #include <QPageSize>
-#include <QSizeF>
 #include <QString>
 
-#include <memory>
-
 class CReportSheets;
-class CPageLayout;
-class QPainter;
 
 // A project's first pages, drawn as its rows come: who it is for and its overview, the sites
 // table a row at a time (carried on to further sheets, under its headers again, as it grows),
@@ -40,23 +36,12 @@ public:
 private:
     bool Start();
     bool Star();
-    bool NextSheet();
-    void EndSheet();
-    bool Fits(double dHeight) const;
-    double RowHeight(const QStringList& cells, bool bBold) const;
-    void DrawRow(const QStringList& cells, bool bBold, bool bMark);
-    bool Paragraph(const QString& text, double dPt, bool bBold, double dKeepWith = 0.0);
     bool Section(const QString& title, const QStringList& lines);
 
-    CReportSheets& m_sheets;
+    CSheetFlow m_flow;
     CProjectContent m_frame;
     ELanguage m_language;
-    QDate m_date;
-    QPainter* m_pPainter = nullptr;
-    QSizeF m_area;
-    double m_dBottom = 0.0;
-    std::unique_ptr<CPageLayout> m_pPage;
-    bool m_bFailed = false;
+    bool m_bStarted = false;
 };
 
 // The report of a whole project, as the window holds it: the project's pages (ProjectContent),

@@ -6,8 +6,10 @@
 #include "core/QuoteWords.h"
 #include "core/Verdict.h"
 #include "io/LabelLanguage.h"
+#include "report/PageLayout.h"
 #include "report/ProjectReport.h"
 #include "report/ReportWriter.h"
+#include "report/SheetFlow.h"
 #include "tests/core/ProjectFixture.h"
 
 #include "../model/QuoteFixture.h"
@@ -15,6 +17,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QPaintDevice>
+#include <QRectF>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -153,6 +157,87 @@ TEST(Report, ProjectPageFirstThenEachSite) {
         << last.toStdString();
     EXPECT_TRUE(Words(PdfText(manyPath, nProjectPages + 1)).contains(QStringLiteral("Sitio: HQ")));
     EXPECT_TRUE(Words(PdfText(manyPath, nPages)).contains(QStringLiteral("Sitio: Sucursal 70")));
+}
+
+namespace {
+
+// A4 sheets of a PDF that know where their footer begins, in points.
+class CMeasuredPdf : public CReportSheets {
+public:
+    explicit CMeasuredPdf(const QString& path) : m_pdf(path, QPageSize(QPageSize::A4)) {}
+    QPainter* NewSheet(ELanguage language, QSizeF* pArea) override {
+        QPainter* pPainter = m_pdf.NewSheet(language, pArea);
+        if (pPainter != nullptr) {
+            m_dBottom = pArea->height() / (pPainter->device()->logicalDpiY() / 72.0) -
+                        kFooterHeight - kFooterGap;
+        }
+        return pPainter;
+    }
+    int Pages() const override { return m_pdf.Pages(); }
+
+    CReportPdf m_pdf;
+    double m_dBottom = 0.0;
+};
+
+} // namespace
+
+TEST(Report, AStreamedTableKeepsItsHeadingWithARowAndABlockMovesWhole) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("flow.pdf"));
+    CMeasuredPdf pdf(path);
+    CSheetFlow flow(pdf, Labels::kEnglish);
+    std::vector<std::pair<int, double>> drawn; // each block's sheet and top
+    const auto draw = [&](const CPageLayout&, QPainter&, const QRectF& rect) {
+        drawn.emplace_back(pdf.Pages(), rect.top());
+    };
+    // 40 pt left under the block: room for the headers and a row, not with the heading too.
+    ASSERT_TRUE(flow.Paragraph(QStringLiteral("Opening")));
+    ASSERT_TRUE(flow.Block(
+        [&](const CPageLayout& page, QPainter&) { return pdf.m_dBottom - page.Y() - 40; }, draw));
+    CFlowTable table;
+    table.shares = {0.5, 0.5};
+    table.headers = {QStringLiteral("Room"), QStringLiteral("Seats")};
+    table.heading = QStringLiteral("Rooms");
+    table.continued = QStringLiteral("Rooms (continued)");
+    ASSERT_TRUE(flow.BeginTable(table));
+    constexpr int kRows = 150;
+    for (int i = 1; i <= kRows; ++i) {
+        ASSERT_TRUE(flow.Row({{QStringLiteral("R%1").arg(i), QString::number(i)}, false, {}}));
+    }
+    ASSERT_TRUE(flow.EndTable());
+    const int nTableEnds = pdf.Pages();
+    // Taller than what the table left of its sheet: drawn whole atop the next.
+    ASSERT_TRUE(flow.Block([&](const CPageLayout&, QPainter&) { return pdf.m_dBottom - 1; }, draw));
+    ASSERT_TRUE(flow.End());
+    QString error;
+    ASSERT_TRUE(pdf.m_pdf.Commit(&error)) << error.toStdString();
+
+    ASSERT_EQ(drawn.size(), 2U);
+    EXPECT_EQ(drawn[0].first, 1);
+    EXPECT_EQ(drawn[1], std::make_pair(nTableEnds + 1, 0.0));
+    ASSERT_EQ(PdfPages(path), nTableEnds + 1);
+    ASSERT_GE(nTableEnds, 4);
+    EXPECT_FALSE(PdfText(path, 1).contains(QStringLiteral("Room")));
+    EXPECT_TRUE(Words(PdfText(path, 2)).startsWith(QStringLiteral("Rooms Room Seats R1 1 R2 2")));
+    // Every row once, in order, each further sheet under the continued heading and headers.
+    QStringList rows;
+    for (int nPage = 2; nPage <= nTableEnds; ++nPage) {
+        const QString words = Words(PdfText(path, nPage));
+        if (nPage > 2) {
+            EXPECT_TRUE(words.startsWith(QStringLiteral("Rooms (continued) Room Seats R")))
+                << words.toStdString();
+        }
+        for (const QString& word : words.split(QLatin1Char(' '))) {
+            if (word.startsWith(QLatin1Char('R')) && word.size() > 1 && word[1].isDigit()) {
+                rows << word;
+            }
+        }
+    }
+    ASSERT_EQ(rows.size(), kRows);
+    for (int i = 1; i <= kRows; ++i) {
+        EXPECT_EQ(rows[i - 1], QStringLiteral("R%1").arg(i));
+    }
 }
 
 TEST(Report, AFailedWriteSaysWhyAndLeavesNoFile) {
