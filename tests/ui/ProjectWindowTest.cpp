@@ -5,6 +5,7 @@
 #include "SizingPage.h"
 #include "tests/core/ProjectFixture.h"
 
+#include "core/ProjectSizer.h"
 #include "core/ProjectState.h"
 #include "core/RecoveryCopy.h"
 #include "core/SizingDocument.h"
@@ -316,6 +317,69 @@ TEST(ProjectWindow, TheProjectsCustomerStaysWhicheverSiteIsShown) {
         ASSERT_TRUE(ReadProjectFile(path, &saved, &problem));
         EXPECT_EQ(saved.info.strCustomer, "Andes");
         EXPECT_EQ(saved.info.strReference, "Q-7");
+        w->close();
+        dlg.EndDialog(CForm::kCancel);
+    });
+}
+
+// Edits on another tab than the project's: the site list says each site as a list worded
+// afresh would, and the project tab is current once it is shown or read.
+TEST(ProjectWindow, SiteListAndProjectTabFollowEditsMadeOnOtherTabs) {
+    COrvane_CalcDlg dlg;
+    RunModal(dlg, [&] {
+        CSizingWindow* w = CSizingPage::Open(dlg);
+        ASSERT_NE(w, nullptr);
+        const CSizingPage page(w);
+        CSiteStrip* strip = page.SiteStrip();
+        page.PickTab(page.Tabs()->widget(0));
+        ASSERT_NE(page.Tabs()->currentWidget(), page.ProjectTab());
+        Name(page, QStringLiteral("HQ"));
+        page.RequirementField(0)->setValue(60);
+        strip->SetHub(true);
+        strip->Add();
+        Name(page, QStringLiteral("B1"));
+        page.RequirementField(0)->setValue(10);
+        strip->Add();
+        Name(page, QStringLiteral("B2"));
+        page.RequirementField(0)->setValue(20);
+
+        const auto expectAsIfNew = [&](const char* step) {
+            CSiteStrip fresh(dlg.Document(), nullptr);
+            fresh.Show(CProjectSizer().Size(dlg.Document().ProjectNow()));
+            ASSERT_EQ(strip->Sites()->count(), fresh.Sites()->count()) << step;
+            for (int i = 0; i < fresh.Sites()->count(); ++i) {
+                EXPECT_EQ(strip->Sites()->itemText(i), fresh.Sites()->itemText(i))
+                    << step << ", site " << i;
+            }
+            EXPECT_EQ(strip->Sites()->currentIndex(), dlg.Document().Project().nCurrent) << step;
+        };
+        expectAsIfNew("built");
+        page.RequirementField(0)->setValue(300); // the hub's pooled figures change too
+        expectAsIfNew("phones");
+        Name(page, QStringLiteral("B2 east"));
+        expectAsIfNew("renamed");
+
+        // Shown after the edits: the table says them.
+        page.PickTab(page.ProjectTab());
+        auto* table = w->findChild<QTableWidget*>(QStringLiteral("projectTable"));
+        ASSERT_NE(table, nullptr);
+        ASSERT_EQ(table->rowCount(), 3);
+        EXPECT_EQ(table->item(2, 0)->text(), QStringLiteral("B2 east"));
+        EXPECT_EQ(table->currentRow(), 2);
+
+        // Read while hidden: the same.
+        page.PickTab(page.Tabs()->widget(0));
+        strip->Move(-1);
+        expectAsIfNew("moved");
+        EXPECT_EQ(page.ProjectTab()->Table()->item(1, 0)->text(), QStringLiteral("B2 east"));
+        EXPECT_EQ(page.ProjectTab()->Table()->item(2, 0)->text(), QStringLiteral("B1"));
+        EXPECT_EQ(page.ProjectTab()->Table()->currentRow(), 1);
+        strip->Choose(0);
+        strip->SetHub(false);
+        expectAsIfNew("no hub");
+        EXPECT_TRUE(page.ProjectTab()->Totals()->text().startsWith(
+            QStringLiteral("No hub: the sites are sized each on its own.")))
+            << page.ProjectTab()->Totals()->text().toStdString();
         w->close();
         dlg.EndDialog(CForm::kCancel);
     });

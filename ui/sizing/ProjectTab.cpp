@@ -162,8 +162,45 @@ void CProjectTab::Retranslate() {
     Show(m_sizing);
 }
 
+QTableWidget* CProjectTab::Table() {
+    CatchUp();
+    return m_pTable;
+}
+
+QLabel* CProjectTab::Totals() {
+    CatchUp();
+    return m_pTotals;
+}
+
+CStarView* CProjectTab::Star() {
+    CatchUp();
+    return m_pStar;
+}
+
 void CProjectTab::Show(const CProjectSizing& sizing) {
     m_sizing = sizing;
+    m_bStale = true;
+    // Every site's row worded at each edit would slow a project of a thousand sites on the
+    // other tabs. While the window is closed it is kept filled: its first size counts this tab.
+    if (isVisible() || !window()->isVisible()) {
+        Refresh();
+    }
+}
+
+void CProjectTab::showEvent(QShowEvent* pEvent) {
+    CatchUp();
+    QWidget::showEvent(pEvent);
+}
+
+void CProjectTab::CatchUp() {
+    if (m_bStale) {
+        Refresh();
+    }
+}
+
+void CProjectTab::Refresh() {
+    m_bStale = false;
+    const CProjectSizing& sizing = m_sizing;
     const ELanguage n = m_doc.Language();
     const CProjectState& project = m_doc.Project();
     const bool bProject = sizing.nHub >= 0;
@@ -249,6 +286,7 @@ void CProjectTab::FitRow(int nRow) {
 }
 
 void CProjectTab::ShowSite() {
+    CatchUp(); // the current row is the site shown
     const int nRow = m_pTable->currentRow();
     if (nRow < 0 || nRow == m_doc.Project().nCurrent || m_doc.Form() == nullptr) {
         return;

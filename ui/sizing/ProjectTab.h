@@ -24,6 +24,7 @@ public:
     CProjectTab(CSizingDocument& document, QWidget* pRoleRow, QWidget* pParent);
 
     void Retranslate();
+    // The project changed: refreshed now where the tab is seen, else when it is shown or read.
     void Show(const CProjectSizing& sizing);
     std::vector<QWidget*> TabChain() const;
     // The site of the table's current row to the form.
@@ -33,15 +34,21 @@ public:
     // The same to path: false (and the reason shown) where it could not be written.
     bool ExportSpreadsheetTo(const QString& path);
 
-    QTableWidget* Table() const { return m_pTable; }
-    QLabel* Totals() const { return m_pTotals; }
-    CStarView* Star() const { return m_pStar; }
+    // Read while another tab is shown, they say the project as it is now.
+    QTableWidget* Table();
+    QLabel* Totals();
+    CStarView* Star();
 
 signals:
     // What to tell the user (a file written or not).
     void Told(const QString& text);
 
+protected:
+    void showEvent(QShowEvent* pEvent) override;
+
 private:
+    void CatchUp();
+    void Refresh();
     // Gives a row the lines its cells need at the columns' widths.
     void FitRow(int nRow);
 
@@ -55,4 +62,5 @@ private:
     CProjectSizing m_sizing;
     QTimer* m_pFitRows = nullptr;
     int m_nMinRow = 0;
+    bool m_bStale = false;
 };

@@ -135,40 +135,58 @@ void CSiteStrip::Show(const CProjectSizing& sizing) {
     const ELanguage n = m_doc.Language();
     const CProjectState& project = m_doc.Project();
     const auto nSites = static_cast<int>(project.sites.size());
+    const bool bHubbed = sizing.nHub >= 0;
+    // Only the entries whose site changed are worded again: every entry worded at each edit
+    // would slow a project of a thousand sites.
+    const bool bRebuild = m_pSites->count() != nSites;
+    const bool bAll = bRebuild || std::ssize(m_shown) != nSites || n != m_nShownLanguage ||
+                      bHubbed != m_bShownHubbed;
+    m_shown.resize(static_cast<size_t>(nSites));
+    m_nShownLanguage = n;
+    m_bShownHubbed = bHubbed;
     QStringList items;
-    items.reserve(nSites);
+    const QSignalBlocker block(m_pSites);
     for (int i = 0; i < nSites; ++i) {
-        const CSiteRole& role = project.sites[static_cast<size_t>(i)].role;
-        QString name = i == project.nCurrent && !m_doc.Request().strSite.empty()
-                           ? QString::fromStdString(m_doc.Request().strSite)
-                           : ProjectState::SiteName(project, i, n);
+        const CProjectSiteState& site = project.sites[static_cast<size_t>(i)];
+        const std::string& strName = i == project.nCurrent && !m_doc.Request().strSite.empty()
+                                         ? m_doc.Request().strSite
+                                         : site.file.request.strSite;
+        const CSiteBill* pBill =
+            i < std::ssize(sizing.sites) ? &sizing.sites[static_cast<size_t>(i)] : nullptr;
+        CShownSite& shown = m_shown[static_cast<size_t>(i)];
+        if (!bAll && shown.strName == strName && shown.role == site.role &&
+            shown.bSized == (pBill != nullptr) && (pBill == nullptr || shown.bill == *pBill)) {
+            continue;
+        }
+        shown.strName = strName;
+        shown.role = site.role;
+        shown.bSized = pBill != nullptr;
+        shown.bill = pBill != nullptr ? *pBill : CSiteBill{};
+        QString name = strName.empty() ? ProjectState::SiteName(project, i, n)
+                                       : QString::fromStdString(strName);
         name = SafeText::Escaped(name); // no control or line break of a typed name
-        if (i < static_cast<int>(sizing.sites.size())) {
+        QString item;
+        if (pBill != nullptr) {
             // The model sold and the link's verdict, as the project's table says them.
-            const CProjectRow row =
-                ProjectRow(sizing.sites[static_cast<size_t>(i)], sizing.nHub >= 0, n);
-            items << Tr(kSiteItem, n)
-                         .arg(QString::number(i + 1), name, RoleText(role, sizing.nHub >= 0, n),
-                              row.cells.value(ProjectContentTexts::kModelColumn),
-                              row.cells.value(ProjectContentTexts::kLinkColumn));
+            const CProjectRow row = ProjectRow(*pBill, bHubbed, n);
+            item = Tr(kSiteItem, n)
+                       .arg(QString::number(i + 1), name, RoleText(site.role, bHubbed, n),
+                            row.cells.value(ProjectContentTexts::kModelColumn),
+                            row.cells.value(ProjectContentTexts::kLinkColumn));
         } else {
-            items << QStringLiteral("%1. %2").arg(i + 1).arg(name);
+            item = QStringLiteral("%1. %2").arg(i + 1).arg(name);
+        }
+        if (bRebuild) {
+            items << item;
+        } else if (m_pSites->itemText(i) != item) {
+            m_pSites->setItemText(i, item);
         }
     }
-    {
-        const QSignalBlocker block(m_pSites);
-        if (m_pSites->count() != nSites) {
-            m_pSites->clear();
-            m_pSites->addItems(items);
-        } else {
-            for (int i = 0; i < nSites; ++i) {
-                if (m_pSites->itemText(i) != items[i]) {
-                    m_pSites->setItemText(i, items[i]);
-                }
-            }
-        }
-        m_pSites->setCurrentIndex(project.nCurrent);
+    if (bRebuild) {
+        m_pSites->clear();
+        m_pSites->addItems(items);
     }
+    m_pSites->setCurrentIndex(project.nCurrent);
     const CSiteRole& role = project.sites[static_cast<size_t>(project.nCurrent)].role;
     const bool bHub = role.eRole == ESiteRole::Hub;
     {

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include <string>
 #include <vector>
 
 class CSizingDocument;
@@ -47,6 +48,14 @@ public:
     void SetBreakout(double dPercent);
 
 private:
+    // What a site's entry is worded from, as it was last worded.
+    struct CShownSite {
+        std::string strName; // as typed: none for "Site 2"
+        CSiteRole role;
+        bool bSized = false;
+        CSiteBill bill;
+    };
+
     void ShowProject(const CProjectState& next);
 
     CSizingDocument& m_doc;
@@ -62,4 +71,7 @@ private:
     QDoubleSpinBox* m_pBreakout = nullptr;
     QWidget* m_pRoleRow = nullptr;
     CProjectSizing m_sizing;
+    std::vector<CShownSite> m_shown;
+    ELanguage m_nShownLanguage = Labels::kEnglish;
+    bool m_bShownHubbed = false;
 };
