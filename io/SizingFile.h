@@ -7,6 +7,7 @@
 #include "io/SizingLimits.h"
 #include "model/ModelFit.h"
 #include "model/Requirement.h"
+#include "model/SizingData.h"
 
 #include <QByteArray>
 #include <QString>
@@ -55,20 +56,6 @@ inline constexpr const char* kSizingFormatName = "orvane-calc-sizing";
 // A project's quote took 7 (io/ProjectQuoteFile.h); a sizing file's next field takes 8.
 inline constexpr int32_t kSizingFormatVersion = 6;
 inline constexpr const char* kSizingFileSuffix = ".orvane.json";
-
-struct CSizingFile {
-    int32_t nProduct = 0;
-    // The amounts the keys add; 0 for no key and for a key the model does not offer.
-    int32_t nG729Key = 0;
-    int32_t nIpPhonesKey = 0;
-    int32_t nRecordingKey = 0;
-    // The chosen numbers; the external memory as an index of kExternalMemoryKB.
-    CMix mix;
-    // 0 English, 1 Spanish; -1 when the file does not say.
-    std::optional<ELanguage> language;
-    CSizingRequest request;
-    bool operator==(const CSizingFile&) const = default;
-};
 
 QByteArray SizingFileJson(const CSizingFile& file);
 
